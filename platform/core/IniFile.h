@@ -1,0 +1,64 @@
+// INI files with Windows semantics: sections and keys compared without regard to ASCII case,
+// values taken as they stand (no quoting, no escapes, no continuation lines), the first
+// occurrence of a key wins. Writing keeps every other section, key and comment line in its
+// place and goes through a temporary file in the same folder renamed over the old one.
+// Each Write... call saves the file at once, as the Windows INI functions do.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace korvalinjari {
+
+class TIniFile {
+ public:
+  // Reads the file when it exists; a missing or unreadable file is an empty INI file.
+  explicit TIniFile(std::string fileName);
+
+  const std::string& FileName() const { return FFileName; }
+
+  std::string ReadString(const std::string& section, const std::string& key,
+                         const std::string& defaultValue) const;
+  // The value as a decimal or "$"/"0x" hexadecimal 32-bit integer, else the default.
+  int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
+  // "0" is false, any other integer true; a value that is no integer gives the default.
+  bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
+
+  // False when the file could not be written; the value is then kept in memory only.
+  bool WriteString(const std::string& section, const std::string& key, const std::string& value);
+  bool WriteInteger(const std::string& section, const std::string& key, int value);
+  bool WriteBool(const std::string& section, const std::string& key, bool value);  // "1"/"0"
+
+  bool SectionExists(const std::string& section) const;
+  bool ValueExists(const std::string& section, const std::string& key) const;
+  std::vector<std::string> ReadSections() const;
+  std::vector<std::string> ReadSection(const std::string& section) const;  // key names
+  // "key=value" lines of a section, in file order.
+  std::vector<std::string> ReadSectionValues(const std::string& section) const;
+
+  bool EraseSection(const std::string& section);
+  bool DeleteKey(const std::string& section, const std::string& key);
+
+  // Re-reads the file from disk, dropping unsaved changes.
+  void Reload();
+
+ private:
+  struct Line {
+    std::string Text;  // the line as it stands in the file
+    std::string Key;   // key of a "key=value" line, empty for other lines
+    std::string Value;
+  };
+  struct Section {
+    std::string Name;  // empty for the lines before the first section header
+    std::string Header;
+    std::vector<Line> Lines;
+  };
+  bool Save();
+  Section* FindSection(const std::string& name);
+  const Section* FindSection(const std::string& name) const;
+
+  std::string FFileName;
+  std::vector<Section> FSections;
+};
+
+}  // namespace korvalinjari

@@ -1,0 +1,42 @@
+// The folders the Windows program asks the shell for, as they map onto a Linux desktop.
+// Paths are returned without a trailing slash; an empty text means "none".
+#pragma once
+
+#include <string>
+
+namespace korvalinjari {
+
+// The user's documents: XDG_DOCUMENTS_DIR from $XDG_CONFIG_HOME/user-dirs.dirs (with $HOME
+// expanded), else $HOME/Documents.
+std::string DocumentsFolder();
+// KORVALINJARI_PUBLIC_DOCUMENTS, or none: then nothing is migrated from it.
+std::string PublicDocumentsFolder();
+// $XDG_DATA_HOME, else $HOME/.local/share.
+std::string LocalAppDataFolder();
+// $XDG_CONFIG_HOME, else $HOME/.config.
+std::string RoamingAppDataFolder();
+// TMPDIR, else /tmp.
+std::string TempFolder();
+// The user's home folder ($HOME, else the password database).
+std::string HomeFolder();
+
+// The full path of the running executable (/proc/self/exe), unless a test has set another.
+std::string ExecutablePath();
+void SetExecutablePathForTests(const std::string& path);  // empty restores the real one
+
+// The "Program Files" test: the path lies under /usr, /usr/local or /opt.
+bool IsUnderProgramFiles(const std::string& path);
+
+// Helpers on paths.
+bool DirectoryExists(const std::string& path);
+bool FileExists(const std::string& path);
+std::string IncludeTrailingSlash(const std::string& path);
+std::string ExcludeTrailingSlash(const std::string& path);
+std::string ExtractFilePath(const std::string& path);  // folder with its trailing slash
+std::string ExtractFileName(const std::string& path);
+std::string ExtractFileExt(const std::string& path);   // with the dot, "" when none
+std::string ChangeFileExt(const std::string& path, const std::string& ext);
+// Creates the folder and its missing parents; true when it exists afterwards.
+bool ForceDirectories(const std::string& path);
+
+}  // namespace korvalinjari

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs, only those that are missing.
+# Sourced by test.sh and run.sh.
+KORV_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libqt6printsupport6 fonts-dejavu-core
+  libpugixml-dev libcurl4-openssl-dev libssl-dev libpcre2-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+korv_install_deps() {
+  local missing=()
+  local pkg
+  for pkg in "${KORV_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null; then
+      sudo="sudo"
+    else
+      echo "These packages are missing and this user cannot install them: ${missing[*]}" >&2
+      return 1
+    fi
+  fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
