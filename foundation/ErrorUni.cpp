@@ -1,0 +1,57 @@
+#include "ErrorUni.h"
+
+#include <utility>
+
+namespace korvalinjari {
+
+namespace {
+TAppMessageHandler& Handler() {
+  static TAppMessageHandler handler;
+  return handler;
+}
+}  // namespace
+
+TAppMessageHandler SetAppMessageHandler(TAppMessageHandler handler) {
+  return std::exchange(Handler(), std::move(handler));
+}
+
+int DefaultMessageResult(TMsgDlgButtons buttons) {
+  static constexpr int kResults[] = {mrYes, mrNo, mrOk, mrCancel, mrAbort,
+                                     mrRetry, mrIgnore, mrAll, mrNone};
+  if (HasBtn(buttons, mbOK)) return mrOk;
+  if (HasBtn(buttons, mbYes)) return mrYes;
+  for (int b = mbYes; b <= mbHelp; ++b)
+    if (HasBtn(buttons, static_cast<TMsgDlgBtn>(b))) return kResults[b];
+  return mrNone;
+}
+
+int ShowAppMessageRequest(const TAppMessageRequest& request) {
+  if (const auto& handler = Handler()) return handler(request);
+  return DefaultMessageResult(request.Buttons);
+}
+
+int ShowAppMessage(const std::string& text, TMsgDlgType dlgType, TMsgDlgButtons buttons,
+                   int helpCtx) {
+  return ShowAppMessagePos(text, dlgType, buttons, helpCtx, CentreMessagePos, CentreMessagePos);
+}
+
+int ShowAppMessagePos(const std::string& text, TMsgDlgType dlgType, TMsgDlgButtons buttons,
+                      int helpCtx, int x, int y) {
+  return ShowAppMessageAt(text, "", dlgType, buttons, 0, helpCtx, x, y);
+}
+
+int ShowAppMessageAt(const std::string& text, const std::string& caption, TMsgDlgType dlgType,
+                     TMsgDlgButtons buttons, int focusIndex, int helpCtx, int x, int y) {
+  TAppMessageRequest r;
+  r.Text = text;
+  r.Caption = caption;
+  r.DlgType = dlgType;
+  r.Buttons = buttons;
+  r.FocusIndex = focusIndex;
+  r.HelpCtx = helpCtx;
+  r.X = x;
+  r.Y = y;
+  return ShowAppMessageRequest(r);
+}
+
+}  // namespace korvalinjari

@@ -1,0 +1,43 @@
+#include "ErrorUni.h"
+
+#include <gtest/gtest.h>
+
+namespace korvalinjari {
+namespace {
+
+TEST(ErrorUni, HeadlessAnswerIsTheDefaultButton) {
+  struct Case {
+    TMsgDlgButtons buttons;
+    int result;
+  };
+  const Case cases[] = {{Btn(mbOK), mrOk},
+                        {Btn(mbYes) | Btn(mbNo) | Btn(mbCancel), mrYes},
+                        {Btn(mbYes) | Btn(mbOK), mrOk},
+                        {Btn(mbRetry) | Btn(mbCancel), mrCancel},
+                        {Btn(mbAbort) | Btn(mbRetry), mrAbort},
+                        {0, mrNone}};
+  for (const auto& c : cases) EXPECT_EQ(ShowAppMessage("x", mtWarning, c.buttons, 0), c.result);
+}
+
+TEST(ErrorUni, InstalledHandlerSeesTheWholeRequest) {
+  TAppMessageRequest seen;
+  auto old = SetAppMessageHandler([&](const TAppMessageRequest& r) {
+    seen = r;
+    return mrNo;
+  });
+  EXPECT_EQ(ShowAppMessagePos("Tallennetaanko?", mtConfirmation, Btn(mbYes) | Btn(mbNo), 12, 5, 6),
+            mrNo);
+  EXPECT_EQ(seen.Text, "Tallennetaanko?");
+  EXPECT_EQ(seen.DlgType, mtConfirmation);
+  EXPECT_EQ(seen.HelpCtx, 12);
+  EXPECT_EQ(seen.X, 5);
+  EXPECT_EQ(seen.Y, 6);
+  EXPECT_TRUE(seen.Caption.empty());
+  EXPECT_EQ(ShowAppMessage("x", mtError, Btn(mbOK), 0), mrNo);
+  EXPECT_EQ(seen.X, CentreMessagePos);
+  SetAppMessageHandler(old);
+  EXPECT_EQ(ShowAppMessage("x", mtError, Btn(mbOK), 0), mrOk);
+}
+
+}  // namespace
+}  // namespace korvalinjari
