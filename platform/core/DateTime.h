@@ -18,7 +18,7 @@ using TStDate = int32_t;
 // Days between 1 January of year 1 (day 1) and 30 December 1899.
 inline constexpr int32_t DateDelta = 693594;
 // Day number of 30 December 1899 counted from 1 January 1600.
-inline constexpr int32_t StDateOfDateTimeZero = 109206;
+inline constexpr int32_t StDateOfDateTimeZero = 109571;
 inline constexpr TStDate BadDate = -1;
 inline constexpr int64_t MSecsPerDay = 86400000;
 
@@ -31,6 +31,9 @@ TDateTime EncodeDate(int year, int month, int day);
 TDateTime EncodeTime(int hour, int minute, int second, int msec);
 bool TryEncodeDate(int year, int month, int day, TDateTime& result);
 bool TryEncodeTime(int hour, int minute, int second, int msec, TDateTime& result);
+// A date (whole days) and a time of day as one value: the time is subtracted from a date
+// before day 0, so that the fraction stays the time of day.
+TDateTime ComposeDateTime(TDateTime date, TDateTime time);
 // Decoding rounds the time to the nearest millisecond first.
 void DecodeDate(TDateTime value, int& year, int& month, int& day);
 void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& msec);

@@ -1,0 +1,197 @@
+#include "KnownFolders.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <system_error>
+#include <vector>
+
+namespace korvalinjari {
+
+namespace {
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
+
+// A folder path without its trailing slashes; the root stays "/".
+std::string Folder(std::string path) {
+  while (path.size() > 1 && path.back() == '/')
+    path.pop_back();
+  return path;
+}
+
+std::string EnvFolderOr(const char* name, const std::string& fallback) {
+  const std::string v = Env(name);
+  return Folder(v.empty() ? fallback : v);
+}
+
+// XDG_DOCUMENTS_DIR="$HOME/Dokumentit" from a user-dirs.dirs file; empty when absent.
+std::string XdgDocumentsDir(const std::string& userDirsFile, const std::string& home) {
+  std::ifstream in(userDirsFile);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] == '#') continue;
+    static const std::string kKey = "XDG_DOCUMENTS_DIR";
+    if (line.compare(i, kKey.size(), kKey) != 0) continue;
+    i = line.find_first_not_of(" \t", i + kKey.size());
+    if (i == std::string::npos || line[i] != '=') continue;
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos) continue;
+    std::string value;
+    if (line[i] == '"') {
+      // Quoted; a backslash escapes the next character.
+      for (std::size_t j = i + 1; j < line.size() && line[j] != '"'; ++j) {
+        if (line[j] == '\\' && j + 1 < line.size()) ++j;
+        value += line[j];
+      }
+    } else {
+      const std::size_t end = line.find_last_not_of(" \t");
+      value = line.substr(i, end - i + 1);
+    }
+    if (value.rfind("$HOME", 0) == 0) {
+      value = home + value.substr(5);
+    } else if (value.rfind("${HOME}", 0) == 0) {
+      value = home + value.substr(7);
+    } else if (value.empty() || value[0] != '/') {
+      continue;  // only absolute paths and paths relative to the home folder are allowed
+    }
+    return Folder(value);
+  }
+  return {};
+}
+
+std::mutex& ExecutableMutex() {
+  static std::mutex m;
+  return m;
+}
+std::string& ExecutableOverride() {
+  static std::string path;
+  return path;
+}
+
+// Position of the dot that starts the extension of the file name, npos when none.
+std::size_t ExtensionDot(const std::string& path) {
+  const std::size_t p = path.find_last_of("./");
+  return p != std::string::npos && path[p] == '.' ? p : std::string::npos;
+}
+
+}  // namespace
+
+std::string HomeFolder() {
+  const std::string home = Env("HOME");
+  if (!home.empty()) return Folder(home);
+  std::vector<char> buf(16384);
+  passwd pw{};
+  passwd* result = nullptr;
+  if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &result) == 0 && result && result->pw_dir)
+    return Folder(result->pw_dir);
+  return "/";
+}
+
+std::string RoamingAppDataFolder() {
+  return EnvFolderOr("XDG_CONFIG_HOME", HomeFolder() + "/.config");
+}
+
+std::string LocalAppDataFolder() {
+  return EnvFolderOr("XDG_DATA_HOME", HomeFolder() + "/.local/share");
+}
+
+std::string DocumentsFolder() {
+  const std::string home = HomeFolder();
+  const std::string fromXdg = XdgDocumentsDir(RoamingAppDataFolder() + "/user-dirs.dirs", home);
+  if (!fromXdg.empty()) return fromXdg;
+  return Folder(home + "/Documents");
+}
+
+std::string PublicDocumentsFolder() {
+  const std::string v = Env("KORVALINJARI_PUBLIC_DOCUMENTS");
+  return v.empty() ? std::string() : Folder(v);
+}
+
+std::string TempFolder() {
+  return EnvFolderOr("TMPDIR", "/tmp");
+}
+
+std::string ExecutablePath() {
+  {
+    std::lock_guard lock(ExecutableMutex());
+    if (!ExecutableOverride().empty()) return ExecutableOverride();
+  }
+  std::error_code ec;
+  const auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : p.string();
+}
+
+void SetExecutablePathForTests(const std::string& path) {
+  std::lock_guard lock(ExecutableMutex());
+  ExecutableOverride() = path;
+}
+
+bool IsUnderProgramFiles(const std::string& path) {
+  if (path.empty() || path[0] != '/') return false;
+  const std::string p = std::filesystem::path(path).lexically_normal().string();
+  // /usr/local lies below /usr, so two prefixes cover the three folders. The folder itself
+  // is not "under" it: something must follow the slash.
+  for (const std::string prefix : {"/usr/", "/opt/"}) {
+    if (p.size() > prefix.size() && p.compare(0, prefix.size(), prefix) == 0) return true;
+  }
+  return false;
+}
+
+bool DirectoryExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+std::string IncludeTrailingSlash(const std::string& path) {
+  if (!path.empty() && path.back() == '/') return path;
+  return path + "/";
+}
+
+std::string ExcludeTrailingSlash(const std::string& path) {
+  if (!path.empty() && path.back() == '/') return path.substr(0, path.size() - 1);
+  return path;
+}
+
+std::string ExtractFilePath(const std::string& path) {
+  const std::size_t p = path.rfind('/');
+  return p == std::string::npos ? std::string() : path.substr(0, p + 1);
+}
+
+std::string ExtractFileName(const std::string& path) {
+  const std::size_t p = path.rfind('/');
+  return p == std::string::npos ? path : path.substr(p + 1);
+}
+
+std::string ExtractFileExt(const std::string& path) {
+  const std::size_t p = ExtensionDot(path);
+  return p == std::string::npos ? std::string() : path.substr(p);
+}
+
+std::string ChangeFileExt(const std::string& path, const std::string& ext) {
+  const std::size_t p = ExtensionDot(path);
+  return (p == std::string::npos ? path : path.substr(0, p)) + ext;
+}
+
+bool ForceDirectories(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  std::filesystem::create_directories(ExcludeTrailingSlash(path), ec);
+  return DirectoryExists(path);
+}
+
+}  // namespace korvalinjari
