@@ -7,3 +7,12 @@ function(korv_library target)
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
+
+# korv_qt_library(<target> [DEPS <targets...>])
+#   The same for a folder of Qt widgets: its headers go through moc as well.
+function(korv_qt_library target)
+  korv_library(${target} ${ARGN})
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  target_sources(${target} PRIVATE ${headers})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+endfunction()
