@@ -53,12 +53,14 @@ class TIniFile {
     std::string Header;
     std::vector<Line> Lines;
   };
+  void Parse(const std::string& text);
   bool Save();
   Section* FindSection(const std::string& name);
   const Section* FindSection(const std::string& name) const;
 
   std::string FFileName;
-  std::vector<Section> FSections;
+  std::vector<Section> FSections;  // the first one holds the lines before any section header
+  bool FHasBom = false;            // the file starts with a UTF-8 byte order mark; kept on write
 };
 
 }  // namespace korvalinjari

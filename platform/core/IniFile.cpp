@@ -1,0 +1,344 @@
+#include "IniFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+namespace korvalinjari {
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string Trim(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && IsBlank(s[b]))
+    ++b;
+  while (e > b && IsBlank(s[e - 1]))
+    --e;
+  return std::string(s.substr(b, e - b));
+}
+
+char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+
+bool HasLineBreak(std::string_view s) {
+  return s.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// Names that can be written so that they read back the same: no line breaks, a section name
+// without "]", a key name without "=" that does not look like a comment or a section header.
+bool IsWritableSection(const std::string& name) {
+  return !name.empty() && !HasLineBreak(name) && name.find(']') == std::string::npos;
+}
+bool IsWritableKey(const std::string& key) {
+  return !key.empty() && !HasLineBreak(key) && key.find('=') == std::string::npos &&
+         key[0] != ';' && key[0] != '[';
+}
+
+// Delphi StrToIntDef: an optional sign, then decimal digits or "$"/"0x" and hexadecimal
+// digits. A hexadecimal value may use all 32 bits ("$FFFFFFFF" is -1); a decimal one must fit.
+bool ParseInteger(std::string_view s, int& result) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  bool hex = false;
+  if (i < s.size() && s[i] == '$') {
+    hex = true;
+    ++i;
+  } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+    hex = true;
+    i += 2;
+  }
+  if (i >= s.size()) return false;
+  uint64_t v = 0;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    int digit;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (hex && c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (hex && c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else
+      return false;
+    v = v * (hex ? 16 : 10) + static_cast<uint64_t>(digit);
+    if (v > 0xFFFFFFFFull) return false;
+  }
+  if (hex) {
+    const auto bits = static_cast<uint32_t>(v);
+    const auto value = static_cast<int32_t>(negative ? 0u - bits : bits);
+    result = value;
+    return true;
+  }
+  if (negative) {
+    if (v > 2147483648ull) return false;
+    result = static_cast<int>(-static_cast<int64_t>(v));
+  } else {
+    if (v > 2147483647ull) return false;
+    result = static_cast<int>(v);
+  }
+  return true;
+}
+
+// Writes the whole text to a new file beside `fileName` and renames it over the old one, so
+// that a failed write leaves the last good copy in place.
+bool WriteFileAtomically(const std::string& fileName, const std::string& text) {
+  const std::size_t slash = fileName.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : fileName.substr(0, slash);
+  const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+  if (name.empty()) return false;
+  std::string temp = (folder.empty() ? std::string() : folder) + "/." + name + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  // Keep the permissions of the file being replaced; a new file gets the usual ones.
+  struct stat st {};
+  mode_t mode;
+  if (::stat(fileName.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  bool ok = ::fchmod(fd, mode) == 0;
+  std::size_t done = 0;
+  while (ok && done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      ok = false;
+    else
+      done += static_cast<std::size_t>(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(temp.c_str(), fileName.c_str()) != 0) ok = false;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace
+
+TIniFile::TIniFile(std::string fileName) : FFileName(std::move(fileName)) {
+  Reload();
+}
+
+void TIniFile::Reload() {
+  std::ifstream in(FFileName, std::ios::binary);
+  std::string text;
+  if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  Parse(text);
+}
+
+void TIniFile::Parse(const std::string& text) {
+  FSections.clear();
+  FSections.emplace_back();
+  std::string_view rest(text);
+  FHasBom = rest.substr(0, kBom.size()) == kBom;
+  if (FHasBom) rest.remove_prefix(kBom.size());
+  while (!rest.empty()) {
+    const std::size_t nl = rest.find('\n');
+    std::string_view line = rest.substr(0, nl);
+    rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+    const std::string trimmed = Trim(line);
+    const std::size_t close = trimmed.rfind(']');
+    if (!trimmed.empty() && trimmed[0] == '[' && close != std::string::npos) {
+      Section s;
+      s.Name = Trim(std::string_view(trimmed).substr(1, close - 1));
+      s.Header = std::string(line);
+      FSections.push_back(std::move(s));
+      continue;
+    }
+    Line l;
+    l.Text = std::string(line);
+    const std::size_t eq = trimmed.find('=');
+    if (!trimmed.empty() && trimmed[0] != ';' && eq != std::string::npos) {
+      l.Key = Trim(std::string_view(trimmed).substr(0, eq));
+      l.Value = Trim(std::string_view(trimmed).substr(eq + 1));
+    }
+    FSections.back().Lines.push_back(std::move(l));
+  }
+}
+
+bool TIniFile::Save() {
+  std::string out;
+  if (FHasBom) out += kBom;
+  for (const Section& s : FSections) {
+    if (!s.Header.empty()) out += s.Header + "\n";
+    for (const Line& l : s.Lines)
+      out += l.Text + "\n";
+  }
+  return WriteFileAtomically(FFileName, out);
+}
+
+// The first section of the name wins, as the first occurrence of a key does. The lines
+// before the first header belong to no section and are never found.
+const TIniFile::Section* TIniFile::FindSection(const std::string& name) const {
+  const std::string wanted = Trim(name);
+  for (std::size_t i = 1; i < FSections.size(); ++i)
+    if (SameText(FSections[i].Name, wanted)) return &FSections[i];
+  return nullptr;
+}
+
+TIniFile::Section* TIniFile::FindSection(const std::string& name) {
+  return const_cast<Section*>(std::as_const(*this).FindSection(name));
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& defaultValue) const {
+  if (const Section* s = FindSection(section)) {
+    const std::string wanted = Trim(key);
+    for (const Line& l : s->Lines)
+      if (!l.Key.empty() && SameText(l.Key, wanted)) return l.Value;
+  }
+  return defaultValue;
+}
+
+int TIniFile::ReadInteger(const std::string& section, const std::string& key,
+                          int defaultValue) const {
+  int value = 0;
+  return ParseInteger(ReadString(section, key, ""), value) ? value : defaultValue;
+}
+
+bool TIniFile::ReadBool(const std::string& section, const std::string& key,
+                        bool defaultValue) const {
+  return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+bool TIniFile::WriteString(const std::string& section, const std::string& key,
+                           const std::string& value) {
+  const std::string sectionName = Trim(section);
+  const std::string keyName = Trim(key);
+  // A name or value that would not read back as written (a line break would even start a new
+  // key) is refused and nothing changes.
+  if (!IsWritableSection(sectionName) || !IsWritableKey(keyName) || HasLineBreak(value))
+    return false;
+  const std::string stored = Trim(value);  // what reading the line back gives
+
+  Section* s = FindSection(sectionName);
+  if (s == nullptr) {
+    // A new section goes to the end of the file, after a blank line.
+    const Section& last = FSections.back();
+    const bool empty = FSections.size() == 1 && last.Lines.empty();
+    const std::string& lastText = last.Lines.empty() ? last.Header : last.Lines.back().Text;
+    if (!empty && !Trim(lastText).empty()) FSections.back().Lines.push_back(Line{});
+    Section added;
+    added.Name = sectionName;
+    added.Header = "[" + sectionName + "]";
+    FSections.push_back(std::move(added));
+    s = &FSections.back();
+  }
+  for (Line& l : s->Lines) {
+    if (!l.Key.empty() && SameText(l.Key, keyName)) {
+      l.Text = l.Key + "=" + value;
+      l.Value = stored;
+      return Save();
+    }
+  }
+  // A new key goes after the last line of its section that is not blank.
+  std::size_t at = s->Lines.size();
+  while (at > 0 && Trim(s->Lines[at - 1].Text).empty())
+    --at;
+  s->Lines.insert(s->Lines.begin() + static_cast<std::ptrdiff_t>(at),
+                  Line{keyName + "=" + value, keyName, stored});
+  return Save();
+}
+
+bool TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
+  return WriteString(section, key, std::to_string(value));
+}
+
+bool TIniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
+  return WriteString(section, key, value ? "1" : "0");
+}
+
+// As Delphi's TIniFile: a section "exists" when it holds at least one key.
+bool TIniFile::SectionExists(const std::string& section) const {
+  return !ReadSection(section).empty();
+}
+
+bool TIniFile::ValueExists(const std::string& section, const std::string& key) const {
+  const std::string wanted = Trim(key);
+  for (const std::string& k : ReadSection(section))
+    if (SameText(k, wanted)) return true;
+  return false;
+}
+
+std::vector<std::string> TIniFile::ReadSections() const {
+  std::vector<std::string> names;
+  for (std::size_t i = 1; i < FSections.size(); ++i) {
+    bool seen = false;
+    for (const std::string& n : names)
+      seen = seen || SameText(n, FSections[i].Name);
+    if (!seen) names.push_back(FSections[i].Name);
+  }
+  return names;
+}
+
+std::vector<std::string> TIniFile::ReadSection(const std::string& section) const {
+  std::vector<std::string> keys;
+  if (const Section* s = FindSection(section)) {
+    for (const Line& l : s->Lines) {
+      if (l.Key.empty()) continue;
+      bool seen = false;
+      for (const std::string& k : keys)
+        seen = seen || SameText(k, l.Key);
+      if (!seen) keys.push_back(l.Key);
+    }
+  }
+  return keys;
+}
+
+std::vector<std::string> TIniFile::ReadSectionValues(const std::string& section) const {
+  std::vector<std::string> lines;
+  for (const std::string& k : ReadSection(section))
+    lines.push_back(k + "=" + ReadString(section, k, ""));
+  return lines;
+}
+
+bool TIniFile::EraseSection(const std::string& section) {
+  const std::string wanted = Trim(section);
+  bool found = false;
+  for (std::size_t i = FSections.size(); i-- > 1;) {
+    if (SameText(FSections[i].Name, wanted)) {
+      FSections.erase(FSections.begin() + static_cast<std::ptrdiff_t>(i));
+      found = true;
+    }
+  }
+  return found ? Save() : true;
+}
+
+bool TIniFile::DeleteKey(const std::string& section, const std::string& key) {
+  Section* s = FindSection(section);
+  if (s == nullptr) return true;
+  const std::string wanted = Trim(key);
+  const auto before = s->Lines.size();
+  std::erase_if(s->Lines, [&](const Line& l) { return !l.Key.empty() && SameText(l.Key, wanted); });
+  return s->Lines.size() == before ? true : Save();
+}
+
+}  // namespace korvalinjari

@@ -1,0 +1,221 @@
+#include "IniFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "TestSupport.h"
+
+namespace korvalinjari {
+namespace {
+
+using test::ReadFileBytes;
+using test::TempDir;
+using test::WriteFileBytes;
+using Strings = std::vector<std::string>;
+
+TEST(IniFile, ReadsAsWindowsDoes) {
+  TempDir tmp;
+  const std::string path = tmp.File("a.ini");
+  WriteFileBytes(path,
+                 "; leading comment\r\n"
+                 "orphan=before any section\r\n"
+                 "[Settings]\r\n"
+                 "  InterfaceLanq =  4  \r\n"
+                 "Name=\"quoted\" ; not a comment\r\n"
+                 "Empty=\r\n"
+                 "interfacelanq=99\r\n"
+                 "no equals sign\r\n"
+                 "; Commented=1\r\n"
+                 "[ Colors ]\n"
+                 "Pen=$FF\n"
+                 "[settings]\n"
+                 "Late=1\n"
+                 "[Ääkköset]\n"
+                 "Nimi=Pääkäyttäjä");  // no line end at the end of the file
+  const TIniFile ini(path);
+  EXPECT_EQ(ini.ReadString("SETTINGS", "interfaceLANQ", "x"), "4");  // first occurrence wins
+  EXPECT_EQ(ini.ReadInteger("settings", "InterfaceLanq", 0), 4);
+  EXPECT_EQ(ini.ReadString("Settings", "Name", ""), "\"quoted\" ; not a comment");
+  EXPECT_EQ(ini.ReadString("Settings", "Empty", "default"), "");
+  EXPECT_EQ(ini.ReadString("Settings", "no equals sign", "none"), "none");
+  EXPECT_EQ(ini.ReadString("Settings", "; Commented", "none"), "none");
+  EXPECT_EQ(ini.ReadString("Settings", "Late", "only the first section counts"),
+            "only the first section counts");
+  EXPECT_EQ(ini.ReadString("", "orphan", "none"), "none");
+  EXPECT_EQ(ini.ReadInteger("colors", "Pen", 0), 255);
+  EXPECT_EQ(ini.ReadString("Ääkköset", "Nimi", ""), "Pääkäyttäjä");
+  EXPECT_EQ(ini.ReadSections(), (Strings{"Settings", "Colors", "Ääkköset"}));
+  EXPECT_EQ(ini.ReadSection("SETTINGS"), (Strings{"InterfaceLanq", "Name", "Empty"}));
+  EXPECT_EQ(ini.ReadSectionValues("Settings"),
+            (Strings{"InterfaceLanq=4", "Name=\"quoted\" ; not a comment", "Empty="}));
+  EXPECT_TRUE(ini.SectionExists("colors"));
+  EXPECT_FALSE(ini.SectionExists("Missing"));
+  EXPECT_TRUE(ini.ValueExists("Settings", "EMPTY"));
+  EXPECT_FALSE(ini.ValueExists("Settings", "Late"));
+}
+
+TEST(IniFile, IntegersAndBooleansAsDelphiReadsThem) {
+  TempDir tmp;
+  TIniFile ini(tmp.File("n.ini"));
+  struct Case {
+    const char* Text;
+    int Expected;  // -7 is the default: not an integer
+  };
+  const Case cases[] = {{"42", 42},
+                        {"-17", -17},
+                        {"+8", 8},
+                        {"$1F", 31},
+                        {"0x1f", 31},
+                        {"0XFF", 255},
+                        {"$FFFFFFFF", -1},
+                        {"-$10", -16},
+                        {"2147483647", 2147483647},
+                        {"-2147483648", -2147483647 - 1},
+                        {"2147483648", -7},
+                        {"$100000000", -7},
+                        {"", -7},
+                        {"12a", -7},
+                        {"1.5", -7},
+                        {"$", -7},
+                        {"0x", -7},
+                        {"- 1", -7},
+                        {"AB", -7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text);
+    ASSERT_TRUE(ini.WriteString("N", "V", c.Text));
+    EXPECT_EQ(ini.ReadInteger("N", "V", -7), c.Expected);
+  }
+  ASSERT_TRUE(ini.WriteBool("B", "T", true));
+  ASSERT_TRUE(ini.WriteBool("B", "F", false));
+  ASSERT_TRUE(ini.WriteString("B", "Two", "2"));
+  ASSERT_TRUE(ini.WriteString("B", "Word", "true"));
+  EXPECT_TRUE(ini.ReadBool("B", "T", false));
+  EXPECT_FALSE(ini.ReadBool("B", "F", true));
+  EXPECT_TRUE(ini.ReadBool("B", "Two", false));
+  EXPECT_FALSE(ini.ReadBool("B", "Word", false));  // no integer: the default
+  EXPECT_TRUE(ini.ReadBool("B", "Missing", true));
+  ASSERT_TRUE(ini.WriteInteger("N", "Neg", -123));
+  EXPECT_EQ(ini.ReadString("N", "Neg", ""), "-123");
+  EXPECT_EQ(ReadFileBytes(tmp.File("n.ini")),
+            "[N]\nV=AB\nNeg=-123\n\n[B]\nT=1\nF=0\nTwo=2\nWord=true\n");
+}
+
+// Writing changes only the line it must; comments, unknown sections and odd lines stay where
+// they were, a new key goes to the end of its section and a new section to the end of the file.
+TEST(IniFile, WritingKeepsEverythingElseInPlace) {
+  TempDir tmp;
+  const std::string path = tmp.File("keep.ini");
+  WriteFileBytes(path,
+                 "\xEF\xBB\xBF; Korvalinjari settings\r\n"
+                 "[Settings]\r\n"
+                 "; the language of the interface\r\n"
+                 "  InterfaceLanq = 1\r\n"
+                 "garbage line\r\n"
+                 "\r\n"
+                 "[Unknown]\r\n"
+                 "X=1\r\n");
+  TIniFile ini(path);
+  ASSERT_TRUE(ini.WriteInteger("settings", "interfacelanq", 4));
+  ASSERT_TRUE(ini.WriteString("Settings", " SoundOn ", " 0 "));
+  ASSERT_TRUE(ini.WriteString("Uusi osio", "Nimi", "Öljy"));
+  EXPECT_EQ(ReadFileBytes(path),
+            "\xEF\xBB\xBF; Korvalinjari settings\n"
+            "[Settings]\n"
+            "; the language of the interface\n"
+            "InterfaceLanq=4\n"
+            "garbage line\n"
+            "SoundOn= 0 \n"
+            "\n"
+            "[Unknown]\n"
+            "X=1\n"
+            "\n"
+            "[Uusi osio]\n"
+            "Nimi=Öljy\n");
+  EXPECT_EQ(ini.ReadString("Settings", "SoundOn", ""), "0");  // trimmed as on reading
+  TIniFile again(path);
+  EXPECT_EQ(again.ReadInteger("Settings", "InterfaceLanq", 0), 4);
+  EXPECT_EQ(again.ReadString("uusi OSIO", "nimi", ""), "Öljy");
+  EXPECT_EQ(again.ReadString("Unknown", "X", ""), "1");
+}
+
+TEST(IniFile, NamesAndValuesThatWouldNotReadBackAreRefused) {
+  TempDir tmp;
+  const std::string path = tmp.File("r.ini");
+  TIniFile ini(path);
+  ASSERT_TRUE(ini.WriteString("S", "K", "v"));
+  const std::string before = ReadFileBytes(path);
+  EXPECT_FALSE(ini.WriteString("S", "K", "line1\nInjected=1"));
+  EXPECT_FALSE(ini.WriteString("S", "a=b", "v"));
+  EXPECT_FALSE(ini.WriteString("S", "", "v"));
+  EXPECT_FALSE(ini.WriteString("S", ";c", "v"));
+  EXPECT_FALSE(ini.WriteString("S]", "K", "v"));
+  EXPECT_FALSE(ini.WriteString("", "K", "v"));
+  EXPECT_EQ(ReadFileBytes(path), before);
+  EXPECT_EQ(ini.ReadString("S", "K", ""), "v");
+  EXPECT_EQ(ini.ReadSection("S"), Strings{"K"});
+}
+
+TEST(IniFile, EraseSectionAndDeleteKey) {
+  TempDir tmp;
+  const std::string path = tmp.File("e.ini");
+  WriteFileBytes(path, "[A]\nx=1\n;keep\nX=2\ny=3\n[B]\nz=4\n[a]\nw=5\n");
+  TIniFile ini(path);
+  ASSERT_TRUE(ini.DeleteKey("a", "X"));  // every occurrence of the key
+  EXPECT_EQ(ReadFileBytes(path), "[A]\n;keep\ny=3\n[B]\nz=4\n[a]\nw=5\n");
+  EXPECT_TRUE(ini.DeleteKey("A", "missing"));
+  EXPECT_TRUE(ini.DeleteKey("Missing", "x"));
+  ASSERT_TRUE(ini.EraseSection("A"));  // both sections of the name
+  EXPECT_EQ(ReadFileBytes(path), "[B]\nz=4\n");
+  EXPECT_TRUE(ini.EraseSection("Missing"));
+  EXPECT_EQ(ini.ReadSections(), Strings{"B"});
+}
+
+TEST(IniFile, FailedWriteReturnsFalseAndLeavesTheOldFile) {
+  TempDir tmp;
+  // A file whose folder does not exist: nothing is created.
+  TIniFile nowhere(tmp.File("no/such/folder/x.ini"));
+  EXPECT_FALSE(nowhere.WriteString("S", "K", "v"));
+  EXPECT_EQ(nowhere.ReadString("S", "K", ""), "v");  // kept in memory
+  EXPECT_FALSE(std::filesystem::exists(tmp.File("no")));
+
+  // The old file survives a write that cannot be renamed into place (a folder of the name).
+  const std::string path = tmp.File("good.ini");
+  WriteFileBytes(path, "[S]\nK=old\n");
+  TIniFile ini(path);
+  std::filesystem::rename(path, tmp.File("saved.ini"));
+  std::filesystem::create_directory(path);
+  WriteFileBytes(path + "/inside", "x");
+  EXPECT_FALSE(ini.WriteString("S", "K", "new"));
+  std::filesystem::remove_all(path);
+  std::filesystem::rename(tmp.File("saved.ini"), path);
+  EXPECT_EQ(ReadFileBytes(path), "[S]\nK=old\n");
+  // No temporary file is left behind.
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path()))
+    ++entries;
+  EXPECT_EQ(entries, 1);
+  ini.Reload();
+  EXPECT_EQ(ini.ReadString("S", "K", ""), "old");
+}
+
+TEST(IniFile, ReloadDropsUnsavedChangesAndSeesOtherWriters) {
+  TempDir tmp;
+  const std::string path = tmp.File("r.ini");
+  TIniFile a(path), b(path);
+  EXPECT_TRUE(a.ReadSections().empty());
+  ASSERT_TRUE(a.WriteString("S", "K", "1"));
+  EXPECT_EQ(b.ReadString("S", "K", "none"), "none");
+  b.Reload();
+  EXPECT_EQ(b.ReadString("S", "K", "none"), "1");
+  EXPECT_EQ(a.FileName(), path);
+  ::chmod(path.c_str(), 0640);
+  ASSERT_TRUE(a.WriteString("S", "K", "2"));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);  // the replaced file keeps its permissions
+}
+
+}  // namespace
+}  // namespace korvalinjari
