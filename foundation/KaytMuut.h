@@ -1,0 +1,230 @@
+// The program's folder globals, its language settings and everything that depends on them
+// (language flags, character sets, language text files, help-file names, the common button
+// texts), the small types of the report printer, and the conversions between numbers, truth
+// values and rectangles and their texts.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvalinjari {
+
+class TIniFile;
+
+// ---- Folders --------------------------------------------------------------------------------
+// Set when the program starts, before any form exists.
+
+// Folder of the executable, with a trailing "/".
+extern std::string ProgramFolder;
+// The executable's file name without extension.
+extern std::string ProgramName;
+// The maker's folder inside the documents folder: empty until start-up sets "Tavo".
+extern std::string MakerFolderName;
+// Kind of base folder of the data folder (GetBaseFolder): 0 until start-up sets 2.
+extern int32_t DataFolderKind;
+
+// ---- Languages ------------------------------------------------------------------------------
+
+// One bit per language; a set of languages is a mask of these bits.
+using TLanguageFlag = uint32_t;
+inline constexpr TLanguageFlag LanqFinnish = 1;
+inline constexpr TLanguageFlag LanqSwedish = 2;
+inline constexpr TLanguageFlag LanqEnglish = 4;
+inline constexpr TLanguageFlag LanqGerman = 8;
+inline constexpr TLanguageFlag LanqNorwegian = 16;
+inline constexpr TLanguageFlag LanqPolish = 32;
+inline constexpr TLanguageFlag LanqCzech = 64;
+inline constexpr TLanguageFlag LanqSlovak = 128;
+inline constexpr TLanguageFlag LanqHungarian = 256;
+inline constexpr TLanguageFlag LanqSpanish = 512;
+inline constexpr TLanguageFlag LanqItalian = 1024;
+inline constexpr TLanguageFlag LanqRussian = 2048;
+inline constexpr TLanguageFlag LanqDutch = 4096;
+inline constexpr TLanguageFlag LanqRomanian = 8192;
+inline constexpr TLanguageFlag LanqFrench = 16384;
+inline constexpr TLanguageFlag LanqBulgarian = 32768;
+inline constexpr TLanguageFlag LanqSlovenian = 65536;
+inline constexpr int LanguageCount = 17;
+inline constexpr uint32_t AllLanguagesMask = 0x1FFFF;
+
+// Font character sets.
+using TFontCharset = uint8_t;
+inline constexpr TFontCharset CharSetAnsi = 0;
+inline constexpr TFontCharset CharSetDefault = 1;
+inline constexpr TFontCharset CharSetRussian = 204;
+
+// Language of the user interface and of the printed report (the settings set them).
+extern TLanguageFlag InterfaceLanq;
+extern TLanguageFlag PrinterLanq;
+// 0: character set by language; 1: the default character set; other: keep the font's own.
+extern uint16_t InterfaceCharSet;
+extern uint16_t PrinterCharSet;
+// Beeps of the message dialog (True by default).
+extern bool SoundOn;
+// The user's language as a Windows language id (1035 Finnish ...), read at start.
+extern uint16_t UserLanguage;
+// Font of the program's own dialogs.
+extern std::string DialogFontName;
+extern int32_t DialogFontSize;
+// Languages for which a user-interface or a report language file exists (Finnish always).
+extern uint32_t UILanguageMask;
+extern uint32_t PrintLanguageMask;
+
+// A numbered text list: a text's number is its position.
+using TTextList = std::vector<std::string>;
+// The text lists of the user interface and of the report: none until built at start-up.
+extern std::unique_ptr<TTextList> UIStrings;
+extern std::unique_ptr<TTextList> PrintStrings;
+// Index of the common button texts in their list, -1 until they are appended.
+extern int32_t CommonTextStart;
+
+// Two-letter code of a language's files ("FI", "SW", "EN" ...); empty for other values.
+std::string LanguageFileCode(TLanguageFlag lanq);
+// Suffix of a language's help file ("_FIN", "_SWE" ...); empty for other values.
+std::string LanguageHelpSuffix(TLanguageFlag lanq);
+// The flag of a file code (exact case), 0 when none.
+TLanguageFlag LanguageFromFileCode(std::string_view code);
+// Windows code page of a language's files: 1250 Central European, 1251 Cyrillic, else 1252.
+int LanguageCodePage(TLanguageFlag lanq);
+// Font character set of a language: 204 for Russian, 0 for the other 16, 1 for other values.
+TFontCharset GetLanguageCharset(TLanguageFlag lanq);
+// The character set a font should use under InterfaceCharSet / PrinterCharSet.
+TFontCharset GetUICharset(TLanguageFlag lanq, TFontCharset fontCharset);
+TFontCharset GetPrintCharset(TLanguageFlag lanq, TFontCharset fontCharset);
+
+// Reads the language file ProgramFolder + fileName into `list`: line 1 becomes text 0, every
+// further line the next text. Everything from a BEL character up to and including the next one
+// is skipped (the whole rest of the file without a second BEL). Line ends may be CR LF or LF; a
+// last line without a line break counts as a line. The file is decoded from the code page of the
+// language named by the last two letters of its extension (".TRU": Russian, 1251), or as UTF-8
+// when it begins with a byte-order mark and is valid UTF-8.
+// Result 0 when the list then has exactly `expectedLines` texts, -3 when not (with
+// `showMessage` an error message names the file, in the user's language), -1 when the file
+// cannot be opened (the list untouched, no message). A file held by another process is tried
+// 51 times, a second apart, while the user interface keeps running. `revision` is not compared.
+int ReadLanguageFile(TTextList& list, const std::string& fileName, const std::string& revision,
+                     int32_t expectedLines, bool interfaceFile, bool showMessage);
+// Reads base + ".T" + code of InterfaceLanq (".P" + code of PrinterLanq); 1 for Finnish,
+// without reading anything.
+int ReadUILanguageFile(TTextList& list, const std::string& base, const std::string& revision,
+                       int32_t expectedLines, bool showMessage);
+int ReadPrintLanguageFile(TTextList& list, const std::string& base, const std::string& revision,
+                          int32_t expectedLines, bool showMessage);
+// Sets UILanguageMask and PrintLanguageMask from the files present in `folder` (starting from all
+// languages when `startFromAll`); Finnish is never cleared.
+void ScanLanguageFiles(const std::string& folder, const std::string& base, bool startFromAll);
+// The help file of InterfaceLanq in the program folder: base + suffix + ".HLP" (kind 0) or ".CHM"
+// (kind 1), result 0; else the English one with -1; else the Finnish path with -2.
+std::string GetHelpFileName(const std::string& base, int kind, int& result);
+
+// Appends the twenty common button texts (caption, then "short hint|long hint") and returns the
+// index of the first, which CommonTextStart keeps.
+int32_t AddCommonButtonTexts(TTextList& list);
+// Gives a button its caption list[CommonTextStart + offset] and its hint from the next entry;
+// nothing when the texts have not been appended or there is no list.
+using TButtonTextSetter = std::function<void(const std::string& caption, const std::string& hint)>;
+void SetCommonButtonTexts(const TButtonTextSetter& setButton, const TTextList* list,
+                          int32_t offset);
+
+// The language state of a form or frame that takes its texts from a text list. The form calls
+// SetFormStrings with its block, and in its VaihdaKieli runs ChangeLanguage with a routine that
+// sets the font's character set and the captions and hints from Text(offset).
+class TFormTexts {
+ public:
+  // A negative start is ignored.
+  void SetFormStrings(int32_t strBegin, const TTextList* strings);
+  // -1 without a list or start (nothing changes), 0 when the texts already are in
+  // InterfaceLanq, 1 after `apply` has run and FFormLanq has become InterfaceLanq.
+  int ChangeLanguage(const std::function<void(const TFormTexts&)>& apply);
+  // list[start + offset]; ERangeError outside the list.
+  const std::string& Text(int32_t offset) const;
+  // The character set for the form's font: GetUICharset of InterfaceLanq.
+  TFontCharset CharSet(TFontCharset fontCharset) const;
+
+  TLanguageFlag FFormLanq = LanqFinnish;  // the language the texts were last set to
+  const TTextList* FFormStrings = nullptr;
+  int32_t FFormStrBegin = -1;
+};
+
+// For tests: how a language file is read (0 and its bytes, or an errno value) and how the
+// program waits between attempts while another process holds the file. Empty members restore
+// the real file system and WaitPumping.
+struct TLanguageFileAccess {
+  std::function<int(const std::string& path, std::string& bytes)> Read;
+  std::function<void(uint32_t ms)> Wait;
+};
+void SetLanguageFileAccessForTests(TLanguageFileAccess access);
+
+// ---- Report printer types -------------------------------------------------------------------
+
+// Page margins in whole millimetres.
+struct TMarginRec {
+  uint16_t FTopMargin = 0;
+  uint16_t FBottomMargin = 0;
+  uint16_t FLeftMargin = 0;
+  uint16_t FRightMargin = 0;
+  friend bool operator==(const TMarginRec&, const TMarginRec&) = default;
+};
+
+// Unit of lengths shown on the drawing surface.
+enum TLengthUnit { lu_Mm, lu_Cm, lu_Dm, lu_M };
+
+// ---- Conversions ----------------------------------------------------------------------------
+// Texts of numbers use the point as decimal separator whatever the locale. None of these shows
+// a message; bad input falls back to a default.
+
+// The value in exponent notation: a blank (or "-"), one digit, a point, n decimals (at least
+// one), "E", the exponent's sign and its digits: four with keepLong ("1.23E+0003"), else the
+// last two ("1.23E+03"; three for an exponent of 100 or more, so that the value stays right).
+std::string FloatToExpText(int n, bool keepLong, double x);
+// The k-th field (from 1) of a text split at `delimiter`, as an integer, or the default when the
+// field is no integer.
+int32_t GetDelimitedInt(std::string_view text, char delimiter, int32_t defaultValue, int k);
+// True for "true" and "yes" in any case.
+bool TextToBool(std::string_view text);
+std::string BoolToText(bool value);
+// The number the whole text spells (blanks around it allowed, exponent allowed).
+bool TryTextToFloat(std::string_view text, double& value);
+double TextToFloatOr0(std::string_view text);
+// The 32-bit integer the whole text spells (decimal, or hexadecimal after "$" or "0x").
+bool TryTextToInt(std::string_view text, int32_t& value);
+int32_t TextToIntOr(std::string_view text, int32_t defaultValue);
+
+// A window rectangle in screen pixels.
+struct TRect {
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Right = 0;
+  int32_t Bottom = 0;
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+// The desktop of all monitors. The user interface installs the real one; until then it is
+// 0, 0, 1920, 1080. Returns the provider it replaces; an empty one restores the default.
+using TDesktopRectProvider = std::function<TRect()>;
+TDesktopRectProvider SetDesktopRectProvider(TDesktopRectProvider provider);
+TRect DesktopRect();
+
+// Moves a rectangle that lies (nearly) off the desktop to a tenth of the desktop's size from the
+// origin, keeping its size.
+TRect ClampRectToDesktop(const TRect& r);
+// "left,top,right,bottom" (defaults 1, 1, 500, 300), kept visible.
+TRect TextToRect(std::string_view text);
+// "left,top,right,bottom"; with `pull` the edges are first pulled onto the desktop.
+std::string RectToText(const TRect& r, bool pull);
+
+// Writes the value with n decimals; false when the INI file could not be written.
+bool IniWriteFloat(TIniFile& ini, const std::string& section, const std::string& key, int n,
+                   double value);
+// The value read back, or the default when the key is missing or holds no number.
+double IniReadFloat(const TIniFile& ini, const std::string& section, const std::string& key,
+                    int n, double defaultValue);
+
+// The first character of the text that is one of `chars`.
+bool FindCharOfSet(std::string_view text, std::u32string_view chars, char32_t& found);
+
+}  // namespace korvalinjari

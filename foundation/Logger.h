@@ -1,0 +1,45 @@
+// The log of one program run, for support: file errors, folder notes, caught exceptions and, on
+// request, a header that describes the machine.
+//
+// The file (UTF-8, CR LF line ends, rewritten at each start) is opened by the first line that
+// passes the threshold, so a normal run creates no file. When it cannot be created where
+// SetLogFileName says, the same name in the temporary folder is tried; when that fails too the
+// program runs without a log. Logging never raises and never stops the program.
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace korvalinjari {
+
+enum class LogLevel { Debug, Info, Warning, Error, Critical, Special };
+
+// "Debug", "Info", "Warning", "Error", "Critical", "Special".
+const char* LogLevelName(LogLevel level);
+
+// The full path of the log file, kept for the first opening.
+void SetLogFileName(const std::string& fileName);
+// The path the log is (or would be) written to.
+std::string LogFileName();
+// The lowest level written (Special lines are written whatever it is); Warning at start.
+LogLevel LogThreshold();
+bool LogIsOpen();
+
+// Writes one line "dd.mm.yyyy hh:nn:ss (Level): text" when the level is at least the threshold
+// or is Special (shown as "Info").
+void LogWrite(const std::string& text, LogLevel level);
+// A caught exception at level Warning: "An exception occurred at " + origin + class + ": " +
+// message, then the inner exception and the base exception (when its message differs) on lines
+// of their own.
+void LogException(const std::string& origin, const std::exception& e);
+// The command-line key "loglevel": a level name (any case) sets the threshold, and any value
+// writes the header that describes the machine.
+void ApplyLogLevelParam();
+// Writes the closing banner when the log is open and closes it (also done at program exit).
+void CloseLog();
+
+// Closes the log without its closing banner and puts everything back as at start: threshold
+// Warning, no file name, not yet opened, the temporary folder taken afresh.
+void ResetLogForTests();
+
+}  // namespace korvalinjari
