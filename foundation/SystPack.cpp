@@ -58,7 +58,7 @@ std::string GetKnownFolderPath(TKnownFolderId id) {
   try {
     switch (id) {
       case FOLDERID_LocalAppData:
-        return ExcludeTrailingSlash(LocalAppDataFolder());
+        return LocalAppDataFolder();
       case FOLDERID_ProgramData:
         return "/var/lib";
       case FOLDERID_ProgramFiles:
@@ -66,15 +66,15 @@ std::string GetKnownFolderPath(TKnownFolderId id) {
       case FOLDERID_ProgramFilesCommon:
         return "/usr/share";
       case FOLDERID_PublicDocuments:
-        return ExcludeTrailingSlash(PublicDocumentsFolder());
+        return PublicDocumentsFolder();
       case FOLDERID_RoamingAppData:
-        return ExcludeTrailingSlash(RoamingAppDataFolder());
+        return RoamingAppDataFolder();
       case FOLDERID_System:
         return "/usr/bin";
       case FOLDERID_Windows:
         return "/";
       case FOLDERID_Documents:
-        return ExcludeTrailingSlash(DocumentsFolder());
+        return DocumentsFolder();
     }
   } catch (...) {
   }

@@ -1,0 +1,523 @@
+#include "KaytMuut.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <climits>
+#include <filesystem>
+
+#include "ErrorUni.h"
+#include "Exceptions.h"
+#include "IniFile.h"
+#include "TestSupport.h"
+
+namespace korvalinjari {
+namespace {
+
+using test::ReadFileBytes;
+using test::TempDir;
+using test::WriteFileBytes;
+
+// ---- Language flags -------------------------------------------------------------------------
+
+TEST(KaytMuut, LanguageTable) {
+  struct Row {
+    TLanguageFlag flag;
+    const char* code;
+    const char* help;
+    int codePage;
+    TFontCharset charset;
+  };
+  const Row rows[] = {
+      {1, "FI", "_FIN", 1252, 0},    {2, "SW", "_SWE", 1252, 0},     {4, "EN", "_ENG", 1252, 0},
+      {8, "GR", "_GER", 1252, 0},    {16, "NR", "_NOR", 1252, 0},    {32, "PO", "_POL", 1250, 0},
+      {64, "CZ", "_CZE", 1250, 0},   {128, "SK", "_SLO", 1250, 0},   {256, "HU", "_HUN", 1250, 0},
+      {512, "SP", "_SPA", 1252, 0},  {1024, "IT", "_ITA", 1252, 0},  {2048, "RU", "_RUS", 1251, 204},
+      {4096, "NL", "_HOL", 1252, 0}, {8192, "RO", "_ROM", 1250, 0},  {16384, "FR", "_FRA", 1252, 0},
+      {32768, "BU", "_BUL", 1251, 0}, {65536, "SI", "_SLV", 1250, 0}};
+  uint32_t all = 0;
+  for (const Row& r : rows) {
+    EXPECT_EQ(LanguageFileCode(r.flag), r.code);
+    EXPECT_EQ(LanguageHelpSuffix(r.flag), r.help);
+    EXPECT_EQ(LanguageCodePage(r.flag), r.codePage) << r.code;
+    EXPECT_EQ(GetLanguageCharset(r.flag), r.charset) << r.code;
+    EXPECT_EQ(LanguageFromFileCode(r.code), r.flag);
+    all |= r.flag;
+  }
+  EXPECT_EQ(all, AllLanguagesMask);
+  for (TLanguageFlag other : {0u, 3u, 131072u}) {
+    EXPECT_EQ(LanguageFileCode(other), "");
+    EXPECT_EQ(LanguageHelpSuffix(other), "");
+    EXPECT_EQ(GetLanguageCharset(other), CharSetDefault);
+  }
+  EXPECT_EQ(LanguageFromFileCode("en"), 0u);
+}
+
+TEST(KaytMuut, CharsetBySetting) {
+  const uint16_t oldUi = InterfaceCharSet, oldPrint = PrinterCharSet;
+  InterfaceCharSet = 0;
+  EXPECT_EQ(GetUICharset(LanqRussian, 77), 204);
+  EXPECT_EQ(GetUICharset(LanqBulgarian, 77), 0);
+  InterfaceCharSet = 1;
+  EXPECT_EQ(GetUICharset(LanqRussian, 77), 1);
+  InterfaceCharSet = 2;
+  EXPECT_EQ(GetUICharset(LanqRussian, 77), 77);
+  PrinterCharSet = 0;
+  EXPECT_EQ(GetPrintCharset(LanqRussian, 77), 204);
+  PrinterCharSet = 1;
+  EXPECT_EQ(GetPrintCharset(LanqFinnish, 77), 1);
+  InterfaceCharSet = oldUi;
+  PrinterCharSet = oldPrint;
+}
+
+// ---- Language files -------------------------------------------------------------------------
+
+// Language files in a private program folder; messages captured.
+class LanguageFileTest : public ::testing::Test {
+ protected:
+  LanguageFileTest()
+      : FOldFolder(ProgramFolder),
+        FOldUser(UserLanguage),
+        FOldUi(InterfaceLanq),
+        FOldPrint(PrinterLanq) {
+    ProgramFolder = Tmp.Dir();
+    UserLanguage = 1033;
+    FOldHandler = SetAppMessageHandler([this](const TAppMessageRequest& r) {
+      Messages.push_back(r);
+      return mrOk;
+    });
+  }
+  ~LanguageFileTest() override {
+    ProgramFolder = FOldFolder;
+    UserLanguage = FOldUser;
+    InterfaceLanq = FOldUi;
+    PrinterLanq = FOldPrint;
+    SetAppMessageHandler(FOldHandler);
+    SetLanguageFileAccessForTests({});
+  }
+
+  void Write(const std::string& name, const std::string& bytes) {
+    WriteFileBytes(Tmp.File(name), bytes);
+  }
+
+  TempDir Tmp;
+  std::vector<TAppMessageRequest> Messages;
+
+ private:
+  std::string FOldFolder;
+  uint16_t FOldUser;
+  TLanguageFlag FOldUi, FOldPrint;
+  TAppMessageHandler FOldHandler;
+};
+
+const std::string kHeader = "Kielitiedosto Korvalinjari Rev 1.0";
+
+TEST_F(LanguageFileTest, LineEndsAndLastLineWithoutBreak) {
+  const TTextList expected{kHeader, "Yksi", "", "Kolme"};
+  for (const std::string& body : {"\r\nYksi\r\n\r\nKolme\r\n", "\nYksi\n\nKolme\n",
+                                  "\nYksi\n\nKolme", "\r\nYksi\r\n\r\nKolme"}) {
+    Write("Korvalinjari.TEN", kHeader + body);
+    TTextList list{"old"};
+    EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TEN", "Kielitiedosto Korvalinjari Rev", 4,
+                               true, true),
+              0);
+    EXPECT_EQ(list, expected);
+  }
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(LanguageFileTest, BellSkipsUpToTheNextBell) {
+  Write("Korvalinjari.TEN", kHeader +
+                                "\nWord\a12\a\n"
+                                "A\a1\n2\aB\n"  // the skip runs over a line feed
+                                "Carriage\rinside\n"
+                                "Last\a3");  // no second bell: the rest of the file goes
+  TTextList list;
+  EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TEN", "", 5, true, true), 0);
+  EXPECT_EQ(list, (TTextList{kHeader, "Word", "AB", "Carriage\rinside", "Last"}));
+}
+
+TEST_F(LanguageFileTest, WrongLineCountGivesMessageInTheUsersLanguage) {
+  Write("Korvalinjari.TEN", kHeader + "\nYksi\n");
+  Write("Korvalinjari.PEN", kHeader + "\nYksi\n");
+  struct Case {
+    uint16_t user;
+    bool interfaceFile;
+    std::string text;
+  };
+  const Case cases[] = {
+      {1035, true,
+       "Käyttöliittymäkielitiedoston Korvalinjari.TEN rivilukumäärä väärä!\r"
+       "Käytetään oletuskieltä"},
+      {1035, false,
+       "Tulostuskielitiedoston Korvalinjari.PEN rivilukumäärä väärä!\rKäytetään oletuskieltä"},
+      {1053, true,
+       "Fel i programmets språkfil Korvalinjari.TEN!\rFel i mängd av rader!\r"
+       "Utgångsspråk används"},
+      {2077, false,  // Swedish (Finland)
+       "Fel i utskrivning språkfil Korvalinjari.PEN!\rFel i mängd av rader!\r"
+       "Utgångsspråk används"},
+      {1033, true,
+       "Error in user interface language file Korvalinjari.TEN!\rError in line count!\r"
+       "Default language will be used"},
+      {2057, false,
+       "Error in printing language file Korvalinjari.PEN!\rError in line count!\r"
+       "Default language will be used"},
+  };
+  for (const Case& c : cases) {
+    UserLanguage = c.user;
+    Messages.clear();
+    TTextList list;
+    EXPECT_EQ(ReadLanguageFile(list, c.interfaceFile ? "Korvalinjari.TEN" : "Korvalinjari.PEN",
+                               "", 3, c.interfaceFile, true),
+              -3);
+    EXPECT_EQ(list, (TTextList{kHeader, "Yksi"}));
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, c.text);
+    EXPECT_EQ(Messages[0].DlgType, mtError);
+    EXPECT_EQ(Messages[0].Buttons, Btn(mbOK));
+  }
+  Messages.clear();
+  TTextList list;
+  EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TEN", "", 3, true, false), -3);
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(LanguageFileTest, MissingFileLeavesTheListAndSaysNothing) {
+  TTextList list{"a", "b"};
+  EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TSW", "", 2, true, true), -1);
+  EXPECT_EQ(list, (TTextList{"a", "b"}));
+  EXPECT_TRUE(Messages.empty());
+  std::filesystem::create_directories(Tmp.Path() / "Korvalinjari.TGR");
+  EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TGR", "", 2, true, true), -1);
+  EXPECT_EQ(list, (TTextList{"a", "b"}));
+}
+
+TEST_F(LanguageFileTest, FilesAreDecodedFromTheirLanguagesCodePage) {
+  // "Привет" in Windows-1251, "Łódź" in Windows-1250, "Größe" in Windows-1252.
+  Write("Korvalinjari.TRU", "H\n\xCF\xF0\xE8\xE2\xE5\xF2\n");
+  Write("Korvalinjari.TPO", "H\n\xA3\xF3\x64\x9F\n");
+  Write("Korvalinjari.TGR", "H\nGr\xF6\xDF\x65\n");
+  // UTF-8 with its byte-order mark; and a file with the mark that is no UTF-8 after all.
+  Write("Korvalinjari.TBU", "\xEF\xBB\xBFH\n\xD0\x97\xD0\xB4\xD1\x80\xD0\xB0\xD0\xB2\xD0\xB5\xD0\xB9\n");
+  Write("Korvalinjari.TSP", "\xEF\xBB\xBFH\nA\xF1o\n");
+  struct Case {
+    const char* file;
+    std::string first, text;
+  };
+  const Case cases[] = {{"Korvalinjari.TRU", "H", "Привет"},
+                        {"Korvalinjari.TPO", "H", "Łódź"},
+                        {"Korvalinjari.TGR", "H", "Größe"},
+                        {"Korvalinjari.TBU", "H", "Здравей"},
+                        {"Korvalinjari.TSP", "ï»¿H", "Año"}};
+  for (const Case& c : cases) {
+    TTextList list;
+    EXPECT_EQ(ReadLanguageFile(list, c.file, "", 2, true, true), 0) << c.file;
+    EXPECT_EQ(list, (TTextList{c.first, c.text})) << c.file;
+  }
+}
+
+TEST_F(LanguageFileTest, FileHeldByAnotherProcessIsTriedAgain) {
+  Write("Korvalinjari.TEN", kHeader + "\nYksi\n");
+  int reads = 0;
+  std::vector<uint32_t> waits;
+  int heldFor = 0;
+  int error = EBUSY;
+  TLanguageFileAccess access;
+  access.Read = [&](const std::string& path, std::string& bytes) {
+    ++reads;
+    if (reads <= heldFor) return error;
+    bytes = ReadFileBytes(path);
+    return 0;
+  };
+  access.Wait = [&](uint32_t ms) { waits.push_back(ms); };
+  SetLanguageFileAccessForTests(access);
+
+  TTextList list;
+  heldFor = 3;
+  EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TEN", "", 2, true, true), 0);
+  EXPECT_EQ(reads, 4);
+  EXPECT_EQ(waits, std::vector<uint32_t>(3, 1000));
+
+  // Held for good: 51 attempts, a second apart, then given up without a message.
+  reads = 0;
+  waits.clear();
+  heldFor = 1000;
+  list = {"kept"};
+  EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TEN", "", 2, true, true), -1);
+  EXPECT_EQ(reads, 51);
+  EXPECT_EQ(waits.size(), 50u);
+  EXPECT_EQ(list, TTextList{"kept"});
+
+  // Any other failure is not retried.
+  reads = 0;
+  waits.clear();
+  error = EACCES;
+  EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TEN", "", 2, true, true), -1);
+  EXPECT_EQ(reads, 1);
+  EXPECT_TRUE(waits.empty());
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(LanguageFileTest, InterfaceAndReportFilesOfTheLanguagesInForce) {
+  Write("Korvalinjari.TEN", kHeader + "\nUser interface\n");
+  Write("Korvalinjari.PEN", kHeader + "\nReport\n");
+  Write("Korvalinjari.TFI", kHeader + "\nEi luettava\n");
+  TTextList list{"built-in"};
+  InterfaceLanq = LanqFinnish;
+  PrinterLanq = LanqFinnish;
+  EXPECT_EQ(ReadUILanguageFile(list, "Korvalinjari", "", 2, true), 1);
+  EXPECT_EQ(ReadPrintLanguageFile(list, "Korvalinjari", "", 2, true), 1);
+  EXPECT_EQ(list, TTextList{"built-in"});
+
+  InterfaceLanq = LanqEnglish;
+  EXPECT_EQ(ReadUILanguageFile(list, "Korvalinjari", "", 2, true), 0);
+  EXPECT_EQ(list, (TTextList{kHeader, "User interface"}));
+  PrinterLanq = LanqEnglish;
+  EXPECT_EQ(ReadPrintLanguageFile(list, "Korvalinjari", "", 2, true), 0);
+  EXPECT_EQ(list, (TTextList{kHeader, "Report"}));
+
+  // A report file of the wrong length names the printing file.
+  EXPECT_EQ(ReadPrintLanguageFile(list, "Korvalinjari", "", 5, true), -3);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].Text.rfind("Error in printing language file Korvalinjari.PEN!", 0), 0u);
+  PrinterLanq = LanqSwedish;
+  EXPECT_EQ(ReadPrintLanguageFile(list, "Korvalinjari", "", 2, true), -1);
+}
+
+TEST_F(LanguageFileTest, ScanMarksTheLanguagesWithFiles) {
+  Write("Korvalinjari.TEN", "x");
+  ScanLanguageFiles(Tmp.Dir(), "Korvalinjari", true);
+  EXPECT_EQ(UILanguageMask, LanqFinnish | LanqEnglish);
+  EXPECT_EQ(PrintLanguageMask, LanqFinnish);
+
+  Write("Korvalinjari.PRU", "x");
+  Write("Korvalinjari.PSW", "x");
+  // Without starting from all, a language only ever loses its bit.
+  ScanLanguageFiles(Tmp.Dir(), "Korvalinjari", false);
+  EXPECT_EQ(PrintLanguageMask, LanqFinnish);
+  ScanLanguageFiles(Tmp.Path().string(), "Korvalinjari", true);
+  EXPECT_EQ(PrintLanguageMask, LanqFinnish | LanqRussian | LanqSwedish);
+  EXPECT_EQ(UILanguageMask, LanqFinnish | LanqEnglish);
+}
+
+TEST_F(LanguageFileTest, HelpFileFallsBackToEnglishThenFinnish) {
+  InterfaceLanq = LanqPolish;
+  int code = 99;
+  EXPECT_EQ(GetHelpFileName("Korvalinjari", 1, code), Tmp.Dir() + "Korvalinjari_FIN.CHM");
+  EXPECT_EQ(code, -2);
+  Write("Korvalinjari_ENG.CHM", "x");
+  EXPECT_EQ(GetHelpFileName("Korvalinjari", 1, code), Tmp.Dir() + "Korvalinjari_ENG.CHM");
+  EXPECT_EQ(code, -1);
+  Write("Korvalinjari_POL.CHM", "x");
+  EXPECT_EQ(GetHelpFileName("Korvalinjari", 1, code), Tmp.Dir() + "Korvalinjari_POL.CHM");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(GetHelpFileName("Korvalinjari", 0, code), Tmp.Dir() + "Korvalinjari_FIN.HLP");
+  EXPECT_EQ(code, -2);
+}
+
+// ---- Common button texts and form texts -----------------------------------------------------
+
+TEST(KaytMuut, CommonButtonTexts) {
+  const int32_t oldStart = CommonTextStart;
+  TTextList list(80, "x");
+  std::vector<std::pair<std::string, std::string>> set;
+  auto setter = [&](const std::string& caption, const std::string& hint) {
+    set.emplace_back(caption, hint);
+  };
+  CommonTextStart = -1;
+  SetCommonButtonTexts(setter, &list, 0);
+  EXPECT_TRUE(set.empty());
+
+  EXPECT_EQ(AddCommonButtonTexts(list), 80);
+  EXPECT_EQ(CommonTextStart, 80);
+  ASSERT_EQ(list.size(), 100u);
+  EXPECT_EQ(list[80], "Ok");
+  EXPECT_EQ(list[89], "Talleta projektihakemistoon|Hyväksytään ja talletetaan tehdyt muutokset "
+                      "projektihakemistoon");
+  EXPECT_EQ(list[98], "Vapaa/Free");
+  EXPECT_EQ(list[99], "Vapaa/Free");
+
+  SetCommonButtonTexts(setter, &list, 12);
+  SetCommonButtonTexts(setter, nullptr, 0);
+  ASSERT_EQ(set.size(), 1u);
+  EXPECT_EQ(set[0].first, "&Sulje");
+  EXPECT_EQ(set[0].second, "Suljetaan ikkuna|Suljetaan ikkuna");
+  EXPECT_THROW(SetCommonButtonTexts(setter, &list, 19), ERangeError);
+  CommonTextStart = oldStart;
+}
+
+TEST(KaytMuut, FormTextsFollowTheInterfaceLanguage) {
+  const TLanguageFlag old = InterfaceLanq;
+  TTextList list{"a", "b", "Otsikko", "Vihje|Pitkä vihje"};
+  TFormTexts form;
+  std::vector<std::string> applied;
+  auto apply = [&](const TFormTexts& t) {
+    applied = {t.Text(0), t.Text(1)};
+  };
+  InterfaceLanq = LanqEnglish;
+  EXPECT_EQ(form.ChangeLanguage(apply), -1);  // no texts yet
+  form.SetFormStrings(-5, &list);             // ignored
+  EXPECT_EQ(form.ChangeLanguage(apply), -1);
+  form.SetFormStrings(2, &list);
+  EXPECT_EQ(form.ChangeLanguage(apply), 1);
+  EXPECT_EQ(applied, (std::vector<std::string>{"Otsikko", "Vihje|Pitkä vihje"}));
+  EXPECT_EQ(form.FFormLanq, LanqEnglish);
+  applied.clear();
+  EXPECT_EQ(form.ChangeLanguage(apply), 0);
+  EXPECT_TRUE(applied.empty());
+  EXPECT_THROW(form.Text(2), ERangeError);
+  InterfaceLanq = LanqRussian;
+  EXPECT_EQ(form.CharSet(0), 204);
+  InterfaceLanq = old;
+}
+
+// ---- Conversions ----------------------------------------------------------------------------
+
+TEST(KaytMuut, FloatToExpText) {
+  struct Case {
+    int n;
+    bool keepLong;
+    double x;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2, false, 0.000123, " 1.23E-04"}, {2, true, 0.000123, " 1.23E-0004"},
+      {2, false, -5, "-5.00E+00"},       {2, true, -5, "-5.00E+0000"},
+      {2, true, 1234.5, " 1.23E+0003"},  {2, false, 1234.5, " 1.23E+03"},
+      {0, true, 1234.5, " 1.2E+0003"},   {3, false, 0, " 0.000E+00"},
+      {2, false, 9.996e-5, " 1.00E-04"}, {4, false, -0.0123456, "-1.2346E-02"},
+      // Exponents of 100 or more keep the digits that carry the value.
+      {2, false, 1e-300, " 1.00E-300"},  {2, true, 1e-300, " 1.00E-0300"},
+      {2, false, 1.5e200, " 1.50E+200"}, {2, false, 1.234e-40, " 1.23E-40"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FloatToExpText(c.n, c.keepLong, c.x), c.text) << c.x << " n=" << c.n;
+}
+
+TEST(KaytMuut, GetDelimitedInt) {
+  EXPECT_EQ(GetDelimitedInt("10,20", ',', 7, 3), 7);
+  EXPECT_EQ(GetDelimitedInt("10,x,30", ',', 7, 2), 7);
+  EXPECT_EQ(GetDelimitedInt("10,20", ',', 7, 1), 10);
+  EXPECT_EQ(GetDelimitedInt("10,x,30", ',', 7, 3), 30);
+  EXPECT_EQ(GetDelimitedInt("10,,30", ',', 7, 2), 7);
+  EXPECT_EQ(GetDelimitedInt("", ',', 7, 1), 7);
+  EXPECT_EQ(GetDelimitedInt("1;-2", ';', 7, 2), -2);
+}
+
+TEST(KaytMuut, TruthValuesAndNumbersFromText) {
+  EXPECT_TRUE(TextToBool("YES"));
+  EXPECT_TRUE(TextToBool("True"));
+  EXPECT_FALSE(TextToBool("1"));
+  EXPECT_FALSE(TextToBool(" yes"));
+  EXPECT_EQ(BoolToText(true), "true");
+  EXPECT_EQ(BoolToText(false), "false");
+
+  struct FloatCase {
+    const char* text;
+    double value;
+  };
+  for (const FloatCase& c : {FloatCase{"1,5", 0}, FloatCase{"2.5e3", 2500}, FloatCase{" 7.25 ", 7.25},
+                             FloatCase{"-0.5", -0.5}, FloatCase{"+3", 3}, FloatCase{"abc", 0},
+                             FloatCase{"inf", 0}, FloatCase{"nan", 0}, FloatCase{"1e999", 0},
+                             FloatCase{"", 0}, FloatCase{"1.5x", 0}, FloatCase{"+-1", 0}})
+    EXPECT_EQ(TextToFloatOr0(c.text), c.value) << c.text;
+
+  struct IntCase {
+    const char* text;
+    int32_t value;
+  };
+  for (const IntCase& c :
+       {IntCase{"12", 12}, IntCase{"-12", -12}, IntCase{" 5", 5}, IntCase{"5 ", 99},
+        IntCase{"x", 99}, IntCase{"", 99}, IntCase{"2147483647", INT32_MAX},
+        IntCase{"2147483648", 99}, IntCase{"-2147483648", INT32_MIN}, IntCase{"$FF", 255},
+        IntCase{"0x10", 16}, IntCase{"1.0", 99}})
+    EXPECT_EQ(TextToIntOr(c.text, 99), c.value) << c.text;
+}
+
+TEST(KaytMuut, RectanglesKeptOnTheDesktop) {
+  EXPECT_EQ(DesktopRect(), (TRect{0, 0, 1920, 1080}));
+  EXPECT_EQ(TextToRect(""), (TRect{1, 1, 500, 300}));
+  EXPECT_EQ(TextToRect("10,20,300,400"), (TRect{10, 20, 300, 400}));
+  // A window left on a second monitor that is gone comes back at a tenth of the desktop.
+  EXPECT_EQ(ClampRectToDesktop({2500, 100, 3300, 700}), (TRect{192, 100, 992, 700}));
+  EXPECT_EQ(ClampRectToDesktop({100, 1500, 500, 1800}), (TRect{100, 108, 500, 408}));
+  // Nearly off the left edge: less than a fifth of the width visible.
+  EXPECT_EQ(ClampRectToDesktop({-400, 10, 100, 310}), (TRect{192, 10, 692, 310}));
+  EXPECT_EQ(ClampRectToDesktop({-300, 10, 200, 310}), (TRect{-300, 10, 200, 310}));
+  // Sizes beyond any screen do not overflow.
+  EXPECT_EQ(ClampRectToDesktop({0, 0, INT32_MAX, 100}), (TRect{192, 0, INT32_MAX, 100}));
+
+  auto old = SetDesktopRectProvider([] { return TRect{-1920, 0, 1920, 1200}; });
+  EXPECT_EQ(ClampRectToDesktop({-1800, 10, -1000, 610}), (TRect{-1800, 10, -1000, 610}));
+  EXPECT_EQ(ClampRectToDesktop({2000, 10, 2400, 610}), (TRect{384, 10, 784, 610}));
+  SetDesktopRectProvider(old);
+  EXPECT_EQ(DesktopRect(), (TRect{0, 0, 1920, 1080}));
+}
+
+TEST(KaytMuut, RectanglesToText) {
+  EXPECT_EQ(RectToText({10, 20, 300, 400}, false), "10,20,300,400");
+  EXPECT_EQ(RectToText({2000, -50, 2500, 30}, true), "1880,0,1920,30");
+  EXPECT_EQ(RectToText({100, 1100, 50, 900}, true), "100,1040,120,1060");
+  EXPECT_EQ(RectToText({-10, 5, 3000, 5000}, true), "0,5,1920,1080");
+  // Values longer than five characters are written whole, so they read back unchanged.
+  const TRect far{-20000, -10000, 123456, -99999};
+  EXPECT_EQ(RectToText(far, false), "-20000,-10000,123456,-99999");
+  for (const TRect& r : {TRect{10, 20, 300, 400}, TRect{0, 0, 1920, 1080}}) {
+    EXPECT_EQ(TextToRect(RectToText(r, false)), r);
+  }
+}
+
+TEST(KaytMuut, FloatsInTheIniFile) {
+  TempDir tmp;
+  TIniFile ini(tmp.File("test.INI"));
+  struct Case {
+    const char* key;
+    int n;
+    double value;
+    const char* stored;
+    double readBack;
+  };
+  const Case cases[] = {
+      {"Pi", 3, 3.14159, "3.142", 3.142},
+      {"Whole", 0, 2.4, "2", 2},
+      {"Neg", 2, -12.345678, "-12.35", -12.35},
+      // Longer than twelve characters: the cut would change the value, so it is written whole.
+      {"Large", 3, 123456789.125, "123456789.125", 123456789.125},
+      {"Huge", 2, 1e15, "1000000000000000.00", 1e15},
+      // Only zeros fall off: the cut keeps the value.
+      {"Zeros", 2, 1234567890.0, "1234567890.0", 1234567890.0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(IniWriteFloat(ini, "Floats", c.key, c.n, c.value));
+    TIniFile again(tmp.File("test.INI"));
+    EXPECT_EQ(again.ReadString("Floats", c.key, ""), c.stored) << c.key;
+    EXPECT_EQ(IniReadFloat(again, "Floats", c.key, c.n, 42.0), c.readBack) << c.key;
+  }
+  ini.WriteString("Floats", "Text", "abc");
+  ini.WriteString("Floats", "Comma", "1,5");
+  EXPECT_EQ(IniReadFloat(ini, "Floats", "Missing", 2, 1.2345), 1.2345);
+  EXPECT_EQ(IniReadFloat(ini, "Floats", "Text", 2, 7.5), 7.5);
+  EXPECT_EQ(IniReadFloat(ini, "Floats", "Comma", 2, 7.5), 7.5);
+}
+
+TEST(KaytMuut, FindCharOfSet) {
+  char32_t c = 0;
+  EXPECT_TRUE(FindCharOfSet("12/03-2024", U"-/.", c));
+  EXPECT_EQ(c, U'/');
+  EXPECT_FALSE(FindCharOfSet("12032024", U"-/.", c));
+  EXPECT_TRUE(FindCharOfSet("päivä.", U".ä", c));
+  EXPECT_EQ(c, U'ä');
+  EXPECT_FALSE(FindCharOfSet("", U"-", c));
+}
+
+TEST(KaytMuut, FolderGlobalsAtStart) {
+  EXPECT_FALSE(ProgramFolder.empty());
+  EXPECT_EQ(ProgramFolder.back(), '/');
+  EXPECT_EQ(ProgramName, "korv_foundation_tests");
+  EXPECT_EQ(DialogFontName, "MS Sans Serif");
+  EXPECT_EQ(DialogFontSize, 10);
+}
+
+}  // namespace
+}  // namespace korvalinjari

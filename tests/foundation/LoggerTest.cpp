@@ -1,0 +1,242 @@
+#include "Logger.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <stdexcept>
+
+#include "Exceptions.h"
+#include "SystPack.h"
+#include "TestSupport.h"
+
+namespace korvalinjari {
+namespace {
+
+using test::ReadFileBytes;
+using test::ScopedEnv;
+using test::TempDir;
+using test::WriteFileBytes;
+
+const std::string kStart = "********** LOKITUS ALKAA **********";
+const std::string kEnd = "********** LOKITUS PÄÄTTYY **********";
+
+struct LogLine {
+  std::string Level;
+  std::string Text;
+};
+
+// The lines of a log file, each checked for its date, time and CR LF end.
+std::vector<LogLine> ReadLog(const std::string& path) {
+  const std::string bytes = ReadFileBytes(path);
+  static const std::regex line("(\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d) \\(([A-Za-z]+)\\): (.*)");
+  std::vector<LogLine> lines;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const auto end = bytes.find("\r\n", pos);
+    EXPECT_NE(end, std::string::npos) << "last line without CR LF";
+    if (end == std::string::npos) break;
+    const std::string text = bytes.substr(pos, end - pos);
+    EXPECT_EQ(text.find('\n'), std::string::npos) << text;
+    std::smatch m;
+    EXPECT_TRUE(std::regex_match(text, m, line)) << text;
+    lines.push_back({m[2], m[3]});
+    pos = end + 2;
+  }
+  return lines;
+}
+
+std::vector<std::string> Texts(const std::vector<LogLine>& lines) {
+  std::vector<std::string> texts;
+  for (const auto& l : lines) texts.push_back(l.Text);
+  return texts;
+}
+
+class LoggerTest : public ::testing::Test {
+ protected:
+  LoggerTest() : FTmpDir("TMPDIR", Tmp.Dir() + "temp") {
+    std::filesystem::create_directories(Tmp.Path() / "temp");
+    std::filesystem::create_directories(Tmp.Path() / "data");
+    ResetLogForTests();
+    SetCommandLine(std::vector<std::string>{});
+    Path = Tmp.File("data/korvalinjari.LOG");
+    SetLogFileName(Path);
+  }
+  ~LoggerTest() override {
+    ResetLogForTests();
+    SetCommandLine(std::vector<std::string>{});
+  }
+
+  TempDir Tmp;
+  std::string Path;
+
+ private:
+  ScopedEnv FTmpDir;
+};
+
+TEST_F(LoggerTest, QuietRunCreatesNoFile) {
+  LogWrite("note", LogLevel::Info);
+  LogWrite("trace", LogLevel::Debug);
+  ApplyLogLevelParam();  // no "loglevel" on the command line
+  CloseLog();
+  EXPECT_FALSE(LogIsOpen());
+  EXPECT_FALSE(std::filesystem::exists(Path));
+  EXPECT_EQ(LogThreshold(), LogLevel::Warning);
+}
+
+TEST_F(LoggerTest, FirstPassingLineOpensTheLogAfterTheBanner) {
+  WriteFileBytes(Path, "a log of an earlier run\r\n");
+  LogWrite("note", LogLevel::Info);
+  LogWrite("Tiedostoa ei löydy", LogLevel::Warning);
+  LogWrite("bad", LogLevel::Error);
+  LogWrite("worse", LogLevel::Critical);
+  LogWrite("always", LogLevel::Special);
+  EXPECT_TRUE(LogIsOpen());
+  CloseLog();
+  EXPECT_FALSE(LogIsOpen());
+  LogWrite("after the end", LogLevel::Critical);  // the log is opened once per run
+
+  const auto lines = ReadLog(Path);
+  ASSERT_EQ(lines.size(), 6u);
+  const std::pair<std::string, std::string> expected[] = {
+      {"Info", kStart}, {"Warning", "Tiedostoa ei löydy"}, {"Error", "bad"},
+      {"Critical", "worse"}, {"Info", "always"}, {"Info", kEnd}};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].Level, expected[i].first);
+    EXPECT_EQ(lines[i].Text, expected[i].second);
+  }
+}
+
+TEST_F(LoggerTest, LogLevelDebugWritesEveryLineAfterTheHeader) {
+  for (const char* word : {"-loglevel:Debug", "-loglevel:debug", "/loglevel:DEBUG"}) {
+    ResetLogForTests();
+    SetLogFileName(Path);
+    SetCommandLine(std::vector<std::string>{word});
+    ApplyLogLevelParam();
+    EXPECT_EQ(LogThreshold(), LogLevel::Debug) << word;
+    LogWrite("trace", LogLevel::Debug);
+    CloseLog();
+
+    const auto lines = ReadLog(Path);
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines.front().Level, "Info");
+    EXPECT_EQ(lines.front().Text, kStart);
+    const std::vector<std::string> prefixes = {"OS alusta: Linux",
+                                               "Käyttöjärjestelmän versio: ",
+                                               "Koneen maa-asetus: ",
+                                               "Käyttäjän kieli: ",
+                                               "Ohjelman työhakemisto: "};
+    for (std::size_t i = 0; i < prefixes.size(); ++i) {
+      EXPECT_EQ(lines[1 + i].Text.rfind(prefixes[i], 0), 0u) << lines[1 + i].Text;
+      EXPECT_EQ(lines[1 + i].Level, "Info");
+    }
+    const std::size_t n = lines.size();
+    EXPECT_TRUE(lines[n - 3].Text == "Ylläpitäjän oikeudet: Ei" ||
+                lines[n - 3].Text == "Ylläpitäjän oikeudet: Kyllä");
+    EXPECT_EQ(lines[n - 2].Level, "Debug");
+    EXPECT_EQ(lines[n - 2].Text, "trace");
+    EXPECT_EQ(lines[n - 1].Text, kEnd);
+  }
+}
+
+TEST_F(LoggerTest, UnknownLevelKeepsTheThresholdButWritesTheHeader) {
+  SetCommandLine(std::vector<std::string>{"-loglevel:Verbose"});
+  ApplyLogLevelParam();
+  EXPECT_EQ(LogThreshold(), LogLevel::Warning);
+  LogWrite("note", LogLevel::Info);
+  CloseLog();
+  const auto texts = Texts(ReadLog(Path));
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ(texts[0], kStart);
+  EXPECT_EQ(texts[1], "OS alusta: Linux");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "note"), 0);
+
+  // An empty value does nothing at all.
+  ResetLogForTests();
+  std::filesystem::remove(Path);
+  SetLogFileName(Path);
+  SetCommandLine(std::vector<std::string>{"-loglevel:"});
+  ApplyLogLevelParam();
+  CloseLog();
+  EXPECT_FALSE(std::filesystem::exists(Path));
+}
+
+TEST_F(LoggerTest, SpecialPassesEveryThreshold) {
+  SetCommandLine(std::vector<std::string>{"-loglevel:Critical"});
+  ApplyLogLevelParam();
+  EXPECT_EQ(LogThreshold(), LogLevel::Critical);
+  LogWrite("dropped", LogLevel::Error);
+  LogWrite("kept", LogLevel::Special);
+  LogWrite("severe", LogLevel::Critical);
+  CloseLog();
+  const auto lines = ReadLog(Path);
+  const auto texts = Texts(lines);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "dropped"), 0);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[lines.size() - 3].Level, "Info");
+  EXPECT_EQ(lines[lines.size() - 3].Text, "kept");
+  EXPECT_EQ(lines[lines.size() - 2].Level, "Critical");
+}
+
+TEST_F(LoggerTest, MissingDataFolderSendsTheLogToTheTemporaryFolder) {
+  SetLogFileName(Tmp.File("no/such/folder/korvalinjari.LOG"));
+  LogWrite("warning", LogLevel::Warning);
+  EXPECT_TRUE(LogIsOpen());
+  EXPECT_EQ(LogFileName(), Tmp.File("temp/korvalinjari.LOG"));
+  CloseLog();
+  EXPECT_EQ(Texts(ReadLog(Tmp.File("temp/korvalinjari.LOG"))),
+            (std::vector<std::string>{kStart, "warning", kEnd}));
+}
+
+TEST_F(LoggerTest, LogThatCannotBeWrittenAnywhereIsDropped) {
+  ScopedEnv noTemp("TMPDIR", Tmp.Dir() + "no/temp");
+  ResetLogForTests();
+  SetLogFileName(Tmp.File("no/such/folder/korvalinjari.LOG"));
+  EXPECT_NO_THROW(LogWrite("warning", LogLevel::Warning));
+  EXPECT_FALSE(LogIsOpen());
+  // Not tried again later in the run, even when a folder has appeared.
+  std::filesystem::create_directories(Tmp.Path() / "no/temp");
+  LogWrite("warning", LogLevel::Error);
+  EXPECT_FALSE(LogIsOpen());
+  EXPECT_NO_THROW(CloseLog());
+  EXPECT_FALSE(std::filesystem::exists(Tmp.File("no/temp/korvalinjari.LOG")));
+}
+
+TEST_F(LoggerTest, ExceptionLines) {
+  const EConvertError base("'x' is not a valid floating point value");
+  const EInOutError inner("File read failed", base);
+  const EAssertionFailed outer("N is too large1", inner);
+  LogException("FMF:RIF poikkeus ", outer);
+  LogException("LLI:MK ", base);
+  LogException("LLI:TKH ", EInOutError("same", EInOutError("same")));
+  LogException("X ", std::runtime_error("plain"));
+  CloseLog();
+  const auto lines = ReadLog(Path);
+  const std::vector<std::string> expected = {
+      kStart,
+      "An exception occurred at FMF:RIF poikkeus EAssertionFailed: N is too large1",
+      " InnerException at EInOutError: File read failed",
+      " Base exception at EConvertError: 'x' is not a valid floating point value",
+      "An exception occurred at LLI:MK EConvertError: 'x' is not a valid floating point value",
+      "An exception occurred at LLI:TKH EInOutError: same",
+      " InnerException at EInOutError: same",
+      "An exception occurred at X std::runtime_error: plain",
+      kEnd};
+  EXPECT_EQ(Texts(lines), expected);
+  ASSERT_EQ(lines.size(), expected.size());
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].Level, "Warning");
+}
+
+TEST_F(LoggerTest, EachRunStartsANewFile) {
+  LogWrite("first run", LogLevel::Error);
+  CloseLog();
+  ResetLogForTests();
+  SetLogFileName(Path);
+  LogWrite("second run", LogLevel::Error);
+  CloseLog();
+  EXPECT_EQ(Texts(ReadLog(Path)), (std::vector<std::string>{kStart, "second run", kEnd}));
+}
+
+}  // namespace
+}  // namespace korvalinjari

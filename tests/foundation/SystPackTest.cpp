@@ -1,0 +1,240 @@
+#include "SystPack.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "KnownFolders.h"
+#include "TestSupport.h"
+
+namespace korvalinjari {
+namespace {
+
+using test::ScopedEnv;
+using test::TempDir;
+using test::WriteFileBytes;
+namespace fs = std::filesystem;
+
+// A private home whose documents folder is <home>/Documents, and an executable path of our
+// choosing.
+class FolderTest : public ::testing::Test {
+ protected:
+  FolderTest()
+      : FHome("HOME", Tmp.Dir() + "home"),
+        FConfig("XDG_CONFIG_HOME", Tmp.Dir() + "home/.config"),
+        FPublic("KORVALINJARI_PUBLIC_DOCUMENTS", Tmp.Dir() + "public") {}
+  ~FolderTest() override { SetExecutablePathForTests(""); }
+
+  std::string Documents() const { return Tmp.Dir() + "home/Documents/"; }
+
+  TempDir Tmp;
+
+ private:
+  ScopedEnv FHome, FConfig, FPublic;
+};
+
+TEST_F(FolderTest, InstalledProgramKeepsItsDataInTheDocumentsFolder) {
+  fs::create_directories(Documents());
+  SetExecutablePathForTests("/usr/lib/korvalinjari/korvalinjari");
+  EXPECT_TRUE(IsInProgramFiles());
+  EXPECT_EQ(GetDataDir(2, "Tavo", "Korvalinjari"), Documents() + "Tavo/Korvalinjari/");
+  EXPECT_EQ(GetIniFileName(2, "Tavo", "Korvalinjari"),
+            Documents() + "Tavo/Korvalinjari/korvalinjari.INI");
+  // Without a maker folder that level is left out; without a program name the executable's
+  // base name serves.
+  EXPECT_EQ(GetDataDir(2, "", "Korvalinjari"), Documents() + "Korvalinjari/");
+  EXPECT_EQ(GetDataDir(2, "Tavo", ""), Documents() + "Tavo/korvalinjari/");
+  EXPECT_EQ(GetExeBaseName(), "korvalinjari");
+}
+
+TEST_F(FolderTest, CopiedProgramKeepsItsDataBesideItself) {
+  fs::create_directories(Documents());
+  fs::create_directories(Tmp.Path() / "copy");
+  const std::string exe = Tmp.File("copy/Korvalinjari.bin");
+  WriteFileBytes(exe, "x");
+  SetExecutablePathForTests(exe);
+  EXPECT_FALSE(IsInProgramFiles());
+  const std::string folder = GetLongFileName(Tmp.Dir() + "copy") + "/";
+  EXPECT_EQ(GetDataDir(2, "Tavo", "Korvalinjari"), folder);
+  EXPECT_EQ(GetIniFileName(2, "Tavo", "Korvalinjari"), folder + "Korvalinjari.INI");
+  EXPECT_EQ(GetExeBaseName(), "Korvalinjari");
+  // The per-user folder does not depend on where the program lies.
+  EXPECT_EQ(GetUserDataDir(2, "Tavo", "Korvalinjari"), Documents() + "Tavo/Korvalinjari/");
+}
+
+TEST_F(FolderTest, MissingBaseFolderFallsBackToTheRoot) {
+  // Neither the documents folder nor the public one exists yet.
+  struct Case {
+    int kind;
+    std::string base;
+  };
+  for (const Case& c : {Case{0, "/"}, Case{1, "/"}, Case{2, "/"}, Case{7, "/"}, Case{-1, "/"}})
+    EXPECT_EQ(GetBaseFolder(c.kind), c.base) << c.kind;
+  EXPECT_EQ(GetUserDataDir(2, "Tavo", "Korvalinjari"), "/Tavo/Korvalinjari/");
+
+  fs::create_directories(Documents());
+  fs::create_directories(Tmp.Path() / "public");
+  EXPECT_EQ(GetBaseFolder(2), Documents());
+  EXPECT_EQ(GetBaseFolder(1), Tmp.Dir() + "public/");
+  EXPECT_EQ(GetUserDataDir(1, "Tavo", "Korvalinjari"), Tmp.Dir() + "public/Tavo/Korvalinjari/");
+}
+
+TEST_F(FolderTest, KnownFoldersAndTheirOlderNumbers) {
+  EXPECT_EQ(GetKnownFolderPath(FOLDERID_Documents), Tmp.Dir() + "home/Documents");
+  EXPECT_EQ(GetKnownFolderPath(FOLDERID_RoamingAppData), Tmp.Dir() + "home/.config");
+  EXPECT_EQ(GetKnownFolderPath(FOLDERID_ProgramFiles), "/usr");
+  EXPECT_EQ(GetKnownFolderPath(static_cast<TKnownFolderId>(99)), "");
+  EXPECT_EQ(GetCsidlFolder(CSIDL_PERSONAL), Tmp.Dir() + "home/Documents/");
+  EXPECT_EQ(GetCsidlFolder(CSIDL_COMMON_DOCUMENTS), Tmp.Dir() + "public/");
+  EXPECT_EQ(GetCsidlFolder(CSIDL_WINDOWS), "/");
+  EXPECT_EQ(GetCsidlFolder(4), "");
+}
+
+TEST(SystPack, TempFolderEndsWithSlash) {
+  TempDir tmp;
+  ScopedEnv env("TMPDIR", tmp.Path().string());
+  EXPECT_EQ(GetTempDir(), tmp.Dir());
+}
+
+TEST(SystPack, LongFileNameResolvesLinksAndKeepsWhatItCannotResolve) {
+  TempDir tmp;
+  WriteFileBytes(tmp.File("real.txt"), "x");
+  fs::create_symlink(tmp.File("real.txt"), tmp.File("link.txt"));
+  const std::string real = GetLongFileName(tmp.File("real.txt"));
+  EXPECT_EQ(GetLongFileName(tmp.File("link.txt")), real);
+  EXPECT_EQ(GetLongFileName(tmp.Dir() + "./sub/../real.txt"), real);
+  EXPECT_EQ(GetLongFileName(tmp.File("missing.txt")), tmp.File("missing.txt"));
+  EXPECT_EQ(GetLongFileName(""), "");
+}
+
+TEST(SystPack, ListFilesByExtensionMatchesTheLastPartIgnoringCase) {
+  TempDir tmp;
+  for (const char* name : {"BETONI.BIN", "VxlWPiles.Bin", "old.bin.bak", "bin", "notes.txt"})
+    WriteFileBytes(tmp.File(name), "x");
+  fs::create_directories(tmp.Path() / "folder.bin");
+  std::vector<std::string> list{"kept"};
+  ListFilesByExtension(tmp.Dir(), list, "bin");
+  EXPECT_EQ(list, (std::vector<std::string>{"kept", "BETONI.BIN", "bin", "VxlWPiles.Bin"}));
+
+  std::vector<std::string> all;
+  ListFilesByExtension(tmp.Dir(), all, "");
+  EXPECT_EQ(all.size(), 5u);
+  std::vector<std::string> none;
+  ListFilesByExtension(tmp.Dir() + "missing/", none, "bin");
+  EXPECT_TRUE(none.empty());
+}
+
+TEST(SystPack, DrivesAAndBAreNotUsable) {
+  for (char c : {'A', 'a', 'B', 'b'}) EXPECT_FALSE(IsUsableDrive(c)) << c;
+  for (char c : {'C', 'c', '/', 'Z'}) EXPECT_TRUE(IsUsableDrive(c)) << c;
+}
+
+// ---- Command line ----------------------------------------------------------------------------
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  ~CommandLineTest() override { SetCommandLine(std::vector<std::string>{}); }
+};
+
+TEST_F(CommandLineTest, SwitchesAndFileNameWords) {
+  const char* argv[] = {"korvalinjari", "-loglevel:Info", "-x", "a", "b"};
+  SetCommandLine(5, argv);
+  const auto dict = ParseCommandLine();
+  ASSERT_NE(dict, nullptr);
+  EXPECT_EQ(*dict, (TCommandLineDict{{"loglevel", "Info"}, {"-x", ""}, {"FileName", "a b"}}));
+
+  std::string value = "old";
+  EXPECT_TRUE(GetParamValue("loglevel", value));
+  EXPECT_EQ(value, "Info");
+  EXPECT_FALSE(GetParamValue("LogLevel", value));  // keys keep their case
+  EXPECT_EQ(value, "");
+  EXPECT_TRUE(GetParamValue("-x", value));
+  EXPECT_FALSE(GetParamValue("x", value));
+}
+
+TEST_F(CommandLineTest, SwitchValuesAndSlashes) {
+  struct Case {
+    std::vector<std::string> words;
+    TCommandLineDict dict;
+  };
+  const Case cases[] = {
+      // A value holding a colon keeps the text before it.
+      {{"-file:C:\\Designs\\a.Vuv"}, {{"file", "C"}}},
+      {{"-a:b:c"}, {{"a", "b"}}},
+      {{"-empty:"}, {{"empty", ""}}},
+      // A slash switch needs a colon after its key; an absolute path is a file name.
+      {{"/loglevel:Debug"}, {{"loglevel", "Debug"}}},
+      {{"/home/user/My", "design.Vuv"}, {{"FileName", "/home/user/My design.Vuv"}}},
+      {{"/home/user/a:b.Vuv"}, {{"FileName", "/home/user/a:b.Vuv"}}},
+      {{"/x"}, {{"FileName", "/x"}}},
+      // The later of two equal switches wins; empty words are passed over.
+      {{"-loglevel:Info", "", "-loglevel:Debug"}, {{"loglevel", "Debug"}}},
+      {{"-FileName:a", "b"}, {{"FileName", "a b"}}},
+  };
+  for (const Case& c : cases) {
+    SetCommandLine(c.words);
+    const auto dict = ParseCommandLine();
+    ASSERT_NE(dict, nullptr) << c.words[0];
+    EXPECT_EQ(*dict, c.dict) << c.words[0];
+  }
+}
+
+TEST_F(CommandLineTest, EmptyCommandLineHasNoDictionary) {
+  SetCommandLine(std::vector<std::string>{});
+  EXPECT_EQ(ParseCommandLine(), nullptr);
+  std::string value;
+  EXPECT_FALSE(GetParamValue("FileName", value));
+  const char* argv[] = {"korvalinjari"};
+  SetCommandLine(1, argv);
+  EXPECT_EQ(ParseCommandLine(), nullptr);
+}
+
+// ---- Waiting and GUIDs -----------------------------------------------------------------------
+
+TEST(SystPack, WaitPumpingPumpsAndWaitsAtLeastTheTime) {
+  int pumped = 0;
+  auto old = SetMessagePump([&] { ++pumped; });
+  WaitPumping(0);
+  EXPECT_GE(pumped, 1);
+  pumped = 0;
+  const auto start = std::chrono::steady_clock::now();
+  WaitPumping(30);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+  EXPECT_GE(pumped, 2);
+  SetMessagePump(old);
+  WaitPumping(1);  // without a pump it just waits
+}
+
+TEST(SystPack, GuidsAreRandomVersion4InRegistryForm) {
+  const std::regex form("\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}");
+  std::set<std::string> seen;
+  for (int i = 0; i < 50; ++i) {
+    const std::string text = GuidToString(NewGuid());
+    EXPECT_TRUE(std::regex_match(text, form)) << text;
+    seen.insert(text);
+  }
+  EXPECT_EQ(seen.size(), 50u);
+
+  TGUID g;
+  g.D1 = 0x0123ABCD;
+  g.D2 = 0x00EF;
+  g.D3 = 0x4A5B;
+  g.D4 = {0x8C, 0x01, 0x02, 0x03, 0x04, 0x05, 0xFE, 0xFF};
+  EXPECT_EQ(GuidToString(g), "{0123ABCD-00EF-4A5B-8C01-02030405FEFF}");
+}
+
+TEST(SystPack, MachineFacts) {
+  EXPECT_EQ(GetWindowsVersionCode(), 0);
+  EXPECT_EQ(IsUserAdmin(), ::geteuid() == 0);
+  std::string platform, release;
+  ASSERT_TRUE(GetOsFacts(platform, release));
+  EXPECT_EQ(platform, "Linux");
+  EXPECT_FALSE(release.empty());
+}
+
+}  // namespace
+}  // namespace korvalinjari
