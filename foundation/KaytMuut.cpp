@@ -177,7 +177,9 @@ TLanguageFileAccess& FileAccess() {
 }
 
 // Another process holding the file: try again after a while.
-bool IsFileHeld(int err) { return err == EBUSY || err == ETXTBSY || err == EAGAIN; }
+bool IsFileHeld(int err) {
+  return err == EBUSY || err == ETXTBSY || err == EAGAIN;
+}
 
 // The code page of a language file, from the language code at the end of its extension.
 int CodePageOfFile(const std::string& fileName) {
@@ -211,7 +213,9 @@ int ReadLanguageFileOf(TTextList& list, TLanguageFlag lanq, const std::string& b
 
 }  // namespace
 
-void SetLanguageFileAccessForTests(TLanguageFileAccess access) { FileAccess() = std::move(access); }
+void SetLanguageFileAccessForTests(TLanguageFileAccess access) {
+  FileAccess() = std::move(access);
+}
 
 int ReadLanguageFile(TTextList& list, const std::string& fileName, const std::string& revision,
                      int32_t expectedLines, bool interfaceFile, bool showMessage) {
@@ -397,11 +401,15 @@ TFontCharset TFormTexts::CharSet(TFontCharset fontCharset) const {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && IsBlank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back()))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -409,7 +417,8 @@ std::string_view Trimmed(std::string_view text) {
 // not fit a 64-bit integer.
 double RoundToDecimals(int n, double x) {
   double p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
+  for (int i = 0; i < n; ++i)
+    p *= 10;
   const double scaled = std::nearbyint(x * p);
   if (!(std::fabs(scaled) < 9.2233720368547758e18)) return x;
   return scaled / p;
@@ -443,8 +452,7 @@ std::string FixedText(double value, int n) {
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   n = std::clamp(n, 0, 18);
   char buffer[400];
-  const auto r =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, n);
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, n);
   return std::string(buffer, r.ptr);
 }
 
@@ -486,7 +494,8 @@ char32_t NextChar(std::string_view text, std::size_t& pos) {
     ++pos;
     return b0;
   }
-  for (int i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+  for (int i = 1; i < length; ++i)
+    c = (c << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
   pos += static_cast<std::size_t>(length);
   return c;
 }
@@ -542,7 +551,9 @@ bool TextToBool(std::string_view text) {
   return same("true") || same("yes");
 }
 
-std::string BoolToText(bool value) { return value ? "true" : "false"; }
+std::string BoolToText(bool value) {
+  return value ? "true" : "false";
+}
 
 bool TryTextToFloat(std::string_view text, double& value) {
   text = Trimmed(text);
@@ -556,8 +567,8 @@ bool TryTextToFloat(std::string_view text, double& value) {
     if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
       return false;
   double v = 0;
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), v,
-                                 std::chars_format::general);
+  const auto r =
+      std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
   if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
   value = v;
   return true;
@@ -569,7 +580,8 @@ double TextToFloatOr0(std::string_view text) {
 }
 
 bool TryTextToInt(std::string_view text, int32_t& value) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.front()))
+    text.remove_prefix(1);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
@@ -672,13 +684,12 @@ bool IniWriteFloat(TIniFile& ini, const std::string& section, const std::string&
   return ini.WriteString(section, key, CutKeepingValue(FixedText(value, n), 12));
 }
 
-double IniReadFloat(const TIniFile& ini, const std::string& section, const std::string& key,
-                    int n, double defaultValue) {
+double IniReadFloat(const TIniFile& ini, const std::string& section, const std::string& key, int n,
+                    double defaultValue) {
   if (!ini.ValueExists(section, key)) return defaultValue;
   double v = 0;
-  return TryTextToFloat(ini.ReadString(section, key, FixedText(defaultValue, n)), v)
-             ? v
-             : defaultValue;
+  return TryTextToFloat(ini.ReadString(section, key, FixedText(defaultValue, n)), v) ? v
+                                                                                     : defaultValue;
 }
 
 bool FindCharOfSet(std::string_view text, std::u32string_view chars, char32_t& found) {

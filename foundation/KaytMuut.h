@@ -221,8 +221,8 @@ std::string RectToText(const TRect& r, bool pull);
 bool IniWriteFloat(TIniFile& ini, const std::string& section, const std::string& key, int n,
                    double value);
 // The value read back, or the default when the key is missing or holds no number.
-double IniReadFloat(const TIniFile& ini, const std::string& section, const std::string& key,
-                    int n, double defaultValue);
+double IniReadFloat(const TIniFile& ini, const std::string& section, const std::string& key, int n,
+                    double defaultValue);
 
 // The first character of the text that is one of `chars`.
 bool FindCharOfSet(std::string_view text, std::u32string_view chars, char32_t& found);

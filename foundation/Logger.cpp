@@ -111,12 +111,18 @@ std::string TypeName(const std::exception& e) {
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "Debug";
-    case LogLevel::Info: return "Info";
-    case LogLevel::Warning: return "Warning";
-    case LogLevel::Error: return "Error";
-    case LogLevel::Critical: return "Critical";
-    case LogLevel::Special: return "Special";
+    case LogLevel::Debug:
+      return "Debug";
+    case LogLevel::Info:
+      return "Info";
+    case LogLevel::Warning:
+      return "Warning";
+    case LogLevel::Error:
+      return "Error";
+    case LogLevel::Critical:
+      return "Critical";
+    case LogLevel::Special:
+      return "Special";
   }
   return "Info";
 }

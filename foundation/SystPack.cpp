@@ -27,7 +27,9 @@ namespace korvalinjari {
 
 namespace {
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameTextAscii(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -48,7 +50,9 @@ bool LessTextAscii(const std::string& a, const std::string& b) {
 }
 
 // The executable's path in its long form.
-std::string ExeLongPath() { return GetLongFileName(ExecutablePath()); }
+std::string ExeLongPath() {
+  return GetLongFileName(ExecutablePath());
+}
 
 }  // namespace
 
@@ -84,16 +88,35 @@ std::string GetKnownFolderPath(TKnownFolderId id) {
 std::string GetCsidlFolder(int csidl) {
   std::optional<TKnownFolderId> id;
   switch (csidl) {
-    case CSIDL_PERSONAL: id = FOLDERID_Documents; break;
-    case CSIDL_APPDATA: id = FOLDERID_RoamingAppData; break;
-    case CSIDL_LOCAL_APPDATA: id = FOLDERID_LocalAppData; break;
-    case CSIDL_COMMON_APPDATA: id = FOLDERID_ProgramData; break;
-    case CSIDL_WINDOWS: id = FOLDERID_Windows; break;
-    case CSIDL_SYSTEM: id = FOLDERID_System; break;
-    case CSIDL_PROGRAM_FILES: id = FOLDERID_ProgramFiles; break;
-    case CSIDL_PROGRAM_FILES_COMMON: id = FOLDERID_ProgramFilesCommon; break;
-    case CSIDL_COMMON_DOCUMENTS: id = FOLDERID_PublicDocuments; break;
-    default: return "";
+    case CSIDL_PERSONAL:
+      id = FOLDERID_Documents;
+      break;
+    case CSIDL_APPDATA:
+      id = FOLDERID_RoamingAppData;
+      break;
+    case CSIDL_LOCAL_APPDATA:
+      id = FOLDERID_LocalAppData;
+      break;
+    case CSIDL_COMMON_APPDATA:
+      id = FOLDERID_ProgramData;
+      break;
+    case CSIDL_WINDOWS:
+      id = FOLDERID_Windows;
+      break;
+    case CSIDL_SYSTEM:
+      id = FOLDERID_System;
+      break;
+    case CSIDL_PROGRAM_FILES:
+      id = FOLDERID_ProgramFiles;
+      break;
+    case CSIDL_PROGRAM_FILES_COMMON:
+      id = FOLDERID_ProgramFilesCommon;
+      break;
+    case CSIDL_COMMON_DOCUMENTS:
+      id = FOLDERID_PublicDocuments;
+      break;
+    default:
+      return "";
   }
   const std::string path = GetKnownFolderPath(*id);
   return path.empty() ? path : IncludeTrailingSlash(path);
@@ -186,7 +209,7 @@ void ListFilesByExtension(const std::string& folder, std::vector<std::string>& l
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
-    struct stat st{};
+    struct stat st {};
     if (::stat((IncludeTrailingSlash(folder) + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
       continue;
     if (!ext.empty()) {
@@ -247,7 +270,8 @@ bool IsSwitch(const std::string& word) {
 
 void SetCommandLine(int argc, const char* const* argv) {
   std::vector<std::string> words;
-  for (int i = 1; i < argc; ++i) words.emplace_back(argv[i] ? argv[i] : "");
+  for (int i = 1; i < argc; ++i)
+    words.emplace_back(argv[i] ? argv[i] : "");
   SetCommandLine(std::move(words));
 }
 
@@ -281,9 +305,8 @@ std::unique_ptr<TCommandLineDict> ParseCommandLine() {
       } else {
         const auto second = word.find(':', colon + 1);
         const std::string key = word.substr(1, colon - 1);
-        (*dict)[key] = word.substr(colon + 1, second == std::string::npos
-                                                  ? std::string::npos
-                                                  : second - colon - 1);
+        (*dict)[key] = word.substr(
+            colon + 1, second == std::string::npos ? std::string::npos : second - colon - 1);
       }
     } else {
       auto it = dict->find("FileName");
@@ -315,7 +338,9 @@ TMessagePump& Pump() {
 }
 }  // namespace
 
-TMessagePump SetMessagePump(TMessagePump pump) { return std::exchange(Pump(), std::move(pump)); }
+TMessagePump SetMessagePump(TMessagePump pump) {
+  return std::exchange(Pump(), std::move(pump));
+}
 
 void WaitPumping(uint32_t ms) {
   using Clock = std::chrono::steady_clock;
@@ -352,7 +377,8 @@ void RandomBytes(uint8_t* bytes, std::size_t count) {
   }
   if (got < count) {
     std::random_device rd;
-    for (; got < count; ++got) bytes[got] = static_cast<uint8_t>(rd());
+    for (; got < count; ++got)
+      bytes[got] = static_cast<uint8_t>(rd());
   }
 }
 
@@ -365,7 +391,8 @@ TGUID NewGuid() {
   g.D1 = (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
   g.D2 = static_cast<uint16_t>((b[4] << 8) | b[5]);
   g.D3 = static_cast<uint16_t>((((b[6] << 8) | b[7]) & 0x0FFF) | 0x4000);  // version 4
-  for (int i = 0; i < 8; ++i) g.D4[i] = b[8 + i];
+  for (int i = 0; i < 8; ++i)
+    g.D4[i] = b[8 + i];
   g.D4[0] = static_cast<uint8_t>((g.D4[0] & 0x3F) | 0x80);  // variant 10xx
   return g;
 }
@@ -374,27 +401,35 @@ std::string GuidToString(const TGUID& g) {
   char text[39];
   std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
                 static_cast<unsigned>(g.D1), static_cast<unsigned>(g.D2),
-                static_cast<unsigned>(g.D3), g.D4[0], g.D4[1], g.D4[2], g.D4[3], g.D4[4],
-                g.D4[5], g.D4[6], g.D4[7]);
+                static_cast<unsigned>(g.D3), g.D4[0], g.D4[1], g.D4[2], g.D4[3], g.D4[4], g.D4[5],
+                g.D4[6], g.D4[7]);
   return text;
 }
 
 // ---- Facts about the machine ----------------------------------------------------------------
 
-int GetWindowsVersionCode() { return 0; }
+int GetWindowsVersionCode() {
+  return 0;
+}
 
-bool IsUserAdmin() { return ::geteuid() == 0; }
+bool IsUserAdmin() {
+  return ::geteuid() == 0;
+}
 
 bool GetOsFacts(std::string& platform, std::string& release) {
-  struct utsname u{};
+  struct utsname u {};
   if (::uname(&u) != 0) return false;
   platform = u.sysname;
   release = u.release;
   return true;
 }
 
-std::string GetSystemLanguageName() { return LanguageNativeName(SystemDefaultLangId()); }
+std::string GetSystemLanguageName() {
+  return LanguageNativeName(SystemDefaultLangId());
+}
 
-std::string GetUserLanguageEnglishName() { return LanguageEnglishName(UserDefaultLangId()); }
+std::string GetUserLanguageEnglishName() {
+  return LanguageEnglishName(UserDefaultLangId());
+}
 
 }  // namespace korvalinjari

@@ -28,13 +28,15 @@ TEST(KaytMuut, LanguageTable) {
     int codePage;
     TFontCharset charset;
   };
-  const Row rows[] = {
-      {1, "FI", "_FIN", 1252, 0},    {2, "SW", "_SWE", 1252, 0},     {4, "EN", "_ENG", 1252, 0},
-      {8, "GR", "_GER", 1252, 0},    {16, "NR", "_NOR", 1252, 0},    {32, "PO", "_POL", 1250, 0},
-      {64, "CZ", "_CZE", 1250, 0},   {128, "SK", "_SLO", 1250, 0},   {256, "HU", "_HUN", 1250, 0},
-      {512, "SP", "_SPA", 1252, 0},  {1024, "IT", "_ITA", 1252, 0},  {2048, "RU", "_RUS", 1251, 204},
-      {4096, "NL", "_HOL", 1252, 0}, {8192, "RO", "_ROM", 1250, 0},  {16384, "FR", "_FRA", 1252, 0},
-      {32768, "BU", "_BUL", 1251, 0}, {65536, "SI", "_SLV", 1250, 0}};
+  const Row rows[] = {{1, "FI", "_FIN", 1252, 0},     {2, "SW", "_SWE", 1252, 0},
+                      {4, "EN", "_ENG", 1252, 0},     {8, "GR", "_GER", 1252, 0},
+                      {16, "NR", "_NOR", 1252, 0},    {32, "PO", "_POL", 1250, 0},
+                      {64, "CZ", "_CZE", 1250, 0},    {128, "SK", "_SLO", 1250, 0},
+                      {256, "HU", "_HUN", 1250, 0},   {512, "SP", "_SPA", 1252, 0},
+                      {1024, "IT", "_ITA", 1252, 0},  {2048, "RU", "_RUS", 1251, 204},
+                      {4096, "NL", "_HOL", 1252, 0},  {8192, "RO", "_ROM", 1250, 0},
+                      {16384, "FR", "_FRA", 1252, 0}, {32768, "BU", "_BUL", 1251, 0},
+                      {65536, "SI", "_SLV", 1250, 0}};
   uint32_t all = 0;
   for (const Row& r : rows) {
     EXPECT_EQ(LanguageFileCode(r.flag), r.code);
@@ -114,13 +116,13 @@ const std::string kHeader = "Kielitiedosto Korvalinjari Rev 1.0";
 
 TEST_F(LanguageFileTest, LineEndsAndLastLineWithoutBreak) {
   const TTextList expected{kHeader, "Yksi", "", "Kolme"};
-  for (const std::string& body : {"\r\nYksi\r\n\r\nKolme\r\n", "\nYksi\n\nKolme\n",
-                                  "\nYksi\n\nKolme", "\r\nYksi\r\n\r\nKolme"}) {
+  for (const std::string body : {"\r\nYksi\r\n\r\nKolme\r\n", "\nYksi\n\nKolme\n",
+                                 "\nYksi\n\nKolme", "\r\nYksi\r\n\r\nKolme"}) {
     Write("Korvalinjari.TEN", kHeader + body);
     TTextList list{"old"};
-    EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TEN", "Kielitiedosto Korvalinjari Rev", 4,
-                               true, true),
-              0);
+    EXPECT_EQ(
+        ReadLanguageFile(list, "Korvalinjari.TEN", "Kielitiedosto Korvalinjari Rev", 4, true, true),
+        0);
     EXPECT_EQ(list, expected);
   }
   EXPECT_TRUE(Messages.empty());
@@ -168,8 +170,8 @@ TEST_F(LanguageFileTest, WrongLineCountGivesMessageInTheUsersLanguage) {
     UserLanguage = c.user;
     Messages.clear();
     TTextList list;
-    EXPECT_EQ(ReadLanguageFile(list, c.interfaceFile ? "Korvalinjari.TEN" : "Korvalinjari.PEN",
-                               "", 3, c.interfaceFile, true),
+    EXPECT_EQ(ReadLanguageFile(list, c.interfaceFile ? "Korvalinjari.TEN" : "Korvalinjari.PEN", "",
+                               3, c.interfaceFile, true),
               -3);
     EXPECT_EQ(list, (TTextList{kHeader, "Yksi"}));
     ASSERT_EQ(Messages.size(), 1u);
@@ -199,7 +201,8 @@ TEST_F(LanguageFileTest, FilesAreDecodedFromTheirLanguagesCodePage) {
   Write("Korvalinjari.TPO", "H\n\xA3\xF3\x64\x9F\n");
   Write("Korvalinjari.TGR", "H\nGr\xF6\xDF\x65\n");
   // UTF-8 with its byte-order mark; and a file with the mark that is no UTF-8 after all.
-  Write("Korvalinjari.TBU", "\xEF\xBB\xBFH\n\xD0\x97\xD0\xB4\xD1\x80\xD0\xB0\xD0\xB2\xD0\xB5\xD0\xB9\n");
+  Write("Korvalinjari.TBU",
+        "\xEF\xBB\xBFH\n\xD0\x97\xD0\xB4\xD1\x80\xD0\xB0\xD0\xB2\xD0\xB5\xD0\xB9\n");
   Write("Korvalinjari.TSP", "\xEF\xBB\xBFH\nA\xF1o\n");
   struct Case {
     const char* file;
@@ -333,8 +336,9 @@ TEST(KaytMuut, CommonButtonTexts) {
   EXPECT_EQ(CommonTextStart, 80);
   ASSERT_EQ(list.size(), 100u);
   EXPECT_EQ(list[80], "Ok");
-  EXPECT_EQ(list[89], "Talleta projektihakemistoon|Hyväksytään ja talletetaan tehdyt muutokset "
-                      "projektihakemistoon");
+  EXPECT_EQ(list[89],
+            "Talleta projektihakemistoon|Hyväksytään ja talletetaan tehdyt muutokset "
+            "projektihakemistoon");
   EXPECT_EQ(list[98], "Vapaa/Free");
   EXPECT_EQ(list[99], "Vapaa/Free");
 
@@ -352,9 +356,7 @@ TEST(KaytMuut, FormTextsFollowTheInterfaceLanguage) {
   TTextList list{"a", "b", "Otsikko", "Vihje|Pitkä vihje"};
   TFormTexts form;
   std::vector<std::string> applied;
-  auto apply = [&](const TFormTexts& t) {
-    applied = {t.Text(0), t.Text(1)};
-  };
+  auto apply = [&](const TFormTexts& t) { applied = {t.Text(0), t.Text(1)}; };
   InterfaceLanq = LanqEnglish;
   EXPECT_EQ(form.ChangeLanguage(apply), -1);  // no texts yet
   form.SetFormStrings(-5, &list);             // ignored
@@ -382,14 +384,21 @@ TEST(KaytMuut, FloatToExpText) {
     const char* text;
   };
   const Case cases[] = {
-      {2, false, 0.000123, " 1.23E-04"}, {2, true, 0.000123, " 1.23E-0004"},
-      {2, false, -5, "-5.00E+00"},       {2, true, -5, "-5.00E+0000"},
-      {2, true, 1234.5, " 1.23E+0003"},  {2, false, 1234.5, " 1.23E+03"},
-      {0, true, 1234.5, " 1.2E+0003"},   {3, false, 0, " 0.000E+00"},
-      {2, false, 9.996e-5, " 1.00E-04"}, {4, false, -0.0123456, "-1.2346E-02"},
+      {2, false, 0.000123, " 1.23E-04"},
+      {2, true, 0.000123, " 1.23E-0004"},
+      {2, false, -5, "-5.00E+00"},
+      {2, true, -5, "-5.00E+0000"},
+      {2, true, 1234.5, " 1.23E+0003"},
+      {2, false, 1234.5, " 1.23E+03"},
+      {0, true, 1234.5, " 1.2E+0003"},
+      {3, false, 0, " 0.000E+00"},
+      {2, false, 9.996e-5, " 1.00E-04"},
+      {4, false, -0.0123456, "-1.2346E-02"},
       // Exponents of 100 or more keep the digits that carry the value.
-      {2, false, 1e-300, " 1.00E-300"},  {2, true, 1e-300, " 1.00E-0300"},
-      {2, false, 1.5e200, " 1.50E+200"}, {2, false, 1.234e-40, " 1.23E-40"},
+      {2, false, 1e-300, " 1.00E-300"},
+      {2, true, 1e-300, " 1.00E-0300"},
+      {2, false, 1.5e200, " 1.50E+200"},
+      {2, false, 1.234e-40, " 1.23E-40"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FloatToExpText(c.n, c.keepLong, c.x), c.text) << c.x << " n=" << c.n;
@@ -417,10 +426,11 @@ TEST(KaytMuut, TruthValuesAndNumbersFromText) {
     const char* text;
     double value;
   };
-  for (const FloatCase& c : {FloatCase{"1,5", 0}, FloatCase{"2.5e3", 2500}, FloatCase{" 7.25 ", 7.25},
-                             FloatCase{"-0.5", -0.5}, FloatCase{"+3", 3}, FloatCase{"abc", 0},
-                             FloatCase{"inf", 0}, FloatCase{"nan", 0}, FloatCase{"1e999", 0},
-                             FloatCase{"", 0}, FloatCase{"1.5x", 0}, FloatCase{"+-1", 0}})
+  for (const FloatCase& c :
+       {FloatCase{"1,5", 0}, FloatCase{"2.5e3", 2500}, FloatCase{" 7.25 ", 7.25},
+        FloatCase{"-0.5", -0.5}, FloatCase{"+3", 3}, FloatCase{"abc", 0}, FloatCase{"inf", 0},
+        FloatCase{"nan", 0}, FloatCase{"1e999", 0}, FloatCase{"", 0}, FloatCase{"1.5x", 0},
+        FloatCase{"+-1", 0}})
     EXPECT_EQ(TextToFloatOr0(c.text), c.value) << c.text;
 
   struct IntCase {

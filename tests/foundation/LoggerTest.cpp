@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <stdexcept>
 
 #include "Exceptions.h"
@@ -30,7 +29,6 @@ struct LogLine {
 // The lines of a log file, each checked for its date, time and CR LF end.
 std::vector<LogLine> ReadLog(const std::string& path) {
   const std::string bytes = ReadFileBytes(path);
-  static const std::regex line("(\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d) \\(([A-Za-z]+)\\): (.*)");
   std::vector<LogLine> lines;
   std::size_t pos = 0;
   while (pos < bytes.size()) {
@@ -39,9 +37,15 @@ std::vector<LogLine> ReadLog(const std::string& path) {
     if (end == std::string::npos) break;
     const std::string text = bytes.substr(pos, end - pos);
     EXPECT_EQ(text.find('\n'), std::string::npos) << text;
-    std::smatch m;
-    EXPECT_TRUE(std::regex_match(text, m, line)) << text;
-    lines.push_back({m[2], m[3]});
+    // "dd.mm.yyyy hh:nn:ss (Level): text"
+    const std::string shape = "##.##.#### ##:##:## (";
+    bool dated = text.size() > shape.size();
+    for (std::size_t i = 0; dated && i < shape.size(); ++i)
+      dated = shape[i] == '#' ? (text[i] >= '0' && text[i] <= '9') : text[i] == shape[i];
+    const auto close = text.find("): ");
+    EXPECT_TRUE(dated && close != std::string::npos) << text;
+    if (!dated || close == std::string::npos) break;
+    lines.push_back({text.substr(shape.size(), close - shape.size()), text.substr(close + 3)});
     pos = end + 2;
   }
   return lines;
@@ -49,7 +53,8 @@ std::vector<LogLine> ReadLog(const std::string& path) {
 
 std::vector<std::string> Texts(const std::vector<LogLine>& lines) {
   std::vector<std::string> texts;
-  for (const auto& l : lines) texts.push_back(l.Text);
+  for (const auto& l : lines)
+    texts.push_back(l.Text);
   return texts;
 }
 
@@ -100,8 +105,9 @@ TEST_F(LoggerTest, FirstPassingLineOpensTheLogAfterTheBanner) {
   const auto lines = ReadLog(Path);
   ASSERT_EQ(lines.size(), 6u);
   const std::pair<std::string, std::string> expected[] = {
-      {"Info", kStart}, {"Warning", "Tiedostoa ei löydy"}, {"Error", "bad"},
-      {"Critical", "worse"}, {"Info", "always"}, {"Info", kEnd}};
+      {"Info", kStart},   {"Warning", "Tiedostoa ei löydy"},
+      {"Error", "bad"},   {"Critical", "worse"},
+      {"Info", "always"}, {"Info", kEnd}};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].Level, expected[i].first);
     EXPECT_EQ(lines[i].Text, expected[i].second);
@@ -123,10 +129,8 @@ TEST_F(LoggerTest, LogLevelDebugWritesEveryLineAfterTheHeader) {
     EXPECT_EQ(lines.front().Level, "Info");
     EXPECT_EQ(lines.front().Text, kStart);
     const std::vector<std::string> prefixes = {"OS alusta: Linux",
-                                               "Käyttöjärjestelmän versio: ",
-                                               "Koneen maa-asetus: ",
-                                               "Käyttäjän kieli: ",
-                                               "Ohjelman työhakemisto: "};
+                                               "Käyttöjärjestelmän versio: ", "Koneen maa-asetus: ",
+                                               "Käyttäjän kieli: ", "Ohjelman työhakemisto: "};
     for (std::size_t i = 0; i < prefixes.size(); ++i) {
       EXPECT_EQ(lines[1 + i].Text.rfind(prefixes[i], 0), 0u) << lines[1 + i].Text;
       EXPECT_EQ(lines[1 + i].Level, "Info");
@@ -225,7 +229,8 @@ TEST_F(LoggerTest, ExceptionLines) {
       kEnd};
   EXPECT_EQ(Texts(lines), expected);
   ASSERT_EQ(lines.size(), expected.size());
-  for (std::size_t i = 1; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].Level, "Warning");
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i)
+    EXPECT_EQ(lines[i].Level, "Warning");
 }
 
 TEST_F(LoggerTest, EachRunStartsANewFile) {

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <regex>
 #include <set>
 
 #include "KnownFolders.h"
@@ -104,6 +103,7 @@ TEST(SystPack, LongFileNameResolvesLinksAndKeepsWhatItCannotResolve) {
   TempDir tmp;
   WriteFileBytes(tmp.File("real.txt"), "x");
   fs::create_symlink(tmp.File("real.txt"), tmp.File("link.txt"));
+  std::filesystem::create_directories(tmp.Path() / "sub");
   const std::string real = GetLongFileName(tmp.File("real.txt"));
   EXPECT_EQ(GetLongFileName(tmp.File("link.txt")), real);
   EXPECT_EQ(GetLongFileName(tmp.Dir() + "./sub/../real.txt"), real);
@@ -129,8 +129,10 @@ TEST(SystPack, ListFilesByExtensionMatchesTheLastPartIgnoringCase) {
 }
 
 TEST(SystPack, DrivesAAndBAreNotUsable) {
-  for (char c : {'A', 'a', 'B', 'b'}) EXPECT_FALSE(IsUsableDrive(c)) << c;
-  for (char c : {'C', 'c', '/', 'Z'}) EXPECT_TRUE(IsUsableDrive(c)) << c;
+  for (char c : {'A', 'a', 'B', 'b'})
+    EXPECT_FALSE(IsUsableDrive(c)) << c;
+  for (char c : {'C', 'c', '/', 'Z'})
+    EXPECT_TRUE(IsUsableDrive(c)) << c;
 }
 
 // ---- Command line ----------------------------------------------------------------------------
@@ -209,12 +211,26 @@ TEST(SystPack, WaitPumpingPumpsAndWaitsAtLeastTheTime) {
   WaitPumping(1);  // without a pump it just waits
 }
 
+// "{XXXXXXXX-XXXX-4XXX-YXXX-XXXXXXXXXXXX}" with upper-case digits and Y one of 8, 9, A, B.
+bool IsVersion4RegistryForm(const std::string& text) {
+  const std::string shape = "{########-####-4###-?###-############}";
+  if (text.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const char c = text[i];
+    const bool hex = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+    if (shape[i] == '#'   ? !hex
+        : shape[i] == '?' ? std::string("89AB").find(c) == std::string::npos
+                          : c != shape[i])
+      return false;
+  }
+  return true;
+}
+
 TEST(SystPack, GuidsAreRandomVersion4InRegistryForm) {
-  const std::regex form("\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}");
   std::set<std::string> seen;
   for (int i = 0; i < 50; ++i) {
     const std::string text = GuidToString(NewGuid());
-    EXPECT_TRUE(std::regex_match(text, form)) << text;
+    EXPECT_TRUE(IsVersion4RegistryForm(text)) << text;
     seen.insert(text);
   }
   EXPECT_EQ(seen.size(), 50u);
