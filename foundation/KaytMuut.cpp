@@ -16,6 +16,7 @@
 #include "Exceptions.h"
 #include "IniFile.h"
 #include "KnownFolders.h"
+#include "MathPack.h"
 #include "SystPack.h"
 #include "UserLocale.h"
 
@@ -413,17 +414,6 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// x rounded to n decimals, halves to the even neighbour; x itself when the scaled value does
-// not fit a 64-bit integer.
-double RoundToDecimals(int n, double x) {
-  double p = 1;
-  for (int i = 0; i < n; ++i)
-    p *= 10;
-  const double scaled = std::nearbyint(x * p);
-  if (!(std::fabs(scaled) < 9.2233720368547758e18)) return x;
-  return scaled / p;
-}
-
 // " d.ddddE+dddd": sign place, mantissa with `decimals` decimals, four exponent digits.
 std::string ExpForm(double x, int decimals, int& exponent) {
   if (std::isnan(x)) {
@@ -512,10 +502,10 @@ std::string FloatToExpText(int n, bool keepLong, double x) {
   int e = 0;
   std::string text = ExpForm(x, decimals, e);
   // For a small value the mantissa is rounded once more from the value scaled by the power
-  // of ten (exp(e ln 10), as the program's other powers). Below 1e-38 that power no longer
+  // of ten (PowerXY, as the program's other powers). Below 1e-38 that power no longer
   // holds the value, and the first text stands.
   if (e < 0 && e >= -38 && std::isfinite(x)) {
-    const double p = std::exp(e * std::log(10.0));
+    const double p = PowerXY(10.0, e);
     const double m = RoundToDecimals(std::clamp(n, 0, 30), x / p);
     text = ExpForm(m * p, decimals, e);
   }
