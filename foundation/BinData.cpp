@@ -1,0 +1,777 @@
+#include "BinData.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "Checked.h"
+#include "Cp1252.h"
+#include "ErrorUni.h"
+#include "KnownFolders.h"
+#include "SystPack.h"
+
+namespace korvalinjari {
+
+// ---- TBinReader -----------------------------------------------------------------------------
+
+void TBinReader::Need(std::size_t count) const {
+  if (count > Remaining())
+    throw EBinFormatError("Data ends at byte " + std::to_string(FData.size()) + ", " +
+                          std::to_string(count) + " bytes needed at byte " + std::to_string(FPos));
+}
+
+void TBinReader::NeedItems(int64_t count, std::size_t itemSize) const {
+  if (count < 0) throw EBinFormatError("Negative item count " + std::to_string(count));
+  if (itemSize != 0 && static_cast<uint64_t>(count) > Remaining() / itemSize)
+    throw EBinFormatError("Item count " + std::to_string(count) + " beyond the data");
+}
+
+std::string_view TBinReader::ReadBytes(std::size_t count) {
+  Need(count);
+  const std::string_view v = FData.substr(FPos, count);
+  FPos += count;
+  return v;
+}
+
+uint8_t TBinReader::ReadU8() {
+  return static_cast<uint8_t>(ReadBytes(1)[0]);
+}
+
+uint16_t TBinReader::ReadU16() {
+  const std::string_view b = ReadBytes(2);
+  return static_cast<uint16_t>(static_cast<uint8_t>(b[0]) |
+                               (static_cast<uint16_t>(static_cast<uint8_t>(b[1])) << 8));
+}
+
+int16_t TBinReader::ReadI16() {
+  return static_cast<int16_t>(ReadU16());
+}
+
+uint32_t TBinReader::ReadU32() {
+  const std::string_view b = ReadBytes(4);
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i)
+    v = (v << 8) | static_cast<uint8_t>(b[static_cast<std::size_t>(i)]);
+  return v;
+}
+
+int32_t TBinReader::ReadI32() {
+  return static_cast<int32_t>(ReadU32());
+}
+
+double TBinReader::ReadF64() {
+  const std::string_view b = ReadBytes(8);
+  uint64_t v = 0;
+  for (int i = 7; i >= 0; --i)
+    v = (v << 8) | static_cast<uint8_t>(b[static_cast<std::size_t>(i)]);
+  return std::bit_cast<double>(v);
+}
+
+std::string TBinReader::ReadShortString(std::size_t fieldLength) {
+  Need(fieldLength + 1);
+  const std::size_t n = ReadU8();
+  if (n > fieldLength) {
+    FPos -= 1;
+    throw EBinFormatError("Length byte " + std::to_string(n) + " beyond its field of " +
+                          std::to_string(fieldLength));
+  }
+  const std::string_view bytes = ReadBytes(fieldLength);
+  return Cp1252ToUtf8(bytes.substr(0, n));
+}
+
+// ---- TBinWriter -----------------------------------------------------------------------------
+
+void TBinWriter::WriteU8(uint8_t v) {
+  FData.push_back(static_cast<char>(v));
+}
+
+void TBinWriter::WriteU16(uint16_t v) {
+  FData.push_back(static_cast<char>(v & 0xFF));
+  FData.push_back(static_cast<char>(v >> 8));
+}
+
+void TBinWriter::WriteI16(int16_t v) {
+  WriteU16(static_cast<uint16_t>(v));
+}
+
+void TBinWriter::WriteU32(uint32_t v) {
+  for (int i = 0; i < 4; ++i)
+    FData.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+void TBinWriter::WriteI32(int32_t v) {
+  WriteU32(static_cast<uint32_t>(v));
+}
+
+void TBinWriter::WriteF64(double v) {
+  const uint64_t bits = std::bit_cast<uint64_t>(v);
+  for (int i = 0; i < 8; ++i)
+    FData.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+}
+
+void TBinWriter::WriteBytes(std::string_view bytes) {
+  FData.append(bytes);
+}
+
+void TBinWriter::WriteZeros(std::size_t count) {
+  FData.append(count, '\0');
+}
+
+void TBinWriter::WriteShortString(std::string_view utf8, std::size_t fieldLength) {
+  std::string bytes = Utf8ToCp1252(utf8);
+  if (bytes.size() > fieldLength) bytes.resize(fieldLength);
+  if (bytes.size() > 255) bytes.resize(255);
+  WriteU8(static_cast<uint8_t>(bytes.size()));
+  FData.append(bytes);
+  WriteZeros(fieldLength - bytes.size());
+}
+
+std::string CutToField(std::string_view utf8, std::size_t count) {
+  // Texts are kept in Windows-1252 in the files, one byte a character; a character the code
+  // page lacks becomes "?" there, so counting characters counts bytes of the stored field.
+  if (!IsValidUtf8(utf8)) return Utf8Left(Cp1252ToUtf8(Utf8ToCp1252(utf8)), count);
+  return Utf8Left(utf8, count);
+}
+
+// ---- TItemList ------------------------------------------------------------------------------
+
+std::size_t TItemList::Check(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= FItems.size())
+    throw ERangeError("List index out of bounds (" + std::to_string(index) + ")");
+  return static_cast<std::size_t>(index);
+}
+
+const std::string& TItemList::Strings(int index) const {
+  return FItems[Check(index)].Name;
+}
+
+void TItemList::SetStrings(int index, std::string name) {
+  FItems[Check(index)].Name = std::move(name);
+}
+
+TObject* TItemList::Objects(int index) const {
+  return FItems[Check(index)].Object;
+}
+
+bool TItemList::OwnsObject(int index) const {
+  return FItems[Check(index)].Owned != nullptr;
+}
+
+int TItemList::Add(std::string name, std::unique_ptr<TObject> object) {
+  Insert(Count(), std::move(name), std::move(object));
+  return Count() - 1;
+}
+
+int TItemList::AddRef(std::string name, TObject* object) {
+  InsertRef(Count(), std::move(name), object);
+  return Count() - 1;
+}
+
+void TItemList::Insert(int index, std::string name, std::unique_ptr<TObject> object) {
+  if (index < 0 || index > Count()) Check(index);
+  TEntry e;
+  e.Name = std::move(name);
+  e.Object = object.get();
+  e.Owned = std::move(object);
+  FItems.insert(FItems.begin() + index, std::move(e));
+}
+
+void TItemList::InsertRef(int index, std::string name, TObject* object) {
+  if (index < 0 || index > Count()) Check(index);
+  TEntry e;
+  e.Name = std::move(name);
+  e.Object = object;
+  FItems.insert(FItems.begin() + index, std::move(e));
+}
+
+void TItemList::Delete(int index) {
+  const std::size_t i = Check(index);
+  std::unique_ptr<TObject> owned = std::move(FItems[i].Owned);
+  FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void TItemList::FreeObject(int index) {
+  TEntry& e = FItems[Check(index)];
+  if (e.Owned) {
+    e.Owned.reset();
+    e.Object = nullptr;
+  }
+}
+
+std::unique_ptr<TObject> TItemList::Extract(int index) {
+  const std::size_t i = Check(index);
+  std::unique_ptr<TObject> owned = std::move(FItems[i].Owned);
+  FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(i));
+  return owned;
+}
+
+void TItemList::Move(int from, int to) {
+  const std::size_t f = Check(from);
+  const std::size_t t = Check(to);
+  if (f == t) return;
+  TEntry e = std::move(FItems[f]);
+  FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(f));
+  FItems.insert(FItems.begin() + static_cast<std::ptrdiff_t>(t), std::move(e));
+}
+
+void TItemList::Exchange(int a, int b) {
+  std::swap(FItems[Check(a)], FItems[Check(b)]);
+}
+
+void TItemList::Clear() {
+  // Entries go from the last to the first, so an owned object never outlives the entries
+  // before it by surprise.
+  while (!FItems.empty())
+    FItems.pop_back();
+}
+
+int TItemList::IndexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < FItems.size(); ++i)
+    if (FItems[i].Name == name) return static_cast<int>(i);
+  return -1;
+}
+
+int TItemList::IndexOfObject(const TObject* object) const {
+  for (std::size_t i = 0; i < FItems.size(); ++i)
+    if (FItems[i].Object == object) return static_cast<int>(i);
+  return -1;
+}
+
+// ---- TBinDataFile ---------------------------------------------------------------------------
+
+namespace {
+
+// A message format with its first "%s" replaced by the argument ("%%" stands for "%").
+std::string FormatOne(const std::string& format, const std::string& argument) {
+  std::string out;
+  bool used = false;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '%' && i + 1 < format.size()) {
+      if (format[i + 1] == '%') {
+        out += '%';
+        ++i;
+        continue;
+      }
+      if (format[i + 1] == 's' && !used) {
+        out += argument;
+        used = true;
+        ++i;
+        continue;
+      }
+    }
+    out += format[i];
+  }
+  return out;
+}
+
+std::string CurrentFolder() {
+  char buf[4096];
+  if (::getcwd(buf, sizeof buf) == nullptr) return {};
+  return IncludeTrailingSlash(buf);
+}
+
+// Opening errors that no wait can cure: the file or a folder on its path is not there.
+bool IsPermanentOpenError(int err) {
+  return err == ENOENT || err == ENOTDIR || err == EISDIR || err == ENAMETOOLONG || err == ELOOP ||
+         err == EINVAL;
+}
+
+// Reads a whole file. Returns 0, or the errno of the failure.
+int ReadWholeFile(const std::string& name, std::string& data) {
+  data.clear();
+  if (name.empty()) return ENOENT;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    return err;
+  }
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      data.clear();
+      return err;
+    }
+    data.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return 0;
+}
+
+[[noreturn]] void RaiseWriteError(const std::string& name, const std::string& what, int err) {
+  throw EInOutError("Cannot save file " + name + ": " + what +
+                    (err != 0 ? std::string(" (") + std::strerror(err) + ")" : std::string()));
+}
+
+bool WriteAll(int fd, const std::string& bytes, int& err) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::atomic<unsigned> TempCounter{0};
+
+// Writes the bytes into a new file beside `name` and renames it over `name`: the old file stays
+// whole until the new one is complete on disk.
+void ReplaceFile(const std::string& name, const std::string& bytes) {
+  if (name.empty()) RaiseWriteError(name, "no file name", 0);
+  struct stat old {};
+  const bool hadOld = ::stat(name.c_str(), &old) == 0;
+  if (hadOld && S_ISDIR(old.st_mode)) RaiseWriteError(name, "a folder has that name", EISDIR);
+
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = name + ".~" + std::to_string(::getpid()) + "_" + std::to_string(TempCounter++) + ".tmp";
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) RaiseWriteError(name, "cannot create the temporary file " + temp, errno);
+
+  int err = 0;
+  std::string what;
+  bool ok = true;
+  if (hadOld && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    // Keeping the old permissions is a courtesy; the content matters more.
+  }
+  if (!WriteAll(fd, bytes, err)) {
+    ok = false;
+    what = "write failed";
+  } else if (::fsync(fd) != 0) {
+    ok = false;
+    err = errno;
+    what = "flush to disk failed";
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+    what = "close failed";
+  }
+  if (ok && ::rename(temp.c_str(), name.c_str()) != 0) {
+    ok = false;
+    err = errno;
+    what = "cannot replace the old file";
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    RaiseWriteError(name, what, err);
+  }
+  // Make the rename itself durable; a failure here does not undo a complete save.
+  std::string folder = ExtractFilePath(name);
+  if (folder.empty()) folder = ".";
+  const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+// The time stamp of a file id, computed as the stored ids were: the value in whole milliseconds
+// (halves to even), split into the day (1 January of year 1 is day 1) and the millisecond of
+// the day. False when the value cannot be counted in milliseconds.
+bool FileIdStamp(double value, int64_t& day, int64_t& msOfDay) {
+  const double scaled = value * static_cast<double>(MSecsPerDay);
+  if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18) return false;
+  const int64_t count = RoundHalfEven(scaled);
+  const int64_t absCount = count < 0 ? -count : count;
+  msOfDay = absCount % MSecsPerDay;
+  day = count < 0 ? DateDelta - absCount / MSecsPerDay : count / MSecsPerDay + DateDelta;
+  return true;
+}
+
+}  // namespace
+
+TBinDataFile::TBinDataFile(const std::string& AFileName, const TBinTiedRev& aTiedRevStr,
+                           int32_t aBinTiedMode, bool AUseCustomFileList)
+    : FFileName(AFileName),
+      FFileNotFoundStr("Tiedostoa %s ei löydy hakemistosta: "),
+      FNotDataFileStr("Tiedosto %s ei ole ohjelman käyttämä datatiedosto!"),
+      FDataFormatErStr("Tiedoston %s formatti on virheellinen!"),
+      FCouldNotCreateFolderStr("Hakemistoa %s ei voitu luoda"),
+      FBinTiedMode(aBinTiedMode),
+      FTiedRevStr(CutToField(aTiedRevStr, BinTiedRevLength)),
+      FShowNotFindErr(!AUseCustomFileList),
+      FUseCustomFileList(AUseCustomFileList),
+      FRevPvm(CurrentStDate()) {}
+
+TBinDataFile::~TBinDataFile() = default;
+
+void TBinDataFile::SetTiedRevStr(const TBinTiedRev& s) {
+  FTiedRevStr = CutToField(s, BinTiedRevLength);
+}
+
+void TBinDataFile::SetFileRevStr(const TBinTiedRev& s) {
+  FBinTiedRevRec.FRevStr = CutToField(s, BinTiedRevLength);
+}
+
+void TBinDataFile::SetErrorStrings(int32_t aStrBegin, const std::vector<std::string>& aStrings) {
+  if (aStrBegin < 0) return;
+  auto at = [&](int32_t k) -> const std::string& {
+    const auto i = static_cast<std::size_t>(aStrBegin) + static_cast<std::size_t>(k);
+    if (i >= aStrings.size()) RaiseRangeError("List index out of bounds");
+    return aStrings[i];
+  };
+  FFileNotFoundStr = at(0);
+  FNotDataFileStr = at(1);
+  FDataFormatErStr = at(2);
+  FCouldNotCreateFolderStr = at(3);
+}
+
+void TBinDataFile::SetOldRevisionStrings(const std::vector<std::string>& OldRevArray) {
+  FOldTiedRevArray.clear();
+  for (const auto& s : OldRevArray)
+    FOldTiedRevArray.push_back(CutToField(s, BinTiedRevLength));
+}
+
+int32_t TBinDataFile::FindRevisionIndex(const TBinTiedRev& header,
+                                        const std::vector<std::string>& revisions) {
+  for (std::size_t i = 0; i < revisions.size(); ++i)
+    if (CutToField(revisions[i], BinTiedRevLength) == header) return static_cast<int32_t>(i + 1);
+  return -1;
+}
+
+void TBinDataFile::ShowFileError(const std::string& format, const std::string& argument) {
+  ShowAppMessage(FormatOne(format, argument), mtError, Btn(mbOK), 0);
+}
+
+void TBinDataFile::ForceFolder(const std::string& folder) {
+  const std::string path = ExcludeTrailingSlash(folder);
+  if (path.empty() || DirectoryExists(path)) return;
+  if (::mkdir(path.c_str(), 0777) != 0 && !DirectoryExists(path))
+    ShowFileError(FCouldNotCreateFolderStr, folder);
+}
+
+void TBinDataFile::SetErrorFlag(uint16_t flags) {
+  FErrorFlags = static_cast<uint16_t>(FErrorFlags | flags);
+  if (flags != 0) FFileOk = false;
+}
+
+bool TBinDataFile::IsOldRevision(const TBinTiedRev& header, const TOldTiedRevArray& revisions) {
+  if (revisions.empty()) return false;
+  FOldRevisioId = -1;
+  for (std::size_t i = 0; i < revisions.size(); ++i) {
+    if (CutToField(revisions[i], BinTiedRevLength) == header) {
+      FOldRevisioId = static_cast<int32_t>(i + 1);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TBinDataFile::CheckOldRevision(const TBinTiedRev& header) {
+  return IsOldRevision(header, FOldTiedRevArray);
+}
+
+int32_t TBinDataFile::GetFileFormatIndex() {
+  if (FOldTiedRevArray.empty()) {
+    if (FBinTiedMode == 1)
+      ShowAppMessage("Funktiota GetFileFormatIndex ei ole periytetty", mtError, Btn(mbOK), 0);
+    return 0;
+  }
+  return CheckedAdd(static_cast<int32_t>(FOldTiedRevArray.size()), int32_t{1});
+}
+
+bool TBinDataFile::OpenForRead() {
+  NeedClose = false;
+  FOldFileOk = false;
+  int attempts = 0;
+  for (;;) {
+    const int err = ReadWholeFile(FFileName, FFileData);
+    if (err == 0) break;
+    ++attempts;
+    // Nothing locks a file on this system the way another program could on Windows, but a
+    // file being replaced or a share that hiccups may refuse one attempt: wait and retry a
+    // bounded number of times.
+    if (!IsPermanentOpenError(err) && FWaitForFileClose && attempts < FMaxOpenAttempts) {
+      WaitPumping(FDelayTime);
+      continue;
+    }
+    FFileData.clear();
+    SetErrorFlag(BinErrNotOpened);
+    if (FShowNotFindErr) {
+      std::string folder = ExtractFilePath(FFileName);
+      if (folder.empty()) folder = CurrentFolder();
+      ShowAppMessage(FormatOne(FFileNotFoundStr, ExtractFileName(FFileName)) + "\n" + folder,
+                     mtError, Btn(mbOK), 0);
+    }
+    return false;
+  }
+  NeedClose = true;
+  return true;
+}
+
+void TBinDataFile::CloseDataFile() {
+  if (NeedClose) {
+    FFileData.clear();
+    FFileData.shrink_to_fit();
+  }
+  NeedClose = false;
+}
+
+void TBinDataFile::ReadHeader(TBinReader& file) {
+  FDataBgnPos = 0;
+  if (!FFileOk || FTiedRevStr.empty()) return;
+  FIsOldRevision = false;
+  FOldRevisioId = -1;
+  int32_t tiedMode = FBinTiedMode;
+
+  // A header that is cut short or whose length byte runs past its field is no header of ours.
+  bool readOk = false;
+  TBinTiedRev header;
+  if (file.Remaining() >= BinHeaderSize) {
+    const std::string_view raw = file.ReadBytes(BinHeaderSize);
+    const std::size_t n = static_cast<uint8_t>(raw[0]);
+    if (n <= BinTiedRevLength) {
+      header = Cp1252ToUtf8(raw.substr(1, n));
+      readOk = true;
+    }
+  }
+  FBinTiedRevRec.FRevStr = header;
+
+  if (readOk && !header.empty() && FTiedRevStr.compare(0, header.size(), header) == 0) {
+    FOldRevisioId = 0;
+  } else if (readOk && CheckOldRevision(header)) {
+    FIsOldRevision = true;
+    FOldFileOk = true;
+    tiedMode = GetTiedMode();
+  } else {
+    SetErrorFlag(BinErrNotDataFile);
+    if (FShowNotDataErr) ShowFileError(FNotDataFileStr, ExtractFileName(FFileName));
+  }
+
+  if (FFileOk) {
+    if (tiedMode == 1) {
+      if (file.Remaining() >= BinRevIndexSize) {
+        FBinTiedRevRec.FRevIndex.FMainIndex = file.ReadI32();
+        FBinTiedRevRec.FRevIndex.FSecIndex = file.ReadI32();
+      } else {
+        SetErrorFlag(BinErrFormat);
+        if (FShowFormatErr) ShowFileError(FDataFormatErStr, ExtractFileName(FFileName));
+      }
+    } else {
+      FBinTiedRevRec.FRevIndex = TBinRevIndex{};
+    }
+    FDataBgnPos = file.Position();
+  }
+}
+
+void TBinDataFile::ReadOldBody(TBinReader& body) {
+  (void)body;
+  SetErrorFlag(BinErrFormat);
+}
+
+void TBinDataFile::ReadBodyGuarded(TBinReader& body, bool old) {
+  try {
+    if (old)
+      ReadOldBody(body);
+    else
+      ReadBody(body);
+  } catch (const Exception&) {
+    // A body that ends early or holds an impossible field is a damaged file, whichever field
+    // it was: the list reports a format error and falls back to its defaults.
+    SetErrorFlag(BinErrFormat);
+  }
+}
+
+void TBinDataFile::ReadClosingCount(TBinReader& body) {
+  const auto bytes = static_cast<int64_t>(body.Position());
+  if (body.Remaining() < 4) {
+    SetErrorFlag(BinErrFormat);
+    return;
+  }
+  if (body.ReadI32() != bytes) SetErrorFlag(BinErrFormat);
+}
+
+void TBinDataFile::WriteClosingCount(TBinWriter& body) {
+  body.WriteI32(CheckedCast<int32_t>(body.Size()));
+}
+
+bool TBinDataFile::FileTypeOk() {
+  if (FBusy) return false;
+  FBusy = true;
+  FFileOk = true;
+  if (OpenForRead()) {
+    TBinReader file(FFileData);
+    ReadHeader(file);
+  }
+  CloseDataFile();
+  FBusy = false;
+  return FFileOk;
+}
+
+int32_t TBinDataFile::BlockReadFile() {
+  // A read that is waiting for its file lets the message loop run; an event handled then may
+  // ask this object for another read. That read is refused instead of running inside the
+  // first one.
+  if (FBusy) return BinErrNotOpened;
+  FBusy = true;
+  struct TBusyGuard {
+    bool& Flag;
+    ~TBusyGuard() { Flag = false; }
+  } guard{FBusy};
+
+  FErrorFlags = 0;
+  FFileOk = true;
+  if (OpenForRead()) {
+    TBinReader file(FFileData);
+    ReadHeader(file);
+    if (FFileOk) {
+      TBinReader body(std::string_view(FFileData).substr(FDataBgnPos));
+      ReadBodyGuarded(body, FOldFileOk);
+      if (FErrorFlags != 0) FFileOk = false;
+      if (!FFileOk && FShowFormatErr) ShowFileError(FDataFormatErStr, ExtractFileName(FFileName));
+    }
+  }
+  CloseDataFile();
+  if (!FFileOk) ReadFailed();
+  return FErrorFlags;
+}
+
+void TBinDataFile::WriteHeader(TBinWriter& out) {
+  if (FTiedRevStr.empty()) return;
+  FBinTiedRevRec.FRevStr = FTiedRevStr;
+  out.WriteShortString(FTiedRevStr, BinTiedRevLength);
+  if (FBinTiedMode == 1) {
+    FBinTiedRevRec.FRevIndex.FMainIndex = GetFileFormatIndex();
+    out.WriteI32(FBinTiedRevRec.FRevIndex.FMainIndex);
+    out.WriteI32(FBinTiedRevRec.FRevIndex.FSecIndex);
+  }
+}
+
+void TBinDataFile::WriteFileBytes(const std::string& bytes, bool createFolders) {
+  if (createFolders) {
+    const std::string folder = ExtractFilePath(FFileName);
+    if (!folder.empty()) {
+      const std::string parent = ExtractFilePath(ExcludeTrailingSlash(folder));
+      if (!parent.empty() && parent != folder) ForceFolder(parent);
+      ForceFolder(folder);
+    }
+  }
+  ReplaceFile(FFileName, bytes);
+}
+
+void TBinDataFile::BlockWriteFile() {
+  if (FWriting) RaiseWriteError(FFileName, "the file is being written already", 0);
+  FWriting = true;
+  struct TGuard {
+    bool& Flag;
+    ~TGuard() { Flag = false; }
+  } guard{FWriting};
+
+  // The whole file is built in memory first: a body that cannot be written completely never
+  // reaches the disk.
+  TBinWriter out;
+  WriteHeader(out);
+  TBinWriter body;
+  WriteBody(body);
+  out.WriteBytes(body.Data());
+  WriteFileBytes(out.Data(), true);
+}
+
+uint16_t TBinDataFile::ReadFile(std::string& DataRec, int32_t ARecSize) {
+  if (FBusy) return BinErrNotOpened;
+  FBusy = true;
+  struct TBusyGuard {
+    bool& Flag;
+    ~TBusyGuard() { Flag = false; }
+  } guard{FBusy};
+
+  FErrorFlags = 0;
+  FFileOk = true;
+  if (OpenForRead()) {
+    TBinReader file(FFileData);
+    ReadHeader(file);
+    if (FFileOk) {
+      TBinReader body(std::string_view(FFileData).substr(FDataBgnPos));
+      try {
+        if (FOldFileOk)
+          ReadOldRecord(body, DataRec, ARecSize);
+        else
+          ReadRecord(body, DataRec, ARecSize);
+      } catch (const Exception&) {
+        SetErrorFlag(BinErrFormat);
+      }
+    }
+  }
+  CloseDataFile();
+  return FErrorFlags;
+}
+
+void TBinDataFile::ReadOldRecord(TBinReader& body, std::string& DataRec, int32_t ARecSize) {
+  (void)body;
+  (void)DataRec;
+  (void)ARecSize;
+  SetErrorFlag(BinErrFormat);
+}
+
+void TBinDataFile::ReadRecord(TBinReader& body, std::string& DataRec, int32_t ARecSize) {
+  if (ARecSize < 0 || body.Remaining() < static_cast<std::size_t>(ARecSize)) {
+    SetErrorFlag(BinErrFormat);
+  } else {
+    DataRec.assign(body.ReadBytes(static_cast<std::size_t>(ARecSize)));
+    if (body.Remaining() < 4 || body.ReadI32() != ARecSize) SetErrorFlag(BinErrFormat);
+  }
+  if (FErrorFlags != 0) FFileOk = false;
+  if (!FFileOk && FShowFormatErr) ShowFileError(FDataFormatErStr, ExtractFileName(FFileName));
+}
+
+void TBinDataFile::SaveFile(const std::string& DataRec, int32_t ARecSize) {
+  if (ARecSize < 0 || DataRec.size() != static_cast<std::size_t>(ARecSize))
+    RaiseWriteError(FFileName, "the record does not have its size", 0);
+  if (FWriting) RaiseWriteError(FFileName, "the file is being written already", 0);
+  FWriting = true;
+  struct TGuard {
+    bool& Flag;
+    ~TGuard() { Flag = false; }
+  } guard{FWriting};
+  TBinWriter out;
+  WriteHeader(out);
+  out.WriteBytes(DataRec);
+  out.WriteI32(ARecSize);
+  WriteFileBytes(out.Data(), false);
+}
+
+// ---- File ids -------------------------------------------------------------------------------
+
+bool SameFileId(double a, double b) {
+  int64_t da = 0, ma = 0, db = 0, mb = 0;
+  if (!FileIdStamp(a, da, ma) || !FileIdStamp(b, db, mb)) return false;
+  return da == db && ma == mb;
+}
+
+std::string FileIdToStampText(double fileId) {
+  int64_t day = 0, ms = 0;
+  if (!FileIdStamp(fileId, day, ms)) return {};
+  return std::to_string(day) + "." + std::to_string(ms);
+}
+
+std::string FileIdToDateText(double fileId) {
+  try {
+    return DateTimeToText(fileId);
+  } catch (const Exception&) {
+    return {};
+  }
+}
+
+}  // namespace korvalinjari

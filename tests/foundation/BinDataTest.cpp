@@ -1,0 +1,337 @@
+#include "BinData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "BinFixtures.h"
+#include "KnownFolders.h"
+#include "TestSupport.h"
+
+namespace korvalinjari {
+namespace {
+
+using test::HeaderBytes;
+using test::I32;
+using test::ReadFileBytes;
+using test::TempDir;
+using test::TMessageRecorder;
+using test::WriteFileBytes;
+
+const char* const CurrentRev = "Testitiedosto äö                Rev 2.00";
+const char* const OldRev1 = "Testitiedosto äö                Rev 1.00";
+const char* const OldRev2 = "Testitiedosto äö                Rev 1.50";
+
+// A file kind of plain integers: date, count, the values (32-bit; 16-bit in the old
+// revisions) and the closing count.
+class TIntFile : public TBinDataFile {
+ public:
+  TIntFile(const std::string& name, bool user, int32_t tiedMode = 0)
+      : TBinDataFile(name, CurrentRev, tiedMode, user) {
+    SetOldRevisionStrings({OldRev1, OldRev2});
+  }
+  std::vector<int32_t> Values;
+  int ReadFailedCalls = 0;
+  int OldBodyReads = 0;
+  bool FailWrite = false;
+  std::function<void()> OnReadFailed;
+
+  void ReadFailed() override {
+    ++ReadFailedCalls;
+    Values = {-1};
+    if (OnReadFailed) OnReadFailed();
+  }
+
+ protected:
+  void ReadBody(TBinReader& body) override { ReadValues(body, false); }
+  void ReadOldBody(TBinReader& body) override {
+    ++OldBodyReads;
+    ReadValues(body, true);
+  }
+  void WriteBody(TBinWriter& body) override {
+    body.WriteI32(RevPvm());
+    body.WriteI32(static_cast<int32_t>(Values.size()));
+    for (std::size_t i = 0; i < Values.size(); ++i) {
+      if (FailWrite && i == 1) throw EInOutError("item failed");
+      body.WriteI32(Values[i]);
+    }
+    WriteClosingCount(body);
+  }
+
+ private:
+  void ReadValues(TBinReader& body, bool old) {
+    Values.clear();
+    SetRevPvm(body.ReadI32());
+    const int32_t n = body.ReadI32();
+    body.NeedItems(n, old ? 2 : 4);
+    for (int32_t i = 0; i < n; ++i)
+      Values.push_back(old ? body.ReadI16() : body.ReadI32());
+    ReadClosingCount(body);
+  }
+};
+
+TEST(BinData, FieldsAreLittleEndianAndBoundsChecked) {
+  TBinWriter w;
+  w.WriteI32(-2);
+  w.WriteU16(0x1234);
+  w.WriteF64(1.5);
+  w.WriteShortString("Teräs", 6);
+  ASSERT_EQ(w.Size(), 4u + 2 + 8 + 7);
+  EXPECT_EQ(w.Data().substr(0, 6), std::string("\xFE\xFF\xFF\xFF\x34\x12", 6));
+  EXPECT_EQ(w.Data().substr(14), std::string("\x05Ter\xE4s\x00", 7));
+
+  TBinReader r(w.Data());
+  EXPECT_EQ(r.ReadI32(), -2);
+  EXPECT_EQ(r.ReadU16(), 0x1234);
+  EXPECT_EQ(r.ReadF64(), 1.5);
+  EXPECT_EQ(r.ReadShortString(6), "Teräs");
+  EXPECT_THROW(r.ReadU8(), EBinFormatError);
+
+  const std::string tooLong(
+      "\x07"
+      "abcdefg",
+      8);  // length 7 in a field of 6
+  TBinReader r2(tooLong);
+  EXPECT_THROW(r2.ReadShortString(6), EBinFormatError);
+  TBinReader r3(std::string(12, '\0'));
+  EXPECT_NO_THROW(r3.NeedItems(3, 4));
+  EXPECT_THROW(r3.NeedItems(4, 4), EBinFormatError);
+  EXPECT_THROW(r3.NeedItems(-1, 4), EBinFormatError);
+
+  // A text longer than its field is cut silently.
+  TBinWriter cut;
+  cut.WriteShortString("abcdefgh", 3);
+  EXPECT_EQ(cut.Data(), std::string("\x03"
+                                    "abc",
+                                    4));
+}
+
+TEST(BinData, WriteThenReadBackWithClosingCount) {
+  TempDir dir;
+  TIntFile out(dir.File("a.bin"), false);
+  out.Values = {7, -8};
+  out.SetRevPvm(150000);
+  out.BlockWriteFile();
+
+  const std::string bytes = ReadFileBytes(dir.File("a.bin"));
+  // Header, date, count, two values, closing count of the 16 body bytes before it.
+  EXPECT_EQ(bytes, HeaderBytes(CurrentRev) + I32(150000) + I32(2) + I32(7) + I32(-8) + I32(16));
+  EXPECT_EQ(static_cast<unsigned char>(bytes[15]), 0xE4);
+
+  TIntFile in(dir.File("a.bin"), false);
+  EXPECT_EQ(in.BlockReadFile(), 0);
+  EXPECT_TRUE(in.FileOk());
+  EXPECT_EQ(in.RevisioId(), 0);
+  EXPECT_FALSE(in.IsOldRevisionFile());
+  EXPECT_EQ(in.FileRevStr(), CurrentRev);
+  EXPECT_EQ(in.Values, (std::vector<int32_t>{7, -8}));
+  EXPECT_EQ(in.RevPvm(), 150000);
+  EXPECT_EQ(in.ReadFailedCalls, 0);
+}
+
+TEST(BinData, OldRevisionsAndHeaderPrefixes) {
+  TempDir dir;
+  const std::string body16 = I32(1) + I32(2) + std::string("\x05\x00\xFB\xFF", 4) + I32(12);
+  WriteFileBytes(dir.File("old.bin"), HeaderBytes(OldRev2) + body16);
+  TIntFile old(dir.File("old.bin"), false);
+  EXPECT_EQ(old.BlockReadFile(), 0);
+  EXPECT_EQ(old.RevisioId(), 2);
+  EXPECT_TRUE(old.IsOldRevisionFile());
+  EXPECT_EQ(old.OldBodyReads, 1);
+  EXPECT_EQ(old.Values, (std::vector<int32_t>{5, -5}));
+
+  // A non-empty leading part of the current text counts as current.
+  const std::string body = I32(1) + I32(1) + I32(9) + I32(12);
+  WriteFileBytes(dir.File("prefix.bin"), HeaderBytes("Testitiedosto äö") + body);
+  TIntFile prefix(dir.File("prefix.bin"), false);
+  EXPECT_EQ(prefix.BlockReadFile(), 0);
+  EXPECT_EQ(prefix.RevisioId(), 0);
+  EXPECT_EQ(prefix.Values, std::vector<int32_t>{9});
+
+  // An empty header text never does; nor does a length byte beyond the field.
+  TMessageRecorder rec;
+  for (const std::string& header :
+       {HeaderBytes(""), std::string(1, '\x29') + std::string(40, 'T')}) {
+    WriteFileBytes(dir.File("empty.bin"), header + body);
+    TIntFile empty(dir.File("empty.bin"), false);
+    EXPECT_EQ(empty.BlockReadFile(), BinErrNotDataFile);
+    EXPECT_EQ(empty.RevisioId(), -1);
+    EXPECT_EQ(empty.ReadFailedCalls, 1);
+    EXPECT_EQ(empty.Values, std::vector<int32_t>{-1});  // no body was read
+  }
+  ASSERT_EQ(rec.Messages.size(), 2u);
+  EXPECT_EQ(rec.Messages[0].Text, "Tiedosto empty.bin ei ole ohjelman käyttämä datatiedosto!");
+  EXPECT_EQ(rec.Messages[0].DlgType, mtError);
+  EXPECT_EQ(rec.Messages[0].Buttons, Btn(mbOK));
+}
+
+TEST(BinData, MissingFileMessagesAndSilentUserCopy) {
+  TempDir dir;
+  TMessageRecorder rec;
+  TIntFile standard(dir.File("Puuttuu.bin"), false);
+  EXPECT_EQ(standard.BlockReadFile(), BinErrNotOpened);
+  EXPECT_EQ(standard.ReadFailedCalls, 1);
+  ASSERT_EQ(rec.Messages.size(), 1u);
+  EXPECT_EQ(rec.Messages[0].Text, "Tiedostoa Puuttuu.bin ei löydy hakemistosta: \n" + dir.Dir());
+
+  TIntFile user(dir.File("Puuttuu.bin"), true);
+  EXPECT_EQ(user.BlockReadFile(), BinErrNotOpened);
+  EXPECT_EQ(user.ReadFailedCalls, 1);
+  EXPECT_EQ(rec.Messages.size(), 1u);
+
+  // Messages can be switched off one by one.
+  standard.SetShowNotFindErr(false);
+  standard.BlockReadFile();
+  EXPECT_EQ(rec.Messages.size(), 1u);
+}
+
+TEST(BinData, DamagedBodyIsAFormatError) {
+  TempDir dir;
+  TMessageRecorder rec;
+  // Closing count one too high.
+  WriteFileBytes(dir.File("c.bin"), HeaderBytes(CurrentRev) + I32(1) + I32(1) + I32(3) + I32(13));
+  TIntFile f(dir.File("c.bin"), false);
+  EXPECT_EQ(f.BlockReadFile(), BinErrFormat);
+  EXPECT_FALSE(f.FileOk());
+  EXPECT_EQ(f.ReadFailedCalls, 1);
+  ASSERT_EQ(rec.Messages.size(), 1u);
+  EXPECT_EQ(rec.Messages[0].Text, "Tiedoston c.bin formatti on virheellinen!");
+
+  // A body too short for its date and count is a format error too, not an exception.
+  WriteFileBytes(dir.File("c.bin"), HeaderBytes(CurrentRev) + std::string(3, '\0'));
+  f.SetShowFormatErr(false);
+  EXPECT_EQ(f.BlockReadFile(), BinErrFormat);
+  EXPECT_EQ(f.ReadFailedCalls, 2);
+  EXPECT_EQ(rec.Messages.size(), 1u);
+
+  // A count that the rest of the file cannot hold.
+  WriteFileBytes(dir.File("c.bin"),
+                 HeaderBytes(CurrentRev) + I32(1) + I32(0x7FFFFFFF) + I32(3) + I32(13));
+  EXPECT_EQ(f.BlockReadFile(), BinErrFormat);
+}
+
+TEST(BinData, SaveFailureLeavesTheOldFile) {
+  TempDir dir;
+  TIntFile f(dir.File("keep.bin"), false);
+  f.Values = {1, 2, 3};
+  f.BlockWriteFile();
+  const std::string good = ReadFileBytes(dir.File("keep.bin"));
+
+  f.FailWrite = true;
+  EXPECT_THROW(f.BlockWriteFile(), EInOutError);
+  EXPECT_EQ(ReadFileBytes(dir.File("keep.bin")), good);
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path()))
+    ++files;
+  EXPECT_EQ(files, 1u);  // no temporary file left behind
+
+  // A folder in the file's place cannot be replaced.
+  std::filesystem::create_directory(dir.File("folder.bin"));
+  TIntFile g(dir.File("folder.bin"), false);
+  EXPECT_THROW(g.BlockWriteFile(), EInOutError);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder.bin")));
+}
+
+TEST(BinData, WritingCreatesTwoFolderLevels) {
+  TempDir dir;
+  TIntFile f(dir.Dir() + "a/b/x.bin", false);
+  f.BlockWriteFile();
+  EXPECT_TRUE(FileExists(dir.Dir() + "a/b/x.bin"));
+
+  TMessageRecorder rec;
+  TIntFile deep(dir.Dir() + "p/q/r/x.bin", false);
+  EXPECT_THROW(deep.BlockWriteFile(), EInOutError);
+  ASSERT_EQ(rec.Messages.size(), 2u);
+  EXPECT_EQ(rec.Messages[0].Text, "Hakemistoa " + dir.Dir() + "p/q/ ei voitu luoda");
+  EXPECT_EQ(rec.Messages[1].Text, "Hakemistoa " + dir.Dir() + "p/q/r/ ei voitu luoda");
+}
+
+TEST(BinData, TiedModeIndex) {
+  TempDir dir;
+  TIntFile f(dir.File("t.bin"), false, 1);
+  f.SetSecRevIndex(77);
+  f.Values = {4};
+  f.BlockWriteFile();
+  EXPECT_EQ(f.TiedRevIndex(), 3);  // two old revisions + 1
+  const std::string bytes = ReadFileBytes(dir.File("t.bin"));
+  EXPECT_EQ(bytes.substr(41, 8), I32(3) + I32(77));
+
+  TIntFile in(dir.File("t.bin"), false, 1);
+  EXPECT_EQ(in.BlockReadFile(), 0);
+  EXPECT_EQ(in.SecRevIndex(), 77);
+  EXPECT_EQ(in.Values, std::vector<int32_t>{4});
+
+  TMessageRecorder rec;
+  TIntFile noOld(dir.File("u.bin"), false, 1);
+  noOld.SetOldRevisionStrings({});
+  EXPECT_EQ(noOld.GetFileFormatIndex(), 0);
+  ASSERT_EQ(rec.Messages.size(), 1u);
+  EXPECT_EQ(rec.Messages[0].Text, "Funktiota GetFileFormatIndex ei ole periytetty");
+}
+
+TEST(BinData, SingleRecordFiles) {
+  TempDir dir;
+  TIntFile f(dir.File("rec.bin"), false);
+  const std::string record("\x01\x02\x03\x04\x05", 5);
+  f.SaveFile(record, 5);
+  EXPECT_EQ(ReadFileBytes(dir.File("rec.bin")), HeaderBytes(CurrentRev) + record + I32(5));
+  std::string back;
+  EXPECT_EQ(f.ReadFile(back, 5), 0);
+  EXPECT_EQ(back, record);
+
+  TMessageRecorder rec;
+  WriteFileBytes(dir.File("rec.bin"), HeaderBytes(CurrentRev) + record + I32(6));
+  EXPECT_EQ(f.ReadFile(back, 5), BinErrFormat);
+  EXPECT_FALSE(f.FileOk());
+  EXPECT_EQ(f.ReadFailedCalls, 0);
+  EXPECT_EQ(rec.Messages.size(), 1u);
+  WriteFileBytes(dir.File("rec.bin"), HeaderBytes(OldRev1) + record + I32(5));
+  EXPECT_EQ(f.ReadFile(back, 5), BinErrFormat);  // no old record reader
+  EXPECT_THROW(f.SaveFile(record, 4), EInOutError);
+}
+
+TEST(BinData, ReadIsNotReentered) {
+  TempDir dir;
+  TIntFile f(dir.File("none.bin"), true);
+  int32_t inner = -1;
+  f.OnReadFailed = [&] { inner = f.BlockReadFile(); };
+  EXPECT_EQ(f.BlockReadFile(), BinErrNotOpened);
+  EXPECT_EQ(inner, BinErrNotOpened);
+  EXPECT_EQ(f.ReadFailedCalls, 1);  // the inner read did nothing
+  // A write from inside a read (a list writing its defaults) is allowed.
+  f.OnReadFailed = [&] { f.BlockWriteFile(); };
+  f.BlockReadFile();
+  EXPECT_TRUE(FileExists(dir.File("none.bin")));
+}
+
+TEST(BinData, FileIdStamps) {
+  const double id = 45000.123456789;
+  EXPECT_TRUE(SameFileId(id, id));
+  EXPECT_TRUE(SameFileId(id, id + 0.2 / 86400000.0));
+  EXPECT_FALSE(SameFileId(id, id + 1.0 / 86400000.0));
+  EXPECT_FALSE(SameFileId(std::nan(""), std::nan("")));
+  EXPECT_FALSE(SameFileId(1e300, 1e300));
+  EXPECT_EQ(FileIdToStampText(1.5), "693595.43200000");
+  EXPECT_EQ(FileIdToStampText(-1.25), "693593.21600000");
+  EXPECT_EQ(FileIdToDateText(2.5), "01.01.1900 12:00:00");
+  EXPECT_TRUE(FileIdIsSet(std::nan("")));
+  EXPECT_FALSE(FileIdIsSet(-1));
+  EXPECT_FALSE(FileIdIsSet(0));
+}
+
+TEST(BinData, DamagedCopiesNeverCrash) {
+  TempDir dir;
+  TIntFile f(dir.File("v.bin"), false);
+  f.Values = {1, 2, 3, 4};
+  f.BlockWriteFile();
+  const std::string valid = ReadFileBytes(dir.File("v.bin"));
+  test::DamagedCopiesNeverCrash(valid, dir.File("v.bin"), [&] {
+    TIntFile g(dir.File("v.bin"), false);
+    const int32_t flags = g.BlockReadFile();
+    return flags != 0 ? g.Values == std::vector<int32_t>{-1} : g.Values.size() <= 4;
+  });
+}
+
+}  // namespace
+}  // namespace korvalinjari
