@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
 #include "BinFixtures.h"
 #include "KnownFolders.h"
+#include "SystPack.h"
 #include "TestSupport.h"
 
 namespace korvalinjari {
@@ -303,6 +309,43 @@ TEST(BinData, ReadIsNotReentered) {
   f.OnReadFailed = [&] { f.BlockWriteFile(); };
   f.BlockReadFile();
   EXPECT_TRUE(FileExists(dir.File("none.bin")));
+}
+
+TEST(BinData, WaitForAHeldFileIsCappedAndNotReentered) {
+  TempDir dir;
+  // A socket cannot be opened as a file; the reader takes it for a file that someone holds.
+  const std::string path = dir.File("held.bin");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  ASSERT_LT(path.size(), sizeof addr.sun_path);
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+
+  TIntFile f(path, false);
+  f.SetDelayTime(0);
+  f.SetMaxOpenAttempts(4);
+  int pumps = 0;
+  int32_t inner = -1;
+  // An event handled while the read waits asks the same object for another read.
+  const TMessagePump old = SetMessagePump([&] {
+    ++pumps;
+    inner = f.BlockReadFile();
+  });
+  TMessageRecorder rec;
+  EXPECT_EQ(f.BlockReadFile(), BinErrNotOpened);
+  EXPECT_GE(pumps, 3);  // a wait between each of the four attempts
+  EXPECT_EQ(inner, BinErrNotOpened);
+  EXPECT_EQ(f.ReadFailedCalls, 1);
+  EXPECT_EQ(rec.Messages.size(), 1u);
+
+  pumps = 0;
+  f.SetWaitForFileClose(false);
+  EXPECT_EQ(f.BlockReadFile(), BinErrNotOpened);
+  EXPECT_EQ(pumps, 0);
+  SetMessagePump(old);
+  ::close(sock);
 }
 
 TEST(BinData, FileIdStamps) {
