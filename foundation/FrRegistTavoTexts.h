@@ -1,0 +1,20 @@
+// Texts of the update check, appended to the user-interface text list at start-up.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvalinjari {
+
+// Number of texts in the block.
+inline constexpr int32_t UpdateTextCount = 50;
+// Index of the block's first text; -1 until the block is added.
+extern int32_t UpdateTextBase;
+// Appends the update texts; stores and returns the index of the first.
+int32_t AddUpdateTexts(std::vector<std::string>& list);
+// The built-in Finnish text at an offset of the block; empty outside it.
+std::string_view UpdateBuiltInText(int32_t offset);
+
+}  // namespace korvalinjari

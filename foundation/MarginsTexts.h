@@ -1,0 +1,20 @@
+// Texts of the page-margin dialog, appended to the user-interface text list at start-up.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvalinjari {
+
+// Number of texts in the block.
+inline constexpr int32_t MarginTextCount = 17;
+// Index of the dialog's first text; -1 until the block is added.
+extern int32_t MarginTextsStart;
+// Appends the dialog's texts; stores and returns the index of the first.
+int32_t AddMarginTexts(std::vector<std::string>& list);
+// The built-in Finnish text at an offset of the block; empty outside it.
+std::string_view MarginBuiltInText(int32_t offset);
+
+}  // namespace korvalinjari
