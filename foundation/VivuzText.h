@@ -1,0 +1,60 @@
+// The numbered text lists of the program: UIStrings for the user interface and PrintStrings for
+// the printed report, built at start-up from the built-in Finnish texts by appending every
+// unit's block in a fixed order, so that a text's number is its position. A language file with
+// exactly as many lines replaces a list as a whole; anything else leaves the Finnish texts in
+// force. The same unit keeps the named drawing colours, whose shown names are list texts too.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "ColorList.h"
+#include "KaytMuut.h"
+
+namespace korvalinjari {
+
+// Number of texts once the built-in texts are built: the line count a language file must have
+// (1,065 for the user interface, 131 for the report); 0 before.
+extern int32_t UIStringsCount;
+extern int32_t PrintStringsCount;
+
+// Start indexes of blocks, stored as the blocks are appended; -1 before.
+extern int32_t ColorTextBase;            // colour names in UIStrings (909)
+extern int32_t PrinterTextBase;          // the report printer's words in PrintStrings (128)
+extern int32_t ProfileEditorTextBase;    // profile catalogue editor (520)
+extern int32_t PileEditorTextBase;       // pile list editor (660)
+extern int32_t SheetPileEditorTextBase;  // sheet-pile editor (715)
+extern int32_t ConcreteEditorTextBase;   // concrete editor (822)
+extern int32_t SteelEditorTextBase;      // steel-grade editor (835)
+extern int32_t BarEditorTextBase;        // bar size editor (859)
+
+// The named drawing colours; none until InitLanguageTexts.
+extern std::unique_ptr<TObjColors> DrawingColors;
+
+// Base name of the language files and the revision text of their first line.
+inline constexpr const char* LanguageFileBase = "Korvalinjari";
+inline constexpr const char* LanguageFileRevision = "Kielitiedosto Korvalinjari Rev";
+
+// At start-up: scans the language files of the program folder, creates both text lists with
+// their built-in texts and the drawing colours with their defaults.
+void InitLanguageTexts();
+// Rebuilds UIStrings from the built-in texts and every unit's block, stores the block starts
+// and sets UIStringsCount. A block of the wrong size raises EAssertionFailed, since every
+// later number would shift.
+void SetDefaultTexts();
+// Rebuilds PrintStrings: the report texts, then the report printer's block.
+void SetDefaultPrintTexts();
+// Refills DrawingColors with the fifteen default colours.
+void SetDefaultColors();
+// Names every colour after its text in UIStrings (ColorTextBase + position).
+void UpdateColorCaptions();
+// Reads the interface language file of InterfaceLanq; on any failure (and for Finnish) the
+// built-in texts are rebuilt. The colour names follow the list in force.
+void LoadLanguageTexts();
+// Reads the report language file of PrinterLanq, rebuilding the built-in texts on any failure,
+// then sets the disclaimer (report texts 5 and 6) in the report language.
+void LoadPrintTexts();
+// Frees both text lists and the drawing colours.
+void FreeLanguageTexts();
+
+}  // namespace korvalinjari
