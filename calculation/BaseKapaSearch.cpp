@@ -90,7 +90,9 @@ int TBaseKapasiteetti::StrainPairSearch(double& EpsA, double& EpsB, double& M, d
   }
   double a = EpsA, b = EpsB;
   double x = EpsA, xPrev = EpsA - 0.2 * Step, xBest = EpsA - 0.1 * Step;
-  double bestA = EpsA - 0.1 * Step, bestB = EpsB - 0.1 * Step;
+  // The starting best plane lies a tenth of a step on, within the strain limits.
+  double bestA = std::max(FPurRaja, EpsA - 0.1 * Step);
+  double bestB = std::min(FVetRaja, EpsB - 0.1 * Step);
   double bestM = M;
   double bestDeviation = std::fabs(1000 * FNuK);
   int unchanged = 0;
@@ -173,7 +175,8 @@ int TBaseKapasiteetti::EtsiMksMomentti(int MksMinMode, double StartEpsMin, doubl
   do {
     bestM = MksMinMode == -1 ? MinReal(M, bestM) : MaxReal(M, bestM);
     x += step;
-    FEpsMaks += step;
+    // The tensioned edge stays within its limit, as the compressed one does in the inner search.
+    FEpsMaks = std::min(FVetRaja, FEpsMaks + step);
     r = StrainPairSearch(FEpsMin, FEpsMaks, M, step);
     // A plane that misses its axial force counts a third of its moment.
     if (r != 0) M = M / 3;

@@ -16,6 +16,8 @@ namespace {
 constexpr int kLoadPasses = 100;              // passes of the searches for given loads
 constexpr double kAxialFirstStep = -0.00025;  // first strain step of the axial search
 constexpr double kZeroLoadStrain = -0.00001;  // start of the iteration without axial force
+// However many passes a caller asks for, no search runs longer than this.
+constexpr int kMaxPasses = 1000;
 
 std::string TwoDecimals(double v) {
   char buf[64];
@@ -38,6 +40,7 @@ void TBaseKapasiteetti::ShowConvergenceError() {
 
 // The uniform strain at which the section carries Nd, to the whole kN.
 int TBaseKapasiteetti::SolveAxialStrain(int MaxPasses, double Nd) {
+  MaxPasses = std::min(MaxPasses, kMaxPasses);
   FCalcType = 0;
   NollaaMksMinArvot();
   StartCalculation();
@@ -120,7 +123,7 @@ int TBaseKapasiteetti::SecantIteration(int Mode, int MaxPasses, double Nd, doubl
   bool converged = false;
   // Beyond the axial state the direct form (Mode 0) has nothing to correct: it takes the
   // stiffness of that state about its elastic centre in one pass.
-  const int passes = Mode == 1 ? MaxPasses : 1;
+  const int passes = Mode == 1 ? std::min(MaxPasses, kMaxPasses) : 1;
 
   for (int i = 0;; ++i) {
     if (i > 0) {

@@ -974,6 +974,58 @@ TEST(BaseKapaSearch, CompressedEdgeStaysAboveItsLimit) {
   EXPECT_GE(s->EpsMin(), -0.0025);
 }
 
+TEST(BaseKapaSearch, TensionedEdgeStaysWithinItsLimit) {
+  auto s = MakeRing();
+  ASSERT_EQ(s->EtsiMksMomentti(1, -0.0035, -0.0035, -1.0, -0.01, 0.004), 0);
+  EXPECT_LE(s->EpsMaks(), 0.004);
+  EXPECT_GE(s->EpsMin(), -0.01);
+  EXPECT_LT(s->MuXk(), RingPlasticMoment(355));
+  EXPECT_GT(s->MuXk(), 0.9 * RingPlasticMoment(355));
+}
+
+// Forgets every plane it integrates, so that each plane a search asks for is integrated afresh.
+class TForgetfulRing : public TElementSection {
+ public:
+  TForgetfulRing() : TElementSection(2 * kRo, 2 * kRo) {
+    AddRing(kRo, kRi, 21);
+    AddPoint(0.2, 0.1, 0.004);
+    Done();
+  }
+  void AfterIntegration() override { InvalidatePlane(); }
+};
+
+TEST(BaseKapaSearch, PlanesTakenBackWithinASearchChangeNoResult) {
+  auto remembering = MakeRing();
+  remembering->AddPoint(0.2, 0.1, 0.004);
+  remembering->Done();
+  TForgetfulRing forgetful;
+  for (TElementSection* s : {static_cast<TElementSection*>(remembering.get()),
+                             static_cast<TElementSection*>(&forgetful)}) {
+    s->SetCheckForcesAtEveryPoint(true);
+    s->SetCalcTensileForce(true);
+  }
+  remembering->LaskeKapasiteettiKayra();
+  forgetful.LaskeKapasiteettiKayra();
+  EXPECT_LT(remembering->Integrations, forgetful.Integrations);
+  for (int r = 0; r < 6; ++r) {
+    EXPECT_EQ(remembering->OhjausPiste(r).Angle, forgetful.OhjausPiste(r).Angle) << r;
+    EXPECT_EQ(remembering->OhjausPiste(r).YmY, forgetful.OhjausPiste(r).YmY) << r;
+  }
+  EXPECT_EQ(remembering->NuK(), forgetful.NuK());
+  EXPECT_EQ(remembering->MuXk(), forgetful.MuXk());
+
+  remembering->Integrations = forgetful.Integrations = 0;
+  ASSERT_EQ(remembering->EtsiMksMomentti(1, -0.0035, -0.0035, 0.0, -0.01, 0.01), 0);
+  ASSERT_EQ(forgetful.EtsiMksMomentti(1, -0.0035, -0.0035, 0.0, -0.01, 0.01), 0);
+  EXPECT_LT(remembering->Integrations, forgetful.Integrations);
+  EXPECT_EQ(remembering->EpsMin(), forgetful.EpsMin());
+  EXPECT_EQ(remembering->EpsMaks(), forgetful.EpsMaks());
+  EXPECT_EQ(remembering->CalcAngle(), forgetful.CalcAngle());
+  EXPECT_EQ(remembering->NuK(), forgetful.NuK());
+  EXPECT_EQ(remembering->MuXk(), forgetful.MuXk());
+  EXPECT_EQ(remembering->MuYk(), forgetful.MuYk());
+}
+
 TEST(BaseKapaSearch, LargestAxialForceUnderUniformStrain) {
   auto s = MakeRing();
   const double eps = s->EtsiMksNormaalivoima(0.0, -0.01);
