@@ -1,0 +1,118 @@
+#include "VivuzMuut.h"
+
+#include <cmath>
+
+#include "IniFile.h"
+#include "KaytMuut.h"
+
+namespace korvalinjari {
+
+namespace {
+
+TDesignModel InitialModel() {
+  TDesignModel m;
+  m.DefaultUnitPriceSet = StandardUnitPriceSet();
+  return m;
+}
+
+struct TPriceKey {
+  const char* Maker;
+  const char* User;
+  double Default;
+};
+constexpr TPriceKey PriceKeys[5] = {
+    {"TavoPileMaterial", "USERPileMaterial", 1000},
+    {"TavoSheetMaterial", "USERSheetMaterial", 1000},
+    {"TavoLockMaterial", "USERLockMaterial", 50},
+    {"TavoPileCoating", "USERPileCoating", 50},
+    {"TavoSheetCoating", "USERSheetCoating", 50},
+};
+
+}  // namespace
+
+TDesignModel DesignModel = InitialModel();
+
+int32_t SteelCurveIndex(int32_t steel, int32_t level) {
+  if (steel < 0 || steel > 1 || level < 1 || level > 2) RaiseRangeError();
+  return 2 * steel + level;
+}
+
+void ClearDesignModel() {
+  DesignModel = InitialModel();
+}
+
+TUnitPriceSet StandardUnitPriceSet() {
+  TUnitPriceSet prices;
+  for (int kind = 1; kind <= 5; ++kind)
+    prices[kind][1] = prices[kind][2] = PriceKeys[kind - 1].Default;
+  return prices;
+}
+
+void ReadDefaultUnitPriceSet(const TIniFile& ini) {
+  for (int kind = 1; kind <= 5; ++kind) {
+    const TPriceKey& key = PriceKeys[kind - 1];
+    DesignModel.DefaultUnitPriceSet[kind][1] =
+        IniReadFloat(ini, "UnitPrices", key.Maker, 0, key.Default);
+    DesignModel.DefaultUnitPriceSet[kind][2] =
+        IniReadFloat(ini, "UnitPrices", key.User, 0, key.Default);
+  }
+}
+
+void SetLevelMValue(int32_t Level, bool Show, double Value) {
+  if (Level < 1 || Level > 2) return;
+  DesignModel.LevelLoads[Level].M = Show ? Value : 1.0;
+}
+
+void SetLevelNValue(int32_t Level, bool Show, double Value) {
+  if (Level < 1 || Level > 2) return;
+  DesignModel.LevelLoads[Level].N = Show ? Value : 1.0;
+}
+
+bool IsNominalYieldCode() {
+  const int32_t code = DesignModel.DesignCode[2];
+  return code == 161 || code == 163 || code == 170 || code == 171;
+}
+
+bool HasConcreteFill() {
+  const int32_t fill = DesignModel.FillType;
+  return fill == FillConcrete || fill == FillConcreteBars || fill == FillConcreteBarsTube;
+}
+
+int32_t PileIdForWallType(int32_t WallType, int32_t Default) {
+  switch (WallType) {
+    case WallTypeZavezErod:
+    case WallTypeVYPileWall:
+      return 1;
+    case WallTypeZigZagWall:
+      return 3;
+    default:
+      return Default;
+  }
+}
+
+double GetMaterialPartialFactor(int32_t Kind) {
+  const TPartialFactorSet& f = DesignModel.PartialFactorSet;
+  switch (Kind) {
+    case MaterialKindConcrete:
+      return f.GammaC;
+    case MaterialKindBars:
+      return f.GammaS;
+    case MaterialKindSteel:
+      return f.GammaM0;
+    case MaterialKindBuckling:
+      return f.GammaM1;
+    default:
+      return 1.0;
+  }
+}
+
+void TubeRingIndex(const TPileRec& Pile, double X, double Y, int32_t& Index1, int32_t& Index2) {
+  const double width = (Pile.Diameter - 2 * Pile.Wall) / 42;
+  const double rings = std::sqrt(X * X + Y * Y) / width;
+  // A tube without inside room divides by zero; the ring number then fits no integer.
+  if (!(std::fabs(rings) < 2147483648.0)) RaiseRangeError();
+  Index1 = CheckedSub<int32_t>(21, static_cast<int32_t>(std::trunc(rings)));
+  Index2 = Index1;
+}
+
+}  // namespace korvalinjari

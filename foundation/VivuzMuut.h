@@ -1,0 +1,379 @@
+// The design model: the one current design of the running program, its inputs, the flags of
+// its file, the working records of the calculation and the results of the last calculation,
+// held in one global object, DesignModel. The design-file reader and the input frame write
+// the inputs, the calculation writes the working records and the results, and the report, the
+// result pages and the design-file writer read them. The model is never copied or saved as a
+// whole.
+//
+// Index conventions of every array here: level 1 is the upper and 2 the lower part of the wall;
+// face 1 the outside against air and 2 the outside against soil; calculation 1 the designed
+// wall and 2 the user's comparison structure; pile id 1 the pile, 2 the second pile of a
+// zig-zag unit, 3 the combined zig-zag curve. Arrays are indexed as these numbers, and an index
+// outside its bounds raises ERangeError.
+//
+// Units: pile, bar and corrosion lengths in mm, angles in degrees, strengths in MPa; system
+// widths and wall depth in m; forces per metre of wall in kN/m and moments in kNm/m.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Betoni.h"
+#include "Checked.h"
+#include "DateTime.h"
+#include "FrHarTer.h"
+#include "MathPack.h"
+#include "NormCons.h"
+#include "PileDat.h"
+#include "SheetPileDat.h"
+#include "Teras.h"
+
+namespace korvalinjari {
+
+class TIniFile;
+
+// Wall types.
+inline constexpr int32_t WallTypeZavezErod = 1;
+inline constexpr int32_t WallTypeVYPileWall = 2;
+inline constexpr int32_t WallTypeZigZagWall = 3;
+// Lock (connector) types.
+inline constexpr int32_t LockTypeE21 = 1;
+inline constexpr int32_t LockTypeE22 = 2;
+inline constexpr int32_t LockTypeRMRF = 3;
+// Pile series.
+inline constexpr int32_t PileSeriesVX = 3;
+inline constexpr int32_t PileSeriesVY = 4;
+// Fill types: empty, filled, concrete fill, concrete with bars, concrete with bars and an
+// inner tube.
+inline constexpr int32_t FillNone = 0;
+inline constexpr int32_t FillFilled = 1;
+inline constexpr int32_t FillConcrete = 2;
+inline constexpr int32_t FillConcreteBars = 3;
+inline constexpr int32_t FillConcreteBarsTube = 4;
+
+// Material kinds of GetMaterialPartialFactor.
+inline constexpr int32_t MaterialKindConcrete = 1;
+inline constexpr int32_t MaterialKindBars = 2;
+inline constexpr int32_t MaterialKindSteel = 4;
+inline constexpr int32_t MaterialKindBuckling = 6;
+
+// Number of points of every design stress-strain curve.
+inline constexpr int32_t DesignCurvePointCount = 430;
+
+// The partial factors of a design.
+struct TPartialFactorSet {
+  double GammaM0 = 0;  // steel section
+  double GammaM1 = 0;  // buckling of the wall
+  double GammaC = 0;   // concrete
+  double GammaS = 0;   // reinforcing bars
+  double Fifth = 0;    // set by the code rules; no calculation reads it
+  friend bool operator==(const TPartialFactorSet&, const TPartialFactorSet&) = default;
+};
+
+// The maker of a sheet pile: Id 1 ArcelorMittal, 2 Hoesch Z, 3 Hoesch U, 4 Vitkovice, 5 Zizhu,
+// 6 Emirates Steel (the maker lists of the product lists).
+struct TSheetPileFactory {
+  std::string Name;
+  int32_t Id = 0;
+  friend bool operator==(const TSheetPileFactory&, const TSheetPileFactory&) = default;
+};
+
+// Corrosion allowances of both levels, mm.
+struct TCorrosionAllowances {
+  OneBased<double, 1, 2> Air;   // outside face against air, by level
+  OneBased<double, 1, 2> Soil;  // outside face against soil, by level
+  // [level][2] the entered inside allowance; [level][1] the one the current calculation
+  // applies (0 or [level][2]).
+  OneBased<OneBased<double, 1, 2>, 1, 2> Inside;
+  friend bool operator==(const TCorrosionAllowances&, const TCorrosionAllowances&) = default;
+};
+
+// Unit prices: [kind][1] the maker's price, [kind][2] the user's.
+inline constexpr int32_t UnitPricePileMaterial = 1;   // per tonne
+inline constexpr int32_t UnitPriceSheetMaterial = 2;  // per tonne
+inline constexpr int32_t UnitPriceLockMaterial = 3;   // per metre
+inline constexpr int32_t UnitPricePileCoating = 4;    // per m²
+inline constexpr int32_t UnitPriceSheetCoating = 5;   // per m²
+using TUnitPriceSet = OneBased<OneBased<double, 1, 2>, 1, 5>;
+
+// Inputs of the quantities (lengths in m; coating modes 0 none, 1 one side, 2 both sides).
+struct TWallMassInputs {
+  double WallLength = 0;
+  double PileLength1 = 0;
+  double PileLength2 = 0;
+  double SheetLength = 0;
+  double LockLength = 0;
+  int32_t PileCoatMode = 0;
+  double PileCoatLength = 0;
+  int32_t SheetCoatMode = 0;
+  double SheetCoatLength = 0;
+  friend bool operator==(const TWallMassInputs&, const TWallMassInputs&) = default;
+};
+
+// The design loads of one level and whether its moment and axial force are given; a value that
+// is not given is held at 1.0.
+struct TLevelLoad {
+  double V = 1.0;  // shear, kN/m
+  double N = 1.0;  // axial force, kN/m
+  double M = 1.0;  // moment, kNm/m
+  bool ShowM = true;
+  bool ShowN = true;
+  friend bool operator==(const TLevelLoad&, const TLevelLoad&) = default;
+};
+
+// A design stress-strain curve: (strain per mille, stress MPa) points.
+using TConcretePictureArray = std::vector<Double2Point>;
+
+// The section classes of one level's corroded tube: [1] the face against air, [2] against soil.
+using TTubeClasses = OneBased<int32_t, 1, 2>;
+
+template <typename T>
+using TByLevel = OneBased<T, 1, 2>;
+template <typename T>
+using TByLevelFace = OneBased<OneBased<T, 1, 2>, 1, 2>;
+template <typename T>
+using TByCalc = OneBased<T, 1, 2>;
+
+struct TDesignModel {
+  // ---- File and run state ------------------------------------------------------------------
+  std::string CurrentFileName;   // "-" for a design without a file
+  std::string CurrentFileTitle;  // "NoNameVuv" for a new design
+  bool FileNamed = false;        // saving updates the design's own file
+  bool ModelChanged = false;     // unsaved changes
+  bool AccurateRun = false;      // an accurate calculation is running
+  bool ResultsCurrent = false;   // the accurate results belong to the current inputs
+  bool UseCustomPileDiameterAndWall = false;
+  bool ShowValuInfoNotice = false;  // the bar-spacing notice is shown; True once lists exist
+  int32_t SectionPageLevel = 0;     // 1, 2
+  int32_t SectionPageFace = 0;      // 1, 2
+
+  // ---- Design code and factors -------------------------------------------------------------
+  TNormi DesignCode;         // [2] the code id 160 to 171
+  TNormi DefaultDesignCode;  // the code a new design gets
+  int32_t DesignOptions = 0;
+  TPartialFactorSet PartialFactorSet;
+  // [1] multiplies the design yield strengths of a level.
+  OneBased<double, 1, 2> ExtraCodeFactors;
+  int32_t PlasticMode = 0;
+  int32_t BucklingMode = 0;
+  double SteelE = 0;  // modulus of the pile steel, MPa
+
+  // ---- Project -----------------------------------------------------------------------------
+  OneBased<std::string, 1, 5> ProjectTexts;  // done by, location, name, description, number
+  OneBased<std::string, 1, 3> TargetTexts;   // project identifier, pile identifier, designer
+  TDateTime TargetDate = 0;
+
+  // ---- Wall, piles and sheet piles ---------------------------------------------------------
+  int32_t WallType = 0;
+  int32_t LockType = 0;
+  OneBased<double, 1, 2> SheetAngle;  // [1] the designed wall, [2] the comparison structure
+  int32_t PileSeries = 0;
+  int32_t FillType = 0;
+  // [1] upper-level pile, [2] lower-level pile, [3] tube of the comparison structure.
+  OneBased<TPileRec, 1, 3> PileRecs;
+  // The chosen piles in their product lists (not owned): [1] the designed wall's, [2] the
+  // comparison structure's where a design file names one.
+  OneBased<TPileClass*, 1, 2> SelectedPile{};
+  // Custom pile diameter, custom wall thickness of the upper and of the lower level (mm).
+  OneBased<double, 1, 3> CustomPileSize;
+  // [1] the designed wall, [2] the comparison structure.
+  OneBased<TSheetPileFactory, 1, 2> SheetPileMakers;
+  OneBased<TSheetPileRec, 1, 2> SheetPileRecs;
+  OneBased<TSheetPileClass*, 1, 2> SelectedSheetPile{};  // not owned
+  TPileRec TubeRec;                                      // inner tube of fill type 4
+  TPileClass* SelectedTube = nullptr;                    // not owned
+
+  // ---- Steels, bars and concrete -----------------------------------------------------------
+  // [1] upper-level pile, [2] lower-level pile, [3] comparison tube, [4] unused, [5] sheet
+  // piles, [6] inner tube.
+  OneBased<TTerasRec, 1, 6> SteelRecs;
+  TTerasRec BarSteelRec;
+  TTerasMaterClass* BarSteelObj = nullptr;  // in the bar-steel list, or BarSteelFallback
+  // The bar steel of a new design when the standard bar-steel list holds no grade of its values;
+  // once made it lives as long as the model, since bar records may point to it.
+  std::unique_ptr<TTerasMaterClass> BarSteelFallback;
+  THarTerRec BarSizeRec;
+  int32_t BarCount = 0;
+  int32_t BarBundle = 0;      // bars per bundle
+  int32_t LastBarBundle = 0;  // the bundle for which the bars were last laid out
+  double ConcreteCover = 0;   // mm
+  double TotalBarArea = 0;    // mm², the bars of BarList
+  TBetoniRec ConcreteRec;
+  TBetoniLujuusRec FillConcreteValues;
+  double CreepFactor = 0;
+  double DeadFactor = 0;
+
+  // ---- Corrosion, costs and quantities -----------------------------------------------------
+  TCorrosionAllowances CorrosionAllowances;
+  TUnitPriceSet UnitPriceSet;
+  TUnitPriceSet DefaultUnitPriceSet;  // read at start-up from [UnitPrices]
+  TWallMassInputs WallMassInputs;
+  // The comparison structure: 0 a wall of tubes, 1 an HZ-M/AZ wall system. Not in the file.
+  uint8_t UserStructureKind = 0;
+  std::string HzAzWallKey;  // the chosen HZ-M/AZ system: HZ + " - " + system [+ " - " + AZ]
+
+  // ---- Design loads (kept by a reset) ------------------------------------------------------
+  TByLevel<TLevelLoad> LevelLoads;
+
+  // ---- Working records of the calculation ---------------------------------------------------
+  // [calculation][level]: the pile with the inside corrosion taken off.
+  TByCalc<TByLevel<TPileRec>> WorkPileRecs;
+  // [1] the chosen sheet pile's outline, [2] placed between two piles, [3] turned the other way.
+  OneBased<std::vector<Double2Point>, 1, 3> SheetPileOutlines;
+
+  // ---- Results: system widths and the tube (written by the wall driver) -------------------
+  TByCalc<double> SystemWidth;                 // m
+  TByCalc<double> SystemWidthAlongWall;        // m; the divisor of every per-metre value
+  TByCalc<double> SystemWidthAcrossWall;       // m
+  TByCalc<double> WallDepth;                   // m
+  TByLevelFace<double> ResidualWallThickness;  // mm
+  TByLevel<int32_t> NominalTubeClass;
+  TByLevel<TTubeClasses> TubeClass;
+  TByLevel<double> NominalArea;                         // cm²
+  TByLevel<double> NominalInertia;                      // cm⁴
+  TByLevel<double> NominalModulus;                      // cm³
+  TByCalc<TByLevelFace<double>> LocalBucklingStrength;  // MPa
+  // [calculation][pile id 1..2][level]
+  TByCalc<OneBased<TByLevel<double>, 1, 2>> SteelArea;            // cm²
+  TByCalc<OneBased<TByLevel<double>, 1, 2>> SteelInertia;         // cm⁴
+  TByCalc<OneBased<TByLevel<double>, 1, 2>> SteelModulus;         // cm³
+  TByCalc<OneBased<TByLevel<double>, 1, 2>> SteelCentroidOffset;  // mm
+  TByCalc<OneBased<TByLevel<double>, 1, 2>> SteelEI;              // kNm²
+  TByCalc<OneBased<TByLevel<double>, 1, 2>> SteelEA;              // MN
+  TByLevel<double> SteelInertiaPerMetre;                          // cm⁴/m
+  TByLevel<double> SteelModulusPerMetre;                          // cm³/m
+  // [pile id 1..2][level]
+  OneBased<TByLevel<double>, 1, 2> CompositeEccentricity;  // mm
+  OneBased<TByLevel<double>, 1, 2> CompositeEI;            // kNm²
+  OneBased<TByLevel<double>, 1, 2> CompositeEA;            // MN
+  double SteelContributionRatio = 0;
+  TByLevel<double> ZigZagCentroidOffset;   // mm
+  TByLevel<double> ZigZagAreaPerMetre;     // mm²/m
+  TByLevel<double> ZigZagModulusPerMetre;  // cm³/m
+  // [calculation][pile id 1..3][level][face], kNm/m
+  TByCalc<OneBased<TByLevelFace<double>, 1, 3>> MomentAtZeroAxial;
+  // [1], [2] the levels of the designed wall, [3] the comparison structure; MNm/m.
+  OneBased<double, 1, 3> MomentCapacity;
+
+  // ---- Results of the section runs ----------------------------------------------------------
+  // [calculation][pile id 1..3][level][face]
+  TByCalc<OneBased<TByLevelFace<double>, 1, 3>> CurveMaxAxialForce;  // kN/m
+  TByCalc<OneBased<TByLevelFace<double>, 1, 3>> CurveMaxMoment;      // kNm/m
+  TByCalc<OneBased<TByLevelFace<double>, 1, 3>> CurveMinMoment;      // kNm/m
+  OneBased<double, 0, 1> CompositeConcreteForce;                     // [safety mode], kN per pile
+  double CompositeSteelForce = 0;                                    // kN per pile
+  double CompositeBarForce = 0;
+  double CompositeTubeForce = 0;
+  double CompositeAxialForce = 0;
+  TByCalc<TByLevel<double>> ZigZagAxisOffset;  // m
+
+  // ---- Results of the element resistances ---------------------------------------------------
+  TByLevelFace<double> MeridionalBucklingFactor;  // chi_x
+  TByLevelFace<double> ShearBucklingFactor;       // chi_tau
+  TByLevel<double> PlasticShearResistance;        // kN/m
+  TByLevel<double> Class4ShearResistance;         // kN/m
+  TByLevel<double> FilledShearResistance;         // kN/m
+  TByLevel<double> SteelAxialResistance;          // kN/m
+  TByLevel<double> AxialBucklingResistance;       // kN/m
+  TByLevelFace<double> ElasticMomentResistance;   // kNm/m, face 2 negative
+  TByLevelFace<double> PlasticMomentResistance;   // kNm/m, face 2 negative
+  TByLevelFace<double> BucklingMomentResistance;  // kNm/m, face 2 negative
+
+  // ---- Results of the load check -------------------------------------------------------------
+  TByLevelFace<Double2Point> DesignPointsAtAxialForce;  // (M, N) at NEd
+  TByLevel<Double2Point> DesignPointAtMoment;           // (M, N) at MEd
+
+  // ---- Results of the quantities ([calculation], [calculation][level]) ---------------------
+  TByCalc<int32_t> PileCount;
+  TByCalc<int32_t> SheetPileCount;
+  TByCalc<double> CoveredWallLength;  // m
+  TByCalc<TByLevel<double>> PileLengthTotal;
+  TByCalc<double> SheetLengthTotal;
+  TByCalc<double> LockLengthTotal;
+  TByCalc<TByLevel<double>> PileMass;  // kg
+  TByCalc<double> SheetPileMass;
+  TByCalc<double> LockMass;
+  TByCalc<double> TotalMass;
+  TByCalc<TByLevel<double>> PileMassPerMetre;  // kg per m of pile
+  TByCalc<double> SheetPileMassPerMetre;
+  TByCalc<double> LockMassPerMetre;
+  TByCalc<double> WallMassPerMetre;        // kg per m of wall
+  TByCalc<double> WallMassPerSquareMetre;  // kg/m²
+  TByCalc<TByLevel<double>> PileCoatArea;  // m²
+  TByCalc<TByLevel<double>> PileCoatAreaPerMetre;
+  TByCalc<double> SheetCoatArea;
+  TByCalc<double> SheetCoatAreaPerMetre;
+  TByCalc<double> PileCost;
+  TByCalc<double> SheetPileCost;
+  TByCalc<double> LockCost;
+  TByCalc<double> PileCoatCost;
+  TByCalc<double> SheetCoatCost;
+  TByCalc<double> TotalCost;
+  double CostPerKg = 0;
+
+  // ---- Design stress-strain curves -----------------------------------------------------------
+  // [1] pile steel of level 1, [2] of level 2, [3] inner tube at level 1, [4] at level 2.
+  OneBased<TConcretePictureArray, 1, 4> SteelDesignCurves;
+  OneBased<int32_t, 1, 4> SteelCurveLast;  // index of the last point filled
+  OneBased<double, 1, 4> SteelCurveMin;
+  OneBased<double, 1, 4> SteelCurveMax;
+  // [steel 0 the pile, 1 the inner tube][level]
+  OneBased<TByLevel<double>, 0, 1> SteelYieldStrain;
+  OneBased<TByLevel<double>, 0, 1> SteelDesignStrain;
+  TConcretePictureArray BarDesignCurve;
+  int32_t BarCurveLast = 0;
+  double BarCurveMin = 0;
+  double BarCurveMax = 0;
+  double BarYieldStrain = 0;
+  double BarDesignStrain = 0;
+  TConcretePictureArray ConcreteDesignCurve;
+  int32_t ConcreteCurveLast = 0;
+  double ConcreteCurveMin = 0;
+  double ConcreteCurveMax = 0;
+  double ConcreteDesignStrain = 0;
+};
+
+// The one design model of the program.
+extern TDesignModel DesignModel;
+
+// The index of SteelDesignCurves for a steel (0 the pile, 1 the inner tube) and a level.
+int32_t SteelCurveIndex(int32_t steel, int32_t level);
+
+// Puts the whole model back into the state the program starts with: everything zero or empty
+// except the design loads (all values 1.0, all flags True) and the default unit prices. For
+// tests and for a start-up that runs more than once in one process.
+void ClearDesignModel();
+
+// The maker's and the user's default prices of the five kinds as the program starts with them.
+TUnitPriceSet StandardUnitPriceSet();
+// DefaultUnitPriceSet from the section [UnitPrices]; a key that is missing or holds no number
+// gives the standard price of its kind.
+void ReadDefaultUnitPriceSet(const TIniFile& ini);
+
+// The moment (axial force) of a level becomes Value when Show is set, else 1.0. A level other
+// than 1 or 2 changes nothing.
+void SetLevelMValue(int32_t Level, bool Show, double Value);
+void SetLevelNValue(int32_t Level, bool Show, double Value);
+// True when the design code is one whose steels use the nominal yield strength without its
+// reduction for thicker walls: 161, 163, 170 and 171.
+bool IsNominalYieldCode();
+// FillType 2, 3 or 4.
+bool HasConcreteFill();
+// 1 for wall types 1 and 2, 3 for wall type 3, Default for any other value.
+int32_t PileIdForWallType(int32_t WallType, int32_t Default);
+// 1 γc, 2 γs, 4 γM0, 6 γM1 of PartialFactorSet; any other kind 1.0.
+double GetMaterialPartialFactor(int32_t Kind);
+// The concrete ring (21 at the axis down to 0 at the inner face) of a point (X, Y, mm, from the
+// tube axis): the ring width is (Diameter - 2 Wall) / 42. A ring number that does not fit a
+// 32-bit integer (a tube without inside room) raises ERangeError.
+void TubeRingIndex(const TPileRec& Pile, double X, double Y, int32_t& Index1, int32_t& Index2);
+
+// Gives the model the state of a new design: fixed defaults, the default design code with its
+// code defaults, and default materials looked up in the standard product lists (a list that
+// does not exist counts as empty). Results, design loads, project texts, design options, the
+// fifth partial factor, the sheet-pile records and the selected products keep their values.
+void ResetDesignModel();
+
+}  // namespace korvalinjari

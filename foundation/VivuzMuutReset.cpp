@@ -1,0 +1,224 @@
+// The reset of the design model to a new design.
+#include <cmath>
+
+#include "FrBetoni.h"
+#include "FrHarTer.h"
+#include "FrTeras.h"
+#include "ProductLists.h"
+#include "VivuzMuut.h"
+
+namespace korvalinjari {
+
+namespace {
+
+// The values every default steel grade shares; the fields not named keep their values.
+void SetSteelDefaults(TTerasRec& r, const char* name, double yield, double tensile, double modulus,
+                      double agt2, double rmRe) {
+  r.TerLujTxt = name;
+  r.FileId = -1;
+  r.NormiFlags[1] = 0;
+  r.NormiFlags[2] = 0;
+  r.Materiaali = MaterialSteel;
+  r.TerIndex = SteelHotRolled;
+  r.AMRaja = yield;
+  r.MLujuus = tensile;
+  r.KimmoKer = modulus;
+  r.Agt[1] = 6.5;
+  r.Agt[2] = agt2;
+  r.RmRe = rmRe;
+  r.Dummy1 = 0;
+}
+
+TTerasRec PileSteelDefault() {
+  TTerasRec r;
+  SetSteelDefaults(r, "S355 (355/510)", 355, 510, 210000, 0, 0);
+  r.PaksutAMRajaArvot[1] = 345;
+  r.PaksutAMRajaArvot[2] = 345;
+  r.PaksutAMRajaPaksuudet[1] = 16;
+  r.PaksutAMRajaPaksuudet[2] = 40;
+  return r;
+}
+
+void SetConcreteDefaults(TBetoniRec& r) {
+  r.BetLujTxt = "C35/45";
+  r.FileId = -1;
+  r.NormiFlags[1] = 0;
+  r.NormiFlags[2] = 0;
+  r.BetIndex = BetoniCylinderEntered;
+  r.Flags = 0;
+  r.BetKuuLuj = 45;
+  r.BetLieLuj = 35;
+  r.BetVetLuj = 0;
+  r.Dummy2 = 0;
+}
+
+void SetBarSizeDefaults(THarTerRec& r) {
+  r.TerKokoTxt =
+      "\xC3\x98"
+      "20     314";  // the diameter sign, "20", five blanks, "314"
+  r.FileId = -1;
+  r.NormiFlags[1] = 0;
+  r.NormiFlags[2] = 0;
+  r.TyypInd = HarTerSingleBar;
+  r.Flags = 0;
+  r.TerFii = 20;
+  r.TerAla = 314;
+  r.TerPaino = 2.37;
+  r.TerJako = 0;
+  r.Dummy1 = 0;
+  r.Dummy2 = 0;
+}
+
+uint16_t MaterialOf(const TTerasRec& r) {
+  return r.Materiaali == 0 ? MaterialSteel : r.Materiaali;
+}
+
+bool SameTo1Decimal(double a, double b) {
+  return RoundToDecimals(1, a - b) == 0;
+}
+
+// The grade of a list that stands for a record: the one with the same file id, else the first of
+// the same material and type with the same yield and tensile strength (to one decimal). A grade of
+// other strengths never stands for it, however near. -1 when none does (or there is no list).
+int FindSameSteelGrade(const TTerasRec& rec, const TTerasLista* list) {
+  if (list == nullptr) return -1;
+  const TItemList& items = list->Lista();
+  if (FileIdIsSet(rec.FileId)) {
+    for (int i = 0; i < items.Count(); ++i) {
+      const TTerasMaterClass* steel = list->TerasObj(i);
+      if (steel != nullptr && SameFileId(steel->GetFileId(), rec.FileId)) return i;
+    }
+  }
+  for (int i = 0; i < items.Count(); ++i) {
+    const TTerasMaterClass* steel = list->TerasObj(i);
+    if (steel == nullptr) continue;
+    const TTerasRec r = steel->Lujuus();
+    if (MaterialOf(r) == MaterialOf(rec) && r.TerIndex == rec.TerIndex &&
+        SameTo1Decimal(r.AMRaja, rec.AMRaja) && SameTo1Decimal(r.MLujuus, rec.MLujuus))
+      return i;
+  }
+  return -1;
+}
+
+// The record of the list's grade that stands for the default, else the default itself.
+TTerasRec MatchSteel(const TTerasRec& defaults, const TTerasLista* list) {
+  const int i = FindSameSteelGrade(defaults, list);
+  return i >= 0 ? list->TerasObj(i)->Lujuus() : defaults;
+}
+
+}  // namespace
+
+void ResetDesignModel() {
+  TDesignModel& m = DesignModel;
+  m.CurrentFileName = "-";
+  m.CurrentFileTitle = "NoNameVuv";
+  m.FileNamed = false;
+  m.ModelChanged = false;
+  m.UseCustomPileDiameterAndWall = false;
+  m.AccurateRun = false;
+  m.ResultsCurrent = false;
+  m.SectionPageLevel = 1;
+  m.SectionPageFace = 1;
+
+  // The code defaults of the design code: the concrete coefficients of its annex.
+  m.DesignCode = m.DefaultDesignCode;
+  SetBetoniKertoimet(m.DesignCode);
+
+  for (int i = 1; i <= 3; ++i)
+    m.TargetTexts[i] = "-";
+  m.TargetDate = Now();
+  m.PlasticMode = 1;
+  m.BucklingMode = 1;
+  m.WallType = WallTypeZavezErod;
+  m.LockType = LockTypeE21;
+  for (int i = 1; i <= 2; ++i)
+    m.SheetPileMakers[i] = TSheetPileFactory{"", MakerHoeschU};
+  m.PileSeries = PileSeriesVY;
+  m.FillType = FillNone;
+
+  m.PileRecs[1].FileId = -1;
+  m.PileRecs[2].FileId = -1;
+  for (auto& calc : m.WorkPileRecs)
+    for (auto& pile : calc)
+      pile.FileId = -1;
+  m.TubeRec.FileId = -1;
+
+  m.SteelE = 210000;
+  m.PartialFactorSet.GammaM0 = 1.0;
+  m.PartialFactorSet.GammaM1 = 1.1;
+  m.PartialFactorSet.GammaC = 1.5;
+  m.PartialFactorSet.GammaS = 1.15;
+
+  for (int level = 1; level <= 2; ++level) {
+    m.CorrosionAllowances.Air[level] = 2.0;
+    m.CorrosionAllowances.Soil[level] = 1.0;
+    m.CorrosionAllowances.Inside[level][1] = 0;
+    m.CorrosionAllowances.Inside[level][2] = 1.0;
+  }
+  m.CreepFactor = 1.5;
+  m.DeadFactor = 0.5;
+  m.ConcreteCover = 40;
+  m.SheetAngle[1] = 20.0;
+  m.SheetAngle[2] = 20.0;
+  m.CustomPileSize[1] = 400;
+  m.CustomPileSize[2] = 8;
+  m.CustomPileSize[3] = 8;
+
+  const TTerasRec pileSteel = PileSteelDefault();
+  m.SteelRecs[1] = MatchSteel(pileSteel, PileSteelLists[1].get());
+  m.SteelRecs[2] = MatchSteel(pileSteel, PileSteelLists[1].get());
+  TTerasRec sheetSteel = m.SteelRecs[5];
+  SetSteelDefaults(sheetSteel, "S355GP", 355, 510, 210000, 0, 0);
+  m.SteelRecs[5] = MatchSteel(sheetSteel, SheetPileSteelLists[1].get());
+  m.SteelRecs[3] = m.SteelRecs[1];
+
+  TPileRec& original = m.PileRecs[3];
+  original.PileName.clear();
+  original.FileId = -1;
+  original.PileIndex = 0;
+  original.Flags = 0;
+  original.Diameter = 610.0;
+  original.Wall = 14.2;
+  original.Area = original.Weight = original.Wel = original.EI = original.Rdl = 0;
+  original.Dummy1 = original.Dummy2 = 0;
+  original.Strength = m.SteelRecs[3];
+
+  m.SteelRecs[6] = MatchSteel(pileSteel, PileSteelLists[1].get());
+
+  SetConcreteDefaults(m.ConcreteRec);
+  if (ConcreteLists[1]) m.ConcreteRec = EtsiBetoniRec(m.ConcreteRec, ConcreteLists[1]->Lista());
+  SetBetoniLujuusRec(m.DesignCode, m.ConcreteRec, 1, GetMaterialPartialFactor(MaterialKindConcrete),
+                     28, 1, m.FillConcreteValues);
+
+  m.BarCount = 0;
+  m.BarBundle = 1;
+  m.LastBarBundle = 0;
+  m.ExtraCodeFactors[1] = 1.0;
+  m.ExtraCodeFactors[2] = 1.0;
+
+  SetBarSizeDefaults(m.BarSizeRec);
+  if (BarSizeLists[1]) m.BarSizeRec = EtsiHarTerRec(m.BarSizeRec, BarSizeLists[1]->Lista());
+
+  TTerasRec barSteel = m.BarSteelRec;
+  SetSteelDefaults(barSteel, "A500HW", 500, 550, 200000, 5.0, 1.1);
+  const TTerasLista* barSteels = BarSteelLists[1].get();
+  const int bar = FindSameSteelGrade(barSteel, barSteels);
+  if (bar >= 0) {
+    m.BarSteelObj = barSteels->TerasObj(bar);
+    m.BarSteelRec = m.BarSteelObj->Lujuus();
+  } else {
+    // No grade of the list is this steel: the bars compute with the default grade itself.
+    m.BarSteelRec = barSteel;
+    if (m.BarSteelFallback)
+      m.BarSteelFallback->SetLujuus(barSteel);
+    else
+      m.BarSteelFallback = TTerasMaterClass::CreateParam(barSteel);
+    m.BarSteelObj = m.BarSteelFallback.get();
+  }
+  m.TotalBarArea = 0;
+
+  m.UnitPriceSet = m.DefaultUnitPriceSet;
+  m.WallMassInputs = TWallMassInputs{100, 5, 5, 10, 10, 1, 5, 1, 5};
+}
+
+}  // namespace korvalinjari

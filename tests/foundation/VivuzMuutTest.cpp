@@ -1,0 +1,336 @@
+#include "VivuzMuut.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Exceptions.h"
+#include "FrBetoni.h"
+#include "FrHarTer.h"
+#include "FrTeras.h"
+#include "IniFile.h"
+#include "ProductLists.h"
+#include "TestSupport.h"
+
+namespace korvalinjari {
+namespace {
+
+class VivuzMuutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearDesignModel();
+    SetNormi(161, 161, NormiStatusEN, DesignModel.DefaultDesignCode);
+  }
+  void TearDown() override {
+    FreeVariables();
+    ClearDesignModel();
+  }
+};
+
+TTerasRec Grade(const std::string& name, double yield, double tensile, double modulus,
+                double fileId) {
+  TTerasRec r;
+  r.TerLujTxt = name;
+  r.FileId = fileId;
+  r.Materiaali = MaterialSteel;
+  r.TerIndex = SteelHotRolled;
+  r.AMRaja = yield;
+  r.MLujuus = tensile;
+  r.KimmoKer = modulus;
+  r.Agt[1] = 6.5;
+  r.PaksutAMRajaArvot[1] = r.PaksutAMRajaArvot[2] = yield - 10;
+  r.PaksutAMRajaPaksuudet[1] = 16;
+  r.PaksutAMRajaPaksuudet[2] = 40;
+  return r;
+}
+
+std::unique_ptr<TTerasLista> SteelList(std::initializer_list<TTerasRec> grades) {
+  auto list = std::make_unique<TTerasLista>("", "", false);
+  for (const TTerasRec& g : grades)
+    list->Lista().Add(g.TerLujTxt, TTerasMaterClass::CreateParam(g));
+  return list;
+}
+
+TEST_F(VivuzMuutTest, DesignLoadsHoldOneWhenNotGiven) {
+  EXPECT_EQ(DesignModel.LevelLoads[1], (TLevelLoad{1.0, 1.0, 1.0, true, true}));
+  SetLevelMValue(1, false, 250);
+  EXPECT_EQ(DesignModel.LevelLoads[1].M, 1.0);
+  SetLevelMValue(1, true, 250);
+  EXPECT_EQ(DesignModel.LevelLoads[1].M, 250);
+  SetLevelNValue(2, true, -40);
+  EXPECT_EQ(DesignModel.LevelLoads[2].N, -40);
+  SetLevelMValue(3, true, 250);  // no level 3: nothing changes
+  SetLevelNValue(0, true, 250);
+  EXPECT_EQ(DesignModel.LevelLoads[2].M, 1.0);
+  EXPECT_EQ(DesignModel.LevelLoads[1].N, 1.0);
+}
+
+TEST_F(VivuzMuutTest, NominalYieldCodes) {
+  for (int32_t code : {161, 163, 170, 171}) {
+    SetNormi(code, code, 2, DesignModel.DesignCode);
+    EXPECT_TRUE(IsNominalYieldCode()) << code;
+  }
+  for (int32_t code : {162, 166, 167, 160}) {
+    SetNormi(code, code, 2, DesignModel.DesignCode);
+    EXPECT_FALSE(IsNominalYieldCode()) << code;
+  }
+}
+
+TEST_F(VivuzMuutTest, TubeRingsAreCountedByTruncation) {
+  TPileRec pile;
+  pile.Diameter = 442;
+  pile.Wall = 11;  // ring width 10 mm
+  struct {
+    double x, y;
+    int32_t ring;
+  } cases[] = {{0, 0, 21}, {108, 0, 11}, {0, -108, 11}, {210, 0, 0}, {60, 80, 11}, {215, 0, 0}};
+  for (const auto& c : cases) {
+    int32_t i1 = -1, i2 = -1;
+    TubeRingIndex(pile, c.x, c.y, i1, i2);
+    EXPECT_EQ(i1, c.ring) << c.x << ", " << c.y;
+    EXPECT_EQ(i2, c.ring);
+  }
+  pile.Wall = 221;  // no room inside
+  int32_t i1 = 5, i2 = 5;
+  EXPECT_THROW(TubeRingIndex(pile, 10, 0, i1, i2), ERangeError);
+  EXPECT_THROW(TubeRingIndex(pile, 0, 0, i1, i2), ERangeError);
+}
+
+TEST_F(VivuzMuutTest, SmallHelpers) {
+  EXPECT_EQ(PileIdForWallType(1, 7), 1);
+  EXPECT_EQ(PileIdForWallType(2, 7), 1);
+  EXPECT_EQ(PileIdForWallType(3, 7), 3);
+  EXPECT_EQ(PileIdForWallType(5, 7), 7);
+
+  DesignModel.PartialFactorSet = TPartialFactorSet{1.05, 1.1, 1.5, 1.15, 1.55};
+  EXPECT_EQ(GetMaterialPartialFactor(1), 1.5);
+  EXPECT_EQ(GetMaterialPartialFactor(2), 1.15);
+  EXPECT_EQ(GetMaterialPartialFactor(4), 1.05);
+  EXPECT_EQ(GetMaterialPartialFactor(6), 1.1);
+  EXPECT_EQ(GetMaterialPartialFactor(3), 1.0);
+  EXPECT_EQ(GetMaterialPartialFactor(5), 1.0);
+
+  for (int32_t fill = 0; fill <= 5; ++fill) {
+    DesignModel.FillType = fill;
+    EXPECT_EQ(HasConcreteFill(), fill >= 2 && fill <= 4) << fill;
+  }
+  EXPECT_EQ(SteelCurveIndex(0, 1), 1);
+  EXPECT_EQ(SteelCurveIndex(1, 2), 4);
+  EXPECT_THROW(SteelCurveIndex(2, 1), ERangeError);
+  EXPECT_THROW(DesignModel.SteelRecs[7], ERangeError);
+  EXPECT_THROW(DesignModel.TubeClass[1][3], ERangeError);
+}
+
+TEST_F(VivuzMuutTest, UnitPricesFromTheSettings) {
+  test::TempDir dir;
+  {
+    TIniFile ini(dir.File("k.INI"));
+    ini.WriteString("UnitPrices", "TavoPileMaterial", "1234");
+    ini.WriteString("UnitPrices", "USERLockMaterial", "75");
+    ini.WriteString("UnitPrices", "TavoSheetCoating", "lots");
+  }
+  ReadDefaultUnitPriceSet(TIniFile(dir.File("k.INI")));
+  const TUnitPriceSet& p = DesignModel.DefaultUnitPriceSet;
+  EXPECT_EQ(p[UnitPricePileMaterial][1], 1234);
+  EXPECT_EQ(p[UnitPricePileMaterial][2], 1000);
+  EXPECT_EQ(p[UnitPriceSheetMaterial][1], 1000);
+  EXPECT_EQ(p[UnitPriceLockMaterial][1], 50);
+  EXPECT_EQ(p[UnitPriceLockMaterial][2], 75);
+  EXPECT_EQ(p[UnitPricePileCoating][2], 50);
+  EXPECT_EQ(p[UnitPriceSheetCoating][1], 50);  // no number: the standard price
+}
+
+TEST_F(VivuzMuutTest, ResetGivesTheDefaultsOfANewDesign) {
+  PileSteelLists[1] = SteelList({});  // an empty standard pile-steel list
+  TDesignModel& m = DesignModel;
+  SetNormi(163, 163, 2, m.DefaultDesignCode);
+  m.DefaultUnitPriceSet[UnitPriceLockMaterial][2] = 77;
+  m.SteelRecs[5].PaksutAMRajaArvot[1] = 333;  // not a field of the sheet-pile steel's default
+  m.FileNamed = m.ModelChanged = m.AccurateRun = m.ResultsCurrent = true;
+  m.UseCustomPileDiameterAndWall = true;
+  m.PileRecs[1].FileId = 44000;
+  m.PileRecs[1].Diameter = 813;
+  m.PileRecs[3].PileType = 4;
+  m.WorkPileRecs[2][1].FileId = 44000;
+  m.TubeRec.FileId = 44000;
+  const TDateTime before = Now();
+
+  ResetDesignModel();
+
+  EXPECT_EQ(m.CurrentFileName, "-");
+  EXPECT_EQ(m.CurrentFileTitle, "NoNameVuv");
+  EXPECT_FALSE(m.FileNamed || m.ModelChanged || m.AccurateRun || m.ResultsCurrent ||
+               m.UseCustomPileDiameterAndWall);
+  EXPECT_EQ(m.SectionPageLevel, 1);
+  EXPECT_EQ(m.SectionPageFace, 1);
+  EXPECT_EQ(m.DesignCode, MakeNormi(163, 163, 2));
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(m.TargetTexts[i], "-");
+  EXPECT_GE(m.TargetDate, before);
+  EXPECT_LE(m.TargetDate, Now());
+  EXPECT_EQ(m.PlasticMode, 1);
+  EXPECT_EQ(m.BucklingMode, 1);
+  EXPECT_EQ(m.WallType, 1);
+  EXPECT_EQ(m.LockType, 1);
+  EXPECT_EQ(m.SheetPileMakers[1], (TSheetPileFactory{"", 3}));
+  EXPECT_EQ(m.SheetPileMakers[2], (TSheetPileFactory{"", 3}));
+  EXPECT_EQ(m.PileSeries, 4);
+  EXPECT_EQ(m.FillType, 0);
+  EXPECT_EQ(m.PileRecs[1].FileId, -1);
+  EXPECT_EQ(m.PileRecs[1].Diameter, 813);  // only the id goes
+  EXPECT_EQ(m.PileRecs[2].FileId, -1);
+  EXPECT_EQ(m.WorkPileRecs[2][1].FileId, -1);
+  EXPECT_EQ(m.TubeRec.FileId, -1);
+  EXPECT_EQ(m.SteelE, 210000);
+  EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.0);
+  EXPECT_EQ(m.PartialFactorSet.GammaM1, 1.1);
+  EXPECT_EQ(m.PartialFactorSet.GammaC, 1.5);
+  EXPECT_EQ(m.PartialFactorSet.GammaS, 1.15);
+  for (int level = 1; level <= 2; ++level) {
+    EXPECT_EQ(m.CorrosionAllowances.Air[level], 2.0);
+    EXPECT_EQ(m.CorrosionAllowances.Soil[level], 1.0);
+    EXPECT_EQ(m.CorrosionAllowances.Inside[level][1], 0);
+    EXPECT_EQ(m.CorrosionAllowances.Inside[level][2], 1.0);
+  }
+  EXPECT_EQ(m.CreepFactor, 1.5);
+  EXPECT_EQ(m.DeadFactor, 0.5);
+  EXPECT_EQ(m.ConcreteCover, 40);
+  EXPECT_EQ(m.SheetAngle[1], 20);
+  EXPECT_EQ(m.SheetAngle[2], 20);
+  EXPECT_EQ(m.CustomPileSize[1], 400);
+  EXPECT_EQ(m.CustomPileSize[2], 8);
+  EXPECT_EQ(m.CustomPileSize[3], 8);
+
+  // The pile steel default in every pile steel, and the comparison tube of it.
+  TTerasRec s355 = Grade("S355 (355/510)", 355, 510, 210000, -1);
+  s355.Agt[2] = 0;
+  s355.RmRe = 0;
+  s355.PaksutAMRajaArvot[1] = s355.PaksutAMRajaArvot[2] = 345;
+  for (int i : {1, 2, 3, 6})
+    EXPECT_EQ(m.SteelRecs[i], s355) << i;
+  EXPECT_EQ(m.PileRecs[3].Diameter, 610.0);
+  EXPECT_EQ(m.PileRecs[3].Wall, 14.2);
+  EXPECT_EQ(m.PileRecs[3].FileId, -1);
+  EXPECT_EQ(m.PileRecs[3].PileName, "");
+  EXPECT_EQ(m.PileRecs[3].Area, 0);
+  EXPECT_EQ(m.PileRecs[3].Strength, s355);
+  EXPECT_EQ(m.PileRecs[3].PileType, 4);  // left as it was
+  EXPECT_EQ(m.SteelRecs[5].TerLujTxt, "S355GP");
+  EXPECT_EQ(m.SteelRecs[5].AMRaja, 355);
+  EXPECT_EQ(m.SteelRecs[5].FileId, -1);
+  EXPECT_EQ(m.SteelRecs[5].PaksutAMRajaArvot[1], 333);
+
+  EXPECT_EQ(m.ConcreteRec.BetLujTxt, "C35/45");
+  EXPECT_EQ(m.ConcreteRec.BetLieLuj, 35);
+  EXPECT_EQ(m.ConcreteRec.BetKuuLuj, 45);
+  EXPECT_EQ(m.ConcreteRec.BetIndex, 2);
+  EXPECT_EQ(m.FillConcreteValues.BetLujTxt, "C35/45");
+  EXPECT_EQ(m.FillConcreteValues.RakenneTyyppi, 1);
+  EXPECT_EQ(m.FillConcreteValues.BetVarmKer, 1.5);
+  EXPECT_EQ(m.FillConcreteValues.Fck, 35);
+
+  EXPECT_EQ(m.BarCount, 0);
+  EXPECT_EQ(m.BarBundle, 1);
+  EXPECT_EQ(m.LastBarBundle, 0);
+  EXPECT_EQ(m.ExtraCodeFactors[1], 1.0);
+  EXPECT_EQ(m.ExtraCodeFactors[2], 1.0);
+  EXPECT_EQ(m.BarSizeRec.TerKokoTxt, "Ø20     314");
+  EXPECT_EQ(m.BarSizeRec.TerFii, 20);
+  EXPECT_EQ(m.BarSizeRec.TerAla, 314);
+  EXPECT_EQ(m.BarSizeRec.TerPaino, 2.37);
+  EXPECT_EQ(m.BarSteelRec.TerLujTxt, "A500HW");
+  EXPECT_EQ(m.BarSteelRec.KimmoKer, 200000);
+  EXPECT_EQ(m.BarSteelRec.RmRe, 1.1);
+  ASSERT_NE(m.BarSteelObj, nullptr);  // the bars always have a steel to compute with
+  EXPECT_EQ(m.BarSteelObj->Lujuus(), m.BarSteelRec);
+  EXPECT_EQ(m.TotalBarArea, 0);
+  EXPECT_EQ(m.UnitPriceSet, m.DefaultUnitPriceSet);
+  EXPECT_EQ(m.UnitPriceSet[UnitPriceLockMaterial][2], 77);
+  EXPECT_EQ(m.WallMassInputs, (TWallMassInputs{100, 5, 5, 10, 10, 1, 5, 1, 5}));
+}
+
+TEST_F(VivuzMuutTest, ResetKeepsWhatANewDesignDoesNotOwn) {
+  TDesignModel& m = DesignModel;
+  m.ProjectTexts[3] = "Laituri";
+  m.DesignOptions = 3;
+  m.PartialFactorSet.Fifth = 1.55;
+  m.SheetPileRecs[1].PileName = "AZ 18";
+  m.SheetPileRecs[2].FileId = 44123;
+  auto* marker = reinterpret_cast<TPileClass*>(&m);  // never dereferenced
+  m.SelectedPile[1] = marker;
+  m.SelectedTube = marker;
+  m.SelectedSheetPile[1] = reinterpret_cast<TSheetPileClass*>(&m);
+  m.LevelLoads[2] = TLevelLoad{120, -300, 450, false, true};
+  m.MomentCapacity[1] = 1.23;
+  m.TubeClass[2][1] = 4;
+  m.SystemWidth[1] = 1.8;
+  m.UserStructureKind = 1;
+  m.HzAzWallKey = "HZ 880M A - 12/1 - AZ 18-700";
+
+  ResetDesignModel();
+
+  EXPECT_EQ(m.ProjectTexts[3], "Laituri");
+  EXPECT_EQ(m.DesignOptions, 3);
+  EXPECT_EQ(m.PartialFactorSet.Fifth, 1.55);
+  EXPECT_EQ(m.SheetPileRecs[1].PileName, "AZ 18");
+  EXPECT_EQ(m.SheetPileRecs[2].FileId, 44123);
+  EXPECT_EQ(m.SelectedPile[1], marker);
+  EXPECT_EQ(m.SelectedTube, marker);
+  EXPECT_NE(m.SelectedSheetPile[1], nullptr);
+  EXPECT_EQ(m.LevelLoads[2], (TLevelLoad{120, -300, 450, false, true}));
+  EXPECT_EQ(m.MomentCapacity[1], 1.23);
+  EXPECT_EQ(m.TubeClass[2][1], 4);
+  EXPECT_EQ(m.SystemWidth[1], 1.8);
+  EXPECT_EQ(m.UserStructureKind, 1);
+  EXPECT_EQ(m.HzAzWallKey, "HZ 880M A - 12/1 - AZ 18-700");
+}
+
+TEST_F(VivuzMuutTest, ResetTakesTheStandardGradeOfTheDefaultValuesOnly) {
+  // A grade of the same strengths (under another name) stands for the default ...
+  PileSteelLists[1] = SteelList(
+      {Grade("S420MH", 420, 500, 210000, 44001), Grade("S355J2H", 355, 510, 210000, 44002)});
+  // ... a grade of other strengths never does, however near.
+  SheetPileSteelLists[1] = SteelList(
+      {Grade("S355GP-", 355, 480, 210000, 44003), Grade("S350GP", 350, 510, 210000, 44004)});
+  BarSteelLists[1] = SteelList(
+      {Grade("A400HW", 400, 500, 210000, 44005), Grade("A500HW", 500, 550, 210000, 44006)});
+
+  ResetDesignModel();
+  const TDesignModel& m = DesignModel;
+  for (int i : {1, 2, 3, 6}) {
+    EXPECT_EQ(m.SteelRecs[i].TerLujTxt, "S355J2H") << i;
+    EXPECT_EQ(m.SteelRecs[i].FileId, 44002) << i;
+  }
+  EXPECT_EQ(m.PileRecs[3].Strength.FileId, 44002);
+  EXPECT_EQ(m.SteelRecs[5].TerLujTxt, "S355GP");
+  EXPECT_EQ(m.SteelRecs[5].FileId, -1);
+  EXPECT_EQ(m.BarSteelRec.FileId, 44006);
+  EXPECT_EQ(m.BarSteelObj, BarSteelLists[1]->TerasObj(1));
+}
+
+TEST_F(VivuzMuutTest, ResetTakesTheNearestConcreteAndBarSize) {
+  ConcreteLists[1] = std::make_unique<TPileConcreteLista>("", "", false);
+  TBetoniRec c30;
+  c30.BetLujTxt = "C30/37";
+  c30.FileId = 44010;
+  c30.BetIndex = 2;
+  c30.BetKuuLuj = 37;
+  c30.BetLieLuj = 30;
+  ConcreteLists[1]->Lista().Add("C30/37", std::make_unique<TBetoniMaterClass>(c30));
+  BarSizeLists[1] = std::make_unique<THarTerKokoLista>("", "", false);
+  THarTerRec d25;
+  d25.TerKokoTxt = "Ø25";
+  d25.FileId = 44011;
+  d25.TyypInd = 1;
+  d25.TerFii = 25;
+  d25.TerAla = 491;
+  BarSizeLists[1]->Lista().Add("Ø25", std::make_unique<THarTerKokoClass>(d25));
+
+  ResetDesignModel();
+  EXPECT_EQ(DesignModel.ConcreteRec, c30);
+  EXPECT_EQ(DesignModel.FillConcreteValues.Fck, 30);
+  EXPECT_EQ(DesignModel.BarSizeRec, d25);
+}
+
+}  // namespace
+}  // namespace korvalinjari
