@@ -311,10 +311,8 @@ void FreeVariables() {
       list.reset();
   for (auto& outline : DesignModel.SheetPileOutlines)
     std::vector<Double2Point>().swap(outline);
-  // The view goes first: it refers to items of the standard copy.
-  ConcreteLists[2].reset();
-  ConcreteLists[1].reset();
-  ConcreteLists[3].reset();
+  // The view [2] frees nothing of the items it refers to.
+  for (auto& list : ConcreteLists) list.reset();
   for (auto& list : BarSteelLists)
     list.reset();
   for (auto& list : BarSizeLists)
