@@ -16,7 +16,7 @@ TAppMessageHandler SetAppMessageHandler(TAppMessageHandler handler) {
 }
 
 int DefaultMessageResult(TMsgDlgButtons buttons) {
-  static constexpr int kResults[] = {mrYes, mrNo, mrOk, mrCancel, mrAbort,
+  static constexpr int kResults[] = {mrYes,   mrNo,     mrOk,  mrCancel, mrAbort,
                                      mrRetry, mrIgnore, mrAll, mrNone};
   if (HasBtn(buttons, mbOK)) return mrOk;
   if (HasBtn(buttons, mbYes)) return mrYes;

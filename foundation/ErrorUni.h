@@ -11,7 +11,13 @@
 
 namespace korvalinjari {
 
-enum TMsgDlgType { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfirmation = 3, mtCustom = 4 };
+enum TMsgDlgType {
+  mtWarning = 0,
+  mtError = 1,
+  mtInformation = 2,
+  mtConfirmation = 3,
+  mtCustom = 4
+};
 
 enum TMsgDlgBtn {
   mbYes = 0,
@@ -27,8 +33,12 @@ enum TMsgDlgBtn {
 
 // A set of buttons, one bit per TMsgDlgBtn.
 using TMsgDlgButtons = uint32_t;
-constexpr TMsgDlgButtons Btn(TMsgDlgBtn b) { return TMsgDlgButtons{1} << b; }
-constexpr bool HasBtn(TMsgDlgButtons set, TMsgDlgBtn b) { return (set & Btn(b)) != 0; }
+constexpr TMsgDlgButtons Btn(TMsgDlgBtn b) {
+  return TMsgDlgButtons{1} << b;
+}
+constexpr bool HasBtn(TMsgDlgButtons set, TMsgDlgBtn b) {
+  return (set & Btn(b)) != 0;
+}
 
 // Modal results.
 constexpr int mrNone = 0;

@@ -312,7 +312,8 @@ void FreeVariables() {
   for (auto& outline : DesignModel.SheetPileOutlines)
     std::vector<Double2Point>().swap(outline);
   // The view [2] frees nothing of the items it refers to.
-  for (auto& list : ConcreteLists) list.reset();
+  for (auto& list : ConcreteLists)
+    list.reset();
   for (auto& list : BarSteelLists)
     list.reset();
   for (auto& list : BarSizeLists)

@@ -828,11 +828,23 @@ static_assert(std::size(kDrawingColors) == 15);
 
 }  // namespace
 
-std::span<const TTextRow> BuiltInUITexts0() { return kUITexts0; }
-std::span<const TTextRow> BuiltInUITexts100() { return kUITexts100; }
-std::span<const TTextRow> BuiltInUITexts500() { return kUITexts500; }
-std::span<const TTextRow> BuiltInUITexts924() { return kUITexts924; }
-std::span<const TTextRow> BuiltInPrintTexts() { return kPrintTexts; }
-std::span<const TDrawingColorDef> DefaultDrawingColors() { return kDrawingColors; }
+std::span<const TTextRow> BuiltInUITexts0() {
+  return kUITexts0;
+}
+std::span<const TTextRow> BuiltInUITexts100() {
+  return kUITexts100;
+}
+std::span<const TTextRow> BuiltInUITexts500() {
+  return kUITexts500;
+}
+std::span<const TTextRow> BuiltInUITexts924() {
+  return kUITexts924;
+}
+std::span<const TTextRow> BuiltInPrintTexts() {
+  return kPrintTexts;
+}
+std::span<const TDrawingColorDef> DefaultDrawingColors() {
+  return kDrawingColors;
+}
 
 }  // namespace korvalinjari

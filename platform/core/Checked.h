@@ -20,7 +20,9 @@ namespace korvalinjari {
 [[noreturn]] inline void RaiseRangeError(const char* what = "Range check error") {
   throw ERangeError(what);
 }
-[[noreturn]] inline void RaiseIntOverflow() { throw EIntOverflow("Integer overflow"); }
+[[noreturn]] inline void RaiseIntOverflow() {
+  throw EIntOverflow("Integer overflow");
+}
 
 template <std::integral T>
 constexpr T CheckedAdd(T a, T b) {
@@ -75,10 +77,16 @@ inline int64_t Trunc(double x) {
   return static_cast<int64_t>(x);
 }
 // Round and Trunc assigned to a 32-bit integer: the range check applies.
-inline int32_t RoundToInt(double x) { return CheckedCast<int32_t>(RoundHalfEven(x)); }
-inline int32_t TruncToInt(double x) { return CheckedCast<int32_t>(Trunc(x)); }
+inline int32_t RoundToInt(double x) {
+  return CheckedCast<int32_t>(RoundHalfEven(x));
+}
+inline int32_t TruncToInt(double x) {
+  return CheckedCast<int32_t>(Trunc(x));
+}
 // Delphi Frac: x - Trunc(x) for any finite x.
-inline double Frac(double x) { return x - std::trunc(x); }
+inline double Frac(double x) {
+  return x - std::trunc(x);
+}
 
 // A fixed-size array indexed from Lo to Hi inclusive, like a Delphi array[Lo..Hi].
 // Every index is checked.

@@ -31,23 +31,23 @@ class Exception : public std::runtime_error {
   std::string FInnerClass, FInnerMessage, FBaseClass, FBaseMessage;
 };
 
-#define KORV_DECLARE_EXCEPTION(Name, Base)                               \
-  class Name : public Base {                                            \
-   public:                                                              \
-    using Base::Base;                                                   \
-    const char* ClassName() const noexcept override { return #Name; }   \
+#define KORV_DECLARE_EXCEPTION(Name, Base)                            \
+  class Name : public Base {                                          \
+   public:                                                            \
+    using Base::Base;                                                 \
+    const char* ClassName() const noexcept override { return #Name; } \
   }
 
 // Run-time checks that Delphi raises on its own.
-KORV_DECLARE_EXCEPTION(ERangeError, Exception);      // index or value out of range
-KORV_DECLARE_EXCEPTION(EIntOverflow, Exception);     // integer arithmetic overflowed
-KORV_DECLARE_EXCEPTION(EMathError, Exception);       // floating-point errors
-KORV_DECLARE_EXCEPTION(EInvalidOp, EMathError);      // invalid operation (log of a negative ...)
-KORV_DECLARE_EXCEPTION(EZeroDivide, EMathError);     // floating division by zero
-KORV_DECLARE_EXCEPTION(EOverflow, EMathError);       // floating overflow
-KORV_DECLARE_EXCEPTION(EConvertError, Exception);    // text that is no number, bad date ...
-KORV_DECLARE_EXCEPTION(EInOutError, Exception);      // file input and output
-KORV_DECLARE_EXCEPTION(EAssertionFailed, Exception); // consistency checks
-KORV_DECLARE_EXCEPTION(EAbort, Exception);           // an operation cancelled on purpose
+KORV_DECLARE_EXCEPTION(ERangeError, Exception);       // index or value out of range
+KORV_DECLARE_EXCEPTION(EIntOverflow, Exception);      // integer arithmetic overflowed
+KORV_DECLARE_EXCEPTION(EMathError, Exception);        // floating-point errors
+KORV_DECLARE_EXCEPTION(EInvalidOp, EMathError);       // invalid operation (log of a negative ...)
+KORV_DECLARE_EXCEPTION(EZeroDivide, EMathError);      // floating division by zero
+KORV_DECLARE_EXCEPTION(EOverflow, EMathError);        // floating overflow
+KORV_DECLARE_EXCEPTION(EConvertError, Exception);     // text that is no number, bad date ...
+KORV_DECLARE_EXCEPTION(EInOutError, Exception);       // file input and output
+KORV_DECLARE_EXCEPTION(EAssertionFailed, Exception);  // consistency checks
+KORV_DECLARE_EXCEPTION(EAbort, Exception);            // an operation cancelled on purpose
 
 }  // namespace korvalinjari

@@ -34,7 +34,7 @@ std::string IncludeTrailingSlash(const std::string& path);
 std::string ExcludeTrailingSlash(const std::string& path);
 std::string ExtractFilePath(const std::string& path);  // folder with its trailing slash
 std::string ExtractFileName(const std::string& path);
-std::string ExtractFileExt(const std::string& path);   // with the dot, "" when none
+std::string ExtractFileExt(const std::string& path);  // with the dot, "" when none
 std::string ChangeFileExt(const std::string& path, const std::string& ext);
 // Creates the folder and its missing parents; true when it exists afterwards.
 bool ForceDirectories(const std::string& path);

@@ -11,7 +11,9 @@ int UserDefaultLangId();
 // The machine's default; on Linux the same source as the user's.
 int SystemDefaultLangId();
 // The primary language of an id: the low 10 bits (1035 & 0x3FF = 11 for Finnish).
-inline int PrimaryLangId(int langId) { return langId & 0x3FF; }
+inline int PrimaryLangId(int langId) {
+  return langId & 0x3FF;
+}
 // Language id for a POSIX locale name ("fi_FI.UTF-8" -> 1035); 1033 for C, POSIX or unknown.
 int LangIdFromLocaleName(const std::string& localeName);
 // "Finnish", "Swedish", "English" ...; "Unknown" for an id not in the table.

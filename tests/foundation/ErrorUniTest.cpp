@@ -16,7 +16,8 @@ TEST(ErrorUni, HeadlessAnswerIsTheDefaultButton) {
                         {Btn(mbRetry) | Btn(mbCancel), mrCancel},
                         {Btn(mbAbort) | Btn(mbRetry), mrAbort},
                         {0, mrNone}};
-  for (const auto& c : cases) EXPECT_EQ(ShowAppMessage("x", mtWarning, c.buttons, 0), c.result);
+  for (const auto& c : cases)
+    EXPECT_EQ(ShowAppMessage("x", mtWarning, c.buttons, 0), c.result);
 }
 
 TEST(ErrorUni, InstalledHandlerSeesTheWholeRequest) {

@@ -23,8 +23,8 @@ class TempDir {
       if (c == '/') c = '_';
     std::random_device rd;
     for (int attempt = 0; attempt < 100; ++attempt) {
-      auto p = std::filesystem::temp_directory_path() /
-               ("korv_" + stem + "_" + std::to_string(rd()));
+      auto p =
+          std::filesystem::temp_directory_path() / ("korv_" + stem + "_" + std::to_string(rd()));
       std::error_code ec;
       if (std::filesystem::create_directories(p, ec)) {
         FPath = p;

@@ -33,9 +33,10 @@ TEST(Checked, RoundingFollowsDelphi) {
     double x;
     int64_t round, trunc;
   };
-  const Case cases[] = {{2.5, 2, 2},   {3.5, 4, 3},   {-2.5, -2, -2}, {-3.5, -4, -3},
-                        {0.5, 0, 0},   {1.5, 2, 1},   {2.4999, 2, 2}, {-0.7, -1, 0},
-                        {1e15 + 0.5, 1000000000000000, 1000000000000000}};
+  const Case cases[] = {
+      {2.5, 2, 2},    {3.5, 4, 3},   {-2.5, -2, -2},
+      {-3.5, -4, -3}, {0.5, 0, 0},   {1.5, 2, 1},
+      {2.4999, 2, 2}, {-0.7, -1, 0}, {1e15 + 0.5, 1000000000000000, 1000000000000000}};
   for (const auto& c : cases) {
     EXPECT_EQ(RoundHalfEven(c.x), c.round) << c.x;
     EXPECT_EQ(Trunc(c.x), c.trunc) << c.x;
