@@ -57,4 +57,125 @@ bool SetBarSteel(TTerasMaterClass* Steel);
 int32_t CheckResidualWallThickness(int32_t FillType, int32_t BarCount, const TPileRec& Pile,
                                    double OutsideCorrosion, double InsideCorrosion);
 
+// ---------------------------------------------------------------------------------------------
+// Element resistances of the corroded steel tube of a wall level, per metre of wall: closed
+// formulas of EN 1993-1-1 (plastic shear, axial and moment resistances of a circular hollow
+// section) and of EN 1993-1-6 (shell buckling of the tube under meridional compression and
+// under shear).
+//
+// The tube of level L is PileRecs[L] uncorroded (D, t), of the yield strength
+// SteelRecs[L].AMRaja; a face with the outside allowance c has the working wall
+// te = t - c - ci (ci the effective inside allowance CorrosionAllowances.Inside[L][1]) and the
+// mid-surface radius r = (D/2 - c) - te/2. Every resistance is divided by the system width
+// along the wall, SystemWidthAlongWall[1]. A face worn through (te <= 0) has a buckling factor
+// and resistances of 0, and so has a tube without system width or partial factor: no result is
+// ever infinite or no number.
+
+// Shell buckling under meridional compression (EN 1993-1-6 Annex D).
+inline constexpr double MeridionalBucklingCx = 0.6;
+inline constexpr double MeridionalLambda0 = 0.2;
+// Shell buckling under shear (EN 1993-1-6 Annex D).
+inline constexpr double ShearBucklingCTau = 1.0;
+inline constexpr double ShearLambda0 = 0.4;
+inline constexpr double ShearBucklingBeta = 0.6;
+inline constexpr double ShearBucklingEta = 1.0;
+inline constexpr double ShearBucklingChiH = 1.0;
+// Tubes from this diameter (mm) up are of fabrication quality class B (Q = 25,
+// alpha_tau = 0.65), thinner ones of class A (Q = 40, alpha_tau = 0.75).
+inline constexpr double FabricationQualityDiameter = 350.0;
+inline constexpr double FabricationQualityQSmall = 40.0;
+inline constexpr double FabricationQualityQLarge = 25.0;
+inline constexpr double ShearAlphaSmall = 0.75;
+inline constexpr double ShearAlphaLarge = 0.65;
+// In a tube filled with concrete the steel is taken only up to the concrete's crushing strain:
+// its yield strength is limited to this strain times E.
+inline constexpr double FilledTubeStrainLimit = 0.002;
+
+// chi_x of a level and face into MeridionalBucklingFactor[Level][Face]. Above 1 for a very
+// stocky tube (gamma_M1 at a slenderness of 0).
+void CalcMeridionalBucklingFactor(int32_t Level, int32_t Face, double E);
+// FilledShearResistance, Class4ShearResistance (only when a face of the level is class 4; the
+// value stays otherwise), PlasticShearResistance and ShearBucklingFactor of the level.
+void CalcLevelShearResistances(int32_t Level, double E);
+// SteelAxialResistance and AxialBucklingResistance of the level; reads the level's chi_x.
+void CalcLevelAxialResistances(int32_t Level, double E);
+// ElasticMomentResistance, PlasticMomentResistance and BucklingMomentResistance of both faces
+// of the level, face 2 negative; reads the level's chi_x.
+void CalcLevelMomentResistances(int32_t Level);
+
+// The shear buckling resistance pi r te chi_tau fy / sqrt 3 / gamma_M1 of a face (kN/m); keeps
+// chi_tau in ShearBucklingFactor[Level][Face].
+double CalcShearBucklingResistance(int32_t Level, int32_t Face, double D, double t, double fy,
+                                   double E, double c);
+// The plastic shear resistance Av fy / sqrt 3 / gamma_M0 (kN/m), Av = 2A/pi of the ring worn
+// by the larger outside allowance and the level's inside allowance. E is not used.
+double CalcPlasticShearResistance(int32_t Level, double D, double t, double fy, double E,
+                                  double cAir, double cSoil);
+// The shear resistance of a tube filled with concrete (kN/m), by the share of the concrete core
+// (its area divided by the modular ratio 2 E / Ecm of the fill) in the shear area.
+double CalcFilledShearResistance(double D, double t, double E, double cAir, double cSoil);
+// The steel area (mm²) of a ring whose one half is worn by cAir and the other by cSoil from
+// outside, and by ci inside; a half worn through counts as nothing.
+double CalcCorrodedRingArea(double D, double t, double cAir, double cSoil, double ci);
+// A fy / gamma per metre of wall (kN/m).
+double CalcAxialResistancePerMetre(double A, double fy, double gamma, double w);
+// Wel fy / gamma and Wpl fy / gamma per metre of wall (kNm/m) of the ring worn by c outside
+// and ci inside.
+double CalcElasticMomentResistance(double D, double t, double c, double ci, double fy,
+                                   double gammaM0, double w);
+double CalcPlasticMomentResistance(double D, double t, double c, double ci, double fy,
+                                   double gammaM0, double w);
+// Second moment (cm4), plastic modulus (cm3) of the worn ring, and the elastic modulus (cm3) of
+// a second moment I (cm4) about the outer face of a tube of diameter D worn by c.
+double CalcCorrodedRingInertia(double D, double t, double c, double ci);
+double CalcCorrodedRingPlasticModulus(double D, double t, double c, double ci);
+double CalcElasticModulusFromInertia(double I, double D, double c);
+
+// The shear resistance VRd (kN/m) of a level with the fill Fill (callers pass FillType):
+// FilledShearResistance for fills 1 to 4; for an empty tube Class4ShearResistance when a face
+// of the level is class 4, else PlasticShearResistance.
+double GetLevelShearCapacity(int32_t Level, int32_t Fill);
+
+// ---------------------------------------------------------------------------------------------
+// Result values of a level beside the capacity results, and the design stress-strain curves of
+// the materials.
+
+// CO2 per kg of steel (kg CO2 / kg): GWP-fossil of modules A1 to A3, module D and the total, for
+// tubes below FabricationQualityDiameter and for larger ones.
+inline constexpr double CO2FactorsSmallTube[3] = {2.38, 1.49, 0.89};
+inline constexpr double CO2FactorsLargeTube[3] = {2.47, 1.49, 0.98};
+// The design curves run from the first to the last strain (per mille) at room temperature.
+inline constexpr double SteelCurveFirstStrain = 0.25;
+inline constexpr double ConcreteCurveFirstStrain = 2.0;
+inline constexpr double DesignCurveLastStrain = -8.5;
+inline constexpr double DesignCurveTemperature = 20.0;
+
+// The three CO2 figures of a level (kg CO2 per metre of wall): A1 to A3, D and the total, of
+// the level's pile and, when one is chosen (TubeRec.FileId >= 0), the inner tube.
+void CalcLevelCO2(int32_t Level, OneBased<double, 0, 2>& Values);
+// The design yield strengths (MPa) of the level's faces: the local-buckling strength divided by
+// gamma_M1 for a class-4 face, by gamma_M0 otherwise, times ExtraCodeFactors[1].
+void CalcLevelDesignStrengths(int32_t Level, OneBased<double, 1, 2>& Fyd);
+// The design shear strength tau_d (MPa) of the level's tube steel.
+double CalcLevelShearStrength(int32_t Level);
+// The design curve of a level's pile steel (InnerTube false) or of the inner tube (true; only
+// for fill type 4 with an inner tube chosen) into SteelDesignCurves, with its last point, its
+// stress range, the yield strain and the strain where it first exceeds fy / gamma_M0.
+void UpdateSteelDesignCurve(bool InnerTube, int32_t Level);
+// The same for the bar steel BarSteelObj (limit fy / gamma_s) and the fill concrete (limit
+// alpha_cc fck / gamma_c). A limit the curve never exceeds leaves the design strain as it was.
+void UpdateBarDesignCurve();
+void UpdateConcreteDesignCurve();
+
+// ---------------------------------------------------------------------------------------------
+// Sheet-pile outlines of the wall section (SheetPileOutlines, mm).
+
+// The chosen sheet pile's corners into outline 1, and all three outlines to its corner count;
+// nothing when the design's sheet pile has no corners or none is chosen.
+void CopySheetPileOutline();
+// Outline 2: the sheet pile between two piles, centred on the origin and turned by the
+// zig-zag angle; outline 3: the same turned the other way. A drilled-pile wall, or a sheet pile
+// without corners, gets the straight line of the gap.
+void BuildSheetPileOutlines();
+
 }  // namespace korvalinjari

@@ -1,0 +1,281 @@
+// Element resistances of the corroded steel tube of a wall level: the shell buckling factors
+// under meridional compression and under shear (EN 1993-1-6), and the plastic, class-4 and
+// filled shear resistances, the axial and the elastic, plastic and buckling moment resistances
+// of the circular hollow section (EN 1993-1-1), per metre of wall.
+#include <cmath>
+#include <numbers>
+
+#include "MathPack.h"
+#include "VivuzCalc.h"
+#include "VivuzMuut.h"
+
+namespace korvalinjari {
+
+namespace {
+
+constexpr double Sqrt3 = std::numbers::sqrt3;
+
+// a / b; 0 where b is 0, so that a tube without wall, width or factor yields nothing rather
+// than an infinity.
+double Quotient(double a, double b) {
+  return b != 0 ? a / b : 0.0;
+}
+
+// The area of a disc of diameter d.
+double DiscArea(double d) {
+  return Pi / 4 * d * d;
+}
+
+void CheckLevel(int32_t Level) {
+  if (Level < 1 || Level > 2) RaiseRangeError();
+}
+void CheckFace(int32_t Face) {
+  if (Face < 1 || Face > 2) RaiseRangeError();
+}
+
+// What the formulas read of the design model for one level.
+struct TLevelTube {
+  double D = 0;      // outer diameter of the uncorroded tube, mm
+  double t = 0;      // wall of the uncorroded tube, mm
+  double fy = 0;     // nominal lower yield strength, MPa
+  double cAir = 0;   // outside allowance against air, mm
+  double cSoil = 0;  // outside allowance against soil, mm
+  double ci = 0;     // effective inside allowance, mm
+  double gammaM0 = 0;
+  double gammaM1 = 0;
+  double w = 0;  // system width along the wall, m
+
+  double Allowance(int32_t Face) const { return Face == 1 ? cAir : cSoil; }
+};
+
+TLevelTube LevelTube(int32_t Level) {
+  CheckLevel(Level);
+  const TDesignModel& m = DesignModel;
+  TLevelTube tube;
+  tube.D = m.PileRecs[Level].Diameter;
+  tube.t = m.PileRecs[Level].Wall;
+  tube.fy = m.SteelRecs[Level].AMRaja;
+  tube.cAir = m.CorrosionAllowances.Air[Level];
+  tube.cSoil = m.CorrosionAllowances.Soil[Level];
+  tube.ci = m.CorrosionAllowances.Inside[Level][1];
+  tube.gammaM0 = m.PartialFactorSet.GammaM0;
+  tube.gammaM1 = m.PartialFactorSet.GammaM1;
+  tube.w = m.SystemWidthAlongWall[1];
+  return tube;
+}
+
+bool IsClass4(int32_t Level, int32_t Face) {
+  return DesignModel.TubeClass[Level][Face] == 4;
+}
+
+// Thinner tubes are made to the better fabrication quality. A diameter that is no number
+// counts as thin.
+bool IsLargeTube(double D) {
+  return D >= FabricationQualityDiameter;
+}
+
+// The geometry of a face worn by c outside and ci inside: the working wall and the radius of
+// its mid-surface; false when the face is worn through or the tube has no radius left.
+bool FaceGeometry(double D, double t, double c, double ci, double& te, double& r) {
+  te = t - c - ci;
+  r = (D / 2 - c) - te / 2;
+  return te > 0 && r > 0;
+}
+
+}  // namespace
+
+void CalcMeridionalBucklingFactor(int32_t Level, int32_t Face, double E) {
+  CheckFace(Face);
+  const TLevelTube tube = LevelTube(Level);
+  double chi = 0;
+  double te = 0, r = 0;
+  if (FaceGeometry(tube.D, tube.t, tube.Allowance(Face), tube.ci, te, r)) {
+    const double Q = IsLargeTube(tube.D) ? FabricationQualityQLarge : FabricationQualityQSmall;
+    const double sigmaCr = 0.605 * E * MeridionalBucklingCx * te / r;
+    const double dw = std::sqrt(r * te) / Q;
+    const double alpha = 0.83 / (1 + 2.2 * std::pow(dw / te, 0.88));
+    const double beta = 1 - 0.95 / (1 + 1.2 * dw / te);
+    const double eta = 5.4 / (1 + 4.6 * dw / te);
+    if (sigmaCr > 0) {
+      const double lambda = std::sqrt(MaxReal(tube.fy, 0) / sigmaCr);
+      const double lambdaP = std::sqrt(alpha / (1 - beta));
+      const double gM1 = tube.gammaM1;
+      if (lambda <= MeridionalLambda0)
+        chi = gM1 - (lambda / MeridionalLambda0) * (gM1 - 1);
+      else if (lambda < lambdaP)
+        chi =
+            1 - beta * std::pow((lambda - MeridionalLambda0) / (lambdaP - MeridionalLambda0), eta);
+      else
+        chi = alpha / (lambda * lambda);
+    }
+  }
+  DesignModel.MeridionalBucklingFactor[Level][Face] = chi;
+}
+
+double CalcShearBucklingResistance(int32_t Level, int32_t Face, double D, double t, double fy,
+                                   double E, double c) {
+  CheckFace(Face);
+  const TLevelTube tube = LevelTube(Level);
+  double chi = 0;
+  double te = 0, r = 0;
+  const bool sound = FaceGeometry(D, t, c, tube.ci, te, r);
+  if (sound) {
+    const double omega = 8.7 * r / te;
+    const double tauCr = 0.75 * E * ShearBucklingCTau * std::sqrt(1 / omega) * te / r;
+    if (tauCr > 0) {
+      const double alpha = IsLargeTube(D) ? ShearAlphaLarge : ShearAlphaSmall;
+      const double lambda = std::sqrt(MaxReal(fy, 0) / Sqrt3 / tauCr);
+      const double lambdaP = std::sqrt(alpha / (1 - ShearBucklingBeta));
+      if (lambda <= ShearLambda0)
+        chi = ShearBucklingChiH - (lambda / ShearLambda0) * (ShearBucklingChiH - 1);
+      else if (lambda < lambdaP)
+        chi = 1 - ShearBucklingBeta * std::pow((lambda - ShearLambda0) / (lambdaP - ShearLambda0),
+                                               ShearBucklingEta);
+      else
+        chi = alpha / (lambda * lambda);
+    }
+  }
+  DesignModel.ShearBucklingFactor[Level][Face] = chi;
+  if (!sound) return 0;
+  return Quotient(Quotient(Pi * r * te * chi * fy / Sqrt3, tube.gammaM1) / 1000, tube.w);
+}
+
+double CalcPlasticShearResistance(int32_t Level, double D, double t, double fy, double /*E*/,
+                                  double cAir, double cSoil) {
+  const TLevelTube tube = LevelTube(Level);
+  const double c = MaxReal(cAir, cSoil);
+  if (t - tube.ci - c <= 0) return 0;
+  const double A = DiscArea(D - 2 * c) - DiscArea(D - 2 * (t - tube.ci));
+  const double Av = 2 * A / Pi;
+  return Quotient(Quotient(Av * fy / Sqrt3, tube.gammaM0) / 1000, tube.w);
+}
+
+double CalcFilledShearResistance(double D, double t, double E, double cAir, double cSoil) {
+  const TDesignModel& m = DesignModel;
+  const double c = MaxReal(cAir, cSoil);
+  if (t - c <= 0) return 0;
+  const double ring = DiscArea(D - 2 * c) - DiscArea(D - 2 * t);
+  const double Av = 2 * ring / Pi;
+  const double core = DiscArea(D - 2 * t);
+  const double n = Quotient(2 * E, m.FillConcreteValues.Ecm);
+  if (n <= 0) return 0;
+  const double Aeq = core / n;
+  const double S = 2 * (D - 2 * t) * (D - 2 * t) / std::sqrt(n) / 1000;
+  const double share = Quotient(100 * Aeq, Av + Aeq);
+  return Quotient(Quotient(S, share / 100), m.SystemWidthAlongWall[1]);
+}
+
+double CalcCorrodedRingArea(double D, double t, double cAir, double cSoil, double ci) {
+  const double inner = DiscArea(D - 2 * (t - ci));
+  // Half of the ring faces the air and half the soil; a half worn through carries nothing.
+  const double airHalf = t - ci - cAir > 0 ? DiscArea(D - 2 * cAir) - inner : 0.0;
+  const double soilHalf = t - ci - cSoil > 0 ? DiscArea(D - 2 * cSoil) - inner : 0.0;
+  return 0.5 * airHalf + 0.5 * soilHalf;
+}
+
+double CalcAxialResistancePerMetre(double A, double fy, double gamma, double w) {
+  return Quotient(Quotient(A * fy, gamma) / 1000, w);
+}
+
+double CalcCorrodedRingInertia(double D, double t, double c, double ci) {
+  if (t - c - ci <= 0) return 0;
+  const double outer = D - 2 * c;
+  const double inner = D - 2 * (t - ci);
+  return Pi / 64 * (std::pow(outer, 4) - std::pow(inner, 4)) / 10000;
+}
+
+double CalcCorrodedRingPlasticModulus(double D, double t, double c, double ci) {
+  if (t - c - ci <= 0) return 0;
+  const double outer = D - 2 * c;
+  const double inner = D - 2 * (t - ci);
+  return (std::pow(outer, 3) - std::pow(inner, 3)) / 6 / 1000;
+}
+
+double CalcElasticModulusFromInertia(double I, double D, double c) {
+  return Quotient(I * 10000, (D - 2 * c) / 2) / 1000;
+}
+
+double CalcElasticMomentResistance(double D, double t, double c, double ci, double fy,
+                                   double gammaM0, double w) {
+  const double Wel = CalcElasticModulusFromInertia(CalcCorrodedRingInertia(D, t, c, ci), D, c);
+  return Quotient(Quotient(Wel * 1000 * fy, gammaM0) / 1e6, w);
+}
+
+double CalcPlasticMomentResistance(double D, double t, double c, double ci, double fy,
+                                   double gammaM0, double w) {
+  const double Wpl = CalcCorrodedRingPlasticModulus(D, t, c, ci);
+  return Quotient(Quotient(Wpl * 1000 * fy, gammaM0) / 1e6, w);
+}
+
+void CalcLevelShearResistances(int32_t Level, double E) {
+  const TLevelTube tube = LevelTube(Level);
+  TDesignModel& m = DesignModel;
+  m.FilledShearResistance[Level] =
+      CalcFilledShearResistance(tube.D, tube.t, E, tube.cAir, tube.cSoil);
+  const double vAir = CalcShearBucklingResistance(Level, 1, tube.D, tube.t, tube.fy, E, tube.cAir);
+  const double vSoil =
+      CalcShearBucklingResistance(Level, 2, tube.D, tube.t, tube.fy, E, tube.cSoil);
+  const bool air4 = IsClass4(Level, 1);
+  const bool soil4 = IsClass4(Level, 2);
+  if (air4 && soil4)
+    m.Class4ShearResistance[Level] = MinReal(vAir, vSoil);
+  else if (air4)
+    m.Class4ShearResistance[Level] = vAir;
+  else if (soil4)
+    m.Class4ShearResistance[Level] = vSoil;
+  double fy = tube.fy;
+  if (HasConcreteFill()) fy = MinReal(fy, FilledTubeStrainLimit * E);
+  m.PlasticShearResistance[Level] =
+      CalcPlasticShearResistance(Level, tube.D, tube.t, fy, E, tube.cAir, tube.cSoil);
+}
+
+void CalcLevelAxialResistances(int32_t Level, double E) {
+  const TLevelTube tube = LevelTube(Level);
+  TDesignModel& m = DesignModel;
+  const double A = CalcCorrodedRingArea(tube.D, tube.t, tube.cAir, tube.cSoil, tube.ci);
+  m.SteelAxialResistance[Level] = CalcAxialResistancePerMetre(A, tube.fy, tube.gammaM0, tube.w);
+  const double chi =
+      MinReal(m.MeridionalBucklingFactor[Level][1], m.MeridionalBucklingFactor[Level][2]);
+  const bool concrete = HasConcreteFill();
+  double resistance = 0;
+  for (int32_t face = 1; face <= 2; ++face) {
+    double f = tube.fy;
+    if (concrete) {
+      f = MinReal(tube.fy, FilledTubeStrainLimit * E);
+      if (IsClass4(Level, face)) f = MinReal(f, chi * tube.fy);
+    }
+    const double value = chi * CalcAxialResistancePerMetre(A, f, tube.gammaM1, tube.w);
+    resistance = face == 1 ? value : MinReal(resistance, value);
+  }
+  m.AxialBucklingResistance[Level] = resistance;
+}
+
+void CalcLevelMomentResistances(int32_t Level) {
+  const TLevelTube tube = LevelTube(Level);
+  TDesignModel& m = DesignModel;
+  for (int32_t face = 1; face <= 2; ++face) {
+    const double c = tube.Allowance(face);
+    // The face against soil bends the other way.
+    const double sign = face == 1 ? 1.0 : -1.0;
+    const double elastic =
+        CalcElasticMomentResistance(tube.D, tube.t, c, tube.ci, tube.fy, tube.gammaM0, tube.w);
+    const double plastic =
+        CalcPlasticMomentResistance(tube.D, tube.t, c, tube.ci, tube.fy, tube.gammaM0, tube.w);
+    const double buckling =
+        m.MeridionalBucklingFactor[Level][face] *
+        CalcElasticMomentResistance(tube.D, tube.t, c, tube.ci, tube.fy, tube.gammaM1, tube.w);
+    m.ElasticMomentResistance[Level][face] = sign * elastic;
+    m.PlasticMomentResistance[Level][face] = sign * plastic;
+    m.BucklingMomentResistance[Level][face] = sign * buckling;
+  }
+}
+
+double GetLevelShearCapacity(int32_t Level, int32_t Fill) {
+  CheckLevel(Level);
+  const TDesignModel& m = DesignModel;
+  if (Fill >= FillFilled && Fill <= FillConcreteBarsTube) return m.FilledShearResistance[Level];
+  if (IsClass4(Level, 1) || IsClass4(Level, 2)) return m.Class4ShearResistance[Level];
+  return m.PlasticShearResistance[Level];
+}
+
+}  // namespace korvalinjari
