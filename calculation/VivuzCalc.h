@@ -175,7 +175,8 @@ void UpdateConcreteDesignCurve();
 void CopySheetPileOutline();
 // Outline 2: the sheet pile between two piles, centred on the origin and turned by the
 // zig-zag angle; outline 3: the same turned the other way. A drilled-pile wall, or a sheet pile
-// without corners, gets the straight line of the gap.
+// without corners, gets the straight line of the gap. Outline 1 stays as it is, so the sheet
+// pile's own outline is at hand again when the wall type changes back.
 void BuildSheetPileOutlines();
 
 }  // namespace korvalinjari
