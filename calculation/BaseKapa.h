@@ -237,6 +237,10 @@ class TBaseKapasiteetti {
   virtual void AlustaLaskenta() {}
   // The engine's version calls the progress hook, which may stop the running search.
   virtual void TutkiSanomat();
+  // The factor by which the largest-moment search scales the axial forces (MN) it compares
+  // with its target Nu ≥ 0: the target is met when the scaled difference rounds to 0. The
+  // engine takes 1000 for Nu = 0, else 10^(6 − IntLog10(Nu)).
+  virtual double AxialForceScale(double Nu) const;
 
   // ---- Diagnostics and progress ------------------------------------------------------------
   void SetDiagnostics(TEngineDiagnostics handler) { FDiagnostics = std::move(handler); }

@@ -50,6 +50,10 @@ double TBaseKapasiteetti::SignedMoment(double M) const {
   return positive ? M : -M;
 }
 
+double TBaseKapasiteetti::AxialForceScale(double Nu) const {
+  return Nu == 0 ? 1000 : IntegerPower(10, CheckedSub(6, IntLog10(Nu)));
+}
+
 double TBaseKapasiteetti::LaskeMomentti(int Mode, int aDigit, double aEpsTop, double aEpsBot) {
   TSearchScope scope(*this);
   LaskePiste(true, FCalcAngle, aEpsTop, aEpsBot);
@@ -149,7 +153,7 @@ int TBaseKapasiteetti::EtsiMksMomentti(int MksMinMode, double StartEpsMin, doubl
   FMksMinMode = MksMinMode;
   FHasNu = Nu >= 0;
   FNu = Nu;
-  FNuScale = Nu == 0 ? 1000 : (FHasNu ? IntegerPower(10, CheckedSub(6, IntLog10(Nu))) : 1000);
+  FNuScale = FHasNu ? AxialForceScale(Nu) : 1000;
   FPurRaja = PurRaja;
   FVetRaja = VetRaja;
 

@@ -1,0 +1,406 @@
+// The runs on the combined pile section: loading it from the design model, the section values
+// of the corroded tube, the stiffness and the compression resistance of the filled section,
+// the capacity curves of a pile, the combined curve of a zig-zag wall unit and the forces at
+// given edge strains.
+#include <algorithm>
+#include <cmath>
+
+#include "Checked.h"
+#include "Exceptions.h"
+#include "MathPack.h"
+#include "ResultLists.h"
+#include "VivuzKapJayk.h"
+
+namespace korvalinjari {
+
+namespace {
+
+// The entry of PileRecs and SteelRecs of a calculation and level: calculation 1 by level,
+// calculation 2 (level 1) entry 3.
+int ModelEntry(int32_t CalcId, int32_t Level) {
+  return CheckedAdd(CheckedMul(2, CheckedSub(CalcId, 1)), Level);
+}
+
+double SystemWidthOf(int32_t CalcId) {
+  const double w = DesignModel.SystemWidthAlongWall[CalcId];
+  if (w == 0) throw EZeroDivide("Floating point division by zero");
+  return w;
+}
+
+// The quotient of a moment and an axial force: 0 for a section that carries no force (a wall
+// worn through, or without thickness).
+double Lever(double M, double N) {
+  return N != 0 ? M / N : 0;
+}
+
+// The uniform compression of the single-state runs: the tube's strain limit, not beyond the
+// yield strain of the nominal yield strength, and for a concrete fill not beyond the end of
+// the concrete's parabola.
+double UniformStrain(int32_t CalcId, int32_t Level, const TTubeClasses& Classes,
+                     bool ConcreteBound) {
+  const TTerasRec& steel = DesignModel.SteelRecs[ModelEntry(CalcId, Level)];
+  double e = MaxReal(CompressionStrainLimit(CalcId, Level, Classes),
+                     steel.KimmoKer != 0 ? -steel.AMRaja / steel.KimmoKer : -1e10);
+  if (ConcreteBound)
+    e = MaxReal(e, -GetKutC2(DesignModel.DesignCode, KapJaykInstance.Betoni()) / 1000);
+  return e;
+}
+
+bool CarriesConcrete(int32_t Fill) {
+  return Fill >= 2 && Fill <= 4;
+}
+
+}  // namespace
+
+int32_t EffectiveFill(int32_t CalcId) {
+  if (CalcId == 1) return DesignModel.FillType;
+  if (CalcId == 2) return std::min<int32_t>(2, DesignModel.FillType);
+  RaiseRangeError();
+}
+
+// ---- Loading ---------------------------------------------------------------------------------
+
+void LoadKapJaykFromModel(int32_t CalcId, int32_t Level, const TTubeClasses& Classes) {
+  TKapJayk& k = KapJaykInstance;
+  const TDesignModel& m = DesignModel;
+  const int32_t fill = EffectiveFill(CalcId);
+  const int entry = ModelEntry(CalcId, Level);
+  k.SetPile(m.WorkPileRecs[CalcId][Level]);
+  k.SetTube(m.TubeRec);
+  k.SetCorrosionOut(Level, 1, m.CorrosionAllowances.Air[Level]);
+  k.SetCorrosionOut(Level, 2, m.CorrosionAllowances.Soil[Level]);
+  if (m.WallType == WallTypeZavezErod || m.WallType == WallTypeVYPileWall)
+    k.SetWallAngle(0);
+  else if (m.WallType == WallTypeZigZagWall)
+    k.SetWallAngle(m.SheetAngle[CalcId]);
+  const double fy =
+      YieldStrengthForThickness(m.SteelRecs[entry], IsNominalYieldCode(), m.PileRecs[entry].Wall);
+  k.SetEpsSyk(2, ElasticStrain(fy, m.SteelE));
+  k.SetCalcId(CalcId);
+  k.SetPileId(1);
+  k.SetShowConvergError(false);
+  k.SetForceAngle(HalfPi);
+  k.SetSectionType(2);
+
+  switch (fill) {
+    case FillNone:
+      k.SetMatSecLkm(2);
+      k.SetMatElemLkm(0, 0);
+      k.SetMatElemLkm(1, 0);
+      k.SetMatElemLkm(2, 31);
+      break;
+    case FillFilled:
+    case FillConcrete:
+      k.SetMatSecLkm(2);
+      k.SetMatElemLkm(0, 21);
+      k.SetMatElemLkm(1, 0);
+      k.SetMatElemLkm(2, 21);
+      break;
+    case FillConcreteBars:
+      k.SetMatSecLkm(2);
+      k.SetMatElemLkm(0, 21);
+      k.SetMatElemLkm(1, 1);
+      k.SetMatElemLkm(2, 21);
+      break;
+    case FillConcreteBarsTube:
+      k.SetMatSecLkm(3);
+      k.SetMatElemLkm(0, 21);
+      k.SetMatElemLkm(1, 0);
+      k.SetMatElemLkm(2, 21);
+      k.SetMatElemLkm(3, m.TubeRec.FileId > 0 ? 21 : 0);
+      k.SetEpsSyk(3, ElasticStrain(YieldStrengthForThickness(m.SteelRecs[6], IsNominalYieldCode(),
+                                                             m.TubeRec.Wall),
+                                   m.SteelE));
+      break;
+    default:
+      break;
+  }
+  if (fill >= FillFilled && fill <= FillConcreteBarsTube) {
+    k.SetVirumaLuku(m.CreepFactor);
+    k.SetBetoni(m.FillConcreteValues);
+  }
+  k.SetKuorPitOs(m.DeadFactor);
+  k.SetDeltaItMom(0.2);
+  k.SetCheckInternalForces(false);
+  k.SetCalcTensileForce(false);
+  k.SetVarmKer(0, GetMaterialPartialFactor(MaterialKindConcrete));
+  k.SetVarmKer(1, GetMaterialPartialFactor(MaterialKindBars));
+  k.SetVarmKer(2, GetMaterialPartialFactor(MaterialKindSteel));
+  k.SetVarmKer(3, GetMaterialPartialFactor(MaterialKindBuckling));
+  k.SetBucklingTension(1, m.LocalBucklingStrength[CalcId][Level][1]);
+  k.SetBucklingTension(2, m.LocalBucklingStrength[CalcId][Level][2]);
+  SetCapacityStrainTable(false, CalcId, Level, 1, Classes);
+}
+
+// ---- Single-state runs -----------------------------------------------------------------------
+
+int32_t CalcSteelSectionValues(int32_t CalcId, int32_t PileId, int32_t Level,
+                               const TTubeClasses& Classes, double& Offset, double& Area,
+                               double& Inertia, double& Modulus) {
+  TKapJayk& k = KapJaykInstance;
+  k.SetSafetyMode(0);
+  k.SetKapJaykMode(0);
+  k.SetAddConcreteForce(0);
+  k.SetJaykMode(0);
+  k.SetCalcId(CalcId);
+  k.SetPileId(PileId);
+  k.SetLevel(Level);
+  const double e = UniformStrain(CalcId, Level, Classes, CarriesConcrete(EffectiveFill(CalcId)));
+  k.LaskeEIA(e, e, e, e);
+  // With unit stress the forces are the area's moments: the offset of its centroid.
+  Offset = 1000 * Lever(k.MuXk(), k.NuK());
+  Inertia = 1e8 * k.EIexa();
+  Area = 1e4 * k.AsPile();
+  const double D = DesignModel.WorkPileRecs[CalcId][Level].Diameter;
+  const double reach = 0.1 * (D / 2 - std::fabs(Offset));
+  Modulus = reach != 0 ? Inertia / reach : 0;
+  return 0;
+}
+
+int32_t CalcFilledSectionStiffness(int32_t CalcId, int32_t PileId, int32_t Level,
+                                   const TTubeClasses& Classes, double& Eccentricity, double& EA,
+                                   double& EI) {
+  TKapJayk& k = KapJaykInstance;
+  k.SetSafetyMode(0);
+  k.SetKapJaykMode(0);
+  k.SetAddConcreteForce(1);
+  k.SetJaykMode(1);
+  k.SetCalcId(CalcId);
+  k.SetPileId(PileId);
+  k.SetLevel(Level);
+  const double e = UniformStrain(CalcId, Level, Classes, CarriesConcrete(EffectiveFill(CalcId)));
+  k.LaskeEIA(e, e, e, e);
+  Eccentricity = 1000 * Lever(k.MuXk(), k.NuK());
+  EI = 1000 * k.EIexa();
+  EA = k.EAea();
+  return 0;
+}
+
+void CalcCompositeResistance(int32_t SafetyMode, int32_t Level, const TTubeClasses& Classes) {
+  if (!OneBased<double, 0, 1>::InRange(SafetyMode)) RaiseRangeError();
+  TKapJayk& k = KapJaykInstance;
+  k.SetSafetyMode(SafetyMode);
+  k.SetKapJaykMode(1);
+  k.SetAddConcreteForce(1);
+  k.SetCalcId(1);
+  k.SetLevel(Level);
+  const double e = UniformStrain(1, Level, Classes, true);
+  k.LaskeEIA(e, e, e, e);
+  TDesignModel& m = DesignModel;
+  m.CompositeConcreteForce[SafetyMode] = 1000 * k.NuAc();
+  m.CompositeSteelForce = 1000 * (k.FuBars() + k.FuTubes());
+  m.CompositeBarForce = 1000 * k.FuBars();
+  m.CompositeTubeForce = 1000 * k.FuTubes();
+  m.CompositeAxialForce = 1000 * k.NuK();
+}
+
+// ---- Capacity curves -------------------------------------------------------------------------
+
+void CalcCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t PileId, int32_t Level,
+                        const TTubeClasses& Classes) {
+  TKapJayk& k = KapJaykInstance;
+  TDesignModel& m = DesignModel;
+  k.SetSafetyMode(SafetyMode);
+  k.SetKapJaykMode(1);
+  k.SetCalcId(CalcId);
+  k.SetPileId(PileId);
+  k.SetLevel(Level);
+  k.SetAddConcreteForce(CarriesConcrete(EffectiveFill(CalcId)) ? 1 : 0);
+  const int faces = m.WallType == WallTypeZigZagWall ? 1 : 2;
+  for (int g = 1; g <= faces; ++g) {
+    k.SetGraphId(g);
+    k.SetForceAngle(g == 1 ? HalfPi : ThreeHalfPi);
+    SetCapacityStrainTable(true, CalcId, Level, g, Classes);
+    ClearCapacityCurve(CalcId, PileId, Level, g);
+    k.LaskeKapasiteettiKayra();
+    if (k.Aborted()) {
+      ClearCapacityCurve(CalcId, PileId, Level, g);
+      return;
+    }
+    const double w = SystemWidthOf(CalcId);
+    m.CurveMaxAxialForce[CalcId][PileId][Level][g] = 1000 * k.NukMax() / w;
+    m.CurveMaxMoment[CalcId][PileId][Level][g] = 1000 * k.MuXkMax() / w;
+    m.CurveMinMoment[CalcId][PileId][Level][g] = 1000 * k.MuXkMin() / w;
+  }
+}
+
+// ---- Zig-zag unit ----------------------------------------------------------------------------
+
+void TKapJayk::SetZigZagGeometry(double y1, double y2, double y3, double y4) {
+  FZigZagY1 = y1;
+  FZigZagY2 = y2;
+  FZigZagY3 = y3;
+  FZigZagY4 = y4;
+}
+
+TOhjausPisteet TKapJayk::ZigZagPileStrains(int Face, int Mode, double EpsC, double EpsT) const {
+  // The plane of the unit, linear in y between the top of pile 1 and the bottom of pile 2.
+  const double top1 = Face == 1 ? EpsC : EpsT;
+  const double bottom2 = Face == 1 ? EpsT : EpsC;
+  const auto plane = [&](double y) {
+    return InterpolateClamped(FZigZagY1, top1, FZigZagY3, bottom2, y);
+  };
+  TOhjausPisteet p;
+  if (Mode == 1) {
+    p.YmY = plane(FZigZagY1);
+    p.YmA = plane(FZigZagY2);
+  } else {
+    p.YmY = plane(FZigZagY4);
+    p.YmA = plane(FZigZagY3);
+  }
+  p.XmV = p.XmO = (p.YmY + p.YmA) / 2;
+  p.Angle = Face == 1 ? HalfPi : ThreeHalfPi;
+  p.Quadrand = AngleQuadrant(p.Angle);
+  return p;
+}
+
+namespace {
+
+// The moment of a pile's axial force about the unit's axis, N·(d + M/N), which is the pile's
+// own moment alone when it carries no axial force.
+double UnitMoment(double N, double d, double NuK, double MuXk) {
+  if (NuK == 0) return 1000 * MuXk;
+  return N * (d + MuXk / NuK);
+}
+
+}  // namespace
+
+void TKapJayk::CalcZigZagPoint(int Face, double EpsC, double EpsT) {
+  const double w = SystemWidthOf(FCalcId);
+  SetPileId(1);
+  const TOhjausPisteet p1 = ZigZagPileStrains(Face, 1, EpsC, EpsT);
+  S_Voima(p1);
+  const double N1 = 1000 * FNuK;
+  const double M1 = UnitMoment(N1, FZigZagD1, FNuK, FMuXk);
+  SetPileId(2);
+  const TOhjausPisteet p2 = ZigZagPileStrains(Face, 2, EpsC, EpsT);
+  S_Voima(p2);
+  const double N2 = 1000 * FNuK;
+  const double M2 = UnitMoment(N2, FZigZagD2, FNuK, FMuXk);
+  FNuZigZag = (N1 + N2) / (2 * w);
+  FMuZigZag = (M1 + M2) / (2 * w);
+  const double top = Face == 1 ? EpsC : EpsT;
+  const double bottom = Face == 1 ? EpsT : EpsC;
+  AddCapacityCurvePoint(FCalcId, 3, FLevel, Face, FPointMode, FNuZigZag, FMuZigZag, 0,
+                        1000 * p1.YmA, 1000 * p2.YmY, 1000 * top, 1000 * bottom,
+                        RadToDeg(FCalcAngle));
+  TDesignModel& m = DesignModel;
+  double& nMax = m.CurveMaxAxialForce[FCalcId][3][FLevel][Face];
+  double& mMax = m.CurveMaxMoment[FCalcId][3][FLevel][Face];
+  double& mMin = m.CurveMinMoment[FCalcId][3][FLevel][Face];
+  nMax = MaxReal(nMax, FNuZigZag);
+  mMax = MaxReal(mMax, FMuZigZag);
+  mMin = MinReal(mMin, FMuZigZag);
+  // The curve can be stopped between its points.
+  TutkiSanomat();
+}
+
+void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
+                              const TTubeClasses& Classes) {
+  TKapJayk& k = KapJaykInstance;
+  TDesignModel& m = DesignModel;
+  k.SetAddConcreteForce(CarriesConcrete(EffectiveFill(CalcId)) ? 1 : 0);
+  k.SetSafetyMode(SafetyMode);
+  k.SetKapJaykMode(1);
+  k.SetCalcId(CalcId);
+  k.SetLevel(Level);
+  k.SetGraphId(3);
+  for (int g = 1; g <= 2; ++g) {
+    m.CurveMaxAxialForce[CalcId][3][Level][g] = 0;
+    m.CurveMaxMoment[CalcId][3][Level][g] = 0;
+    m.CurveMinMoment[CalcId][3][Level][g] = 0;
+  }
+
+  // The two piles lie at +h and −h across the wall line.
+  const double s = std::sin(DegToRad(m.SheetAngle[CalcId])) * m.SystemWidth[CalcId];
+  const double h = s / 2;
+  const double D = m.PileRecs[ModelEntry(CalcId, Level)].Diameter / 1000;
+  const double y1 = h + D / 2;
+  const double y2 = y1 - D;
+  const double y3 = -h - D / 2;
+  const double y4 = y3 + D;
+  k.SetZigZagGeometry(y1, y2, y3, y4);
+
+  // The reference axis: the mean of the two piles' resultants under the uniform compression
+  // of the strain table's first row.
+  const double eps0 = k.GetPurElement(0);
+  k.SetPileId(1);
+  k.S_Voima(k.ZigZagPileStrains(1, 1, eps0, eps0));
+  const double c1 = h + Lever(k.MuXk(), k.NuK());
+  k.SetPileId(2);
+  k.S_Voima(k.ZigZagPileStrains(1, 2, eps0, eps0));
+  const double c2 = -h + Lever(k.MuXk(), k.NuK());
+  const double G = (c1 + c2) / 2;
+  m.ZigZagAxisOffset[CalcId][Level] = G;
+  k.SetZigZagOffsets(c1 - G, c2 - G);
+
+  for (int g = 1; g <= 2; ++g) {
+    const double angle = g == 1 ? HalfPi : ThreeHalfPi;
+    k.SetGraphId(g);
+    k.SetForceAngle(angle);
+    SetCapacityStrainTable(true, CalcId, Level, g, Classes);
+    ClearCapacityCurve(CalcId, 3, Level, g);
+    k.AlustaLaskenta();
+    k.SetCalcMode(0);
+    // The unit bends about the wall line: its neutral axis lies in the force direction.
+    k.SetCalcAngle(angle);
+    k.SetAborted(false);
+    k.SetAktZigZag(k.GetPurElement(0), k.GetVetElement(0));
+    k.SetPointMode(1);
+    k.CalcZigZagPoint(g, k.AktPurZigZag(), k.AktVetoZigZag());
+    const int last = k.MuodArrayHi();
+    bool done = false;
+    for (int i = 0; i < last && !done; ++i) {
+      const TMuodMuuPisteet r0 = k.GetMuodMuu(i);
+      const TMuodMuuPisteet r1 = k.GetMuodMuu(i + 1);
+      double pur = r0.FPur, veto = r0.FVet;
+      k.SetAktZigZag(pur, veto);
+      const int steps = r0.FKpl;
+      if (steps <= 0) break;
+      const double dP = (r1.FPur - r0.FPur) / steps;
+      const double dV = (r1.FVet - r0.FVet) / steps;
+      for (int j = 1; j <= steps; ++j) {
+        if (j < steps) {
+          k.SetPointMode(0);
+          pur += dP;
+          veto += dV;
+          k.SetAktZigZag(pur, veto);
+          k.CalcZigZagPoint(g, pur, veto);
+        } else {
+          k.SetPointMode(i + 2);
+          k.CalcZigZagPoint(g, r1.FPur, r1.FVet);
+        }
+        if (k.Aborted() || k.NuZigZag() < 0) {
+          done = true;
+          break;
+        }
+      }
+    }
+    k.CurveEnd();
+  }
+}
+
+// ---- Forces at given edge strains --------------------------------------------------------------
+
+void CalcForcesAtEdgeStrains(int32_t PileId, int32_t Level, int32_t Face, double EpsFirst,
+                             double EpsSecond, double& N, double& M) {
+  TKapJayk& k = KapJaykInstance;
+  k.SetSafetyMode(1);
+  k.SetKapJaykMode(1);
+  k.SetCalcId(1);
+  k.SetPileId(PileId);
+  k.SetLevel(Level);
+  k.SetCalcType(0);
+  k.SetAddConcreteForce(CarriesConcrete(DesignModel.FillType) ? 1 : 0);
+  k.SetCheckForcesAtEveryPoint(true);
+  if (Face == 1)
+    k.SetForceAngle(HalfPi);
+  else if (Face == 2)
+    k.SetForceAngle(ThreeHalfPi);
+  k.LaskePiste(false, k.ForceAngle(), EpsFirst / 1000, EpsSecond / 1000);
+  const double w = SystemWidthOf(1);
+  N = 1000 * k.NuK() / w;
+  M = 1000 * k.MuXk() / w;
+}
+
+}  // namespace korvalinjari

@@ -1,0 +1,341 @@
+// The strain tables of the combined pile section: the compressive strain limit of the tube by
+// its section class and local buckling, the fixed tables of steel and concrete sections, the
+// table of a zig-zag unit, and the table built from searched points of the interaction curve.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "Checked.h"
+#include "Exceptions.h"
+#include "MathPack.h"
+#include "VivuzKapJayk.h"
+
+namespace korvalinjari {
+
+namespace {
+
+constexpr double kNoLimit = -1e10;  // a compressive strain that is never reached
+
+int ModelEntry(int32_t CalcId, int32_t Level) {
+  return CheckedAdd(CheckedMul(2, CheckedSub(CalcId, 1)), Level);
+}
+
+// The yield strength of the tube for its nominal wall, and the yield strain as a compression.
+struct TTubeYield {
+  double Fy = 0;
+  double EpsY = 0;
+};
+
+TTubeYield TubeYield(int32_t CalcId, int32_t Level) {
+  const int entry = ModelEntry(CalcId, Level);
+  const TTerasRec& steel = DesignModel.SteelRecs[entry];
+  TTubeYield y;
+  y.Fy = YieldStrengthForThickness(steel, IsNominalYieldCode(), DesignModel.PileRecs[entry].Wall);
+  y.EpsY = steel.KimmoKer != 0 ? -y.Fy / steel.KimmoKer : kNoLimit;
+  return y;
+}
+
+// The strain at which the tube's stress reaches σ on its elastic line (0 at 0, EpsSyk[2] at
+// fy), kept to that range.
+double StrainAtStress(double Fy, double Sigma) {
+  return InterpolateClamped(0, 0, Fy, KapJaykInstance.GetEpsSyk(2), Sigma);
+}
+
+double SmallerBucklingStrength(int32_t CalcId, int32_t Level) {
+  const auto& s = DesignModel.LocalBucklingStrength[CalcId][Level];
+  return std::min(s[1], s[2]);
+}
+
+// Writes one row of the engine's table; its angle stays as it was.
+void SetRow(int Row, double Pur, double Vet, int32_t Count) {
+  TMuodMuuPisteet r = KapJaykInstance.GetMuodMuu(Row);
+  r.FPur = Pur;
+  r.FVet = Vet;
+  r.FKpl = Count;
+  KapJaykInstance.SetMuodMuu(Row, r);
+}
+
+}  // namespace
+
+// ---- Strain limits -----------------------------------------------------------------------------
+
+double CompressionStrainLimit(int32_t CalcId, int32_t Level, const TTubeClasses& Classes) {
+  TKapJayk& k = KapJaykInstance;
+  const int32_t cls = std::max(Classes[1], Classes[2]);
+  const TTubeYield y = TubeYield(CalcId, Level);
+  double result = kNoLimit;
+  switch (cls) {
+    case 1:
+    case 2:
+      k.SetBuckles(0);
+      if (DesignModel.PlasticMode == 2) result = y.EpsY;
+      break;
+    case 3:
+      k.SetBuckles(0);
+      result = y.EpsY;
+      break;
+    case 4: {
+      const double sigma = SmallerBucklingStrength(CalcId, Level);
+      k.SetBuckles(RoundToDecimals(0, y.Fy - sigma) > 0 ? 1 : 0);
+      // The tube's compression stops where its stress reaches the buckling strength.
+      if (k.NoteBuckling() == 1 && k.Buckles() == 1) result = -StrainAtStress(y.Fy, sigma);
+      break;
+    }
+    default:
+      break;
+  }
+  return result;
+}
+
+double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
+                                  const TTubeClasses& Classes) {
+  const int32_t cls = Classes[Face];
+  const TTubeYield y = TubeYield(CalcId, Level);
+  switch (cls) {
+    case 1:
+    case 2:
+      return DesignModel.PlasticMode == 2 ? y.EpsY : kNoLimit;
+    case 3:
+      return y.EpsY;
+    case 4: {
+      const double sigma = SmallerBucklingStrength(CalcId, Level);
+      if (KapJaykInstance.NoteBuckling() == 1 && RoundToDecimals(0, y.Fy - sigma) > 0)
+        return -StrainAtStress(y.Fy, DesignModel.LocalBucklingStrength[CalcId][Level][Face]);
+      return kNoLimit;
+    }
+    default:
+      return kNoLimit;
+  }
+}
+
+// ---- Choice of the table -----------------------------------------------------------------------
+
+void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
+                            const TTubeClasses& Classes) {
+  const int32_t fill = EffectiveFill(CalcId);
+  const double m = CompressionStrainLimit(CalcId, Level, Classes);
+  if (fill == FillNone || fill == FillFilled) {
+    const int32_t cls = std::max(Classes[1], Classes[2]);
+    const int32_t plastic = DesignModel.PlasticMode;
+    if ((cls == 1 || cls == 2) && plastic == 1)
+      SetPlasticSteelStrainTable(UseAccurate, CalcId, Level, m);
+    else if (((cls == 1 || cls == 2) && plastic == 2) || cls == 3 || cls == 4)
+      SetElasticSteelStrainTable(UseAccurate, CalcId, Level, Face, m, Classes);
+  } else if (fill >= FillConcrete && fill <= FillConcreteBarsTube) {
+    if (DesignModel.WallType == WallTypeZavezErod || DesignModel.WallType == WallTypeVYPileWall)
+      SetConcreteStrainTable(m);
+    else if (DesignModel.WallType == WallTypeZigZagWall)
+      SetZigZagConcreteStrainTable(CalcId, Level, m);
+  }
+}
+
+// Whether a steel-only table is built from the searched points of the interaction curve.
+// The accurate calculation's driver sets ResultsCurrent once the whole calculation has
+// succeeded; the tables do not.
+static bool AccurateTableWanted(bool UseAccurate) {
+  return DesignModel.AccurateRun && DesignModel.WallType != WallTypeZigZagWall && UseAccurate;
+}
+
+void SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, double MinStrain) {
+  const double e = std::max(TubeYield(CalcId, Level).EpsY, MinStrain);
+  if (AccurateTableWanted(UseAccurate)) {
+    const int32_t r = BuildAccurateStrainTable(e, -0.01, KapJaykInstance.ForceAngle(),
+                                               DesignModel.SystemWidthAlongWall[CalcId]);
+    if (r >= 2) return;
+  }
+  SetRow(0, e, e, 40);
+  SetRow(1, 1.5 * e, -e / 2, 15);
+  SetRow(2, 2 * e, 0.01, 30);
+  SetRow(3, -e, 0.01, 0);
+}
+
+void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
+                                double MinStrain, const TTubeClasses& Classes) {
+  const TTubeYield y = TubeYield(CalcId, Level);
+  const double e1 = std::max(y.EpsY, MinStrain);
+  double e2 = -0.01;
+  switch (Classes[Face]) {
+    case 3:
+      e2 = std::max(-0.01, y.EpsY);
+      break;
+    case 4:
+      e2 = std::max(-0.01, FaceCompressionStrainLimit(CalcId, Level, Face, Classes));
+      break;
+    default:
+      break;
+  }
+  if (AccurateTableWanted(UseAccurate)) {
+    const int32_t r = BuildAccurateStrainTable(e1, e2, KapJaykInstance.ForceAngle(),
+                                               DesignModel.SystemWidthAlongWall[CalcId]);
+    if (r >= 2) return;
+  }
+  SetRow(0, e1, e1, 40);
+  SetRow(1, e2, 0.006, 15);
+  SetRow(2, e2, 0.01, 30);
+  SetRow(3, 0.0025, 0.01, 0);
+}
+
+void SetConcreteStrainTable(double MinStrain) {
+  const double m = MinStrain;
+  const TBetoniLujuusRec& b = KapJaykInstance.Betoni();
+  const double c2 = -GetKutC2(DesignModel.DesignCode, b) / 1000;
+  const double cu = -GetKutCu1(DesignModel.DesignCode, b) / 1000;
+  std::array<TMuodMuuPisteet, 6> t = {{{std::max(m, -0.002), std::max(m, -0.002), 0, 5},
+                                       {std::max(m, -0.00225), std::max(m, -0.001), 0, 17},
+                                       {std::max(m, -0.0035), 0.00315, 0, 38},
+                                       {std::max(m, -0.0035), 0.01, 0, 10},
+                                       {0, 0.01, 0, 15},
+                                       {0.0025, 0.01, 0, 0}}};
+  // The uniform compression at the end of the parabola, the ultimate strain at the edge.
+  t[0].FPur = t[0].FVet = std::max(m, c2);
+  t[2].FPur = std::max(m, cu);
+  t[3].FPur = std::max(m, cu);
+  if (RoundToDecimals(6, t[2].FPur - t[0].FPur) == 0) t[1].FPur = t[0].FPur;
+  // Row 1 turns about the section's centre from row 0.
+  t[1].FVet = t[0].FVet - (t[1].FPur - t[0].FPur);
+  for (int i = 0; i < 6; ++i) {
+    const auto& r = t[static_cast<std::size_t>(i)];
+    SetRow(i, r.FPur, r.FVet, r.FKpl);
+  }
+}
+
+void SetZigZagConcreteStrainTable(int32_t CalcId, int32_t Level, double MinStrain) {
+  const double m = MinStrain;
+  const TDesignModel& model = DesignModel;
+  const TBetoniLujuusRec& b = KapJaykInstance.Betoni();
+  // The tension edge lies on the other pile: the plane turns about the far edge of the unit.
+  const double r = model.WorkPileRecs[CalcId][Level].Diameter / 2;
+  const double k = std::sin(DegToRad(model.SheetAngle[CalcId])) * 1000 * model.SystemWidth[CalcId];
+  const double c2 = std::max(m, -GetKutC2(model.DesignCode, b) / 1000);
+  const double cu = std::max(m, -GetKutCu1(model.DesignCode, b) / 1000);
+  const double tilt = r != 0 ? k / r : 0;
+  const auto g = [&](double p) { return c2 - (p - c2) * tilt; };
+  const double p1 = c2 + (cu - c2) * 2 / 3;
+  SetRow(0, c2, c2, 5);
+  SetRow(1, p1, g(p1), 17);
+  SetRow(2, cu, g(cu), 38);
+  SetRow(3, cu, 0.01, 10);
+  SetRow(4, 0, 0.01, 15);
+  SetRow(5, 0.0025, 0.01, 0);
+}
+
+// ---- Accurate table
+// ------------------------------------------------------------------------------
+
+namespace {
+
+// A searched point of the interaction curve: its extreme strains, neutral-axis angle and the
+// forces per metre.
+struct TCurvePoint {
+  double EpsMin = 0, EpsMaks = 0, Angle = 0, N = 0, M = 0;
+};
+
+class TAccurateTable {
+ public:
+  TAccurateTable(double PurRaja, double ForceAngle, double Width)
+      : FPurRaja(PurRaja), FForceAngle(ForceAngle), FWidth(Width), FDir(ForceAngle <= Pi ? 1 : -1) {
+    if (Width == 0) throw EZeroDivide("Floating point division by zero");
+  }
+
+  // The plane at the two strains without a search.
+  TCurvePoint Plane(double Pur, double Vet) {
+    TKapJayk& k = KapJaykInstance;
+    k.LaskePiste(false, FForceAngle, Pur, Vet);
+    return {Pur, Vet, k.CalcAngle(), N(), M()};
+  }
+  // The largest moment from the start strains, at the axial force Nu (MN; below 0 none).
+  bool Search(double StartMin, double StartMaks, double Nu, TCurvePoint& p) {
+    TKapJayk& k = KapJaykInstance;
+    k.SetForceAngle(FForceAngle);
+    if (k.EtsiMksMomentti(FDir, StartMin, StartMaks, Nu, FPurRaja, 0.01) != 0) return false;
+    p = {k.EpsMin(), k.EpsMaks(), k.CalcAngle(), N(), M()};
+    return true;
+  }
+  // The largest moment at the axial force of the plane halfway between a row and a point.
+  bool Midpoint(const TCurvePoint& P, const TCurvePoint& Q, TCurvePoint& p) {
+    const double pur = (P.EpsMin + Q.EpsMin) / 2;
+    const double vet = (P.EpsMaks + Q.EpsMaks) / 2;
+    Plane(pur, vet);
+    return Search(pur, vet, KapJaykInstance.NuK(), p);
+  }
+
+ private:
+  double N() const { return 1000 * KapJaykInstance.NuK() / FWidth; }
+  double M() const { return 1000 * KapJaykInstance.MuXk() / FWidth; }
+  double FPurRaja, FForceAngle, FWidth;
+  int FDir;
+};
+
+}  // namespace
+
+int32_t AccurateStepCount(double NPrevious, double N, double N0) {
+  // A section that carries no compression (a wall worn through) takes the fewest steps.
+  const double steps = N0 != 0 ? RoundToDecimals(0, 85 * (NPrevious - N) / N0) : 0;
+  return static_cast<int32_t>(std::min(45.0, std::max(5.0, steps)));
+}
+
+int32_t BuildAccurateStrainTable(double EpsPur, double PurRaja, double ForceAngle, double Width) {
+  TAccurateTable s(PurRaja, ForceAngle, Width);
+  std::array<TCurvePoint, 6> T{};
+  int last = 0;
+
+  // The compressed section at its limit strain, the largest moment, and the moment at zero
+  // axial force.
+  T[0] = s.Plane(EpsPur, EpsPur);
+  T[0].Angle = ForceAngle;
+  TCurvePoint A, B;
+  if (!s.Search(EpsPur, EpsPur, -1.0, A)) return -1;
+  if (!s.Search(A.EpsMin, A.EpsMaks, 0.0, B)) return -1;
+
+  if (B.N < A.N) {
+    if (!s.Midpoint(T[0], A, T[1])) return -1;
+    T[2] = A;
+    if (!s.Midpoint(A, B, T[3])) return -1;
+    T[4] = B;
+    last = 4;
+  } else {
+    const TCurvePoint start = s.Plane((T[0].EpsMin + B.EpsMin) / 2, (T[0].EpsMaks + B.EpsMaks) / 2);
+    if (RoundToDecimals(5, T[0].EpsMin - B.EpsMin) == 0) {
+      T[1] = start;
+      T[2] = B;
+      last = 2;
+    } else {
+      TCurvePoint mid;
+      if (!s.Search(start.EpsMin, start.EpsMaks, KapJaykInstance.NuK(), mid)) return -1;
+      if (mid.N > B.N) {
+        T[1] = mid;
+        T[2] = B;
+        last = 2;
+      } else {
+        T[1] = B;
+        last = 1;
+      }
+    }
+  }
+
+  std::array<int32_t, 6> steps{};
+  for (int k = 1; k <= last; ++k)
+    steps[static_cast<std::size_t>(k - 1)] = AccurateStepCount(
+        T[static_cast<std::size_t>(k - 1)].N, T[static_cast<std::size_t>(k)].N, T[0].N);
+  // The zero-axial point is met to 0.5 kN per pile. Found on the compression side it would end
+  // the curve short of N = 0, where the moment capacity is read: the curve then goes on
+  // towards the fully tensioned plane, in the finest steps, and stops at its first point in
+  // tension.
+  int rows = last;
+  if (T[static_cast<std::size_t>(last)].N > 0) {
+    steps[static_cast<std::size_t>(last)] = 45;
+    T[static_cast<std::size_t>(last) + 1] = {0.0025, 0.01, ForceAngle, 0, 0};
+    rows = last + 1;
+  }
+  for (int i = 0; i < 6; ++i) {
+    const TCurvePoint& p = T[static_cast<std::size_t>(i)];
+    // The rows after the last point stay empty.
+    const bool used = i <= rows;
+    KapJaykInstance.SetMuodMuu(
+        i, TMuodMuuPisteet{used ? p.EpsMin : 0, used ? p.EpsMaks : 0, used ? p.Angle : 0,
+                           steps[static_cast<std::size_t>(i)]});
+  }
+  return last + 1;
+}
+
+}  // namespace korvalinjari

@@ -1,0 +1,834 @@
+#include "VivuzKapJayk.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "Betoni.h"
+#include "DesignCodeRules.h"
+#include "Exceptions.h"
+#include "MathPack.h"
+#include "NormCons.h"
+#include "ResultLists.h"
+#include "Teras.h"
+#include "VivuzMuut.h"
+
+namespace korvalinjari {
+namespace {
+
+constexpr double kW = 2.0;  // system width along the wall, m: per metre = 500 × the engine's MN
+
+TTerasRec S355() {
+  TTerasRec s;
+  s.TerLujTxt = "S355";
+  s.Materiaali = MaterialSteel;
+  s.TerIndex = SteelHotRolled;
+  s.AMRaja = 355;
+  s.MLujuus = 510;
+  s.KimmoKer = 210000;
+  s.PaksutAMRajaArvot[1] = s.PaksutAMRajaArvot[2] = 345;
+  s.PaksutAMRajaPaksuudet[1] = 16;
+  s.PaksutAMRajaPaksuudet[2] = 40;
+  return s;
+}
+
+TTerasRec A500HW() {
+  TTerasRec s = S355();
+  s.TerLujTxt = "A500HW";
+  s.AMRaja = 500;
+  s.MLujuus = 550;
+  s.KimmoKer = 200000;
+  return s;
+}
+
+TPileRec Tube(double D, double t) {
+  TPileRec p;
+  p.PileName = "tube";
+  p.FileId = 1;
+  p.Diameter = D;
+  p.Wall = t;
+  p.Area = AnnulusArea(D / 2, D / 2 - t);
+  return p;
+}
+
+TBetoniRec Concrete(double cube, double cylinder, uint16_t flags = 0, double tension = 0) {
+  TBetoniRec c;
+  c.BetLujTxt = "C";
+  c.BetIndex = BetoniCylinderEntered;
+  c.BetKuuLuj = cube;
+  c.BetLieLuj = cylinder;
+  c.Flags = flags;
+  c.BetVetLuj = tension;
+  return c;
+}
+
+// Ring area of a tube, mm².
+double RingArea(double D, double t) {
+  return Pi / 4 * (D * D - (D - 2 * t) * (D - 2 * t));
+}
+
+class VivuzKapJaykTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearDesignModel();
+    CreateBarList();
+    CreateCurveLists();
+    KapJaykInstance.SetProgressHook(nullptr);
+    Design(610, 14.2, FillNone);
+  }
+  void TearDown() override {
+    KapJaykInstance.SetProgressHook(nullptr);
+    DesignModel.AccurateRun = false;
+    ClearDesignModel();
+    CreateBarList();
+    CreateCurveLists();
+  }
+
+  // A design of one pile size on both levels, S355, C35/45, the partial factors of code 161,
+  // no corrosion; the tube classes and buckling strengths as the wall driver computes them.
+  void Design(double D, double t, int32_t fill, int32_t wallType = WallTypeZavezErod) {
+    TDesignModel& m = DesignModel;
+    SetNormi(161, 161, NormiStatusEN, m.DesignCode);
+    m.PartialFactorSet.GammaM0 = 1.0;
+    m.PartialFactorSet.GammaM1 = 1.1;
+    m.PartialFactorSet.GammaC = 1.5;
+    m.PartialFactorSet.GammaS = 1.15;
+    m.SteelE = 210000;
+    m.PlasticMode = 1;
+    m.BucklingMode = 1;
+    m.WallType = wallType;
+    m.LockType = 1;
+    m.FillType = fill;
+    for (int l = 1; l <= 2; ++l) {
+      m.PileRecs[l] = Tube(D, t);
+      m.WorkPileRecs[1][l] = Tube(D, t);
+      m.SteelRecs[l] = S355();
+    }
+    m.PileRecs[3] = Tube(D, t);
+    m.WorkPileRecs[2][1] = Tube(D, t);
+    m.SteelRecs[3] = m.SteelRecs[6] = S355();
+    m.SystemWidth[1] = m.SystemWidthAlongWall[1] = kW;
+    m.SystemWidth[2] = m.SystemWidthAlongWall[2] = kW;
+    m.SheetAngle[1] = m.SheetAngle[2] = 20;
+    SetBetoniLujuusRec(m.DesignCode, Concrete(45, 35), 1, 1.5, 28, 1, m.FillConcreteValues);
+    m.CreepFactor = 1.5;
+    m.DeadFactor = 0.5;
+    Classify();
+  }
+  // Tube classes and local-buckling strengths of level 1 for the current allowances.
+  void Classify() {
+    TDesignModel& m = DesignModel;
+    for (int l = 1; l <= 2; ++l) {
+      const double c[3] = {0, m.CorrosionAllowances.Air[l], m.CorrosionAllowances.Soil[l]};
+      for (int f = 1; f <= 2; ++f) {
+        m.TubeClass[l][f] = TubeSectionClass(m.WorkPileRecs[1][l], m.SteelRecs[l], c[f]);
+        m.LocalBucklingStrength[1][l][f] =
+            TubeLocalBucklingStrength(m.WorkPileRecs[1][l], m.SteelRecs[l], c[f]);
+        m.LocalBucklingStrength[2][l][f] = m.LocalBucklingStrength[1][l][f];
+      }
+    }
+  }
+  static TTubeClasses Classes() { return DesignModel.TubeClass[1]; }
+  static TTubeClasses Classes(int32_t a, int32_t b) {
+    TTubeClasses c;
+    c[1] = a;
+    c[2] = b;
+    return c;
+  }
+  static void Load(int32_t calc = 1) { LoadKapJaykFromModel(calc, 1, Classes()); }
+  static double MomentAtZero(int32_t pile, int32_t face, int32_t calc = 1) {
+    double mx = 0, my = 0;
+    EXPECT_GE(InterpolateCapacityCurve(calc, pile, 1, face, 0.0, mx, my), 0) << face;
+    return mx;
+  }
+  // A section object of its own for the element laws, on the current design.
+  static std::unique_ptr<TKapJayk> Section(int kapJaykMode, int safetyMode) {
+    auto k = std::make_unique<TKapJayk>();
+    k->SetBetoni(DesignModel.FillConcreteValues);
+    k->SetCalcId(1);
+    k->SetLevel(1);
+    k->SetKapJaykMode(kapJaykMode);
+    k->SetSafetyMode(safetyMode);
+    k->SetEpsSyk(2, 355.0 / 210000);
+    k->SetEpsSyk(3, 355.0 / 210000);
+    return k;
+  }
+};
+
+// ---- Element laws ---------------------------------------------------------------------------
+
+TEST_F(VivuzKapJaykTest, PartialFactorsOnlyInDesignMode) {
+  TKapJayk k;
+  struct {
+    int mode, safety;
+    double expected;
+  } cases[] = {{1, 1, 1.1}, {0, 1, 1.0}, {2, 1, 1.0}, {1, 0, 1.0}};
+  for (const auto& c : cases) {
+    k.SetKapJaykMode(c.mode);
+    k.SetSafetyMode(c.safety);
+    EXPECT_DOUBLE_EQ(k.GetVarmKer(3), c.expected) << c.mode << " " << c.safety;
+  }
+  k.SetKapJaykMode(1);
+  k.SetSafetyMode(1);
+  EXPECT_EQ(k.GetVarmKer(4), 1.0);
+  EXPECT_THROW(k.SetVarmKer(4, 2.0), ERangeError);
+  EXPECT_THROW(k.GetCorrosionOut(3, 1), ERangeError);
+  EXPECT_THROW(k.GetEpsSyk(1), ERangeError);
+}
+
+TEST_F(VivuzKapJaykTest, ConcreteLawOfC3545) {
+  auto k = Section(1, 1);
+  k->SetVarmKer(0, 1.5);
+  k->SetVirumaLuku(1.5);
+  k->SetKuorPitOs(0.5);
+  const TBetoniLujuusRec& v = DesignModel.FillConcreteValues;
+  const double alfa =
+      GetAlfCcKer(0, DesignModel.DesignCode, v) * GetAlfCcKer(1, DesignModel.DesignCode, v);
+  double s = 0, e = 0;
+  // Below the peak strain the design strength 35 / 1.5 caps the curve's 26.633.
+  k->GetConcreteValues(-0.001, s, e);
+  EXPECT_NEAR(s, 23.3333 * alfa, 1e-4);
+  EXPECT_NEAR(e, 26.633 / 0.001 / 1.75, 1.0);  // the unfactored secant, reduced for creep
+  // Beyond it the curve itself, divided by γc.
+  k->GetConcreteValues(-0.0035, s, e);
+  EXPECT_NEAR(s, 23.132 / 1.5 * alfa, 1e-3);
+  // Characteristic values.
+  k->SetSafetyMode(0);
+  k->GetConcreteValues(-0.001, s, e);
+  EXPECT_NEAR(s, 26.633 * alfa, 1e-3);
+  // No strain: no stress and the modulus at 28 days, without creep.
+  k->GetConcreteValues(0, s, e);
+  EXPECT_EQ(s, 0);
+  EXPECT_NEAR(e, 34077, 0.5);
+  // A fill that carries no force keeps its modulus; unit mode gives 1 and 1.
+  k->SetAddConcreteForce(0);
+  k->GetConcreteValues(-0.001, s, e);
+  EXPECT_EQ(s, 0);
+  EXPECT_NEAR(e, 26.633 / 0.001 / 1.75, 1.0);
+  k->SetKapJaykMode(0);
+  k->SetJaykMode(0);
+  k->GetConcreteValues(-0.001, s, e);
+  EXPECT_EQ(s, 1);
+  EXPECT_EQ(e, 1);
+}
+
+// The section's concrete law takes the grade's constants once; its curve is the concrete
+// unit's to the last bit, for plain, high-strength and fibre concretes.
+TEST_F(VivuzKapJaykTest, ConcreteCurveIsTheConcreteUnits) {
+  const TBetoniRec grades[] = {Concrete(45, 35), Concrete(75, 60),
+                               Concrete(45, 35, BetoniFibreFlag, 3.0)};
+  for (const TBetoniRec& grade : grades) {
+    TBetoniLujuusRec v;
+    SetBetoniLujuusRec(DesignModel.DesignCode, grade, 1, 1.5, 28, 1, v);
+    auto k = Section(0, 0);
+    k->SetJaykMode(1);
+    k->SetBetoni(v);
+    for (int i = 0; i <= 3000; ++i) {
+      const double eps = -0.025 + i * 1e-5;
+      double s = 0, e = 0;
+      k->GetConcreteValues(eps, s, e);
+      EXPECT_EQ(s, GetBetoniJannitys(DesignModel.DesignCode, 1, v, eps, 20, false, false, -0.02))
+          << grade.BetLieLuj << " " << eps;
+    }
+  }
+}
+
+TEST_F(VivuzKapJaykTest, TubeLawCapsAndFactors) {
+  auto k = Section(1, 1);
+  k->SetVarmKer(2, 1.1);
+  k->SetVarmKer(3, 1.2);
+  const double ey = 355.0 / 210000;
+  double s = 0, e = 0;
+  // At the yield strain the stress is capped at fy / γM0; just beyond it s / γM0 (the elastic
+  // line reaches 1.0004 εy before the steel law turns flat).
+  k->GetTubeValues(2, 1, -ey, s, e);
+  EXPECT_DOUBLE_EQ(s, 355 / 1.1);
+  k->GetTubeValues(2, 1, -ey * 1.0004, s, e);
+  EXPECT_DOUBLE_EQ(s, 355 * 1.0004 / 1.1);
+  EXPECT_DOUBLE_EQ(e, 210000);  // unfactored secant
+  k->GetTubeValues(2, 2, 0.01, s, e);
+  EXPECT_DOUBLE_EQ(s, -355 / 1.1);
+  EXPECT_DOUBLE_EQ(e, 35500);
+  k->GetTubeValues(2, 1, 0, s, e);
+  EXPECT_EQ(s, 0);
+  EXPECT_EQ(e, 210000);
+
+  // Local buckling governs: compressed elements follow the strength of their face and γM1,
+  // tensioned ones keep fy; every strain is divided by γM1.
+  k->SetBucklingTension(1, 300);
+  k->SetBucklingTension(2, 320);
+  k->SetBuckles(1);
+  EXPECT_DOUBLE_EQ(k->GetTubeSafetyFactor(-0.01), 1.2);
+  k->GetTubeValues(2, 1, -0.01, s, e);
+  EXPECT_DOUBLE_EQ(s, 300 / 1.2);
+  k->GetTubeValues(2, 2, -0.01, s, e);
+  EXPECT_DOUBLE_EQ(s, 320 / 1.2);
+  k->GetTubeValues(2, 1, 0.01, s, e);
+  EXPECT_DOUBLE_EQ(s, -355 / 1.2);
+  k->GetTubeValues(2, 1, -0.0005, s, e);
+  EXPECT_DOUBLE_EQ(s, 105 / 1.2);
+  // The inner tube keeps the cap and γM0.
+  k->GetTubeValues(3, 1, -ey, s, e);
+  EXPECT_DOUBLE_EQ(s, 355 / 1.1);
+  k->GetTubeValues(2, 1, -ey, s, e);
+  EXPECT_DOUBLE_EQ(s, 300 / 1.2);
+  // Without buckling noted every element keeps fy and γM0.
+  k->SetNoteBuckling(0);
+  k->GetTubeValues(2, 1, -0.01, s, e);
+  EXPECT_DOUBLE_EQ(s, 355 / 1.1);
+
+  // Under a code with the thickness rule a 20 mm wall yields at 345.
+  SetNormi(162, 162, NormiStatusEN, DesignModel.DesignCode);
+  DesignModel.PileRecs[1] = Tube(610, 20);
+  k->SetBuckles(0);
+  k->GetTubeValues(2, 1, -0.01, s, e);
+  EXPECT_DOUBLE_EQ(s, 345 / 1.1);
+  EXPECT_THROW(k->GetTubeValues(4, 1, -0.01, s, e), ERangeError);
+}
+
+// The section evaluates the steel law with its constants taken once: the results are those
+// of the steel unit's law on a copy of the record, strain by strain, around the yield strain
+// and on the plateau.
+TEST_F(VivuzKapJaykTest, SteelLawsAreTheSteelUnits) {
+  auto k = Section(1, 0);
+  auto bar = TTerasMaterClass::CreateParam(A500HW());
+  const TTerasRec tube = S355();
+  std::vector<double> strains;
+  for (const double ey : {355.0 / 210000, 500.0 / 200000}) {
+    // Every strain within a few thousand steps of the end of the elastic line (the ratio to
+    // the yield strain rounds to 1.000 up to 1.0005), and a sweep past the yield strain.
+    double x = ey * 1.0005;
+    for (int i = 0; i < 2000; ++i)
+      x = std::nextafter(x, 0.0);
+    for (int i = 0; i < 4000; ++i, x = std::nextafter(x, 1.0))
+      strains.push_back(x);
+    for (int i = 0; i <= 1000; ++i)
+      strains.push_back(ey * (1 + i * 1e-6));
+  }
+  for (int i = -300; i <= 300; ++i)
+    strains.push_back(i * 1e-4);
+  strains.push_back(1.5);
+  for (const double e0 : std::vector<double>(strains))
+    strains.push_back(-e0);
+  for (const double eps : strains) {
+    double s = 0, e = 0, scratch = 0;
+    k->GetTubeValues(2, 1, eps, s, e);
+    const double st = TerasRecStressAtTemp(0, tube, false, eps, 20);
+    const double et = TerasRecSecantModulus(tube, false, scratch, eps, 20);
+    const double ey = 355.0 / 210000;
+    EXPECT_EQ(s, std::fabs(eps) > ey ? st : SignOf(st) * std::min(std::fabs(st), 355.0)) << eps;
+    EXPECT_EQ(e, et) << eps;
+    k->GetBarValues(bar.get(), eps, s, e);
+    const double sb = TerasMaterStressAtTemp(0, *bar, false, eps, 20);
+    EXPECT_EQ(s, std::fabs(eps) > 0.0025 ? sb : SignOf(sb) * std::min(std::fabs(sb), 500.0)) << eps;
+    EXPECT_EQ(e, TerasMaterSecantModulus(*bar, false, scratch, eps, 20)) << eps;
+  }
+  // A bar without a grade carries nothing.
+  double s = 1, e = 1;
+  k->GetBarValues(nullptr, -0.01, s, e);
+  EXPECT_EQ(s, 0);
+  EXPECT_EQ(e, 0);
+}
+
+// ---- Geometry and integration ---------------------------------------------------------------
+
+TEST_F(VivuzKapJaykTest, TubeSectorsTileTheRing) {
+  TKapJayk k;
+  k.SetPile(Tube(610, 14.2));
+  k.SetLevel(1);
+  k.SetSectionType(2);
+  k.SetMatSecLkm(2);
+  EXPECT_NEAR(RingArea(610, 14.2), 26579.0, 0.05);
+  for (const int n : {21, 31}) {
+    k.SetMatElemLkm(2, n);
+    k.S_Voima(-0.001, -0.001, -0.001, -0.001);
+    EXPECT_NEAR(k.AsPile() * 1e6, RingArea(610, 14.2), 1e-9 * RingArea(610, 14.2)) << n;
+    EXPECT_DOUBLE_EQ(k.NuK(), k.AsPile());  // unit stress
+    EXPECT_NEAR(k.MuXk(), 0, 1e-15);
+  }
+}
+
+TEST_F(VivuzKapJaykTest, RingFacesFollowTheWallAngle) {
+  TKapJayk k;
+  const int n = 21;
+  const double dTheta = Pi / (2 * n);
+  k.SetWallAngle(0);
+  for (int e = 1; e <= 4 * n; ++e)
+    EXPECT_EQ(k.RingFace((e - 0.5) * dTheta), e <= 42 ? 1 : 2) << e;
+  k.SetWallAngle(30);
+  k.SetPileId(2);
+  for (int e = 1; e <= 4 * n; ++e) {
+    const double deg = (e - 0.5) * 90.0 / n;
+    EXPECT_EQ(k.RingFace((e - 0.5) * dTheta), deg > 30 && deg < 150 ? 1 : 2) << e;
+  }
+  // Pile 1's air arc runs from −30° through 0 to 210°.
+  k.SetPileId(1);
+  EXPECT_EQ(k.RingFace(DegToRad(340)), 1);
+  EXPECT_EQ(k.RingFace(DegToRad(320)), 2);
+  EXPECT_EQ(k.RingFace(DegToRad(200)), 1);
+  EXPECT_EQ(k.RingFace(DegToRad(220)), 2);
+}
+
+// Each face's corrosion takes back the outer radius of its half of the ring; a face worn
+// through carries no steel, never a negative area.
+TEST_F(VivuzKapJaykTest, CorrosionPerFace) {
+  TKapJayk k;
+  k.SetPile(Tube(610, 14.2));
+  k.SetLevel(1);
+  k.SetSectionType(2);
+  k.SetMatSecLkm(2);
+  k.SetMatElemLkm(2, 21);
+  const double r = 305 - 14.2;
+  struct {
+    double air, soil, area;
+  } cases[] = {{3, 0, Pi / 2 * ((302 * 302 - r * r) + (305 * 305 - r * r))},
+               {0, 1, Pi / 2 * ((305 * 305 - r * r) + (304 * 304 - r * r))},
+               {14.2, 0, Pi / 2 * (305 * 305 - r * r)},
+               {20, 30, 0}};
+  for (const auto& c : cases) {
+    k.SetCorrosionOut(1, 1, c.air);
+    k.SetCorrosionOut(1, 2, c.soil);
+    k.S_Voima(-0.001, -0.001, -0.001, -0.001);
+    EXPECT_NEAR(k.AsPile() * 1e6, c.area, 1e-6) << c.air << " " << c.soil;
+    EXPECT_TRUE(std::isfinite(k.MuXk()));
+    // The centroid moves away from the thinner face.
+    if (c.air > c.soil && c.area > 0) {
+      EXPECT_LT(k.MuXk(), 0);
+    }
+    if (c.soil > c.air && c.area > 0) {
+      EXPECT_GT(k.MuXk(), 0);
+    }
+  }
+}
+
+TEST_F(VivuzKapJaykTest, ElementCountsPerFill) {
+  struct {
+    int32_t fill, calc;
+    double tubeId;
+    int sections, concrete, bars, tube, inner;
+  } cases[] = {{0, 1, -1, 2, 0, 0, 31, -1},  {1, 1, -1, 2, 21, 0, 21, -1},
+               {2, 1, -1, 2, 21, 0, 21, -1}, {3, 1, -1, 2, 21, 1, 21, -1},
+               {4, 1, 5, 3, 21, 0, 21, 21},  {4, 1, -1, 3, 21, 0, 21, 0},
+               {3, 2, -1, 2, 21, 0, 21, -1}, {4, 2, 5, 2, 21, 0, 21, -1}};
+  for (const auto& c : cases) {
+    DesignModel.FillType = c.fill;
+    DesignModel.TubeRec = Tube(400, 10);
+    DesignModel.TubeRec.FileId = c.tubeId;
+    Load(c.calc);
+    const TKapJayk& k = KapJaykInstance;
+    EXPECT_EQ(k.MatSecLkm(), c.sections) << c.fill << " " << c.calc;
+    EXPECT_EQ(k.GetMatElemLkm(0), c.concrete) << c.fill;
+    EXPECT_EQ(k.GetMatElemLkm(1), c.bars) << c.fill;
+    EXPECT_EQ(k.GetMatElemLkm(2), c.tube) << c.fill;
+    if (c.inner >= 0) {
+      EXPECT_EQ(k.GetMatElemLkm(3), c.inner) << c.fill;
+    }
+  }
+}
+
+// Under a uniform strain beyond yield every tube element carries fy / γM0.
+TEST_F(VivuzKapJaykTest, UniformYieldForceIsAreaTimesDesignStrength) {
+  DesignModel.PartialFactorSet.GammaM0 = 1.1;
+  Load();
+  TKapJayk& k = KapJaykInstance;
+  k.SetSafetyMode(1);
+  k.SetKapJaykMode(1);
+  k.SetLevel(1);
+  k.SetAddConcreteForce(0);
+  k.S_Voima(-0.01, -0.01, -0.01, -0.01);
+  const double A = RingArea(610, 14.2) / 1e6;
+  EXPECT_NEAR(k.NuK(), A * 355 / 1.1, 1e-12);
+  EXPECT_NEAR(k.FuTubes(), k.NuK(), 1e-12);
+}
+
+// ---- Single-state runs ----------------------------------------------------------------------
+
+TEST_F(VivuzKapJaykTest, SteelSectionValuesOfAnUncorrodedTube) {
+  Load();
+  double offset = 1, area = 0, inertia = 0, modulus = 0;
+  EXPECT_EQ(CalcSteelSectionValues(1, 1, 1, Classes(), offset, area, inertia, modulus), 0);
+  EXPECT_NEAR(offset, 0, 1e-9);
+  EXPECT_NEAR(area, RingArea(610, 14.2) / 100, 1e-9);
+  // The sectors' own second moments are left out: a little below the closed formula.
+  const double I = Pi / 64 * (std::pow(610, 4) - std::pow(581.6, 4)) / 1e4;
+  EXPECT_NEAR(inertia, I, 2e-3 * I);
+  EXPECT_LE(inertia, I);
+  EXPECT_DOUBLE_EQ(modulus, inertia / (610.0 / 20));
+}
+
+TEST_F(VivuzKapJaykTest, SteelSectionValuesWithOneFaceCorroded) {
+  DesignModel.CorrosionAllowances.Air[1] = 2;
+  Load();
+  double offset = 0, area = 0, inertia = 0, modulus = 0;
+  CalcSteelSectionValues(1, 1, 1, Classes(), offset, area, inertia, modulus);
+  EXPECT_LT(offset, -0.5);  // away from the corroded air face at the top
+  EXPECT_NEAR(area, Pi / 2 * ((303 * 303 - 290.8 * 290.8) + (305 * 305 - 290.8 * 290.8)) / 100,
+              1e-9);
+  EXPECT_DOUBLE_EQ(modulus, inertia / (0.1 * (305 - std::fabs(offset))));
+}
+
+TEST_F(VivuzKapJaykTest, FilledSectionStiffnessAtTheUniformStrain) {
+  Design(610, 14.2, FillConcrete);
+  Load();
+  double ecc = 1, EA = 0, EI = 0;
+  EXPECT_EQ(CalcFilledSectionStiffness(1, 1, 1, Classes(), ecc, EA, EI), 0);
+  // A class-2 tube without a limit takes the yield strain: the steel is elastic there, the
+  // concrete takes its secant, reduced for creep (1 + 1.5 × 0.5).
+  const double e = -355.0 / 210000;
+  const double sc = GetBetoniJannitys(DesignModel.DesignCode, 1, DesignModel.FillConcreteValues, e,
+                                      20, false, false, -0.02);
+  const double As = RingArea(610, 14.2) / 1e6;
+  const double Ac = Pi / 4 * 0.5816 * 0.5816;
+  EXPECT_NEAR(ecc, 0, 1e-9);
+  EXPECT_NEAR(EA, 210000 * As + sc / -e / 1.75 * Ac, 1e-9 * EA);
+  EXPECT_GT(EI, 0);
+}
+
+// The compression resistance of a filled section with bars by hand: at the end of the
+// parabola (−2 ‰) the concrete carries fcd, the tube fy / γM0 and the bars their elastic stress,
+// each bar taking out the concrete it displaces.
+TEST_F(VivuzKapJaykTest, CompositeResistanceByHand) {
+  Design(610, 14.2, FillConcreteBars);
+  auto steel = TTerasMaterClass::CreateParam(A500HW());
+  const double barArea = Pi / 4 * 25 * 25;
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * Pi / 4 + Pi / 8;
+    AddBar(1, Double2Point{220 * std::cos(a), 220 * std::sin(a)}, steel.get(), 25, barArea);
+  }
+  AddBar(1, Double2Point{0, 0}, steel.get(), 25, 0);  // a bar without area changes nothing
+  Load();
+  CalcCompositeResistance(1, 1, Classes());
+  const double As = RingArea(610, 14.2) / 1e6;
+  const double Ab = 8 * barArea / 1e6;
+  const double Ac = Pi / 4 * 0.5816 * 0.5816 - Ab;
+  const double fcd = 35 / 1.5;
+  // The uniform strain is the yield strain of the tube (above −2 ‰); the bars stay elastic.
+  const double e = 355.0 / 210000;
+  const double sc = GetBetoniJannitys(DesignModel.DesignCode, 1, DesignModel.FillConcreteValues, -e,
+                                      20, false, false, -0.02);
+  const double concrete = std::min(sc, fcd);
+  const double bars = 200000 * e;
+  const TDesignModel& m = DesignModel;
+  EXPECT_NEAR(m.CompositeConcreteForce[1], 1000 * Ac * concrete, 1e-6);
+  EXPECT_NEAR(m.CompositeTubeForce, 1000 * As * 355, 1e-6);
+  EXPECT_NEAR(m.CompositeBarForce, 1000 * Ab * bars, 1e-6);
+  EXPECT_NEAR(m.CompositeSteelForce, m.CompositeTubeForce + m.CompositeBarForce, 1e-9);
+  EXPECT_NEAR(m.CompositeAxialForce, 1000 * (Ac * concrete + As * 355 + Ab * bars), 1e-6);
+  EXPECT_NEAR(KapJaykInstance.AsTanko(), Ab, 1e-15);
+  EXPECT_THROW(CalcCompositeResistance(2, 1, Classes()), ERangeError);
+}
+
+// ---- Capacity curves ------------------------------------------------------------------------
+
+// The fully plastic moment of the empty tube, fy·(D³ − d³)/6, bounds its capacity curve at
+// N = 0 from above: the quick table stops at twice the yield strain, the accurate one comes
+// within a few per cent.
+TEST_F(VivuzKapJaykTest, CapacityCurveOfAnEmptyTubeApproachesThePlasticMoment) {
+  ASSERT_EQ(Classes()[1], 2);
+  const double Mpl = 355 * (std::pow(610, 3) - std::pow(581.6, 3)) / 6 / 1e6 / kW;  // kNm/m
+  const double Npl = 1000 * RingArea(610, 14.2) / 1e6 * 355 / kW;
+  for (const bool accurate : {false, true}) {
+    DesignModel.AccurateRun = accurate;
+    Load();
+    CalcCapacityCurves(1, 1, 1, 1, Classes());
+    const double m1 = MomentAtZero(1, 1);
+    const double m2 = MomentAtZero(1, 2);
+    EXPECT_LE(m1, Mpl * (1 + 1e-12)) << accurate;
+    EXPECT_GE(m1, (accurate ? 0.98 : 0.9) * Mpl) << accurate;
+    EXPECT_NEAR(m2, -m1, 1e-6 * Mpl) << accurate;  // the uncorroded tube is symmetric
+    EXPECT_NEAR(DesignModel.CurveMaxAxialForce[1][1][1][1], Npl, 1e-9 * Npl);
+    EXPECT_NEAR(CapacityCurveLists[1][1][1][1].front().N, Npl, 1e-9 * Npl);
+    EXPECT_EQ(CapacityCurveLists[1][1][1][1].front().PointMode, 1);
+    EXPECT_FALSE(DesignModel.ResultsCurrent);  // the driver's to set
+  }
+}
+
+// The accurate table's searches at a given axial force find the largest moment there, as a
+// scan of the tension edge with the compression edge at its limit confirms.
+TEST_F(VivuzKapJaykTest, AccurateTableRowsCarryTheLargestMomentOfTheirAxialForce) {
+  DesignModel.CorrosionAllowances.Soil[1] = 2;
+  Classify();
+  DesignModel.AccurateRun = true;
+  Load();
+  TKapJayk& k = KapJaykInstance;
+  k.SetSafetyMode(1);
+  k.SetKapJaykMode(1);
+  k.SetLevel(1);
+  k.SetAddConcreteForce(0);
+  k.SetForceAngle(HalfPi);
+  const int32_t r = BuildAccurateStrainTable(-355.0 / 210000, -0.01, HalfPi, kW);
+  ASSERT_GE(r, 3);
+  EXPECT_EQ(k.AxialForceScale(4.0), 1000);
+  EXPECT_EQ(k.TBaseKapasiteetti::AxialForceScale(4.0), 1e6);
+  const TMuodMuuPisteet row = k.GetMuodMuu(1);
+  k.LaskePiste(false, HalfPi, row.FPur, row.FVet);
+  const double N = k.NuK(), M = k.MuXk();
+  // The same axial force with the compressed edge at −10 ‰.
+  double lo = -0.01, hi = 0.02;
+  for (int i = 0; i < 80; ++i) {
+    const double mid = (lo + hi) / 2;
+    k.LaskePiste(false, HalfPi, -0.01, mid);
+    (k.NuK() > N ? lo : hi) = mid;
+  }
+  k.LaskePiste(false, HalfPi, -0.01, lo);
+  EXPECT_NEAR(k.NuK(), N, 1e-6);
+  EXPECT_NEAR(M, k.MuXk(), 1e-3 * k.MuXk());
+  // Rows fall in N, steps stay within 5 .. 45, the last point closes the table.
+  double previous = 1e30;
+  for (int i = 0; i < r; ++i) {
+    k.LaskePiste(false, HalfPi, k.GetPurElement(i), k.GetVetElement(i));
+    EXPECT_LT(k.NuK(), previous) << i;
+    previous = k.NuK();
+    if (i < r - 1) {
+      EXPECT_GE(k.ValiLkm(i), 5);
+    }
+    EXPECT_LE(k.ValiLkm(i), 45);
+  }
+}
+
+TEST_F(VivuzKapJaykTest, AccurateCurvesCrossZeroAxialForce) {
+  // A class-4 tube (D/t 65) whose buckling strength limits its strain, and a class-2 tube with
+  // unequal corrosion: each curve reaches N = 0 so its moment there can be read.
+  struct {
+    double D, t, air, soil;
+  } cases[] = {{813, 12.5, 1, 2}, {610, 14.2, 1, 2}, {610, 14.2, 0, 0}};
+  for (const auto& c : cases) {
+    Design(c.D, c.t, FillNone);
+    DesignModel.CorrosionAllowances.Air[1] = c.air;
+    DesignModel.CorrosionAllowances.Soil[1] = c.soil;
+    Classify();
+    DesignModel.AccurateRun = true;
+    Load();
+    CalcCapacityCurves(1, 1, 1, 1, Classes());
+    EXPECT_GT(MomentAtZero(1, 1), 0) << c.D;
+    EXPECT_LT(MomentAtZero(1, 2), 0) << c.D;
+    for (int g = 1; g <= 2; ++g)
+      EXPECT_LT(CapacityCurveLists[1][1][1][g].back().N, 1e-9) << c.D << " " << g;
+  }
+}
+
+TEST_F(VivuzKapJaykTest, FilledCurvesAndBarsAddCapacity) {
+  double m0[3] = {};
+  const int32_t fills[3] = {FillNone, FillConcrete, FillConcreteBars};
+  auto steel = TTerasMaterClass::CreateParam(A500HW());
+  for (int i = 0; i < 3; ++i) {
+    Design(610, 14.2, fills[i]);
+    CreateBarList();
+    if (fills[i] == FillConcreteBars)
+      for (int b = 0; b < 12; ++b) {
+        const double a = HalfPi - Pi / 12 + b * Pi / 6;
+        AddBar(1, Double2Point{220 * std::cos(a), 220 * std::sin(a)}, steel.get(), 25,
+               Pi / 4 * 625);
+      }
+    Load();
+    CalcCapacityCurves(1, 1, 1, 1, Classes());
+    m0[i] = MomentAtZero(1, 1);
+    for (const TCapacityCurvePoint& p : CapacityCurveLists[1][1][1][1])
+      EXPECT_TRUE(std::isfinite(p.N) && std::isfinite(p.Mx));
+  }
+  EXPECT_GT(m0[1], m0[0]);
+  EXPECT_GT(m0[2], m0[1] * 1.05);
+}
+
+TEST_F(VivuzKapJaykTest, AbortedCurveIsClearedAndEndsTheRun) {
+  Load();
+  DesignModel.CurveMaxMoment[1][1][1][2] = 12345;
+  int calls = 0;
+  KapJaykInstance.SetProgressHook([&](int, int) { return ++calls > 5; });
+  CalcCapacityCurves(1, 1, 1, 1, Classes());
+  EXPECT_TRUE(KapJaykInstance.Aborted());
+  EXPECT_TRUE(CapacityCurveLists[1][1][1][1].empty());
+  EXPECT_TRUE(CapacityCurveLists[1][1][1][2].empty());
+  EXPECT_EQ(DesignModel.CurveMaxMoment[1][1][1][2], 12345);
+}
+
+TEST_F(VivuzKapJaykTest, ZigZagWallFillsOnePileFaceAndBothUnitFaces) {
+  Design(610, 14.2, FillNone, WallTypeZigZagWall);
+  DesignModel.SystemWidthAlongWall[1] = kW * std::cos(DegToRad(20));
+  Load();
+  CalcCapacityCurves(1, 1, 1, 1, Classes());
+  EXPECT_FALSE(CapacityCurveLists[1][1][1][1].empty());
+  EXPECT_TRUE(CapacityCurveLists[1][1][1][2].empty());
+  CalcZigZagCapacityCurves(1, 1, 1, Classes());
+  for (int g = 1; g <= 2; ++g) {
+    EXPECT_GT(CapacityCurveLists[1][3][1][g].size(), 5u) << g;
+    EXPECT_GE(DesignModel.CurveMaxAxialForce[1][3][1][g], 0);
+    EXPECT_LE(DesignModel.CurveMinMoment[1][3][1][g], 0);
+  }
+  // The unit's lever arm gives it more moment than its piles have alone.
+  EXPECT_GT(MomentAtZero(3, 1), MomentAtZero(1, 1));
+  EXPECT_NEAR(DesignModel.ZigZagAxisOffset[1][1], 0, 1e-12);
+}
+
+// With the piles on the wall line the unit's curve is one pile's forces per metre.
+TEST_F(VivuzKapJaykTest, ZigZagUnitAtWallAngleZeroIsOnePile) {
+  Design(610, 14.2, FillConcrete, WallTypeZigZagWall);
+  DesignModel.SheetAngle[1] = 0;
+  DesignModel.CorrosionAllowances.Air[1] = 1;
+  Classify();
+  Load();
+  CalcZigZagCapacityCurves(1, 1, 1, Classes());
+  const TCapacityCurve curve = CapacityCurveLists[1][3][1][1];
+  ASSERT_GT(curve.size(), 10u);
+  // Rows 1 and 2 of the zig-zag concrete table keep the tension strain of row 0.
+  EXPECT_EQ(KapJaykInstance.GetVetElement(1), KapJaykInstance.GetVetElement(0));
+  EXPECT_EQ(KapJaykInstance.GetVetElement(2), KapJaykInstance.GetVetElement(0));
+  for (const TCapacityCurvePoint& p : curve) {
+    double N = 0, M = 0;
+    CalcForcesAtEdgeStrains(1, 1, 1, p.EpsTopY, p.EpsBotY, N, M);
+    EXPECT_NEAR(p.N, N, 1e-6 * (1 + std::fabs(N)));
+    EXPECT_NEAR(p.Mx, M, 1e-6 * (1 + std::fabs(M)));
+    EXPECT_NEAR(p.EpsLefX, p.EpsBotY, 1e-12);  // pile 1's bottom is the unit's bottom
+    EXPECT_NEAR(p.EpsRigX, p.EpsTopY, 1e-12);  // pile 2's top is the unit's top
+  }
+}
+
+TEST_F(VivuzKapJaykTest, ForcesAtEqualEdgeStrainsHaveNoMoment) {
+  Load();
+  double N = 0, M = 1;
+  CalcForcesAtEdgeStrains(1, 1, 1, -1.0, -1.0, N, M);
+  EXPECT_NEAR(M, 0, 1e-9);
+  EXPECT_NEAR(N, 1000 * RingArea(610, 14.2) / 1e6 * 210 / kW, 1e-9);
+  CalcForcesAtEdgeStrains(1, 1, 2, -3.0, 3.0, N, M);
+  EXPECT_LT(M, 0);
+  EXPECT_TRUE(KapJaykInstance.CheckForcesAtEveryPoint());
+}
+
+// ---- Strain tables --------------------------------------------------------------------------
+
+TEST_F(VivuzKapJaykTest, PlasticSteelTableOutsideAnAccurateRun) {
+  TTubeClasses classes = Classes(1, 1);
+  Load();
+  EXPECT_EQ(CompressionStrainLimit(1, 1, classes), -1e10);
+  SetCapacityStrainTable(true, 1, 1, 1, classes);
+  const double e = -355.0 / 210000;
+  const double rows[4][3] = {{e, e, 40}, {1.5 * e, -e / 2, 15}, {2 * e, 0.01, 30}, {-e, 0.01, 0}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(KapJaykInstance.GetPurElement(i), rows[i][0]) << i;
+    EXPECT_DOUBLE_EQ(KapJaykInstance.GetVetElement(i), rows[i][1]) << i;
+    EXPECT_EQ(KapJaykInstance.ValiLkm(i), static_cast<int>(rows[i][2])) << i;
+  }
+}
+
+TEST_F(VivuzKapJaykTest, BucklingLimitOfAClass4Tube) {
+  Load();
+  TDesignModel& m = DesignModel;
+  const TTubeClasses classes = Classes(3, 4);
+  // A buckling strength equal to fy to the nearest MPa: no buckling, no limit.
+  m.LocalBucklingStrength[1][1][1] = 355;
+  m.LocalBucklingStrength[1][1][2] = 354.6;
+  KapJaykInstance.SetBuckles(1);
+  EXPECT_EQ(CompressionStrainLimit(1, 1, classes), -1e10);
+  EXPECT_EQ(KapJaykInstance.Buckles(), 0);
+  EXPECT_EQ(FaceCompressionStrainLimit(1, 1, 2, classes), -1e10);
+  // Below it the strain stops where the stress reaches the buckling strength.
+  m.LocalBucklingStrength[1][1][2] = 340;
+  EXPECT_DOUBLE_EQ(CompressionStrainLimit(1, 1, classes), -340.0 / 210000);
+  EXPECT_EQ(KapJaykInstance.Buckles(), 1);
+  EXPECT_DOUBLE_EQ(FaceCompressionStrainLimit(1, 1, 1, classes), -355.0 / 210000);
+  EXPECT_DOUBLE_EQ(FaceCompressionStrainLimit(1, 1, 2, classes), -340.0 / 210000);
+  KapJaykInstance.SetNoteBuckling(0);
+  EXPECT_EQ(CompressionStrainLimit(1, 1, classes), -1e10);
+  EXPECT_EQ(KapJaykInstance.Buckles(), 1);
+  KapJaykInstance.SetNoteBuckling(1);
+  // Class 3 stops at the yield strain; classes 1 and 2 only in the elastic mode.
+  EXPECT_DOUBLE_EQ(CompressionStrainLimit(1, 1, Classes(3, 3)), -355.0 / 210000);
+  m.PlasticMode = 2;
+  EXPECT_DOUBLE_EQ(CompressionStrainLimit(1, 1, Classes(2, 1)), -355.0 / 210000);
+  EXPECT_THROW(CompressionStrainLimit(1, 3, classes), ERangeError);
+}
+
+TEST_F(VivuzKapJaykTest, ConcreteTableOfC3545) {
+  Design(610, 14.2, FillConcrete);
+  Load();
+  SetConcreteStrainTable(-1e10);
+  const double rows[6][3] = {{-0.002, -0.002, 5},    {-0.00225, -0.00175, 17},
+                             {-0.0035, 0.00315, 38}, {-0.0035, 0.01, 10},
+                             {0, 0.01, 15},          {0.0025, 0.01, 0}};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(KapJaykInstance.GetPurElement(i), rows[i][0], 1e-15) << i;
+    EXPECT_NEAR(KapJaykInstance.GetVetElement(i), rows[i][1], 1e-15) << i;
+    EXPECT_EQ(KapJaykInstance.ValiLkm(i), static_cast<int>(rows[i][2])) << i;
+  }
+  // A tube limit at −2 ‰ leaves no rise of the compression: row 1 keeps row 0's strains.
+  SetConcreteStrainTable(-0.002);
+  EXPECT_DOUBLE_EQ(KapJaykInstance.GetPurElement(1), -0.002);
+  EXPECT_DOUBLE_EQ(KapJaykInstance.GetVetElement(1), -0.002);
+}
+
+// A zig-zag wall never runs the accurate search; a steel pile wall does, and neither table sets
+// ResultsCurrent (the accurate calculation's driver does once all of it has succeeded).
+TEST_F(VivuzKapJaykTest, AccurateSearchOnlyForSteelPileWalls) {
+  DesignModel.AccurateRun = true;
+  Design(610, 14.2, FillNone, WallTypeZigZagWall);
+  Load();
+  const long before = KapJaykInstance.Integrations();
+  SetCapacityStrainTable(true, 1, 1, 1, Classes());
+  EXPECT_EQ(KapJaykInstance.Integrations(), before);
+  EXPECT_EQ(KapJaykInstance.ValiLkm(0), 40);
+  DesignModel.WallType = WallTypeZavezErod;
+  KapJaykInstance.SetLevel(1);
+  KapJaykInstance.SetKapJaykMode(1);
+  SetCapacityStrainTable(true, 1, 1, 1, Classes());
+  EXPECT_GT(KapJaykInstance.Integrations(), before + 50);
+  EXPECT_NE(KapJaykInstance.ValiLkm(0), 40);
+  EXPECT_FALSE(DesignModel.ResultsCurrent);
+}
+
+TEST_F(VivuzKapJaykTest, AccurateStepCounts) {
+  EXPECT_EQ(AccurateStepCount(85, 82.5, 85), 5);  // 2.5 rounds to 2, raised to 5
+  EXPECT_EQ(AccurateStepCount(85, 25, 85), 45);   // 60 is cut to 45
+  EXPECT_EQ(AccurateStepCount(85, 72.5, 85), 12);
+  EXPECT_EQ(AccurateStepCount(85, 71.5, 85), 14);
+  EXPECT_EQ(AccurateStepCount(10, 0, 0), 5);  // a section without axial force
+}
+
+// ---- Worn-through and zero-thickness walls ----------------------------------------------------
+
+TEST_F(VivuzKapJaykTest, WornThroughAndZeroThicknessWallsGiveFiniteResults) {
+  struct {
+    double t, air, soil;
+    int32_t fill;
+  } cases[] = {{14.2, 14.2, 20, FillNone},
+               {14.2, 20, 0, FillNone},
+               {0, 0, 0, FillNone},
+               {0, 0, 0, FillConcrete},
+               {14.2, 15, 15, FillConcrete}};
+  for (const auto& c : cases) {
+    for (const bool accurate : {false, true}) {
+      Design(610, c.t, c.fill);
+      DesignModel.CorrosionAllowances.Air[1] = c.air;
+      DesignModel.CorrosionAllowances.Soil[1] = c.soil;
+      Classify();
+      DesignModel.AccurateRun = accurate;
+      Load();
+      double offset = 0, area = 0, inertia = 0, modulus = 0;
+      CalcSteelSectionValues(1, 1, 1, Classes(), offset, area, inertia, modulus);
+      for (const double v : {offset, area, inertia, modulus})
+        EXPECT_TRUE(std::isfinite(v)) << c.t << " " << c.air << " " << c.soil;
+      if (c.t == 0 || (c.air >= c.t && c.soil >= c.t)) {
+        EXPECT_EQ(area, 0);
+        EXPECT_EQ(modulus, 0);
+      }
+      if (c.fill != FillNone) {
+        double ecc = 0, EA = 0, EI = 0;
+        CalcFilledSectionStiffness(1, 1, 1, Classes(), ecc, EA, EI);
+        EXPECT_TRUE(std::isfinite(ecc) && std::isfinite(EA) && std::isfinite(EI));
+        CalcCompositeResistance(1, 1, Classes());
+        EXPECT_TRUE(std::isfinite(DesignModel.CompositeAxialForce));
+      }
+      CalcCapacityCurves(1, 1, 1, 1, Classes());
+      for (int g = 1; g <= 2; ++g) {
+        for (const TCapacityCurvePoint& p : CapacityCurveLists[1][1][1][g])
+          EXPECT_TRUE(std::isfinite(p.N) && std::isfinite(p.Mx) && std::isfinite(p.EpsTopY))
+              << c.t << " " << c.air;
+        EXPECT_TRUE(std::isfinite(DesignModel.CurveMaxMoment[1][1][1][g]));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvalinjari
