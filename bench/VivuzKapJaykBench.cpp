@@ -2,8 +2,11 @@
 // the same filled with C35/45; with 12 bars Ø25; with an inner tube 508 × 10; and a zig-zag
 // pair of the empty tube. Each design is loaded and its capacity curves run as the quick
 // calculation does (fixed strain tables) and as the accurate one does (strain tables from the
-// searched points of the interaction curve). The counters give the strain planes integrated
-// per run ("integrations") and the time per run is Google Benchmark's.
+// searched points of the interaction curve); the accurate strain table of a steel tube alone is
+// timed for the class-4 813 × 12.5 (elastic limit) and for a class-2 610 × 14.2 (plastic). The
+// counters give the strain planes integrated per run ("integrations"), the concrete elements
+// that took their values from their mirror element ("reuses"), the points of the first curve
+// and its moment at N = 0 (kNm/m); the time per run is Google Benchmark's.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -22,7 +25,7 @@ namespace {
 
 using namespace korvalinjari;
 
-enum TReference { kEmpty, kFilled, kBars, kInnerTube, kZigZag };
+enum TReference { kEmpty, kFilled, kBars, kInnerTube, kZigZag, kPlastic };
 
 TTerasRec Steel(const char* name, double fy, double E) {
   TTerasRec s;
@@ -66,28 +69,29 @@ TTubeClasses SetUp(TReference ref) {
   m.BucklingMode = 1;
   m.WallType = ref == kZigZag ? WallTypeZigZagWall : WallTypeZavezErod;
   m.LockType = 1;
-  m.FillType = ref == kEmpty || ref == kZigZag ? FillNone
-               : ref == kFilled                ? FillConcrete
-               : ref == kBars                  ? FillConcreteBars
-                                               : FillConcreteBarsTube;
-  const TPileRec pile = Tube(813, 12.5);
+  m.FillType = ref == kEmpty || ref == kZigZag || ref == kPlastic ? FillNone
+               : ref == kFilled                                   ? FillConcrete
+               : ref == kBars                                     ? FillConcreteBars
+                                                                  : FillConcreteBarsTube;
+  const TPileRec pile = ref == kPlastic ? Tube(610, 14.2) : Tube(813, 12.5);
   const TTerasRec s355 = Steel("S355", 355, 210000);
   m.PileRecs[1] = m.PileRecs[2] = pile;
   m.WorkPileRecs[1][1] = m.WorkPileRecs[1][2] = pile;
   m.SteelRecs[1] = m.SteelRecs[2] = m.SteelRecs[6] = s355;
-  m.CorrosionAllowances.Air[1] = 1.0;
-  m.CorrosionAllowances.Soil[1] = 2.0;
+  const double air = ref == kPlastic ? 0.5 : 1.0, soil = ref == kPlastic ? 1.0 : 2.0;
+  m.CorrosionAllowances.Air[1] = air;
+  m.CorrosionAllowances.Soil[1] = soil;
   m.SheetAngle[1] = 20;
-  m.SystemWidth[1] = 0.813 + 1.2 + 0.05;
+  m.SystemWidth[1] = pile.Diameter / 1000 + 1.2 + 0.05;
   m.SystemWidthAlongWall[1] =
       ref == kZigZag ? m.SystemWidth[1] * std::cos(DegToRad(20)) : m.SystemWidth[1];
   m.SystemWidthAcrossWall[1] = ref == kZigZag ? m.SystemWidth[1] * std::sin(DegToRad(20)) : 0;
   TTubeClasses classes;
-  classes[1] = TubeSectionClass(pile, s355, 1.0);
-  classes[2] = TubeSectionClass(pile, s355, 2.0);
+  classes[1] = TubeSectionClass(pile, s355, air);
+  classes[2] = TubeSectionClass(pile, s355, soil);
   m.TubeClass[1] = classes;
-  m.LocalBucklingStrength[1][1][1] = TubeLocalBucklingStrength(pile, s355, 1.0);
-  m.LocalBucklingStrength[1][1][2] = TubeLocalBucklingStrength(pile, s355, 2.0);
+  m.LocalBucklingStrength[1][1][1] = TubeLocalBucklingStrength(pile, s355, air);
+  m.LocalBucklingStrength[1][1][2] = TubeLocalBucklingStrength(pile, s355, soil);
   TBetoniRec c35;
   c35.BetLujTxt = "C35/45";
   c35.BetIndex = BetoniCylinderEntered;
@@ -114,9 +118,11 @@ void RunCurves(benchmark::State& state, TReference ref, bool accurate) {
   const TTubeClasses classes = SetUp(ref);
   DesignModel.AccurateRun = accurate;
   long integrations = 0;
+  long reuses = 0;
   long runs = 0;
   for (auto _ : state) {
     const long before = KapJaykInstance.Integrations();
+    const long reusedBefore = KapJaykInstance.ConcreteReuses();
     LoadKapJaykFromModel(1, 1, classes);
     CalcCapacityCurves(1, 1, 1, 1, classes);
     if (ref == kZigZag) {
@@ -124,9 +130,11 @@ void RunCurves(benchmark::State& state, TReference ref, bool accurate) {
       CalcZigZagCapacityCurves(1, 1, 1, classes);
     }
     integrations += KapJaykInstance.Integrations() - before;
+    reuses += KapJaykInstance.ConcreteReuses() - reusedBefore;
     ++runs;
   }
   state.counters["integrations"] = static_cast<double>(integrations) / static_cast<double>(runs);
+  state.counters["reuses"] = static_cast<double>(reuses) / static_cast<double>(runs);
   state.counters["points"] =
       static_cast<double>(CapacityCurveLists[1][ref == kZigZag ? 3 : 1][1][1].size());
   state.counters["M0_kNm"] = [&] {
@@ -190,6 +198,15 @@ void BM_AccurateZigZag(benchmark::State& s) {
 void BM_AccurateTableEmpty(benchmark::State& s) {
   RunAccurateTable(s, kEmpty);
 }
+void BM_AccurateTablePlastic(benchmark::State& s) {
+  RunAccurateTable(s, kPlastic);
+}
+void BM_QuickPlastic(benchmark::State& s) {
+  RunCurves(s, kPlastic, false);
+}
+void BM_AccuratePlastic(benchmark::State& s) {
+  RunCurves(s, kPlastic, true);
+}
 
 BENCHMARK(BM_QuickEmpty)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuickFilled)->Unit(benchmark::kMillisecond);
@@ -202,6 +219,9 @@ BENCHMARK(BM_AccurateBars)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccurateInnerTube)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccurateZigZag)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccurateTableEmpty)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccurateTablePlastic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickPlastic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccuratePlastic)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
