@@ -18,6 +18,7 @@
 #include "NormCons.h"
 #include "ResultLists.h"
 #include "Teras.h"
+#include "VivuzCalc.h"
 #include "VivuzKapJayk.h"
 #include "VivuzMuut.h"
 
@@ -104,12 +105,12 @@ TTubeClasses SetUp(TReference ref) {
   if (ref == kInnerTube) m.TubeRec = Tube(508, 10);
   if (ref == kBars) {
     if (!BarSteel) BarSteel = TTerasMaterClass::CreateParam(Steel("A500HW", 500, 200000));
-    const double R = 813 / 2.0 - 12.5 - 50 - 12.5;
-    for (int i = 0; i < 12; ++i) {
-      const double a = HalfPi - Pi / 12 + i * Pi / 6;
-      AddBar(1, Double2Point{R * std::cos(a), R * std::sin(a)}, BarSteel.get(), 25,
-             Pi / 4 * 25 * 25);
-    }
+    THarTerRec size;
+    size.FileId = 1;
+    size.TerFii = 25;
+    size.TerAla = Pi / 4 * 25 * 25;
+    m.BarSteelObj = BarSteel.get();
+    LayoutBars(true, 12, size, 50, 1);
   }
   return classes;
 }

@@ -13,6 +13,7 @@
 #include "NormCons.h"
 #include "ResultLists.h"
 #include "Teras.h"
+#include "VivuzCalc.h"
 #include "VivuzMuut.h"
 
 namespace korvalinjari {
@@ -616,12 +617,16 @@ TEST_F(VivuzKapJaykTest, FilledCurvesAndBarsAddCapacity) {
   for (int i = 0; i < 3; ++i) {
     Design(610, 14.2, fills[i]);
     CreateBarList();
-    if (fills[i] == FillConcreteBars)
-      for (int b = 0; b < 12; ++b) {
-        const double a = HalfPi - Pi / 12 + b * Pi / 6;
-        AddBar(1, Double2Point{220 * std::cos(a), 220 * std::sin(a)}, steel.get(), 25,
-               Pi / 4 * 625);
-      }
+    if (fills[i] == FillConcreteBars) {
+      // Twelve bars Ø25 at 50 mm from the tube's inside face.
+      THarTerRec size;
+      size.FileId = 7;
+      size.TerFii = 25;
+      size.TerAla = Pi / 4 * 625;
+      DesignModel.BarSteelObj = steel.get();
+      ASSERT_EQ(LayoutBars(true, 12, size, 50, 1), 1);
+      ASSERT_EQ(BarList[1].size(), 12u);
+    }
     Load();
     CalcCapacityCurves(1, 1, 1, 1, Classes());
     m0[i] = MomentAtZero(1, 1);
