@@ -12,11 +12,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "Checked.h"
+#include "Exceptions.h"
 #include "FrHarTer.h"
+#include "MathPack.h"
 #include "PileDat.h"
+#include "SheetPileDat.h"
 #include "Teras.h"
+#include "VivuzMuut.h"
 
 namespace korvalinjari {
 
@@ -178,5 +184,151 @@ void CopySheetPileOutline();
 // without corners, gets the straight line of the gap. Outline 1 stays as it is, so the sheet
 // pile's own outline is at hand again when the wall type changes back.
 void BuildSheetPileOutlines();
+
+// ---------------------------------------------------------------------------------------------
+// The wall capacity driver: for a level of the designed wall (calculation 1) the system widths,
+// the corroded working pile, the section classes, the uncorroded and corroded section values,
+// the stiffness of the filled section, the capacity curves with their moment at zero axial
+// force, and the element resistances of both levels; the same for the user's comparison
+// structure (calculation 2, level 1 only).
+
+// Connector widths (m) of the lock types.
+inline constexpr double LockWidthE21 = 0.05;
+inline constexpr double LockWidthE22 = 0.065;
+inline constexpr double LockWidthRMRF = 0.064;
+// The modulus (MPa) with which the element resistances of the tube are computed.
+inline constexpr double ElementResistanceModulus = 210000.0;
+
+// The connector width (m) of a lock type; 0 for an unknown type.
+double GetLockWidth(int32_t LockType);
+// The pile centre distance (m): D / 1000, plus the sheet pile's system width for wall types 1
+// and 3, plus the connector width. Angle is not used.
+double CalcSystemWidth(int32_t WallType, int32_t LockType, const TPileRec& Pile, double Angle,
+                       const TSheetPileRec& Sheet);
+// The system width projected for a zig-zag wall (wall type 3) of angle Angle (degrees): across
+// the wall line (Mode 1, times sin) or along it (Mode 2, times cos). Other wall types and modes
+// give the system width itself.
+double CalcProjectedSystemWidth(int32_t Mode, int32_t WallType, int32_t LockType, double Angle,
+                                const TPileRec& Pile, const TSheetPileRec& Sheet);
+// The overall depth of the wall (m): D / 1000 for wall types 1 and 2, plus the system width
+// times sin(Angle) for a zig-zag wall; 0 for any other wall type.
+double CalcWallDepth(int32_t WallType, int32_t LockType, const TPileRec& Pile, double Angle,
+                     const TSheetPileRec& Sheet);
+// Dst := Src with the wall thinned by the inside corrosion and the ring area (mm²) to match.
+void ReducePileForInsideCorrosion(const TPileRec& Src, TPileRec& Dst, double InsideCorrosion);
+
+// Everything of one level of the designed wall (see above); the element resistances of both
+// levels. UseInsideCorrosion 0 computes without inside corrosion, 1 with the entered one (any
+// other value keeps the effective allowance as it is). Returns 0, or -1 without writing
+// anything when the level has no pile chosen (FileId < 0).
+int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion);
+// The corroded steel section of a pile (calculation, pile id 1..2, level) by integration:
+// area, second moment, modulus, the shift of the centroid and the stiffnesses; all 0 for a tube
+// worn through by its outside corrosion. Calculation 1, pile 1 also gets the values per metre.
+void CalcCorrodedSteelSection(int32_t Calc, int32_t PileId, int32_t Level,
+                              const TTubeClasses& Classes);
+// The combined steel section of a zig-zag unit of the level: its centroid offset (mm), area
+// (mm²/m) and section modulus (cm³/m) per metre of wall.
+void CalcZigZagSection(int32_t Level);
+// The curve of pile id 4 of both faces: point by point the mean of the curves of pile ids 1
+// and 2 (as many points as the shorter has).
+void BuildMeanCapacityCurve(int32_t Calc, int32_t Level);
+// MomentAtZeroAxial[Calc][PileId][Level][Face] := the moment of that capacity curve at axial
+// force 0. A curve that ends at a point within the search tolerance of zero axial force (0.5 kN
+// per pile) takes that point's moment. A curve that reaches no zero axial force gives 0 and a
+// calculation notice; the result is then false.
+bool CalcMomentAtZeroAxial(int32_t Calc, int32_t PileId, int32_t Level, int32_t Face);
+
+// The whole wall calculation of the designed wall, both levels, as the input frame runs it after
+// every input change (quick) or with AccurateRun set (accurate): system widths and wall depth,
+// the sheet-pile outlines, CalcWallCapacity of level 1 and level 2, then the force shares of the
+// composite section are cleared. Returns 0 when both levels were computed; -1 without writing
+// anything when no pile is chosen for level 1; else the nonzero result of the level that
+// stopped it (the later steps are then skipped). An accurate run sets ResultsCurrent when both
+// levels have been computed and clears it otherwise (also when an exception leaves it).
+int32_t CalcWholeWallCapacity(int32_t UseInsideCorrosion);
+
+// The capacity of the comparison structure (PileRecs[3], SteelRecs[3], SheetPileRecs[2],
+// SheetAngle[2], the allowances of level 1) as calculation 2: its system widths, working pile,
+// steel section, capacity curves and MomentCapacity[3]. Returns 0.
+int32_t CalcUserStructureCapacity(int32_t UseInsideCorrosion);
+
+// Notices of the calculation for the user (a result it could not form). The shell installs a
+// handler; without one a notice is written to the log as a warning. Returns the handler it
+// replaces.
+using TCalcNoticeHandler = std::function<void(const std::string& Text)>;
+TCalcNoticeHandler SetCalcNoticeHandler(TCalcNoticeHandler Handler);
+
+// ---------------------------------------------------------------------------------------------
+// The check of the design loads on the interaction curves: the N-M capacity curves of a level
+// reduced for the shear force (InteractionCurveLists[3]), and the resistances at the design
+// point. A load the curves do not cover raises ELoadCheckFailed.
+
+// The load that the reduced curves of a level cannot carry.
+enum class TDesignLoad { AxialForce, Moment, Shear };
+
+// "N is too large", "M is too large" or "V is too large" followed directly by the level number.
+class ELoadCheckFailed : public EAssertionFailed {
+ public:
+  ELoadCheckFailed(TDesignLoad Load, int32_t Level);
+  const char* ClassName() const noexcept override { return "EAssertionFailed"; }
+  TDesignLoad Load() const noexcept { return FLoad; }
+  int32_t Level() const noexcept { return FLevel; }
+
+ private:
+  TDesignLoad FLoad;
+  int32_t FLevel;
+};
+
+// The face's capacity curve reduced for VEd by EN 1993-1-1 6.2.8: every point (M rounded to
+// 0.1 kNm/m, N) times 1 - rho, rho = (2 |VEd| / VRd - 1)² when |VEd| is at least VRd / 2, with
+// VRd the level's shear resistance; a shear force of VRd or more leaves no resistance (rho 1).
+// Axial forces below 0 become 0. Points (passed as 20) is not used.
+void ReduceCurveForShear(int32_t Points, int32_t Calc, int32_t PileId, double VEd, int32_t Level,
+                         int32_t Face);
+// The compressive stress limits (MPa, negative) of the air and the soil face of a class-4 tube
+// under the shear force VEd by the interaction of meridional compression and shear of
+// EN 1993-1-6 (fabrication quality class B). Calc, PileId and OtherFace are not used, and the
+// modulus is always ElementResistanceModulus. A shear stress the tube cannot carry raises
+// ELoadCheckFailed (shear).
+void CalcClass4StressLimits(int32_t Calc, int32_t PileId, int32_t Level, double VEd, double E,
+                            double GammaM1, int32_t OtherFace, double& LimitAir, double& LimitSoil);
+// The face's capacity curve of a class-4 tube reduced for VEd: every point scaled by the share
+// of its edge stresses that the stress limits leave (the edge strains of the first point of the
+// class-4 face's curve when this face is not the class-4 one). A zero shear force copies the
+// curve.
+void ReduceCurveForShearClass4(int32_t FaceClass, int32_t Points, int32_t Calc, double VEd,
+                               int32_t PileId, int32_t Level, int32_t Face);
+// The moment of the face's reduced curve at NEd; ELoadCheckFailed (axial force) when NEd lies
+// outside the curve's axial forces.
+double InterpolateNOnCurve(int32_t Level, int32_t Face, double NEd);
+// The axial force of the level's reduced curves at MEd (face 1, else face 2); ELoadCheckFailed
+// (moment) when MEd lies outside the moments of both.
+double InterpolateMOnCurve(int32_t Level, double MEd);
+// DesignPointsAtAxialForce[Level][1..2] and DesignPointAtMoment[Level].
+void CalcDesignPointCapacities(int32_t Level, double NEd, double MEd);
+// The check of LevelLoads as the main window runs it: both faces of level 1 and of level 2
+// reduced for their shear force (the class-4 rule when a face of the level is class 4), then the
+// design points of level 1 and level 2. The first load that cannot be carried ends the check
+// with ELoadCheckFailed.
+void CheckDesignLoadsOnCurves();
+
+// ---------------------------------------------------------------------------------------------
+// Shear interaction curves: how the wall's bending resistance (family 1, per level and face) and
+// the section's axial resistance (family 2, per level) fall as the shear force grows, in
+// InteractionCurveLists as (shear force kN/m, moment kNm/m or axial force kN/m) points.
+
+// The shear fractions of the shell-buckling curve: 0, 0.05, ... 0.5, 0.6, ... 0.9, 0.95, 0.97,
+// 0.98, 0.99, 1.0 for the indices 0 to 20; any other index 0.
+double ShearFraction(int32_t Index);
+// The step of a curve of a concrete-filled tube: the full resistance M0 up to the filled
+// section's shear resistance VRd, then the steel-only value. PassedOnce and StepDone start false
+// for each curve.
+void ApplyFilledShearStep(int32_t Face, Double2Point& Point, bool& PassedOnce, double VRd,
+                          double M0, double SteelValue, bool& StepDone);
+// Steps + 1 points of the wall's M-V curve of a level and face (family 1).
+void BuildWallShearMomentCurve(int32_t Steps, int32_t Level, int32_t Face);
+// Steps + 1 points of the section's N-V curve of a level (family 2, face 1).
+void BuildSectionShearMomentCurve(int32_t Steps, int32_t Level);
 
 }  // namespace korvalinjari

@@ -1,0 +1,262 @@
+// The check of the design loads of a wall level on its N-M interaction curves: the capacity
+// curves reduced for the shear force (EN 1993-1-1 6.2.8 for classes 1 to 3, the interaction of
+// meridional compression and shear of EN 1993-1-6 for class 4), and the resistances at the
+// design point. A load that the reduced curves do not cover ends the check with
+// ELoadCheckFailed, which the main window catches to mark the load field.
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "MathPack.h"
+#include "ResultLists.h"
+#include "VivuzCalc.h"
+#include "VivuzMuut.h"
+
+namespace korvalinjari {
+
+namespace {
+
+constexpr double Sqrt3 = std::numbers::sqrt3;
+
+// The fabrication quality of the shell-buckling check of the load check: class B.
+constexpr double Class4FabricationQ = 25.0;
+constexpr double Class4ShearAlpha = 0.65;
+
+void CheckLevel(int32_t Level) {
+  if (Level < 1 || Level > 2) RaiseRangeError();
+}
+void CheckFace(int32_t Face) {
+  if (Face < 1 || Face > 2) RaiseRangeError();
+}
+
+std::string LoadCheckText(TDesignLoad Load, int32_t Level) {
+  const char* text = Load == TDesignLoad::AxialForce ? "N is too large"
+                     : Load == TDesignLoad::Moment   ? "M is too large"
+                                                     : "V is too large";
+  return text + std::to_string(Level);
+}
+
+// The buckling factors of one face of the level's tube under meridional compression and under
+// shear, and the face's shear area (mm²). A face worn through has factors and area 0.
+struct TClass4Face {
+  double ChiTau = 0;
+  double ChiX = 0;
+  double ShearArea = 0;
+  double KTau() const { return 1.75 + 0.25 * ChiTau; }
+  double KX() const { return 1.25 + 0.75 * ChiX; }
+};
+
+TClass4Face Class4Face(double D, double t, double c, double ci, double fy, double E,
+                       double gammaM1) {
+  TClass4Face face;
+  const double te = t - c - ci;
+  const double r = (D / 2 - c) - te / 2;
+  if (!(te > 0 && r > 0)) return face;
+  face.ShearArea = Pi * r * te;
+  const double fyk = MaxReal(fy, 0);
+
+  const double omega = 8.7 * r / te;
+  const double tauCr = 0.75 * E * ShearBucklingCTau * std::sqrt(1 / omega) * te / r;
+  if (tauCr > 0) {
+    const double lambda = std::sqrt(fyk / Sqrt3 / tauCr);
+    const double lambdaP = std::sqrt(Class4ShearAlpha / (1 - ShearBucklingBeta));
+    if (lambda <= ShearLambda0)
+      face.ChiTau = ShearBucklingChiH - (lambda / ShearLambda0) * (ShearBucklingChiH - 1);
+    else if (lambda < lambdaP)
+      face.ChiTau =
+          1 - ShearBucklingBeta *
+                  std::pow((lambda - ShearLambda0) / (lambdaP - ShearLambda0), ShearBucklingEta);
+    else
+      face.ChiTau = Class4ShearAlpha / (lambda * lambda);
+  }
+
+  const double sigmaCr = 0.605 * E * MeridionalBucklingCx * te / r;
+  if (sigmaCr > 0) {
+    const double dw = std::sqrt(te * r) / Class4FabricationQ;
+    const double alpha = 0.83 / (1 + 2.2 * std::pow(dw / te, 0.88));
+    const double beta = 1 - 0.95 / (1 + 1.2 * dw / te);
+    const double eta = 5.4 / (1 + 4.6 * dw / te);
+    const double lambda = std::sqrt(fyk / sigmaCr);
+    const double lambdaP = std::sqrt(alpha / (1 - beta));
+    // The plateau of the stocky range rises to gamma_M1 at a slenderness of 0.
+    if (lambda <= MeridionalLambda0)
+      face.ChiX = gammaM1 - (lambda / MeridionalLambda0) * (gammaM1 - 1);
+    else if (lambda < lambdaP)
+      face.ChiX =
+          1 - beta * std::pow((lambda - MeridionalLambda0) / (lambdaP - MeridionalLambda0), eta);
+    else
+      face.ChiX = alpha / (lambda * lambda);
+  }
+  return face;
+}
+
+// The points of the shear-reduced curve of a level and face.
+const TInteractionCurve& ReducedCurve(int32_t Level, int32_t Face) {
+  return InteractionCurveLists[3][Level][Face];
+}
+
+}  // namespace
+
+ELoadCheckFailed::ELoadCheckFailed(TDesignLoad Load, int32_t Level)
+    : EAssertionFailed(LoadCheckText(Load, Level)), FLoad(Load), FLevel(Level) {}
+
+void ReduceCurveForShear(int32_t /*Points*/, int32_t Calc, int32_t PileId, double VEd,
+                         int32_t Level, int32_t Face) {
+  CheckLevel(Level);
+  CheckFace(Face);
+  const TCapacityCurve& curve = CapacityCurveLists[Calc][PileId][Level][Face];
+  const double VRd = GetLevelShearCapacity(Level, DesignModel.FillType);
+  // The shear force acts either way; its magnitude reduces the resistance.
+  const double v = std::fabs(VEd);
+  double rho = 0;
+  if (!(v < VRd)) {
+    // At or beyond the shear resistance nothing is left; a zero shear force never reduces.
+    rho = v == 0 ? 0.0 : 1.0;
+  } else if (v >= VRd / 2) {
+    const double k = 2 * v / VRd - 1;
+    rho = k * k;
+  }
+  ClearInteractionCurve(3, Level, Face);
+  for (const TCapacityCurvePoint& p : curve) {
+    double M = RoundToDecimals(1, p.Mx);
+    double N = p.N;
+    if (rho != 0) {
+      M *= 1 - rho;
+      N *= 1 - rho;
+    }
+    if (N < 0) N = 0;
+    AddInteractionCurvePoint(3, Level, Face, Double2Point{M, N});
+  }
+}
+
+void CalcClass4StressLimits(int32_t /*Calc*/, int32_t /*PileId*/, int32_t Level, double VEd,
+                            double /*E*/, double GammaM1, int32_t /*OtherFace*/, double& LimitAir,
+                            double& LimitSoil) {
+  CheckLevel(Level);
+  const TDesignModel& m = DesignModel;
+  const double E = ElementResistanceModulus;
+  const double D = m.PileRecs[Level].Diameter;
+  const double t = m.PileRecs[Level].Wall;
+  const double fy = m.SteelRecs[Level].AMRaja;
+  const double ci = m.CorrosionAllowances.Inside[Level][1];
+  const TClass4Face air = Class4Face(D, t, m.CorrosionAllowances.Air[Level], ci, fy, E, GammaM1);
+  const TClass4Face soil = Class4Face(D, t, m.CorrosionAllowances.Soil[Level], ci, fy, E, GammaM1);
+
+  const double v = std::fabs(VEd);
+  const double area = MinReal(air.ShearArea, soil.ShearArea);
+  const double tauRd = MinReal(air.ChiTau, soil.ChiTau) * fy / Sqrt3 / GammaM1;
+  // The utilisation of the shear buckling resistance; a tube without shear area or resistance
+  // carries no shear force at all.
+  double ratio = 0;
+  if (v != 0) {
+    const double tauEd = area > 0 ? v * m.SystemWidthAlongWall[1] * 1000 / area : HUGE_VAL;
+    ratio = tauRd > 0 ? tauEd / tauRd : HUGE_VAL;
+  }
+  const double u = 1 - std::pow(ratio, MaxReal(air.KTau(), soil.KTau()));
+  if (!(u > 0)) throw ELoadCheckFailed(TDesignLoad::Shear, Level);
+  LimitSoil = -std::pow(u, 1 / soil.KX()) * soil.ChiX * fy / GammaM1;
+  LimitAir = -std::pow(u, 1 / air.KX()) * air.ChiX * fy / GammaM1;
+}
+
+void ReduceCurveForShearClass4(int32_t FaceClass, int32_t /*Points*/, int32_t Calc, double VEd,
+                               int32_t PileId, int32_t Level, int32_t Face) {
+  CheckLevel(Level);
+  CheckFace(Face);
+  const TCapacityCurve& curve = CapacityCurveLists[Calc][PileId][Level][Face];
+  const int32_t otherFace = FaceClass == 4 ? Face : 3 - Face;
+  const bool useOther = otherFace != Face;
+  const TCapacityCurve& other = CapacityCurveLists[Calc][PileId][Level][otherFace];
+  ClearInteractionCurve(3, Level, Face);
+
+  const double gammaM1 = DesignModel.PartialFactorSet.GammaM1;
+  double limitAir = 0, limitSoil = 0;
+  CalcClass4StressLimits(Calc, PileId, Level, VEd, ElementResistanceModulus, gammaM1, otherFace,
+                         limitAir, limitSoil);
+  // The shear force acts either way; a zero one leaves the curve as it is.
+  const bool reduce = std::fabs(VEd) != 0;
+  // The limit of each edge: a face that is not class 4 takes the class-4 face's limit on both
+  // edges.
+  double limit1 = limitAir, limit2 = limitSoil;
+  if (useOther) limit1 = limit2 = Face == 2 ? limitAir : limitSoil;
+  const double Es = ElementResistanceModulus / 1000;
+
+  for (const TCapacityCurvePoint& p : curve) {
+    double M = p.Mx;
+    double N = p.N;
+    const TCapacityCurvePoint* strains = &p;
+    if (useOther && !other.empty()) strains = &other.front();
+    if (reduce) {
+      const double s1 = Es * strains->EpsTopY / gammaM1;
+      const double s2 = Es * strains->EpsBotY / gammaM1;
+      // An edge without strain has no stress to limit.
+      const double k1 = s1 != 0 ? MaxReal(s1, limit1) / s1 : 1.0;
+      const double k2 = s2 != 0 ? MaxReal(s2, limit2) / s2 : 1.0;
+      const double k = MinReal(k1, k2);
+      M = RoundToDecimals(1, k * M);
+      N = k * N;
+    }
+    AddInteractionCurvePoint(3, Level, Face, Double2Point{M, N});
+  }
+}
+
+double InterpolateNOnCurve(int32_t Level, int32_t Face, double NEd) {
+  CheckLevel(Level);
+  CheckFace(Face);
+  const TInteractionCurve& curve = ReducedCurve(Level, Face);
+  const Double2Point* above = nullptr;  // the last point at or above NEd
+  const Double2Point* below = nullptr;  // the first point at or below NEd
+  for (const Double2Point& p : curve) {
+    if (p.Yk >= NEd) above = &p;
+    if (below == nullptr && p.Yk <= NEd) below = &p;
+  }
+  if (above == nullptr || below == nullptr) throw ELoadCheckFailed(TDesignLoad::AxialForce, Level);
+  return InterpolateLinear(below->Yk, below->Xk, above->Yk, above->Xk, NEd);
+}
+
+double InterpolateMOnCurve(int32_t Level, double MEd) {
+  CheckLevel(Level);
+  // Face 1: a the last point at or below MEd, b the first at or above it.
+  const Double2Point* a = nullptr;
+  const Double2Point* b = nullptr;
+  for (const Double2Point& p : ReducedCurve(Level, 1)) {
+    if (p.Xk <= MEd) a = &p;
+    if (b == nullptr && p.Xk >= MEd) b = &p;
+  }
+  if (a != nullptr && b != nullptr) return InterpolateClamped(b->Xk, b->Yk, a->Xk, a->Yk, MEd);
+  // Face 2 bends the other way: c the last point at or above MEd, d the first at or below it.
+  const Double2Point* c = nullptr;
+  const Double2Point* d = nullptr;
+  for (const Double2Point& p : ReducedCurve(Level, 2)) {
+    if (p.Xk >= MEd) c = &p;
+    if (d == nullptr && p.Xk <= MEd) d = &p;
+  }
+  if (c != nullptr && d != nullptr) return InterpolateClamped(d->Xk, d->Yk, c->Xk, c->Yk, MEd);
+  throw ELoadCheckFailed(TDesignLoad::Moment, Level);
+}
+
+void CalcDesignPointCapacities(int32_t Level, double NEd, double MEd) {
+  CheckLevel(Level);
+  TDesignModel& m = DesignModel;
+  m.DesignPointsAtAxialForce[Level][1] = Double2Point{InterpolateNOnCurve(Level, 1, NEd), NEd};
+  m.DesignPointsAtAxialForce[Level][2] = Double2Point{InterpolateNOnCurve(Level, 2, NEd), NEd};
+  m.DesignPointAtMoment[Level] = Double2Point{MEd, InterpolateMOnCurve(Level, MEd)};
+}
+
+void CheckDesignLoadsOnCurves() {
+  const TDesignModel& m = DesignModel;
+  for (int32_t level = 1; level <= 2; ++level) {
+    const TTubeClasses& classes = m.TubeClass[level];
+    const double VEd = m.LevelLoads[level].V;
+    if (classes[1] == 4 || classes[2] == 4) {
+      for (int32_t face = 1; face <= 2; ++face)
+        ReduceCurveForShearClass4(classes[face], 20, 1, VEd, 1, level, face);
+    } else {
+      for (int32_t face = 1; face <= 2; ++face)
+        ReduceCurveForShear(20, 1, 1, VEd, level, face);
+    }
+  }
+  for (int32_t level = 1; level <= 2; ++level)
+    CalcDesignPointCapacities(level, m.LevelLoads[level].N, m.LevelLoads[level].M);
+}
+
+}  // namespace korvalinjari

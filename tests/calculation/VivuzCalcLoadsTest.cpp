@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Exceptions.h"
+#include "ResultLists.h"
+#include "VivuzCalc.h"
+#include "VivuzMuut.h"
+
+namespace korvalinjari {
+namespace {
+
+struct TPoint {
+  double N, M, EpsTop, EpsBot;
+};
+
+// A level with capacity curves filled by hand: the upper half of an N-M diagram traced from
+// uniform compression to tension, as the section runs leave it (N descending, face 2 bending
+// the other way).
+class VivuzCalcLoadsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearDesignModel();
+    CreateCurveLists();
+    DesignModel.FillType = FillNone;
+    DesignModel.PartialFactorSet.GammaM0 = 1.0;
+    DesignModel.PartialFactorSet.GammaM1 = 1.1;
+    for (int level = 1; level <= 2; ++level) {
+      DesignModel.TubeClass[level][1] = DesignModel.TubeClass[level][2] = 2;
+      DesignModel.PlasticShearResistance[level] = 200;
+      SetCurve(level, 1,
+               {{1000, 0, -2, -2}, {500, 300.04, -3, 1}, {0, 400, -3, 5}, {-200, 250, 1, 9}});
+      SetCurve(level, 2, {{1000, 0, -2, -2}, {500, -300, 1, -3}, {0, -400, 5, -3}});
+    }
+  }
+  void TearDown() override {
+    FreeCurveLists();
+    ClearDesignModel();
+  }
+
+  static void SetCurve(int level, int face, const std::vector<TPoint>& points) {
+    ClearCapacityCurve(1, 1, level, face);
+    for (const TPoint& p : points)
+      AddCapacityCurvePoint(1, 1, level, face, 0, p.N, p.M, 0, 0, 0, p.EpsTop, p.EpsBot, 90);
+  }
+  static const TInteractionCurve& Reduced(int level, int face) {
+    return InteractionCurveLists[3][level][face];
+  }
+  // The text and the load of the failure a call raises ("" when it raises none).
+  template <typename F>
+  static std::string Failure(F&& call, TDesignLoad* load = nullptr, int* level = nullptr) {
+    try {
+      call();
+    } catch (const ELoadCheckFailed& e) {
+      if (load) *load = e.Load();
+      if (level) *level = e.Level();
+      return e.what();
+    }
+    return "";
+  }
+};
+
+// rho = (2 VEd / VRd - 1)² from half the shear resistance on (EN 1993-1-1 6.2.8); the moments
+// are rounded to 0.1 kNm/m and a tension point keeps N = 0.
+TEST_F(VivuzCalcLoadsTest, PlasticReductionFollowsTheShearShare) {
+  struct Case {
+    double VEd, factor;
+  };
+  for (const Case c : {Case{0, 1}, Case{100, 1}, Case{150, 0.75}, Case{-150, 0.75},
+                       Case{199.9, 1 - std::pow(2 * 199.9 / 200 - 1, 2)}}) {
+    ReduceCurveForShear(20, 1, 1, c.VEd, 1, 1);
+    const TInteractionCurve& r = Reduced(1, 1);
+    ASSERT_EQ(r.size(), 4u) << c.VEd;
+    EXPECT_DOUBLE_EQ(r[0].Yk, 1000 * c.factor) << c.VEd;
+    EXPECT_DOUBLE_EQ(r[1].Xk, 300.0 * c.factor) << c.VEd;
+    EXPECT_DOUBLE_EQ(r[2].Xk, 400 * c.factor) << c.VEd;
+    EXPECT_EQ(r[3].Yk, 0) << c.VEd;
+    EXPECT_DOUBLE_EQ(r[3].Xk, 250 * c.factor) << c.VEd;
+  }
+  EXPECT_LT(Reduced(1, 1)[2].Xk, 1.0);  // just below VRd almost nothing is left
+}
+
+// A shear force at or beyond the shear resistance leaves no bending or axial resistance, and a
+// load check on it fails.
+TEST_F(VivuzCalcLoadsTest, ShearAtTheResistanceLeavesNothing) {
+  for (double VEd : {200.0, 350.0, -200.0}) {
+    ReduceCurveForShear(20, 1, 1, VEd, 2, 2);
+    for (const Double2Point& p : Reduced(2, 2)) {
+      EXPECT_EQ(p.Xk, 0) << VEd;
+      EXPECT_EQ(p.Yk, 0) << VEd;
+    }
+  }
+  DesignModel.LevelLoads[1] = TLevelLoad{50, 100, 100, true, true};
+  DesignModel.LevelLoads[2] = TLevelLoad{200, 100, 100, true, true};
+  TDesignLoad load{};
+  int level = 0;
+  EXPECT_EQ(Failure([] { CheckDesignLoadsOnCurves(); }, &load, &level), "N is too large2");
+  EXPECT_EQ(load, TDesignLoad::AxialForce);
+  EXPECT_EQ(level, 2);
+}
+
+// The level's shear resistance is the filled section's for a filled tube and the class-4 one
+// when a face is class 4.
+TEST_F(VivuzCalcLoadsTest, ReductionUsesTheLevelShearResistance) {
+  DesignModel.FilledShearResistance[1] = 400;
+  DesignModel.FillType = FillConcrete;
+  ReduceCurveForShear(20, 1, 1, 300, 1, 1);  // rho = 0.25 of 400
+  EXPECT_DOUBLE_EQ(Reduced(1, 1)[0].Yk, 750);
+  DesignModel.FillType = FillNone;
+  DesignModel.TubeClass[1][2] = 4;
+  DesignModel.Class4ShearResistance[1] = 100;
+  ReduceCurveForShear(20, 1, 1, 75, 1, 1);  // rho = 0.25 of 100
+  EXPECT_DOUBLE_EQ(Reduced(1, 1)[0].Yk, 750);
+}
+
+TEST_F(VivuzCalcLoadsTest, DesignPointsOnTheReducedCurves) {
+  ReduceCurveForShear(20, 1, 1, 0, 1, 1);
+  ReduceCurveForShear(20, 1, 1, 0, 1, 2);
+  CalcDesignPointCapacities(1, 250, -350);
+  const TDesignModel& m = DesignModel;
+  // Face 1 between (300.0, 500) and (400, 0); face 2 between (-300, 500) and (-400, 0).
+  EXPECT_DOUBLE_EQ(m.DesignPointsAtAxialForce[1][1].Xk, 350);
+  EXPECT_DOUBLE_EQ(m.DesignPointsAtAxialForce[1][1].Yk, 250);
+  EXPECT_DOUBLE_EQ(m.DesignPointsAtAxialForce[1][2].Xk, -350);
+  // A negative moment lies outside face 1 and is read on face 2.
+  EXPECT_DOUBLE_EQ(m.DesignPointAtMoment[1].Xk, -350);
+  EXPECT_DOUBLE_EQ(m.DesignPointAtMoment[1].Yk, 250);
+  // An axial force met by a point takes that point's moment.
+  EXPECT_DOUBLE_EQ(InterpolateNOnCurve(1, 1, 500), 300.0);
+  // A positive moment is read on face 1: between b = (300.0, 500), the first point at or above
+  // it, and a = (250, 0), the last point at or below it.
+  EXPECT_DOUBLE_EQ(InterpolateMOnCurve(1, 275), 250);
+}
+
+// The consistency failures name the load and the level directly after the text, and derive
+// from the platform's assertion failure.
+TEST_F(VivuzCalcLoadsTest, LoadsOutsideTheCurvesNameTheLoadAndLevel) {
+  for (int level = 1; level <= 2; ++level)
+    for (int face = 1; face <= 2; ++face)
+      ReduceCurveForShear(20, 1, 1, 0, level, face);
+  TDesignLoad load{};
+  int level = 0;
+  EXPECT_EQ(Failure([] { CalcDesignPointCapacities(1, 1000.5, 100); }, &load, &level),
+            "N is too large1");
+  EXPECT_EQ(load, TDesignLoad::AxialForce);
+  EXPECT_EQ(level, 1);
+  EXPECT_EQ(Failure([] { CalcDesignPointCapacities(2, 100, 400.5); }, &load, &level),
+            "M is too large2");
+  EXPECT_EQ(load, TDesignLoad::Moment);
+  EXPECT_EQ(Failure([] { CalcDesignPointCapacities(2, 100, -401); }), "M is too large2");
+  EXPECT_THROW(CalcDesignPointCapacities(1, -1, 100), EAssertionFailed);
+  try {
+    CalcDesignPointCapacities(1, 2000, 0);
+  } catch (const EAssertionFailed& e) {
+    EXPECT_STREQ(e.ClassName(), "EAssertionFailed");
+  }
+  EXPECT_THROW(CalcDesignPointCapacities(3, 1, 1), ERangeError);
+  EXPECT_THROW(ReduceCurveForShear(20, 1, 1, 0, 1, 3), ERangeError);
+
+  // The whole check stops at the first failure: level 1's moment, before level 2 is reached.
+  DesignModel.LevelLoads[1] = TLevelLoad{0, 100, 500, true, true};
+  DesignModel.LevelLoads[2] = TLevelLoad{0, 5000, 100, true, true};
+  DesignModel.DesignPointAtMoment[2] = Double2Point{7, 7};
+  EXPECT_EQ(Failure([] { CheckDesignLoadsOnCurves(); }), "M is too large1");
+  EXPECT_EQ(DesignModel.DesignPointAtMoment[2], (Double2Point{7, 7}));
+}
+
+// Class-4 tube: the stress limits of EN 1993-1-6 against the buckling factors of the element
+// resistances (the same tube of fabrication class B, slender enough to lie off the plateau).
+class VivuzCalcClass4Test : public VivuzCalcLoadsTest {
+ protected:
+  void SetUp() override {
+    VivuzCalcLoadsTest::SetUp();
+    TDesignModel& m = DesignModel;
+    m.SystemWidthAlongWall[1] = 1.5;
+    for (int level = 1; level <= 2; ++level) {
+      m.PileRecs[level].Diameter = 1220;
+      m.PileRecs[level].Wall = 8;
+      m.SteelRecs[level].AMRaja = 355;
+      m.CorrosionAllowances.Air[level] = 1;
+      m.CorrosionAllowances.Soil[level] = 1;
+      m.TubeClass[level][1] = 3;
+      m.TubeClass[level][2] = 4;
+      CalcMeridionalBucklingFactor(level, 1, ElementResistanceModulus);
+      CalcMeridionalBucklingFactor(level, 2, ElementResistanceModulus);
+      CalcLevelShearResistances(level, ElementResistanceModulus);
+    }
+  }
+};
+
+TEST_F(VivuzCalcClass4Test, StressLimitsFollowTheShearUtilisation) {
+  const TDesignModel& m = DesignModel;
+  const double chiX = m.MeridionalBucklingFactor[1][1];
+  const double chiTau = m.ShearBucklingFactor[1][1];
+  ASSERT_GT(chiX, 0);
+  ASSERT_LT(chiX, 1);
+  const double Vc4 = m.Class4ShearResistance[1];
+  const double kTau = 1.75 + 0.25 * chiTau, kX = 1.25 + 0.75 * chiX;
+  double air = 0, soil = 0;
+  CalcClass4StressLimits(1, 1, 1, 0, 1, 1.1, 2, air, soil);
+  EXPECT_NEAR(air, -chiX * 355 / 1.1, 1e-9);
+  EXPECT_NEAR(soil, air, 1e-9);
+  // Half the shear buckling resistance: (tauEd / tauRd)^k_tau = 0.5^k_tau.
+  CalcClass4StressLimits(1, 1, 1, Vc4 / 2, 1, 1.1, 2, air, soil);
+  const double u = 1 - std::pow(0.5, kTau);
+  EXPECT_NEAR(air, -std::pow(u, 1 / kX) * chiX * 355 / 1.1, 1e-9);
+  TDesignLoad load{};
+  EXPECT_EQ(
+      Failure([&] { CalcClass4StressLimits(1, 1, 2, Vc4 * 1.001, 1, 1.1, 2, air, soil); }, &load),
+      "V is too large2");
+  EXPECT_EQ(load, TDesignLoad::Shear);
+}
+
+// A class-3 air face with a class-4 soil face: the air face's curve is scaled by the soil limit
+// on both edge stresses of the first point of the soil face's curve; the soil face's own curve by
+// the air limit at its top and the soil limit at its bottom edge.
+TEST_F(VivuzCalcClass4Test, CurvesScaleByTheEdgeStressLimits) {
+  TDesignModel& m = DesignModel;
+  // Slightly more corrosion on the soil side, so that the two limits differ.
+  m.CorrosionAllowances.Soil[1] = 1.5;
+  const double V = m.Class4ShearResistance[1] / 2;
+  double air = 0, soil = 0;
+  CalcClass4StressLimits(1, 1, 1, V, 1, 1.1, 2, air, soil);
+  ASSERT_NE(air, soil);
+  const double sFirst = 210.0 * -2 / 1.1;  // the first point's edges, -2 per mille
+
+  ReduceCurveForShearClass4(3, 20, 1, V, 1, 1, 1);
+  const double kAir = std::min(std::max(sFirst, soil) / sFirst, 1.0);
+  const TInteractionCurve& a = Reduced(1, 1);
+  ASSERT_EQ(a.size(), 4u);
+  EXPECT_DOUBLE_EQ(a[0].Yk, kAir * 1000);
+  EXPECT_DOUBLE_EQ(a[2].Xk, RoundToDecimals(1, kAir * 400));
+  EXPECT_DOUBLE_EQ(a[3].Yk, kAir * -200);  // the class-4 reduction keeps tension
+
+  ReduceCurveForShearClass4(4, 20, 1, V, 1, 1, 2);
+  const TInteractionCurve& s = Reduced(1, 2);
+  ASSERT_EQ(s.size(), 3u);
+  // Point 1: top +1 per mille (tension, unlimited), bottom -3 per mille against the soil limit.
+  const double s2 = 210.0 * -3 / 1.1;
+  EXPECT_DOUBLE_EQ(s[1].Yk, std::max(s2, soil) / s2 * 500);
+  // Point 0: both edges -2 per mille, the top against the air limit, the bottom against soil;
+  // the smaller share of the two wins.
+  EXPECT_DOUBLE_EQ(s[0].Yk,
+                   std::max(std::max(sFirst, air), std::max(sFirst, soil)) / sFirst * 1000);
+
+  // No shear force: the curve as it is, unrounded.
+  ReduceCurveForShearClass4(3, 20, 1, 0, 1, 1, 1);
+  EXPECT_DOUBLE_EQ(Reduced(1, 1)[1].Xk, 300.04);
+}
+
+TEST_F(VivuzCalcClass4Test, ShearBeyondTheBucklingResistanceLeavesTheCurveEmpty) {
+  ReduceCurveForShear(20, 1, 1, 0, 2, 1);
+  ASSERT_FALSE(Reduced(2, 1).empty());
+  DesignModel.LevelLoads[1] = TLevelLoad{0, 100, 100, true, true};
+  DesignModel.LevelLoads[2] =
+      TLevelLoad{DesignModel.Class4ShearResistance[2] * 1.01, 1, 1, true, true};
+  EXPECT_EQ(Failure([] { CheckDesignLoadsOnCurves(); }), "V is too large2");
+  EXPECT_TRUE(Reduced(2, 1).empty());
+  // Level 1 was reduced by its class-4 rule before.
+  EXPECT_EQ(Reduced(1, 1).size(), 4u);
+}
+
+}  // namespace
+}  // namespace korvalinjari
