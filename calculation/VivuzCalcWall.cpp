@@ -7,10 +7,12 @@
 #include <string>
 #include <utility>
 
+#include "DesignCodeRules.h"
 #include "Logger.h"
 #include "MathPack.h"
 #include "ResultLists.h"
 #include "VivuzCalc.h"
+#include "VivuzKapJayk.h"
 #include "VivuzMuut.h"
 
 namespace korvalinjari {
@@ -32,6 +34,67 @@ void CalcNotice(const std::string& text) {
 // a / b; 0 where b is 0 (a tube worn through, a wall without width).
 double Quotient(double a, double b) {
   return b != 0 ? a / b : 0.0;
+}
+
+void CheckLevel(int32_t Level) {
+  if (Level < 1 || Level > 2) RaiseRangeError();
+}
+
+// The section values of the uncorroded tube for the steel section of a pile.
+void SetNominalSteelSection(int32_t PileId, int32_t Level) {
+  TDesignModel& m = DesignModel;
+  m.SteelArea[1][PileId][Level] = m.NominalArea[Level];
+  m.SteelInertia[1][PileId][Level] = m.NominalInertia[Level];
+  m.SteelModulus[1][PileId][Level] = m.NominalModulus[Level];
+  m.SteelCentroidOffset[1][PileId][Level] = 0;
+  m.SteelEI[1][PileId][Level] = 1e-5 * m.SteelE * m.NominalInertia[Level];
+  m.SteelEA[1][PileId][Level] = 1e-4 * m.SteelE * m.NominalArea[Level];
+}
+
+// The stiffness of the filled section of a pile of the level, characteristic values.
+void SetFilledStiffness(int32_t PileId, int32_t Level, const TTubeClasses& Classes) {
+  TDesignModel& m = DesignModel;
+  double eccentricity = 0, EA = 0, EI = 0;
+  CalcFilledSectionStiffness(1, PileId, Level, Classes, eccentricity, EA, EI);
+  m.CompositeEccentricity[PileId][Level] = eccentricity;
+  m.CompositeEA[PileId][Level] = EA;
+  m.CompositeEI[PileId][Level] = EI;
+}
+
+// The first face of a pile's curves is all a zig-zag wall computes: the other face of a single
+// pile holds nothing of this design.
+void ClearUncomputedFace(int32_t Level) {
+  TDesignModel& m = DesignModel;
+  ClearCapacityCurve(1, 1, Level, 2);
+  m.MomentAtZeroAxial[1][1][Level][2] = 0;
+  m.CurveMaxAxialForce[1][1][Level][2] = 0;
+  m.CurveMaxMoment[1][1][Level][2] = 0;
+  m.CurveMinMoment[1][1][Level][2] = 0;
+}
+
+// The element resistances of the corroded tube of both levels; the buckling factors first,
+// since the axial and moment resistances read them.
+void CalcElementResistances() {
+  const double E = ElementResistanceModulus;
+  CalcMeridionalBucklingFactor(1, 1, E);
+  CalcMeridionalBucklingFactor(2, 1, E);
+  CalcMeridionalBucklingFactor(1, 2, E);
+  CalcMeridionalBucklingFactor(2, 2, E);
+  CalcLevelShearResistances(1, E);
+  CalcLevelShearResistances(2, E);
+  CalcLevelAxialResistances(1, E);
+  CalcLevelAxialResistances(2, E);
+  CalcLevelMomentResistances(1);
+  CalcLevelMomentResistances(2);
+}
+
+// The effective inside allowance of a level: none (0), the entered one (1), or as it is.
+void SetEffectiveInsideCorrosion(int32_t Level, int32_t UseInsideCorrosion) {
+  OneBased<double, 1, 2>& inside = DesignModel.CorrosionAllowances.Inside[Level];
+  if (UseInsideCorrosion == 0)
+    inside[1] = 0;
+  else if (UseInsideCorrosion == 1)
+    inside[1] = inside[2];
 }
 
 }  // namespace
@@ -111,6 +174,176 @@ bool CalcMomentAtZeroAxial(int32_t Calc, int32_t PileId, int32_t Level, int32_t 
              std::to_string(Face) +
              " does not reach zero axial force; its moment resistance is taken as 0.");
   return false;
+}
+
+void CalcCorrodedSteelSection(int32_t Calc, int32_t PileId, int32_t Level,
+                              const TTubeClasses& Classes) {
+  TDesignModel& m = DesignModel;
+  // A tube worn through by its outside corrosion has no steel section: nothing of an earlier
+  // calculation may stay.
+  m.SteelArea[Calc][PileId][Level] = 0;
+  m.SteelInertia[Calc][PileId][Level] = 0;
+  m.SteelModulus[Calc][PileId][Level] = 0;
+  m.SteelEI[Calc][PileId][Level] = 0;
+  m.SteelEA[Calc][PileId][Level] = 0;
+  m.SteelCentroidOffset[Calc][PileId][Level] = 0;
+  const bool perMetre = Calc == 1 && PileId == 1;
+  if (perMetre) {
+    m.SteelInertiaPerMetre[Level] = 0;
+    m.SteelModulusPerMetre[Level] = 0;
+  }
+  const double outside =
+      MaxReal(m.CorrosionAllowances.Air[Level], m.CorrosionAllowances.Soil[Level]);
+  if (!(m.WorkPileRecs[Calc][Level].Wall - outside > 0)) return;
+
+  double offset = 0, area = 0, inertia = 0, modulus = 0;
+  CalcSteelSectionValues(Calc, PileId, Level, Classes, offset, area, inertia, modulus);
+  m.SteelInertia[Calc][PileId][Level] = inertia;
+  m.SteelModulus[Calc][PileId][Level] = modulus;
+  if (perMetre) {
+    m.SteelInertiaPerMetre[Level] = Quotient(inertia, m.SystemWidthAlongWall[1]);
+    m.SteelModulusPerMetre[Level] = Quotient(modulus, m.SystemWidthAlongWall[1]);
+  }
+  m.SteelArea[Calc][PileId][Level] = area;
+  m.SteelEI[Calc][PileId][Level] = 1e-5 * m.SteelE * inertia;
+  m.SteelEA[Calc][PileId][Level] = 1e-4 * m.SteelE * area;
+  m.SteelCentroidOffset[Calc][PileId][Level] = offset;
+}
+
+int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
+  CheckLevel(Level);
+  TDesignModel& m = DesignModel;
+  if (m.PileRecs[Level].FileId < 0) return -1;
+  const bool zigZag = m.WallType == WallTypeZigZagWall;
+
+  // 1. The system widths of the wall, from the upper level's pile.
+  if (Level == 1) {
+    const TPileRec& pile = m.PileRecs[1];
+    const TSheetPileRec& sheet = m.SheetPileRecs[1];
+    const double angle = m.SheetAngle[1];
+    m.SystemWidth[1] = CalcSystemWidth(m.WallType, m.LockType, pile, angle, sheet);
+    m.SystemWidthAlongWall[1] =
+        CalcProjectedSystemWidth(2, m.WallType, m.LockType, angle, pile, sheet);
+    m.SystemWidthAcrossWall[1] =
+        CalcProjectedSystemWidth(1, m.WallType, m.LockType, angle, pile, sheet);
+    m.WallDepth[1] = CalcWallDepth(m.WallType, m.LockType, pile, angle, sheet);
+  }
+
+  // 2.-4. The working pile and what is left of its wall on each face.
+  SetEffectiveInsideCorrosion(Level, UseInsideCorrosion);
+  const double inside = m.CorrosionAllowances.Inside[Level][1];
+  const double air = m.CorrosionAllowances.Air[Level];
+  const double soil = m.CorrosionAllowances.Soil[Level];
+  ReducePileForInsideCorrosion(m.PileRecs[Level], m.WorkPileRecs[1][Level], inside);
+  const TPileRec& work = m.WorkPileRecs[1][Level];
+  const TTerasRec& steel = m.SteelRecs[Level];
+  m.ResidualWallThickness[Level][1] = work.Wall - air;
+  m.ResidualWallThickness[Level][2] = work.Wall - soil;
+
+  // 5. Section classes of the uncorroded and of the corroded tube.
+  m.NominalTubeClass[Level] = TubeSectionClass(m.PileRecs[Level], steel, 0);
+  m.TubeClass[Level][1] = TubeSectionClass(work, steel, air);
+  m.TubeClass[Level][2] = TubeSectionClass(work, steel, soil);
+
+  // 6. The uncorroded tube: cm², cm⁴, cm³.
+  const double D = m.PileRecs[Level].Diameter;
+  const double t = m.PileRecs[Level].Wall;
+  const double d = D - 2 * t;
+  m.NominalArea[Level] = 0.01 * AnnulusArea(D / 2, D / 2 - t);
+  m.NominalInertia[Level] = 1e-4 * TubeSecondMoment(D, d);
+  m.NominalModulus[Level] = D != 0 ? 0.001 * TubeSectionModulus(D, d) : 0.0;
+
+  // 7. Local buckling of the corroded tube wall of each face.
+  m.LocalBucklingStrength[1][Level][1] = TubeLocalBucklingStrength(work, steel, air);
+  m.LocalBucklingStrength[1][Level][2] = TubeLocalBucklingStrength(work, steel, soil);
+
+  // 8. The section object for this level.
+  const TTubeClasses classes = m.TubeClass[Level];
+  LoadKapJaykFromModel(1, Level, classes);
+
+  // 9. The steel section: the nominal one without any corrosion, else integrated.
+  if (air == 0 && soil == 0 && inside == 0) {
+    SetNominalSteelSection(1, Level);
+    m.SteelInertiaPerMetre[Level] = Quotient(m.NominalInertia[Level], m.SystemWidthAlongWall[1]);
+    m.SteelModulusPerMetre[Level] = Quotient(m.NominalModulus[Level], m.SystemWidthAlongWall[1]);
+    if (zigZag) SetNominalSteelSection(2, Level);
+  } else {
+    CalcCorrodedSteelSection(1, 1, Level, classes);
+    if (zigZag) CalcCorrodedSteelSection(1, 2, Level, classes);
+  }
+
+  // 10. The force shares of the composite section belong to its own run below.
+  m.CompositeConcreteForce[0] = 0;
+  m.CompositeConcreteForce[1] = 0;
+  m.CompositeBarForce = 0;
+
+  // 11. The filled section: its stiffness and the share of the steel in its axial resistance.
+  if (m.FillType == FillNone) {
+    m.CompositeEI[1][Level] = 0;
+    m.CompositeEI[2][Level] = 0;
+    m.SteelContributionRatio = 0;
+  } else if (m.FillType >= FillFilled && m.FillType <= FillConcreteBarsTube) {
+    SetFilledStiffness(1, Level, classes);
+    if (zigZag) SetFilledStiffness(2, Level, classes);
+    if (m.FillType == FillFilled) {
+      m.SteelContributionRatio = 0;
+    } else {
+      CalcCompositeResistance(0, Level, classes);
+      CalcCompositeResistance(1, Level, classes);
+      // A section that carries no axial force has no share to give.
+      m.SteelContributionRatio = m.CompositeAxialForce != 0
+                                     ? CompositeRatio(m.CompositeTubeForce, m.CompositeAxialForce)
+                                     : 0.0;
+    }
+  }
+
+  // 12. The capacity curves (design values) and the moment resistance of the level.
+  CalcCapacityCurves(1, 1, 1, Level, classes);
+  CalcMomentAtZeroAxial(1, 1, Level, 1);
+  if (m.WallType == WallTypeZavezErod || m.WallType == WallTypeVYPileWall) {
+    CalcMomentAtZeroAxial(1, 1, Level, 2);
+    m.MomentCapacity[Level] = 0.001 * m.MomentAtZeroAxial[1][1][Level][1];
+  } else if (zigZag) {
+    ClearUncomputedFace(Level);
+    CalcZigZagSection(Level);
+    CalcCapacityCurves(1, 1, 2, Level, classes);
+    CalcMomentAtZeroAxial(1, 2, Level, 1);
+    BuildMeanCapacityCurve(1, Level);
+    CalcZigZagCapacityCurves(1, 1, Level, classes);
+    CalcMomentAtZeroAxial(1, 3, Level, 1);
+    CalcMomentAtZeroAxial(1, 3, Level, 2);
+    m.MomentCapacity[Level] = 0.001 * m.MomentAtZeroAxial[1][3][Level][1];
+  }
+
+  // 13. The element resistances of both levels.
+  CalcElementResistances();
+  return 0;
+}
+
+int32_t CalcWholeWallCapacity(int32_t UseInsideCorrosion) {
+  TDesignModel& m = DesignModel;
+  if (m.PileRecs[1].FileId < 0) return -1;
+  // Whatever this run computes replaces the results of the last accurate run; they are current
+  // again only when an accurate run has computed both levels.
+  m.ResultsCurrent = false;
+  const bool accurate = m.AccurateRun;
+  const TPileRec& pile = m.PileRecs[1];
+  const TSheetPileRec& sheet = m.SheetPileRecs[1];
+  const double angle = m.SheetAngle[1];
+  m.SystemWidth[1] = CalcSystemWidth(m.WallType, m.LockType, pile, angle, sheet);
+  m.SystemWidthAlongWall[1] =
+      CalcProjectedSystemWidth(2, m.WallType, m.LockType, angle, pile, sheet);
+  m.WallDepth[1] = CalcWallDepth(m.WallType, m.LockType, pile, angle, sheet);
+  BuildSheetPileOutlines();
+  for (int32_t level = 1; level <= 2; ++level) {
+    const int32_t result = CalcWallCapacity(level, UseInsideCorrosion);
+    if (result != 0) return result;
+  }
+  m.CompositeConcreteForce[0] = 0;
+  m.CompositeConcreteForce[1] = 0;
+  m.CompositeBarForce = 0;
+  m.ResultsCurrent = accurate;
+  return 0;
 }
 
 void CalcZigZagSection(int32_t Level) {

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Betoni.h"
+#include "DesignCodeRules.h"
 #include "Exceptions.h"
 #include "ResultLists.h"
 #include "VivuzCalc.h"
+#include "VivuzCalcDesignFixture.h"
 #include "VivuzMuut.h"
 
 namespace korvalinjari {
@@ -173,6 +176,249 @@ TEST_F(VivuzCalcWallTest, MomentAtZeroAxialForce) {
   m.MomentAtZeroAxial[2][3][2][1] = 99;
   EXPECT_FALSE(CalcMomentAtZeroAxial(2, 3, 2, 1));
   EXPECT_EQ(m.MomentAtZeroAxial[2][3][2][1], 0);
+}
+
+}  // namespace
+}  // namespace korvalinjari
+
+namespace korvalinjari {
+namespace {
+
+using test::ReferenceDesigns;
+using test::TReferenceDesign;
+
+class VivuzCalcWallDesignTest : public test::TDesignFixture {};
+
+// Every reference design, quick and accurate: both levels computed, a moment resistance on each
+// face, the resistances of the wall type's pile id, and the accurate results current only after
+// an accurate run.
+TEST_F(VivuzCalcWallDesignTest, EveryReferenceDesignQuickAndAccurate) {
+  for (const TReferenceDesign& d : ReferenceDesigns) {
+    SCOPED_TRACE(d.Name);
+    test::LoadReferenceDesign(d);
+    const TDesignModel& m = DesignModel;
+    double quick[3] = {};
+    for (bool accurate : {false, true}) {
+      SCOPED_TRACE(accurate ? "accurate" : "quick");
+      DesignModel.ResultsCurrent = !accurate;
+      ASSERT_EQ(Run(accurate), 0);
+      EXPECT_EQ(m.ResultsCurrent, accurate);
+      const int32_t id = PileIdForWallType(d.WallType, 0);
+      for (int level = 1; level <= 2; ++level) {
+        EXPECT_GT(m.MomentAtZeroAxial[1][id][level][1], 0) << level;
+        EXPECT_LT(m.MomentAtZeroAxial[1][id][level][2], 0) << level;
+        EXPECT_GT(m.CurveMaxAxialForce[1][id][level][1], 0) << level;
+        EXPECT_DOUBLE_EQ(m.MomentCapacity[level], 0.001 * m.MomentAtZeroAxial[1][id][level][1]);
+        if (!accurate) quick[level] = m.MomentCapacity[level];
+        // The refined curve meets the fixed one to a few per cent.
+        EXPECT_NEAR(m.MomentCapacity[level], quick[level], 0.05 * quick[level]) << level;
+        EXPECT_GT(m.PlasticShearResistance[level], 0) << level;
+        EXPECT_GT(m.SteelAxialResistance[level], 0) << level;
+      }
+      EXPECT_EQ(m.CompositeConcreteForce[0], 0);
+      EXPECT_EQ(m.CompositeConcreteForce[1], 0);
+      EXPECT_EQ(m.CompositeBarForce, 0);
+      if (d.Fill >= FillConcrete) {
+        EXPECT_GT(m.SteelContributionRatio, 0);
+        EXPECT_LT(m.SteelContributionRatio, 1);
+        EXPECT_GT(m.CompositeEI[1][2], m.SteelEI[1][1][2]);
+      } else {
+        EXPECT_EQ(m.SteelContributionRatio, 0);
+      }
+    }
+    EXPECT_TRUE(Notices.empty()) << Notices.front();
+    // A quick run replaces the accurate results.
+    ASSERT_EQ(Run(false), 0);
+    EXPECT_FALSE(m.ResultsCurrent);
+  }
+}
+
+// An uncorroded empty class-2 tube VYs600/16 of S355 against hand calculation: the axial
+// resistance A fy / gamma_M0 at uniform compression, the plastic shear resistance of
+// EN 1993-1-1 6.2.6 (Av = 2A / pi), the moment at N = 0 between the elastic and the plastic
+// moment of the tube, and the section values of the uncorroded tube.
+TEST_F(VivuzCalcWallDesignTest, EmptyTubeAgainstHandCalculation) {
+  test::LoadReferenceDesign(Design("Type1EmptyUncorroded"));
+  const TDesignModel& m = DesignModel;
+  const double D = 610, t = 16, d = D - 2 * t, fy = 355;
+  const double A = Pi / 4 * (D * D - d * d);
+  const double W = 0.610 + 0.6 + 0.05;
+  for (bool accurate : {false, true}) {
+    SCOPED_TRACE(accurate ? "accurate" : "quick");
+    ASSERT_EQ(Run(accurate), 0);
+    EXPECT_DOUBLE_EQ(m.SystemWidthAlongWall[1], W);
+    EXPECT_EQ(m.TubeClass[1][1], 2);
+    EXPECT_EQ(m.NominalTubeClass[1], 2);
+    const TCapacityCurve& curve = CapacityCurveLists[1][1][1][1];
+    ASSERT_FALSE(curve.empty());
+    EXPECT_NEAR(curve.front().N, A * fy / 1000 / W, 1e-6 * A * fy / 1000 / W);
+    EXPECT_NEAR(m.SteelAxialResistance[1], A * fy / 1000 / W, 1e-9);
+    EXPECT_NEAR(m.PlasticShearResistance[1], 2 * A / Pi * fy / std::sqrt(3.0) / 1000 / W, 1e-9);
+    const double Mel = Pi / 32 * (std::pow(D, 4) - std::pow(d, 4)) / D * fy / 1e6 / W;
+    const double Mpl = (D * D * D - d * d * d) / 6 * fy / 1e6 / W;
+    EXPECT_NEAR(m.ElasticMomentResistance[1][1], Mel, 1e-9);
+    EXPECT_NEAR(m.PlasticMomentResistance[1][1], Mpl, 1e-9);
+    for (int face = 1; face <= 2; ++face) {
+      const double M0 = std::fabs(m.MomentAtZeroAxial[1][1][1][face]);
+      EXPECT_GT(M0, Mel) << face;
+      EXPECT_LE(M0, Mpl) << face;
+    }
+  }
+  EXPECT_NEAR(m.NominalArea[1], A / 100, 1e-9);
+  EXPECT_NEAR(m.NominalInertia[1], Pi / 64 * (std::pow(D, 4) - std::pow(d, 4)) / 1e4, 1e-6);
+  EXPECT_NEAR(m.NominalModulus[1], Pi / 32 * (std::pow(D, 4) - std::pow(d, 4)) / D / 1e3, 1e-6);
+  // Without corrosion the steel section is the nominal one.
+  EXPECT_EQ(m.SteelArea[1][1][1], m.NominalArea[1]);
+  EXPECT_EQ(m.SteelInertia[1][1][1], m.NominalInertia[1]);
+  EXPECT_EQ(m.SteelCentroidOffset[1][1][1], 0);
+  EXPECT_DOUBLE_EQ(m.SteelEI[1][1][1], 1e-5 * 210000 * m.NominalInertia[1]);
+  EXPECT_DOUBLE_EQ(m.SteelInertiaPerMetre[1], m.NominalInertia[1] / W);
+  // The face against soil bends the other way with the same resistances.
+  EXPECT_EQ(m.ElasticMomentResistance[1][2], -m.ElasticMomentResistance[1][1]);
+  EXPECT_EQ(m.PlasticMomentResistance[1][2], -m.PlasticMomentResistance[1][1]);
+  EXPECT_EQ(m.BucklingMomentResistance[1][2], -m.BucklingMomentResistance[1][1]);
+  EXPECT_EQ(m.ResidualWallThickness[1][1], 16);
+}
+
+// Corrosion on one face only: the steel section is integrated, its area is half a ring worn on
+// that face, and its centroid moves off the axis.
+TEST_F(VivuzCalcWallDesignTest, CorrosionOnOneFaceIntegratesTheSection) {
+  test::LoadReferenceDesign(Design("Type1EmptyUncorroded"));
+  TDesignModel& m = DesignModel;
+  m.CorrosionAllowances.Soil[1] = 1.5;
+  ASSERT_EQ(Run(false), 0);
+  EXPECT_NEAR(m.SteelArea[1][1][1], CalcCorrodedRingArea(610, 16, 0, 1.5, 0) / 100, 1e-9);
+  EXPECT_LT(m.SteelArea[1][1][1], m.NominalArea[1]);
+  EXPECT_GT(std::fabs(m.SteelCentroidOffset[1][1][1]), 0.1);
+  EXPECT_DOUBLE_EQ(m.SteelEA[1][1][1], 1e-4 * 210000 * m.SteelArea[1][1][1]);
+  EXPECT_EQ(m.ResidualWallThickness[1][2], 14.5);
+  // Level 2 keeps the nominal section.
+  EXPECT_EQ(m.SteelArea[1][1][2], m.NominalArea[2]);
+  // The moment resistances of the two faces now differ.
+  EXPECT_NE(m.PlasticMomentResistance[1][2], -m.PlasticMomentResistance[1][1]);
+}
+
+// The entered inside corrosion counts only when the calculation is told so; the effective value
+// stays in the model.
+TEST_F(VivuzCalcWallDesignTest, InsideCorrosionCountsOnRequest) {
+  test::LoadReferenceDesign(Design("Type1EmptyUncorroded"));
+  TDesignModel& m = DesignModel;
+  m.CorrosionAllowances.Inside[1][2] = 0.5;
+  ASSERT_EQ(CalcWallCapacity(1, 0), 0);
+  EXPECT_EQ(m.CorrosionAllowances.Inside[1][1], 0);
+  EXPECT_EQ(m.WorkPileRecs[1][1].Wall, 16);
+  EXPECT_EQ(m.SteelArea[1][1][1], m.NominalArea[1]);
+  ASSERT_EQ(CalcWallCapacity(1, 1), 0);
+  EXPECT_EQ(m.CorrosionAllowances.Inside[1][1], 0.5);
+  EXPECT_EQ(m.WorkPileRecs[1][1].Wall, 15.5);
+  EXPECT_NEAR(m.SteelArea[1][1][1], CalcCorrodedRingArea(610, 16, 0, 0, 0.5) / 100, 1e-9);
+  ASSERT_EQ(CalcWallCapacity(1, 2), 0);  // any other value keeps the effective allowance
+  EXPECT_EQ(m.CorrosionAllowances.Inside[1][1], 0.5);
+}
+
+// The composite section of a concrete fill against EN 1994-1-1 6.7.3.2 without confinement:
+// the tube at its yield strength and the concrete core at its design strength (with the annex's
+// alpha_cc), characteristic and design values.
+TEST_F(VivuzCalcWallDesignTest, CompositeAxialForceOfTheFilledTube) {
+  test::LoadReferenceDesign(Design("Type1Concrete"));
+  TDesignModel& m = DesignModel;
+  for (int level = 1; level <= 2; ++level) {
+    m.CorrosionAllowances.Air[level] = m.CorrosionAllowances.Soil[level] = 0;
+    m.CorrosionAllowances.Inside[level][2] = 0;
+  }
+  ASSERT_EQ(CalcWallCapacity(1, 1), 0);
+  const double D = 813, t = 12.5, fy = 355;
+  const double Aa = Pi / 4 * (D * D - (D - 2 * t) * (D - 2 * t));
+  const double Ac = Pi / 4 * (D - 2 * t) * (D - 2 * t);
+  const double fck = m.FillConcreteValues.Fck;
+  const double alpha = GetAlfCcKer(0, m.DesignCode, m.FillConcreteValues) *
+                       GetAlfCcKer(1, m.DesignCode, m.FillConcreteValues);
+  EXPECT_EQ(fck, 35);
+  EXPECT_NEAR(m.CompositeTubeForce, Aa * fy / 1000, 1e-6 * Aa * fy / 1000);
+  EXPECT_NEAR(m.CompositeConcreteForce[1], Ac * alpha * fck / 1.5 / 1000, 1e-3);
+  EXPECT_NEAR(m.CompositeConcreteForce[0], Ac * alpha * fck / 1000, 1e-3);
+  const double NplRd = (Aa * fy + Ac * fck / 1.5) / 1000;
+  EXPECT_LE(m.CompositeAxialForce, NplRd * (1 + 1e-9));
+  EXPECT_NEAR(m.CompositeAxialForce, (Aa * fy + Ac * alpha * fck / 1.5) / 1000, 1e-3);
+  EXPECT_NEAR(m.SteelContributionRatio, m.CompositeTubeForce / m.CompositeAxialForce, 1e-12);
+  EXPECT_EQ(CheckSteelContributionRatio(m.SteelContributionRatio), 0);
+  // The filled tube limits the steel of its shear and axial resistances to 0.002 E only above
+  // 420 MPa: S355 keeps its strength.
+  EXPECT_NEAR(m.SteelAxialResistance[1], Aa * fy / 1000 / m.SystemWidthAlongWall[1], 1e-9);
+}
+
+// A zig-zag wall: the combined curve of the unit gives the resistances, the mean curve of the
+// two piles is formed, and the single pile's other face holds nothing.
+TEST_F(VivuzCalcWallDesignTest, ZigZagWallTakesTheCombinedCurve) {
+  test::LoadReferenceDesign(Design("Type1Empty"));
+  ASSERT_EQ(Run(false), 0);  // a design of another wall type before
+  test::LoadReferenceDesign(Design("Type3Empty"));
+  const TDesignModel& m = DesignModel;
+  ASSERT_EQ(Run(false), 0);
+  const double W = 0.813 + 0.6 + 0.05;
+  EXPECT_DOUBLE_EQ(m.SystemWidth[1], W);
+  EXPECT_NEAR(m.SystemWidthAlongWall[1], W * std::cos(DegToRad(20)), 1e-12);
+  EXPECT_NEAR(m.SystemWidthAcrossWall[1], W * std::sin(DegToRad(20)), 1e-12);
+  EXPECT_NEAR(m.WallDepth[1], 0.813 + W * std::sin(DegToRad(20)), 1e-12);
+  for (int level = 1; level <= 2; ++level) {
+    EXPECT_FALSE(CapacityCurveLists[1][3][level][1].empty());
+    EXPECT_FALSE(CapacityCurveLists[1][3][level][2].empty());
+    EXPECT_FALSE(CapacityCurveLists[1][2][level][1].empty());
+    EXPECT_FALSE(CapacityCurveLists[1][4][level][1].empty());
+    EXPECT_TRUE(CapacityCurveLists[1][4][level][2].empty());
+    EXPECT_TRUE(CapacityCurveLists[1][1][level][2].empty());
+    EXPECT_EQ(m.MomentAtZeroAxial[1][1][level][2], 0);
+    EXPECT_GT(m.MomentAtZeroAxial[1][2][level][1], 0);
+    // Two piles per unit over twice the width along the wall.
+    EXPECT_NEAR(m.ZigZagAreaPerMetre[level],
+                100 * (m.SteelArea[1][1][level] + m.SteelArea[1][2][level]) /
+                    (2 * m.SystemWidthAlongWall[1]),
+                1e-9);
+    // The unit's section modulus per metre lies far above that of a single pile.
+    EXPECT_GT(m.ZigZagModulusPerMetre[level], 2 * m.SteelModulusPerMetre[level]);
+  }
+}
+
+// A zig-zag unit at angle 0 lies on the wall line: its combined curve starts at the single
+// pile's uniform compression.
+TEST_F(VivuzCalcWallDesignTest, ZigZagUnitAtAngleZero) {
+  test::LoadReferenceDesign(Design("Type3Concrete"));
+  TDesignModel& m = DesignModel;
+  m.SheetAngle[1] = 0;
+  ASSERT_EQ(Run(false), 0);
+  EXPECT_EQ(m.SystemWidthAcrossWall[1], 0);
+  EXPECT_EQ(m.SystemWidthAlongWall[1], m.SystemWidth[1]);
+  EXPECT_EQ(m.WallDepth[1], 0.711);
+  EXPECT_NEAR(CapacityCurveLists[1][3][1][1].front().N, CapacityCurveLists[1][1][1][1].front().N,
+              1e-6 * CapacityCurveLists[1][1][1][1].front().N);
+}
+
+// The run of level 1 already recomputes the element resistances of level 2 from its inputs;
+// a level without a pile stops the calculation before anything of it is written.
+TEST_F(VivuzCalcWallDesignTest, LevelsAndMissingPiles) {
+  test::LoadReferenceDesign(Design("Type2Empty"));
+  TDesignModel& m = DesignModel;
+  ASSERT_EQ(Run(false), 0);
+  EXPECT_DOUBLE_EQ(m.SystemWidth[1], 0.610 + 0.064);
+  m.PileRecs[2] = test::FindVyPile("VYs600/20").PileRec();
+  ASSERT_EQ(CalcWallCapacity(1, 1), 0);
+  const double V2 = m.PlasticShearResistance[2];
+  ASSERT_EQ(Run(false), 0);
+  EXPECT_EQ(m.PlasticShearResistance[2], V2);
+
+  m.PileRecs[2].FileId = -1;
+  m.WorkPileRecs[1][2].Wall = 99;
+  m.AccurateRun = true;
+  m.ResultsCurrent = true;
+  EXPECT_EQ(CalcWholeWallCapacity(1), -1);
+  m.AccurateRun = false;
+  EXPECT_FALSE(m.ResultsCurrent);
+  EXPECT_EQ(m.WorkPileRecs[1][2].Wall, 99);
+  m.PileRecs[1].FileId = -1;
+  m.SystemWidth[1] = 7;
+  EXPECT_EQ(CalcWholeWallCapacity(1), -1);
+  EXPECT_EQ(m.SystemWidth[1], 7);
+  EXPECT_THROW(CalcWallCapacity(3, 1), ERangeError);
 }
 
 }  // namespace
