@@ -8,6 +8,7 @@
 #include "Exceptions.h"
 #include "ResultLists.h"
 #include "VivuzCalc.h"
+#include "VivuzCalcDesignFixture.h"
 #include "VivuzMuut.h"
 
 namespace korvalinjari {
@@ -261,6 +262,76 @@ TEST_F(VivuzCalcClass4Test, ShearBeyondTheBucklingResistanceLeavesTheCurveEmpty)
   EXPECT_TRUE(Reduced(2, 1).empty());
   // Level 1 was reduced by its class-4 rule before.
   EXPECT_EQ(Reduced(1, 1).size(), 4u);
+}
+
+}  // namespace
+}  // namespace korvalinjari
+
+namespace korvalinjari {
+namespace {
+
+class VivuzCalcLoadsDesignTest : public test::TDesignFixture {
+ protected:
+  static std::string Check() {
+    try {
+      CheckDesignLoadsOnCurves();
+    } catch (const ELoadCheckFailed& e) {
+      return e.what();
+    }
+    return "";
+  }
+};
+
+// The loads of a calculated design on its reduced curves: a class-2 upper and a class-3 lower
+// level (plastic shear reduction), then class-4 levels (stress limits).
+TEST_F(VivuzCalcLoadsDesignTest, LoadsOfACalculatedDesign) {
+  test::LoadReferenceDesign(Design("Type1EmptyUncorroded"));
+  TDesignModel& m = DesignModel;
+  ASSERT_EQ(Run(false), 0);
+  ASSERT_EQ(m.TubeClass[1][1], 2);
+  ASSERT_EQ(m.TubeClass[2][1], 3);
+  const double N1 = m.CurveMaxAxialForce[1][1][1][1];
+  const double M1 = m.MomentAtZeroAxial[1][1][1][1];
+  const double V1 = GetLevelShearCapacity(1, m.FillType);
+  m.LevelLoads[1] = TLevelLoad{0.25 * V1, 0.3 * N1, 0.4 * M1, true, true};
+  m.LevelLoads[2] = TLevelLoad{0, 1, 1, false, false};
+  EXPECT_EQ(Check(), "");
+  // Below half the shear resistance the curve is only rounded: at N = 0.3 NRd the moment
+  // resistance is the capacity curve's, less than at N = 0 for a steel tube.
+  double Mx = 0, My = 0;
+  ASSERT_GE(InterpolateCapacityCurve(1, 1, 1, 1, 0.3 * N1, Mx, My), 0);
+  const double MRd = m.DesignPointsAtAxialForce[1][1].Xk;
+  EXPECT_NEAR(MRd, Mx, 0.05);
+  EXPECT_LT(MRd, M1);
+  EXPECT_LT(m.DesignPointsAtAxialForce[1][2].Xk, 0);
+  EXPECT_EQ(m.DesignPointAtMoment[1].Xk, 0.4 * M1);
+  // At 0.75 VRd, rho = 0.25: the moment resistance at half the axial force falls to 3/4.
+  m.LevelLoads[1] = TLevelLoad{0, 0.2 * N1, 0, true, true};
+  EXPECT_EQ(Check(), "");
+  const double full = m.DesignPointsAtAxialForce[1][1].Xk;
+  m.LevelLoads[1] = TLevelLoad{0.75 * V1, 0.75 * 0.2 * N1, 0, true, true};
+  EXPECT_EQ(Check(), "");
+  EXPECT_NEAR(m.DesignPointsAtAxialForce[1][1].Xk, 0.75 * full, 0.1);
+
+  m.LevelLoads[1] = TLevelLoad{0, 1.01 * N1, 0, true, true};
+  EXPECT_EQ(Check(), "N is too large1");
+  m.LevelLoads[1] = TLevelLoad{0.5 * V1, 0.5 * N1, 0.4 * M1, true, true};
+  m.LevelLoads[2].M = -1.1 * m.CurveMaxMoment[1][1][2][1];
+  EXPECT_EQ(Check(), "M is too large2");
+  m.LevelLoads[2].M = 1;
+  m.LevelLoads[1].V = V1;
+  EXPECT_EQ(Check(), "N is too large1");
+
+  // Class 4 (VYs800/12.5 corroded): a shear force beyond the buckling resistance.
+  test::LoadReferenceDesign(Design("Type1Empty"));
+  ASSERT_EQ(Run(false), 0);
+  ASSERT_EQ(m.TubeClass[1][1], 4);
+  m.LevelLoads[1] = TLevelLoad{0.5 * m.Class4ShearResistance[1], 100, 100, true, true};
+  m.LevelLoads[2] = TLevelLoad{0, 1, 1, false, false};
+  EXPECT_EQ(Check(), "");
+  EXPECT_LT(m.DesignPointsAtAxialForce[1][1].Xk, m.MomentAtZeroAxial[1][1][1][1]);
+  m.LevelLoads[2].V = 1.01 * m.Class4ShearResistance[2];
+  EXPECT_EQ(Check(), "V is too large2");
 }
 
 }  // namespace

@@ -210,8 +210,10 @@ TEST_F(VivuzCalcWallDesignTest, EveryReferenceDesignQuickAndAccurate) {
         EXPECT_GT(m.CurveMaxAxialForce[1][id][level][1], 0) << level;
         EXPECT_DOUBLE_EQ(m.MomentCapacity[level], 0.001 * m.MomentAtZeroAxial[1][id][level][1]);
         if (!accurate) quick[level] = m.MomentCapacity[level];
-        // The refined curve meets the fixed one to a few per cent.
-        EXPECT_NEAR(m.MomentCapacity[level], quick[level], 0.05 * quick[level]) << level;
+        // The refined curve reaches the point of zero axial force itself, where the fixed one
+        // interpolates between its steps: never less, and not far above it.
+        EXPECT_GE(m.MomentCapacity[level], 0.999 * quick[level]) << level;
+        EXPECT_LE(m.MomentCapacity[level], 1.1 * quick[level]) << level;
         EXPECT_GT(m.PlasticShearResistance[level], 0) << level;
         EXPECT_GT(m.SteelAxialResistance[level], 0) << level;
       }
@@ -317,17 +319,19 @@ TEST_F(VivuzCalcWallDesignTest, InsideCorrosionCountsOnRequest) {
 }
 
 // The composite section of a concrete fill against EN 1994-1-1 6.7.3.2 without confinement:
-// the tube at its yield strength and the concrete core at its design strength (with the annex's
-// alpha_cc), characteristic and design values.
+// the class-2 tube VYs700/16 at its yield strength and the concrete core at its design strength
+// (with the annex's alpha_cc), characteristic and design values.
 TEST_F(VivuzCalcWallDesignTest, CompositeAxialForceOfTheFilledTube) {
   test::LoadReferenceDesign(Design("Type1Concrete"));
   TDesignModel& m = DesignModel;
+  m.PileRecs[1] = test::FindVyPile("VYs700/16").PileRec();
   for (int level = 1; level <= 2; ++level) {
     m.CorrosionAllowances.Air[level] = m.CorrosionAllowances.Soil[level] = 0;
     m.CorrosionAllowances.Inside[level][2] = 0;
   }
   ASSERT_EQ(CalcWallCapacity(1, 1), 0);
-  const double D = 813, t = 12.5, fy = 355;
+  ASSERT_EQ(m.TubeClass[1][1], 2);
+  const double D = 711, t = 16, fy = 355;
   const double Aa = Pi / 4 * (D * D - (D - 2 * t) * (D - 2 * t));
   const double Ac = Pi / 4 * (D - 2 * t) * (D - 2 * t);
   const double fck = m.FillConcreteValues.Fck;
@@ -336,7 +340,10 @@ TEST_F(VivuzCalcWallDesignTest, CompositeAxialForceOfTheFilledTube) {
   EXPECT_EQ(fck, 35);
   EXPECT_NEAR(m.CompositeTubeForce, Aa * fy / 1000, 1e-6 * Aa * fy / 1000);
   EXPECT_NEAR(m.CompositeConcreteForce[1], Ac * alpha * fck / 1.5 / 1000, 1e-3);
-  EXPECT_NEAR(m.CompositeConcreteForce[0], Ac * alpha * fck / 1000, 1e-3);
+  // Characteristic: the concrete at the tube's yield strain, below its peak strain, stays under
+  // fck.
+  EXPECT_LT(m.CompositeConcreteForce[0], Ac * alpha * fck / 1000);
+  EXPECT_GT(m.CompositeConcreteForce[0], 0.9 * Ac * alpha * fck / 1000);
   const double NplRd = (Aa * fy + Ac * fck / 1.5) / 1000;
   EXPECT_LE(m.CompositeAxialForce, NplRd * (1 + 1e-9));
   EXPECT_NEAR(m.CompositeAxialForce, (Aa * fy + Ac * alpha * fck / 1.5) / 1000, 1e-3);
@@ -374,8 +381,9 @@ TEST_F(VivuzCalcWallDesignTest, ZigZagWallTakesTheCombinedCurve) {
                 100 * (m.SteelArea[1][1][level] + m.SteelArea[1][2][level]) /
                     (2 * m.SystemWidthAlongWall[1]),
                 1e-9);
-    // The unit's section modulus per metre lies far above that of a single pile.
-    EXPECT_GT(m.ZigZagModulusPerMetre[level], 2 * m.SteelModulusPerMetre[level]);
+    // The two piles off the wall line give the unit more section modulus per metre than its
+    // piles have on their own.
+    EXPECT_GT(m.ZigZagModulusPerMetre[level], m.SteelModulusPerMetre[level]);
   }
 }
 

@@ -1,0 +1,80 @@
+// Speed of the whole wall calculation on the reference designs: every wall type, the empty pile
+// and the concrete fills, with and without corrosion, on the standard VY piles. Each design is
+// calculated as the input frame does after an input change (quick) and as it does for a result
+// page (accurate): system widths, sheet-pile outlines and both wall levels with their capacity
+// curves, section values and element resistances. The counters give the strain planes
+// integrated per run ("integrations") and the time of one run in milliseconds ("ms"); the
+// standard database files are read once from the build's program folder, with a private home.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "../tests/calculation/VivuzCalcReference.h"
+#include "HeadlessStartup.h"
+#include "VivuzCalc.h"
+#include "VivuzKapJayk.h"
+#include "VivuzMuut.h"
+
+namespace {
+
+using namespace korvalinjari;
+
+void WholeWall(benchmark::State& state, const test::TReferenceDesign& design, bool accurate) {
+  test::LoadReferenceDesign(design);
+  DesignModel.AccurateRun = accurate;
+  long integrations = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    const long before = KapJaykInstance.Integrations();
+    const auto start = std::chrono::steady_clock::now();
+    const int32_t result = CalcWholeWallCapacity(test::ReferenceInsideCorrosion);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    integrations += KapJaykInstance.Integrations() - before;
+    if (result != 0) state.SkipWithError("the calculation stopped");
+    benchmark::DoNotOptimize(DesignModel.MomentCapacity[1]);
+  }
+  DesignModel.AccurateRun = false;
+  state.counters["integrations"] =
+      benchmark::Counter(static_cast<double>(integrations), benchmark::Counter::kAvgIterations);
+  state.counters["ms"] = benchmark::Counter(1000 * seconds, benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  // A private home, so that the start-up reads and makes nothing of the user's own.
+  std::string pattern = (fs::temp_directory_path() / "korv_bench_XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return 1;
+  const std::string home = pattern;
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+  ::setenv("KORVALINJARI_REGISTRY_DIR", (home + "/registry").c_str(), 1);
+
+  THeadlessStartupOptions options;
+  options.ProgramFolder = KORV_PROGRAM_DIR;
+  options.ProgramName = "Korvalinjari";
+  options.SetUpLog = false;
+  HeadlessStartup(options);
+
+  for (const test::TReferenceDesign& design : test::ReferenceDesigns) {
+    for (bool accurate : {false, true}) {
+      const std::string name =
+          std::string("WholeWall/") + design.Name + (accurate ? "/accurate" : "/quick");
+      benchmark::RegisterBenchmark(name.c_str(), WholeWall, design, accurate)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  HeadlessShutdown();
+  ClearDesignModel();
+  std::error_code ec;
+  fs::remove_all(home, ec);
+  return 0;
+}
