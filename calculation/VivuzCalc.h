@@ -228,7 +228,7 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion);
 void CalcCorrodedSteelSection(int32_t Calc, int32_t PileId, int32_t Level,
                               const TTubeClasses& Classes);
 // The combined steel section of a zig-zag unit of the level: its centroid offset (mm), area
-// (mm²/m) and section modulus (cm³/m) per metre of wall.
+// (mm²/m), second moment (cm⁴/m) and section modulus (cm³/m) per metre of wall.
 void CalcZigZagSection(int32_t Level);
 // The curve of pile id 4 of both faces: point by point the mean of the curves of pile ids 1
 // and 2 (as many points as the shorter has).
@@ -254,8 +254,9 @@ int32_t CalcWholeWallCapacity(int32_t UseInsideCorrosion);
 int32_t CalcUserStructureCapacity(int32_t UseInsideCorrosion);
 
 // Notices of the calculation for the user (a result it could not form). The shell installs a
-// handler; without one a notice is written to the log as a warning. Returns the handler it
-// replaces.
+// handler; without one a notice is written to the log as a warning. The handler is called on
+// the thread that runs the calculation (the accurate one runs on a worker thread). Returns the
+// handler it replaces.
 using TCalcNoticeHandler = std::function<void(const std::string& Text)>;
 TCalcNoticeHandler SetCalcNoticeHandler(TCalcNoticeHandler Handler);
 

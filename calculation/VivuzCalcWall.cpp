@@ -370,6 +370,7 @@ void CalcZigZagSection(int32_t Level) {
   const double units = 2 * m.SystemWidthAlongWall[1];
   m.ZigZagCentroidOffset[Level] = centroid;
   m.ZigZagAreaPerMetre[Level] = Quotient(A, units);
+  m.ZigZagInertiaPerMetre[Level] = Quotient(1e-4 * I, units);
   m.ZigZagModulusPerMetre[Level] = Quotient(0.001 * W, units);
 }
 

@@ -252,6 +252,7 @@ struct TDesignModel {
   TByLevel<double> ZigZagCentroidOffset;   // mm
   TByLevel<double> ZigZagAreaPerMetre;     // mm²/m
   TByLevel<double> ZigZagModulusPerMetre;  // cm³/m
+  TByLevel<double> ZigZagInertiaPerMetre;  // cm⁴/m
   // [calculation][pile id 1..3][level][face], kNm/m
   TByCalc<OneBased<TByLevelFace<double>, 1, 3>> MomentAtZeroAxial;
   // [1], [2] the levels of the designed wall, [3] the comparison structure; MNm/m.

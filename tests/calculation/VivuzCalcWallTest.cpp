@@ -109,6 +109,7 @@ TEST_F(VivuzCalcWallTest, ZigZagSectionByTheParallelAxisTheorem) {
   EXPECT_NEAR(m.ZigZagCentroidOffset[1], c, 1e-9);
   EXPECT_NEAR(m.ZigZagAreaPerMetre[1], 18000 / 2.5, 1e-9);
   EXPECT_NEAR(m.ZigZagModulusPerMetre[1], 0.001 * I / (300 + std::fabs(c) + 300) / 2.5, 1e-6);
+  EXPECT_NEAR(m.ZigZagInertiaPerMetre[1], 1e-4 * I / 2.5, 1e-6);
   // A unit worn through gives zeros, never a division by zero.
   m.SteelArea[1][1][1] = m.SteelArea[1][2][1] = 0;
   m.SteelInertia[1][1][1] = m.SteelInertia[1][2][1] = 0;
@@ -117,6 +118,7 @@ TEST_F(VivuzCalcWallTest, ZigZagSectionByTheParallelAxisTheorem) {
   EXPECT_EQ(m.ZigZagCentroidOffset[1], 0);
   EXPECT_EQ(m.ZigZagAreaPerMetre[1], 0);
   EXPECT_EQ(m.ZigZagModulusPerMetre[1], 0);
+  EXPECT_EQ(m.ZigZagInertiaPerMetre[1], 0);
 }
 
 TEST_F(VivuzCalcWallTest, MeanCurveOfTheTwoPiles) {
