@@ -43,6 +43,9 @@ using mathpack_detail::Finite;
 using mathpack_detail::RaiseInvalidOp;
 using mathpack_detail::ToDouble;
 
+// e^88, the largest power that PowerXY gives as it is.
+const double ExpOfGuard = std::exp(ExpGuard);
+
 // Natural logarithm in extended precision; 0 and negative numbers raise as the floating-point
 // unit does.
 long double Ln(double x) {
@@ -130,18 +133,25 @@ double PowerXY(double x, double y) {
   if (std::isnan(x) || std::isnan(y)) RaiseInvalidOp();
   if (y == 0.0) return 1.0;
   if (x == 0.0) return 0.0;
-  // Extended precision, so that integer powers come out exact: PowerXY(2, 3) is 8, not
-  // 7.999999999999998.
+  if (x < 0.0 && Frac(y) != 0.0) RaiseInvalidOp();  // a negative number to a fractional power
+  if (std::isfinite(x) && std::isfinite(y)) {
+    // The concrete laws take this power for every element of every integration, so it goes
+    // through the library's pow, which is exact for exact results (PowerXY(2, 3) is 8) and
+    // within half a unit in the last place otherwise. The guard on ln|x|·|y| is read off the
+    // power itself: |x|^|y| > e^88 exactly when ln|x|·|y| > 88.
+    const double p = std::pow(std::fabs(x), y);
+    if (y > 0.0 ? p > ExpOfGuard : p < 1.0 / ExpOfGuard)
+      return y > 0.0 ? OverflowValue : OverflowReciprocal;
+    if (std::isinf(p)) mathpack_detail::RaiseOverflow();  // beyond the double range below the guard
+    if (x < 0.0 && Frac(y / 2.0) != 0.0) return -p;       // odd power of a negative number
+    return p;
+  }
   const long double lnx = std::log(std::fabs(static_cast<long double>(x)));
   const long double t = lnx * std::fabs(static_cast<long double>(y));
   if (std::isnan(t)) RaiseInvalidOp();  // |x| = 1 with an infinite y
   if (t > ExpGuard) return y > 0.0 ? OverflowValue : OverflowReciprocal;
   const long double e = std::exp(static_cast<long double>(y) * lnx);
-  if (x < 0.0) {
-    if (Frac(y / 2.0) == 0.0) return ToDouble(e);  // even power
-    if (Frac(y) == 0.0) return ToDouble(-e);       // odd power
-    RaiseInvalidOp();                              // a negative number to a fractional power
-  }
+  if (x < 0.0 && Frac(y / 2.0) != 0.0) return ToDouble(-e);  // odd power
   return ToDouble(e);
 }
 
