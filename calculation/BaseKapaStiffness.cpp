@@ -20,7 +20,8 @@ constexpr double kZeroLoadStrain = -0.00001;  // start of the iteration without 
 constexpr int kMaxPasses = 1000;
 
 std::string TwoDecimals(double v) {
-  char buf[64];
+  // Room for the widest double written out in full: 309 digits, sign, point and two decimals.
+  char buf[400];
   const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
   return std::string(buf, res.ptr);
 }

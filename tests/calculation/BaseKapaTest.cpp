@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ class TProbe : public Base {
   std::vector<TMessage> Messages;
   int Integrations = 0;
   void SetSisMom(double v) { this->FSisMom = v; }
+  void SetErrorPercent(double v) { this->FErrorPercent = v; }
   void SetMoments(double mx, double my) {
     this->FMuXk = mx;
     this->FMuYk = my;
@@ -866,6 +868,18 @@ TEST(BaseKapaStiffness, ConvergenceMessageHasTwoDecimals) {
   s.ShowConvergenceError();
   ASSERT_EQ(s.Messages.size(), 1u);
   EXPECT_EQ(s.Messages[0].Text, "Jäykkyyden laskenta ei suppene!\rVirheprosentti: 0.00");
+  // A load of almost nothing makes the error percentage huge; it is written out in full.
+  for (const double e : {1234.565, 1e80, 1.7e308}) {
+    s.Messages.clear();
+    s.SetErrorPercent(e);
+    s.ShowConvergenceError();
+    char expected[400];
+    std::snprintf(expected, sizeof expected, "%.2f", e);
+    ASSERT_EQ(s.Messages.size(), 1u);
+    EXPECT_EQ(s.Messages[0].Text,
+              "Jäykkyyden laskenta ei suppene!\rVirheprosentti: " + std::string(expected))
+        << e;
+  }
 }
 
 TEST(BaseKapaStiffness, NeutralAxisAngleOfAPlane) {
