@@ -213,6 +213,12 @@ TEST_F(VivuzCalcClass4Test, StressLimitsFollowTheShearUtilisation) {
       Failure([&] { CalcClass4StressLimits(1, 1, 2, Vc4 * 1.001, 1, 1.1, 2, air, soil); }, &load),
       "V is too large2");
   EXPECT_EQ(load, TDesignLoad::Shear);
+  // A face worn through has no shear area: any shear force is too large, none is not.
+  DesignModel.CorrosionAllowances.Air[1] = 8;
+  EXPECT_EQ(Failure([&] { CalcClass4StressLimits(1, 1, 1, -0.1, 1, 1.1, 2, air, soil); }),
+            "V is too large1");
+  EXPECT_EQ(Failure([&] { CalcClass4StressLimits(1, 1, 1, 0, 1, 1.1, 2, air, soil); }), "");
+  EXPECT_EQ(air, 0);
 }
 
 // A class-3 air face with a class-4 soil face: the air face's curve is scaled by the soil limit
