@@ -311,7 +311,7 @@ void CalcDesignPointCapacities(int32_t Level, double NEd, double MEd);
 // The check of LevelLoads as the main window runs it: both faces of level 1 and of level 2
 // reduced for their shear force (the class-4 rule when a face of the level is class 4), then the
 // design points of level 1 and level 2. The first load that cannot be carried ends the check
-// with ELoadCheckFailed.
+// with ELoadCheckFailed. A zig-zag wall (wall type 3) is not checked.
 void CheckDesignLoadsOnCurves();
 
 // ---------------------------------------------------------------------------------------------

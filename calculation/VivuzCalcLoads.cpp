@@ -244,6 +244,9 @@ void CalcDesignPointCapacities(int32_t Level, double NEd, double MEd) {
 
 void CheckDesignLoadsOnCurves() {
   const TDesignModel& m = DesignModel;
+  // A zig-zag wall keeps only the unit's curves, not both faces of one pile: its loads are not
+  // checked on the pile curves.
+  if (m.WallType == 3) return;
   for (int32_t level = 1; level <= 2; ++level) {
     const TTubeClasses& classes = m.TubeClass[level];
     const double VEd = m.LevelLoads[level].V;

@@ -340,5 +340,16 @@ TEST_F(VivuzCalcLoadsDesignTest, LoadsOfACalculatedDesign) {
   EXPECT_EQ(Check(), "V is too large2");
 }
 
+// A zig-zag wall has no face-2 curve of its pile: its loads are not checked, so a load the
+// unit would carry is never reported as too large.
+TEST_F(VivuzCalcLoadsDesignTest, ZigZagWallLoadsAreNotChecked) {
+  test::LoadReferenceDesign(Design("Type3Empty"));
+  TDesignModel& m = DesignModel;
+  ASSERT_EQ(Run(false), 0);
+  m.LevelLoads[1] = TLevelLoad{10, 100, 10, true, true};
+  m.LevelLoads[2] = TLevelLoad{10, 100, 10, true, true};
+  EXPECT_EQ(Check(), "");
+}
+
 }  // namespace
 }  // namespace korvalinjari
