@@ -424,6 +424,11 @@ TEST_F(VivuzTextTest, ShippedEnglishFilesMatchTheFinnishTextsLineByLine) {
   EXPECT_EQ(UIStrings->at(713),
             "In standard production,Not in standard production,Withdrawn from the range");
   EXPECT_EQ(UIStrings->at(900), "Page %d ( %d )");
+  // The check box sets the file index from the product index, whatever the wording.
+  EXPECT_EQ(UIStrings->at(592),
+            "Copy product index to file index|Copy the product index to the file index as well");
+  EXPECT_EQ(UIStrings->at(981), "Custom tube diameter|Enter a freely chosen tube diameter");
+  EXPECT_EQ(UIStrings->at(1017), "Enter N");
   EXPECT_EQ(DrawingColors->Strings(0), "Window background start colour");
   EXPECT_EQ(DrawingColors->Strings(14), "Soil colour");
   EXPECT_EQ(PrintStrings->at(5), "Calculations are only valid for");
