@@ -539,6 +539,9 @@ void TKapJayk::IntegrateBaseSection(int CalcType) {
   FConcreteLawValid = false;
   FConcreteMemo[0].Valid = FConcreteMemo[1].Valid = false;
   ++FIntegrations;
+  // The bar sums are those of this integration: none when the section has no bars.
+  FAsTanko = 0;
+  FFuBars = 0;
   if (FAddConcreteForce == 1) TBaseKapasiteetti::IntegrateBaseSection(CalcType);
 }
 

@@ -148,6 +148,11 @@ class TKapJayk : public TBaseKapasiteetti {
     FZigZagD1 = d1;
     FZigZagD2 = d2;
   }
+  // The unit's reference axis, for the current calculation and level: the mean of the two
+  // piles' resultants (m, pile 1 at +h and pile 2 at −h across the wall line) under the uniform
+  // compression of the strain table's first row. Keeps it in ZigZagAxisOffset and the piles'
+  // offsets from it for the curve points.
+  void CalcZigZagCentroid(double h);
   // Integrates both piles of the unit for one plane and appends the point to the curve of pile
   // id 3; updates the extremes of that curve.
   void CalcZigZagPoint(int Face, double EpsC, double EpsT);
@@ -162,10 +167,12 @@ class TKapJayk : public TBaseKapasiteetti {
   long ConcreteReuses() const { return FConcreteReuses; }
 
  private:
-  // A change of what the element laws give: the next plane is integrated afresh.
+  // A change of what the element laws give: the next plane is integrated afresh, and no
+  // element takes the values remembered under the old laws.
   void LawsChanged() {
     InvalidatePlane();
     FConcreteLawValid = false;
+    FConcreteMemo[0].Valid = FConcreteMemo[1].Valid = false;
   }
   template <typename T>
   void Change(T& field, T v) {

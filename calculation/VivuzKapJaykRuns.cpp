@@ -295,6 +295,19 @@ void TKapJayk::CalcZigZagPoint(int Face, double EpsC, double EpsT) {
   TutkiSanomat();
 }
 
+void TKapJayk::CalcZigZagCentroid(double h) {
+  const double eps0 = GetPurElement(0);
+  SetPileId(1);
+  S_Voima(ZigZagPileStrains(1, 1, eps0, eps0));
+  const double c1 = h + Lever(FMuXk, FNuK);
+  SetPileId(2);
+  S_Voima(ZigZagPileStrains(1, 2, eps0, eps0));
+  const double c2 = -h + Lever(FMuXk, FNuK);
+  const double G = (c1 + c2) / 2;
+  DesignModel.ZigZagAxisOffset[FCalcId][FLevel] = G;
+  SetZigZagOffsets(c1 - G, c2 - G);
+}
+
 void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
                               const TTubeClasses& Classes) {
   TKapJayk& k = KapJaykInstance;
@@ -321,18 +334,7 @@ void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
   const double y4 = y3 + D;
   k.SetZigZagGeometry(y1, y2, y3, y4);
 
-  // The reference axis: the mean of the two piles' resultants under the uniform compression
-  // of the strain table's first row.
-  const double eps0 = k.GetPurElement(0);
-  k.SetPileId(1);
-  k.S_Voima(k.ZigZagPileStrains(1, 1, eps0, eps0));
-  const double c1 = h + Lever(k.MuXk(), k.NuK());
-  k.SetPileId(2);
-  k.S_Voima(k.ZigZagPileStrains(1, 2, eps0, eps0));
-  const double c2 = -h + Lever(k.MuXk(), k.NuK());
-  const double G = (c1 + c2) / 2;
-  m.ZigZagAxisOffset[CalcId][Level] = G;
-  k.SetZigZagOffsets(c1 - G, c2 - G);
+  k.CalcZigZagCentroid(h);
 
   for (int g = 1; g <= 2; ++g) {
     const double angle = g == 1 ? HalfPi : ThreeHalfPi;

@@ -215,6 +215,26 @@ TEST_F(VivuzKapJaykTest, ConcreteLawOfC3545) {
   EXPECT_EQ(e, 1);
 }
 
+// The engine's element hook gives the concrete law of the section's current state, also right
+// after a change of the partial factors or the modes.
+TEST_F(VivuzKapJaykTest, ElementHookFollowsTheCurrentLaws) {
+  auto k = Section(1, 1);
+  k->SetVarmKer(0, 1.5);
+  const TBetoniLujuusRec& v = DesignModel.FillConcreteValues;
+  const double alfa =
+      GetAlfCcKer(0, DesignModel.DesignCode, v) * GetAlfCcKer(1, DesignModel.DesignCode, v);
+  double s = 0, e = 0;
+  k->HaeElementtiSuureet(0, 1, 1, -0.001, s, e);
+  EXPECT_NEAR(s, 23.3333 * alfa, 1e-4);
+  k->SetSafetyMode(0);
+  k->HaeElementtiSuureet(0, 1, 1, -0.001, s, e);
+  EXPECT_NEAR(s, 26.633 * alfa, 1e-3);
+  k->SetKapJaykMode(0);
+  k->HaeElementtiSuureet(0, 1, 1, -0.001, s, e);
+  EXPECT_EQ(s, 1);
+  EXPECT_EQ(e, 1);
+}
+
 // The section's concrete law takes the grade's constants once; its curve is the concrete
 // unit's to the last bit, for plain, high-strength and fibre concretes.
 TEST_F(VivuzKapJaykTest, ConcreteCurveIsTheConcreteUnits) {
@@ -521,6 +541,57 @@ TEST_F(VivuzKapJaykTest, CompositeResistanceByHand) {
   EXPECT_THROW(CalcCompositeResistance(2, 1, Classes()), ERangeError);
 }
 
+// The bar sums describe the last integration only: a section without bars (a concrete fill, or
+// the fill with an inner tube) reports no bar force, even after a run with bars.
+TEST_F(VivuzKapJaykTest, BarForceOfTheLastIntegrationOnly) {
+  Design(610, 14.2, FillConcreteBars);
+  auto steel = TTerasMaterClass::CreateParam(A500HW());
+  AddBar(1, Double2Point{250, 0}, steel.get(), 25, 490.9);
+  Load();
+  CalcCompositeResistance(1, 1, Classes());
+  ASSERT_GT(DesignModel.CompositeBarForce, 0);
+  for (const int32_t fill : {FillConcrete, FillConcreteBarsTube}) {
+    DesignModel.FillType = fill;
+    Load();
+    CalcCompositeResistance(1, 1, Classes());
+    EXPECT_EQ(DesignModel.CompositeBarForce, 0) << fill;
+    EXPECT_EQ(DesignModel.CompositeSteelForce, DesignModel.CompositeTubeForce) << fill;
+    EXPECT_EQ(KapJaykInstance.AsTanko(), 0) << fill;
+    EXPECT_EQ(KapJaykInstance.FuBars(), 0) << fill;
+  }
+}
+
+// The inner tube adds its own steel at its own yield strength and γM0 to the pile tube's force;
+// it takes out no concrete. Without a product chosen it carries nothing.
+TEST_F(VivuzKapJaykTest, InnerTubeAddsItsSteelToTheTubeForce) {
+  Design(610, 14.2, FillConcreteBarsTube);
+  TDesignModel& m = DesignModel;
+  m.PartialFactorSet.GammaM0 = 1.1;
+  m.SteelRecs[6].AMRaja = 235;
+  m.TubeRec = Tube(400, 10);
+  m.TubeRec.FileId = 5;
+  const double As = RingArea(610, 14.2) / 1e6;
+  const double Ai = m.TubeRec.Area / 1e6;
+  const double Ac = Pi / 4 * 0.5816 * 0.5816;
+  // At the tube's yield strain (above −2 ‰) the inner tube is on its plateau.
+  const double e = 355.0 / 210000;
+  const double concrete = std::min(
+      GetBetoniJannitys(m.DesignCode, 1, m.FillConcreteValues, -e, 20, false, false, -0.02),
+      35 / 1.5);
+  Load();
+  EXPECT_DOUBLE_EQ(KapJaykInstance.GetEpsSyk(3), 235.0 / 210000);
+  CalcCompositeResistance(1, 1, Classes());
+  EXPECT_NEAR(KapJaykInstance.AsTube(), Ai, 1e-15);
+  EXPECT_NEAR(m.CompositeTubeForce, 1000 * (As * 355 / 1.1 + Ai * 235 / 1.1), 1e-6);
+  EXPECT_NEAR(m.CompositeConcreteForce[1], 1000 * Ac * concrete, 1e-6);
+  EXPECT_EQ(m.CompositeBarForce, 0);
+  m.TubeRec.FileId = -1;
+  Load();
+  CalcCompositeResistance(1, 1, Classes());
+  EXPECT_EQ(KapJaykInstance.AsTube(), 0);
+  EXPECT_NEAR(m.CompositeTubeForce, 1000 * As * 355 / 1.1, 1e-6);
+}
+
 // ---- Capacity curves ------------------------------------------------------------------------
 
 // The fully plastic moment of the empty tube, fy·(D³ − d³)/6, bounds its capacity curve at
@@ -667,6 +738,48 @@ TEST_F(VivuzKapJaykTest, ZigZagWallFillsOnePileFaceAndBothUnitFaces) {
   EXPECT_NEAR(DesignModel.ZigZagAxisOffset[1][1], 0, 1e-12);
 }
 
+// The comparison structure never has bars: with a fill of bars it runs as a concrete fill.
+TEST_F(VivuzKapJaykTest, ComparisonStructureRunsBarsAsConcreteFill) {
+  std::vector<TCapacityCurvePoint> curves[2];
+  auto steel = TTerasMaterClass::CreateParam(A500HW());
+  const int32_t fills[2] = {FillConcrete, FillConcreteBars};
+  for (int i = 0; i < 2; ++i) {
+    Design(610, 14.2, fills[i]);
+    AddBar(1, Double2Point{250, 0}, steel.get(), 25, 490.9);
+    Load(2);
+    CalcCapacityCurves(1, 2, 1, 1, Classes());
+    curves[i] = CapacityCurveLists[2][1][1][1];
+  }
+  ASSERT_GT(curves[0].size(), 10u);
+  ASSERT_EQ(curves[0].size(), curves[1].size());
+  for (std::size_t j = 0; j < curves[0].size(); ++j) {
+    EXPECT_EQ(curves[0][j].N, curves[1][j].N) << j;
+    EXPECT_EQ(curves[0][j].Mx, curves[1][j].Mx) << j;
+  }
+}
+
+// The reference axis of a zig-zag unit lies halfway between the piles' resultants; under a
+// uniform strain each pile's resultant is the centroid of its corroded tube, whose air face
+// spans 220° on pile 1 and 140° on pile 2 at a wall angle of 20°.
+TEST_F(VivuzKapJaykTest, ZigZagReferenceAxisBetweenThePileCentroids) {
+  Design(610, 14.2, FillNone, WallTypeZigZagWall);
+  DesignModel.CorrosionAllowances.Air[1] = 2;
+  Classify();
+  Load();
+  double offset[3] = {}, area = 0, inertia = 0, modulus = 0;
+  for (int p = 1; p <= 2; ++p)
+    CalcSteelSectionValues(1, p, 1, Classes(), offset[p], area, inertia, modulus);
+  ASSERT_GT(std::fabs(offset[1] - offset[2]), 0.1);
+  TKapJayk& k = KapJaykInstance;
+  k.SetSafetyMode(1);
+  k.SetKapJaykMode(1);
+  k.SetAddConcreteForce(0);
+  const double h = 0.3, D = 0.61;
+  k.SetZigZagGeometry(h + D / 2, h - D / 2, -h - D / 2, -h + D / 2);
+  k.CalcZigZagCentroid(h);
+  EXPECT_NEAR(DesignModel.ZigZagAxisOffset[1][1], (offset[1] + offset[2]) / 2000, 1e-12);
+}
+
 // With the piles on the wall line the unit's curve is one pile's forces per metre.
 TEST_F(VivuzKapJaykTest, ZigZagUnitAtWallAngleZeroIsOnePile) {
   Design(610, 14.2, FillConcrete, WallTypeZigZagWall);
@@ -761,6 +874,57 @@ TEST_F(VivuzKapJaykTest, ConcreteTableOfC3545) {
   SetConcreteStrainTable(-0.002);
   EXPECT_DOUBLE_EQ(KapJaykInstance.GetPurElement(1), -0.002);
   EXPECT_DOUBLE_EQ(KapJaykInstance.GetVetElement(1), -0.002);
+}
+
+// The elastic steel table stops the compression at the yield strain, or at the buckling
+// strain of a class-4 face; rows 4 and 5 keep what they held.
+TEST_F(VivuzKapJaykTest, ElasticSteelTables) {
+  Load();
+  TDesignModel& m = DesignModel;
+  m.LocalBucklingStrength[1][1][1] = 350;
+  m.LocalBucklingStrength[1][1][2] = 300;
+  const double ey = -355.0 / 210000, eb = -300.0 / 210000;
+  struct {
+    int32_t plastic, air, soil, face;
+    double e1, e2;
+  } cases[] = {{1, 3, 3, 1, ey, ey},
+               {2, 2, 1, 1, ey, -0.01},
+               {1, 3, 4, 1, eb, ey},
+               {1, 3, 4, 2, eb, eb},
+               {1, 4, 4, 2, eb, eb}};
+  for (const auto& c : cases) {
+    m.PlasticMode = c.plastic;
+    const TTubeClasses classes = Classes(c.air, c.soil);
+    KapJaykInstance.SetMuodMuu(4, {0.5, 0.5, 0, 7});
+    KapJaykInstance.SetMuodMuu(5, {0.6, 0.6, 0, 8});
+    SetCapacityStrainTable(false, 1, 1, c.face, classes);
+    const double rows[6][3] = {{c.e1, c.e1, 40},  {c.e2, 0.006, 15}, {c.e2, 0.01, 30},
+                               {0.0025, 0.01, 0}, {0.5, 0.5, 7},     {0.6, 0.6, 8}};
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_DOUBLE_EQ(KapJaykInstance.GetPurElement(i), rows[i][0]) << c.air << c.soil << i;
+      EXPECT_DOUBLE_EQ(KapJaykInstance.GetVetElement(i), rows[i][1]) << c.air << c.soil << i;
+      EXPECT_EQ(KapJaykInstance.ValiLkm(i), static_cast<int>(rows[i][2])) << c.air << c.soil;
+    }
+  }
+}
+
+// The zig-zag table turns the rising compression about the far edge of the unit: at 20° and a
+// system width of 2 m the tension edge lies k = 684.04 mm across, r = 305 mm.
+TEST_F(VivuzKapJaykTest, ZigZagConcreteTable) {
+  Design(610, 14.2, FillConcrete, WallTypeZigZagWall);
+  Load();
+  SetZigZagConcreteStrainTable(1, 1, -1e10);
+  const double tilt = std::sin(DegToRad(20)) * 2000 / 305;
+  const auto g = [&](double p) { return -0.002 - (p + 0.002) * tilt; };
+  const double rows[6][3] = {
+      {-0.002, -0.002, 5}, {-0.003, g(-0.003), 17}, {-0.0035, g(-0.0035), 38},
+      {-0.0035, 0.01, 10}, {0, 0.01, 15},           {0.0025, 0.01, 0}};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(KapJaykInstance.GetPurElement(i), rows[i][0], 1e-15) << i;
+    EXPECT_NEAR(KapJaykInstance.GetVetElement(i), rows[i][1], 1e-15) << i;
+    EXPECT_EQ(KapJaykInstance.ValiLkm(i), static_cast<int>(rows[i][2])) << i;
+  }
+  EXPECT_NEAR(KapJaykInstance.GetVetElement(2), 0.0013641, 1e-7);
 }
 
 // A zig-zag wall never runs the accurate search; a steel pile wall does, and neither table sets
