@@ -336,6 +336,9 @@ void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
 
   k.CalcZigZagCentroid(h);
 
+  // A cancellation left over from an earlier run must not end this one; a cancellation during
+  // this run ends it, as it does the curves of a single pile.
+  k.SetAborted(false);
   for (int g = 1; g <= 2; ++g) {
     const double angle = g == 1 ? HalfPi : ThreeHalfPi;
     k.SetGraphId(g);
@@ -346,7 +349,6 @@ void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
     k.SetCalcMode(0);
     // The unit bends about the wall line: its neutral axis lies in the force direction.
     k.SetCalcAngle(angle);
-    k.SetAborted(false);
     k.SetAktZigZag(k.GetPurElement(0), k.GetVetElement(0));
     k.SetPointMode(1);
     k.CalcZigZagPoint(g, k.AktPurZigZag(), k.AktVetoZigZag());
@@ -379,6 +381,10 @@ void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
       }
     }
     k.CurveEnd();
+    if (k.Aborted()) {
+      ClearCapacityCurve(CalcId, 3, Level, g);
+      return;
+    }
   }
 }
 

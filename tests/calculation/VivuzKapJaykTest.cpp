@@ -738,6 +738,26 @@ TEST_F(VivuzKapJaykTest, ZigZagWallFillsOnePileFaceAndBothUnitFaces) {
   EXPECT_NEAR(DesignModel.ZigZagAxisOffset[1][1], 0, 1e-12);
 }
 
+// A cancellation during the first face of a zig-zag unit ends the run; one left over from an
+// earlier run does not stop the next.
+TEST_F(VivuzKapJaykTest, ZigZagRunStopsOnCancellationOnly) {
+  Design(610, 14.2, FillNone, WallTypeZigZagWall);
+  DesignModel.SystemWidthAlongWall[1] = kW * std::cos(DegToRad(20));
+  Load();
+  CalcCapacityCurves(1, 1, 1, 1, Classes());
+  int calls = 0;
+  KapJaykInstance.SetProgressHook([&](int, int) { return ++calls == 3; });
+  CalcZigZagCapacityCurves(1, 1, 1, Classes());
+  EXPECT_TRUE(KapJaykInstance.Aborted());
+  EXPECT_TRUE(CapacityCurveLists[1][3][1][1].empty());
+  EXPECT_TRUE(CapacityCurveLists[1][3][1][2].empty());
+  KapJaykInstance.SetProgressHook(nullptr);
+  CalcZigZagCapacityCurves(1, 1, 1, Classes());
+  EXPECT_FALSE(KapJaykInstance.Aborted());
+  for (int g = 1; g <= 2; ++g)
+    EXPECT_GT(CapacityCurveLists[1][3][1][g].size(), 5u) << g;
+}
+
 // The comparison structure never has bars: with a fill of bars it runs as a concrete fill.
 TEST_F(VivuzKapJaykTest, ComparisonStructureRunsBarsAsConcreteFill) {
   std::vector<TCapacityCurvePoint> curves[2];
