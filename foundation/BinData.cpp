@@ -276,10 +276,11 @@ std::string CurrentFolder() {
   return IncludeTrailingSlash(buf);
 }
 
-// Opening errors that no wait can cure: the file or a folder on its path is not there.
+// Opening errors that no wait can cure: the file or a folder on its path is not there, or the
+// user may not read it.
 bool IsPermanentOpenError(int err) {
   return err == ENOENT || err == ENOTDIR || err == EISDIR || err == ENAMETOOLONG || err == ELOOP ||
-         err == EINVAL;
+         err == EINVAL || err == EACCES || err == EPERM;
 }
 
 // Reads a whole file. Returns 0, or the errno of the failure.

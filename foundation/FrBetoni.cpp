@@ -138,8 +138,9 @@ TItemList& TBetoniLista::GetAcceptedCustomValues() {
   TItemList& accepted = TMaterLista::GetAcceptedCustomValues();
   for (int i = 0; i < Lista().Count(); ++i) {
     TBetoniMaterClass* item = ConcreteAt(Lista(), i);
-    if (item != nullptr && FileIdIsSet(item->GetFileId()))
-      accepted.AddRef(Lista().Strings(i), item);
+    // Strictly above 0: unlike the lookups, the concrete list does not offer an item whose
+    // file id is no number.
+    if (item != nullptr && item->GetFileId() > 0) accepted.AddRef(Lista().Strings(i), item);
   }
   return accepted;
 }

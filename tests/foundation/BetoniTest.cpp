@@ -164,5 +164,41 @@ TEST(Betoni, CubeAndCylinderAndEnv) {
   EXPECT_EQ(FcmIncrement, 8.0);
 }
 
+TEST(Betoni, PrestandardHighGradeAndStrengthDevelopment) {
+  // ENV, Finnish annex, cube strength 70 (cylinder 70 / 1.172 - 2): the strain limits of a cube
+  // strength above 60 and the C60 development curve; hand calculation.
+  const TNormi envFin = MakeNormi(161, 161, 1);
+  TBetoniRec k70;
+  k70.BetIndex = BetoniCubeEntered;
+  k70.BetKuuLuj = 70;
+  k70.BetLieLuj = GetLieLuj(k70);
+  const TBetoniLujuusRec v = Values(envFin, k70);
+  EXPECT_NEAR(v.Fck, 57.726962, 5e-6);
+  EXPECT_NEAR(v.Fctm, 4.480987, 5e-6);  // 0.30 f^(2/3) above 50 as well
+  EXPECT_NEAR(v.Fctk, 3.136691, 5e-6);
+  EXPECT_NEAR(v.KutC1, 0.00261701, 5e-12);
+  EXPECT_NEAR(v.KutCu1, 3.3, 1e-12);
+  EXPECT_NEAR(v.KutC2, 2.2, 1e-12);
+  EXPECT_NEAR(v.KutCu2, 3.3, 1e-12);
+  EXPECT_NEAR(GetBetaCc(envFin, v, 28), 0.9880917, 5e-8);
+  EXPECT_NEAR(v.Ec, 38204.637, 5e-3);
+
+  // Cube strength 25 lies halfway between the C20 and C30 curves.
+  TBetoniRec k25;
+  k25.BetIndex = BetoniCubeEntered;
+  k25.BetKuuLuj = 25;
+  k25.BetLieLuj = GetLieLuj(k25);
+  const TBetoniLujuusRec v25 = Values(envFin, k25);
+  EXPECT_NEAR(GetBetaCc(envFin, v25, 28), 0.9536863, 5e-8);
+  EXPECT_NEAR(GetBetaCc(envFin, v25, 7), 0.6274805, 5e-8);
+  EXPECT_NEAR(v25.Ec, 28300.074, 5e-3);
+
+  // EN at 7 days: beta = 2.718^(0.25 (1 - 2)); Ec stays the 28-day modulus.
+  TBetoniLujuusRec early;
+  SetBetoniLujuusRec(EnFin, C35(), 1, 1.5, 7, 1, early);
+  EXPECT_NEAR(early.Ecm, 31615.096, 5e-3);
+  EXPECT_NEAR(early.Ec, 34077.146, 5e-3);
+}
+
 }  // namespace
 }  // namespace korvalinjari

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -346,6 +347,24 @@ TEST(BinData, WaitForAHeldFileIsCappedAndNotReentered) {
   EXPECT_EQ(pumps, 0);
   SetMessagePump(old);
   ::close(sock);
+}
+
+TEST(BinData, UnreadableFileIsReportedWithoutWaiting) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+  TempDir dir;
+  const std::string path = dir.File("locked.bin");
+  WriteFileBytes(path, HeaderBytes(CurrentRev) + I32(1) + I32(0) + I32(8));
+  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  TIntFile f(path, false);
+  f.SetDelayTime(0);
+  int pumps = 0;
+  const TMessagePump old = SetMessagePump([&] { ++pumps; });
+  TMessageRecorder rec;
+  // Permission denied is no file that someone holds: no wait cures it.
+  EXPECT_EQ(f.BlockReadFile(), BinErrNotOpened);
+  EXPECT_EQ(pumps, 0);
+  EXPECT_EQ(rec.Messages.size(), 1u);
+  SetMessagePump(old);
 }
 
 TEST(BinData, FileIdStamps) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BinFixtures.h"
 #include "TestSupport.h"
 
@@ -134,6 +136,13 @@ TEST(FrBetoni, DefaultsAndAcceptedCustomValues) {
   EXPECT_EQ(user.BetoniObjAt(0)->GetFileId(), -1);
   EXPECT_EQ(user.GetAcceptedCustomValues().Count(), 0);
   EXPECT_EQ(rec.Messages.size(), 1u);  // the standard copy's only
+
+  // Only a file id above 0 is accepted: none, zero and no number are not.
+  for (double id : {std::nan(""), 0.0, 45000.5})
+    user.Lista().Add("C", std::make_unique<TBetoniMaterClass>(Concrete("C", 1, 30, 25, id)));
+  TItemList& accepted = user.GetAcceptedCustomValues();
+  ASSERT_EQ(accepted.Count(), 1);
+  EXPECT_EQ(accepted.Objects(0), user.Lista().Objects(3));
 }
 
 TEST(FrBetoni, FilteredViewDoesNotOwnTheItems) {
