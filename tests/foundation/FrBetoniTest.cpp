@@ -45,6 +45,18 @@ TEST(FrBetoni, WriteThenReadBack) {
   ASSERT_EQ(bytes.size(), 41u + 8 + 2 * 73 + 4);
   EXPECT_EQ(bytes.substr(0, 41), HeaderBytes("Betonimateriaalitiedosto     Rev 3.00   "));
   EXPECT_EQ(bytes.substr(bytes.size() - 4), I32(8 + 2 * 73));
+  // The second record field by field: name, file id, code flags, BetIndex, Flags, cube,
+  // cylinder and tensile strength, Dummy2.
+  TBinWriter expected;
+  expected.WriteBytes(std::string("\x09Kuitu C40") + std::string(11, '\0'));
+  expected.WriteF64(45000.75);
+  expected.WriteI32(0);
+  expected.WriteI32(6);
+  expected.WriteU16(2);
+  expected.WriteU16(9);
+  for (double v : {48.88, 40.0, 3.1, -2.0})
+    expected.WriteF64(v);
+  EXPECT_EQ(bytes.substr(41 + 8 + 73, 73), expected.Data());
 
   TPileConcreteLista in(dir.File("BETONI.BIN"), "Betonilujuudet", false);
   EXPECT_EQ(in.BlockReadFile(), 0);

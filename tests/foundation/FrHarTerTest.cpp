@@ -41,6 +41,19 @@ TEST(FrHarTer, WriteStoresListTextsAndReadsBack) {
   ASSERT_EQ(bytes.size(), 41u + 8 + 2 * 89 + 4);
   EXPECT_EQ(bytes.substr(0, 41), HeaderBytes("Teräskokovalintatiedosto    Rev 2.00    "));
   EXPECT_EQ(bytes.substr(bytes.size() - 4), I32(8 + 2 * 89));
+  // The second record field by field, under its list text.
+  TBinWriter stored;
+  stored.WriteBytes(std::string("\x06\xD8"
+                                  "12(C)") +
+                      std::string(14, '\0'));
+  stored.WriteF64(45002.5);
+  stored.WriteI32(0);
+  stored.WriteI32(0);
+  stored.WriteU16(1);
+  stored.WriteU16(0);
+  for (double v : {12.0, 113.1, 0.888, 1000.0, 0.0, 0.0})
+    stored.WriteF64(v);
+  EXPECT_EQ(bytes.substr(41 + 8 + 89, 89), stored.Data());
 
   THarTerKokoLista in(dir.File("IRTOTANK.BIN"), "", false);
   EXPECT_EQ(in.BlockReadFile(), 0);
