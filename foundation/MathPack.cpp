@@ -133,7 +133,9 @@ double PowerXY(double x, double y) {
   if (std::isnan(x) || std::isnan(y)) RaiseInvalidOp();
   if (y == 0.0) return 1.0;
   if (x == 0.0) return 0.0;
-  if (x < 0.0 && Frac(y) != 0.0) RaiseInvalidOp();  // a negative number to a fractional power
+  // The overflow guard comes first, also for a negative number: only below it does a negative
+  // number to a fractional power raise.
+  const bool negativeToFraction = x < 0.0 && Frac(y) != 0.0;
   if (std::isfinite(x) && std::isfinite(y)) {
     // The concrete laws take this power for every element of every integration, so it goes
     // through the library's pow, which is exact for exact results (PowerXY(2, 3) is 8) and
@@ -142,6 +144,7 @@ double PowerXY(double x, double y) {
     const double p = std::pow(std::fabs(x), y);
     if (y > 0.0 ? p > ExpOfGuard : p < 1.0 / ExpOfGuard)
       return y > 0.0 ? OverflowValue : OverflowReciprocal;
+    if (negativeToFraction) RaiseInvalidOp();
     if (std::isinf(p)) mathpack_detail::RaiseOverflow();  // beyond the double range below the guard
     if (x < 0.0 && Frac(y / 2.0) != 0.0) return -p;       // odd power of a negative number
     return p;
@@ -150,6 +153,7 @@ double PowerXY(double x, double y) {
   const long double t = lnx * std::fabs(static_cast<long double>(y));
   if (std::isnan(t)) RaiseInvalidOp();  // |x| = 1 with an infinite y
   if (t > ExpGuard) return y > 0.0 ? OverflowValue : OverflowReciprocal;
+  if (negativeToFraction) RaiseInvalidOp();
   const long double e = std::exp(static_cast<long double>(y) * lnx);
   if (x < 0.0 && Frac(y / 2.0) != 0.0) return ToDouble(-e);  // odd power
   return ToDouble(e);

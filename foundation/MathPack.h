@@ -156,8 +156,8 @@ double LineAngle(const TSuora& L);
 // xⁿ by repeated squaring; n = 0 gives 1, n < 0 gives 1/x^(−n).
 double IntegerPower(double x, int32_t n);
 // xʸ. y = 0 gives 1; x = 0 gives 0 otherwise. When ln|x|·|y| exceeds ExpGuard the result is
-// OverflowValue for y > 0 and OverflowReciprocal for y < 0. A negative x needs an integer y
-// (raises EInvalidOp otherwise).
+// OverflowValue for y > 0 and OverflowReciprocal for y < 0, whatever the sign of x. Below
+// that guard a negative x needs an integer y (raises EInvalidOp otherwise).
 double PowerXY(double x, double y);
 double LogBase(double x, double b);
 double Log10Real(double x);

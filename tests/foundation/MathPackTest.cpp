@@ -94,16 +94,27 @@ TEST(MathPack, PowerXY) {
     double x, y, expected;
   };
   const Case cases[] = {
-      {-2.0, 3.0, -8.0},      {-2.0, 2.0, 4.0},      {0.0, 0.0, 1.0},
-      {0.0, -1.0, 0.0},       {10.0, 100.0, 1.7e38}, {10.0, -100.0, 5.882352941176471e-39},
+      {-2.0, 3.0, -8.0},
+      {-2.0, 2.0, 4.0},
+      {0.0, 0.0, 1.0},
+      {0.0, -1.0, 0.0},
+      {10.0, 100.0, 1.7e38},
+      {10.0, -100.0, 5.882352941176471e-39},
       {-10.0, 101.0, 1.7e38},  // the overflow guard comes before the sign
-      {2.0, 3.0, 8.0},        {3.0, 4.0, 81.0},      {10.0, 3.0, 1000.0},
-      {0.3, 2.0, 0.09},       {2.0, -2.0, 0.25},     {-3.0, -1.0, -1.0 / 3.0},
+      {-10.0, 100.5, 1.7e38},  // and before the fractional power of a negative number
+      {-10.0, -100.5, 5.882352941176471e-39},
+      {2.0, 3.0, 8.0},
+      {3.0, 4.0, 81.0},
+      {10.0, 3.0, 1000.0},
+      {0.3, 2.0, 0.09},
+      {2.0, -2.0, 0.25},
+      {-3.0, -1.0, -1.0 / 3.0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(PowerXY(c.x, c.y), c.expected) << c.x << "^" << c.y;
   EXPECT_NEAR(PowerXY(2.0, 0.5), std::sqrt(2.0), 1e-15);
   EXPECT_THROW(PowerXY(-8.0, 1.0 / 3.0), EInvalidOp);
+  EXPECT_EQ(PowerXY(-std::numeric_limits<double>::infinity(), 0.5), 1.7e38);
   EXPECT_THROW(PowerXY(0.001, -200.0), EOverflow);
   EXPECT_THROW(PowerXY(kNaN, 2.0), EInvalidOp);
 }
