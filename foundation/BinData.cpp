@@ -335,8 +335,9 @@ std::atomic<unsigned> TempCounter{0};
 
 // Writes the bytes into a new file beside `name` and renames it over `name`: the old file stays
 // whole until the new one is complete on disk.
-void ReplaceFile(const std::string& name, const std::string& bytes) {
-  if (name.empty()) RaiseWriteError(name, "no file name", 0);
+void ReplaceFile(const std::string& path, const std::string& bytes) {
+  if (path.empty()) RaiseWriteError(path, "no file name", 0);
+  const std::string name = FileToReplace(path);
   struct stat old {};
   const bool hadOld = ::stat(name.c_str(), &old) == 0;
   if (hadOld && S_ISDIR(old.st_mode)) RaiseWriteError(name, "a folder has that name", EISDIR);

@@ -12,6 +12,8 @@
 #include <limits>
 #include <utility>
 
+#include "KnownFolders.h"
+
 namespace korvalinjari {
 
 namespace {
@@ -104,7 +106,8 @@ bool ParseInteger(std::string_view s, int& result) {
 
 // Writes the whole text to a new file beside `fileName` and renames it over the old one, so
 // that a failed write leaves the last good copy in place.
-bool WriteFileAtomically(const std::string& fileName, const std::string& text) {
+bool WriteFileAtomically(const std::string& path, const std::string& text) {
+  const std::string fileName = FileToReplace(path);
   const std::size_t slash = fileName.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : fileName.substr(0, slash);
   const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);

@@ -187,6 +187,16 @@ std::string ChangeFileExt(const std::string& path, const std::string& ext) {
   return (p == std::string::npos ? path : path.substr(0, p)) + ext;
 }
 
+std::string FileToReplace(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (real == nullptr) return path;  // a link to nothing: the link itself is replaced
+  std::string target(real);
+  std::free(real);
+  return target;
+}
+
 bool ForceDirectories(const std::string& path) {
   if (path.empty()) return false;
   std::error_code ec;

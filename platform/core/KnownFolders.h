@@ -38,5 +38,8 @@ std::string ExtractFileExt(const std::string& path);  // with the dot, "" when n
 std::string ChangeFileExt(const std::string& path, const std::string& ext);
 // Creates the folder and its missing parents; true when it exists afterwards.
 bool ForceDirectories(const std::string& path);
+// The file that a save through a temporary file and a rename must replace: the file a symbolic
+// link points to (so that the link stays and its target gets the new content), else the path.
+std::string FileToReplace(const std::string& path);
 
 }  // namespace korvalinjari

@@ -137,6 +137,24 @@ TEST(BinData, WriteThenReadBackWithClosingCount) {
   EXPECT_EQ(in.ReadFailedCalls, 0);
 }
 
+// A database file that is a symbolic link keeps its link: the save goes to the file it points to.
+TEST(BinData, SaveThroughALinkWritesItsTarget) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.Path() / "shared");
+  TIntFile first(dir.File("shared/a.bin"), false);
+  first.Values = {1};
+  first.BlockWriteFile();
+  std::filesystem::create_symlink(dir.Path() / "shared" / "a.bin", dir.Path() / "a.bin");
+
+  TIntFile out(dir.File("a.bin"), false);
+  out.Values = {7, -8};
+  out.BlockWriteFile();
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "a.bin"));
+  TIntFile in(dir.File("shared/a.bin"), false);
+  EXPECT_EQ(in.BlockReadFile(), 0);
+  EXPECT_EQ(in.Values, (std::vector<int32_t>{7, -8}));
+}
+
 TEST(BinData, OldRevisionsAndHeaderPrefixes) {
   TempDir dir;
   const std::string body16 = I32(1) + I32(2) + std::string("\x05\x00\xFB\xFF", 4) + I32(12);

@@ -200,6 +200,17 @@ TEST(IniFile, FailedWriteReturnsFalseAndLeavesTheOldFile) {
   EXPECT_EQ(ini.ReadString("S", "K", ""), "old");
 }
 
+// An INI file that is a symbolic link keeps its link: the write goes to the file it points to.
+TEST(IniFile, WriteThroughALinkUpdatesItsTarget) {
+  TempDir dir;
+  WriteFileBytes(dir.File("real.ini"), "[Settings]\nSound=1\n");
+  std::filesystem::create_symlink(dir.Path() / "real.ini", dir.Path() / "link.ini");
+  TIniFile ini(dir.File("link.ini"));
+  EXPECT_TRUE(ini.WriteString("Settings", "Sound", "0"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "link.ini"));
+  EXPECT_EQ(ReadFileBytes(dir.File("real.ini")), "[Settings]\nSound=0\n");
+}
+
 TEST(IniFile, ReloadDropsUnsavedChangesAndSeesOtherWriters) {
   TempDir tmp;
   const std::string path = tmp.File("r.ini");
