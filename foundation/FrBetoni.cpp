@@ -14,10 +14,7 @@ namespace {
 
 constexpr std::size_t OldBetoniRecSize[3] = {BetoniRecSize, 53, 65};
 
-TBetoniMaterClass* ConcreteAt(const TItemList& list, int index) {
-  if (index < 0 || index >= list.Count()) return nullptr;
-  return dynamic_cast<TBetoniMaterClass*>(list.Objects(index));
-}
+constexpr auto ConcreteAt = ItemObjectAt<TBetoniMaterClass>;
 
 // One item of revision 1.00 (old id 1) or 2.00 (old id 2): the entered strength is stored, the
 // other one is derived from it.
@@ -153,42 +150,27 @@ void TBetoniLista::ReadBody(TBinReader& body) {
   ClearList();
   BetoniObj = nullptr;
   SetRevPvm(body.ReadI32());
-  const int32_t count = body.ReadI32();
   const int32_t oldId = IsOldRevisionFile() ? RevisioId() : 0;
-  if (count < 0 || count > INT16_MAX || oldId < 0 || oldId > 2) {
+  if (oldId < 0 || oldId > 2) {
     SetErrorFlag(BinErrFormat);
     return;
   }
-  body.NeedItems(count, OldBetoniRecSize[oldId]);
-  for (int32_t i = 1; i <= count; ++i) {
-    try {
-      if (oldId == 0)
-        ReadBetoniRec(body, BetoniRec);
-      else
-        ReadOldBetoniRec(oldId, i, body, BetoniRec);
-      auto item = std::make_unique<TBetoniMaterClass>(BetoniRec);
-      BetoniObj = item.get();
-      AddItem(BetoniRec.BetLujTxt, std::move(item));
-    } catch (const Exception&) {
-      SetErrorFlag(BinErrFormat);
-      break;
-    }
-  }
-  if (ErrorCode() == 0) ReadClosingCount(body);
-  SetFileOk(ErrorCode() == 0);
+  ReadItems(body, OldBetoniRecSize[oldId], [&](int32_t i) {
+    if (oldId == 0)
+      ReadBetoniRec(body, BetoniRec);
+    else
+      ReadOldBetoniRec(oldId, i + 1, body, BetoniRec);
+    auto item = std::make_unique<TBetoniMaterClass>(BetoniRec);
+    BetoniObj = item.get();
+    AddItem(BetoniRec.BetLujTxt, std::move(item));
+  });
 }
 
 void TBetoniLista::WriteBody(TBinWriter& body) {
   body.WriteI32(RevPvm());
-  const int32_t count = ListCount();
-  body.WriteI32(count);
-  for (int32_t i = 0; i < count; ++i) {
-    const TBetoniMaterClass* item = ConcreteAt(Lista(), i);
-    if (item == nullptr)
-      throw EInOutError("Concrete " + Lista().Strings(i) + " has no values to save");
-    WriteBetoniRec(body, item->BetoniRec);
-  }
-  WriteClosingCount(body);
+  WriteItems(body, [&](int32_t i) {
+    WriteBetoniRec(body, ItemToSave<TBetoniMaterClass>(i, "Concrete").BetoniRec);
+  });
 }
 
 void TPileConcreteLista::SuodataLista(const TNormi& Normi, TItemList& DestList,

@@ -14,10 +14,7 @@ namespace {
 
 constexpr std::size_t OldHarTerRecSize = 77;
 
-THarTerKokoClass* BarAt(const TItemList& list, int index) {
-  if (index < 0 || index >= list.Count()) return nullptr;
-  return dynamic_cast<THarTerKokoClass*>(list.Objects(index));
-}
+constexpr auto BarAt = ItemObjectAt<THarTerKokoClass>;
 
 void ReadOldHarTerRec(int32_t itemNumber, TBinReader& file, THarTerRec& rec) {
   file.Need(OldHarTerRecSize);
@@ -161,42 +158,25 @@ void THarTerKokoLista::ReadBody(TBinReader& body) {
   ClearList();
   FHarTerKokoObj = nullptr;
   SetRevPvm(body.ReadI32());
-  const int32_t count = body.ReadI32();
   const bool old = IsOldRevisionFile();
-  if (count < 0 || count > INT16_MAX) {
-    SetErrorFlag(BinErrFormat);
-    return;
-  }
-  body.NeedItems(count, old ? OldHarTerRecSize : static_cast<std::size_t>(HarTerRecSize));
-  for (int32_t i = 1; i <= count; ++i) {
-    try {
-      if (old)
-        ReadOldHarTerRec(i, body, FHarTerKokoRec);
-      else
-        ReadHarTerRec(body, FHarTerKokoRec);
-      auto item = std::make_unique<THarTerKokoClass>(FHarTerKokoRec);
-      FHarTerKokoObj = item.get();
-      AddItem(FHarTerKokoRec.TerKokoTxt, std::move(item));
-    } catch (const Exception&) {
-      SetErrorFlag(BinErrFormat);
-      break;
-    }
-  }
-  if (ErrorCode() == 0) ReadClosingCount(body);
-  SetFileOk(ErrorCode() == 0);
+  ReadItems(body, old ? OldHarTerRecSize : static_cast<std::size_t>(HarTerRecSize), [&](int32_t i) {
+    if (old)
+      ReadOldHarTerRec(i + 1, body, FHarTerKokoRec);
+    else
+      ReadHarTerRec(body, FHarTerKokoRec);
+    auto item = std::make_unique<THarTerKokoClass>(FHarTerKokoRec);
+    FHarTerKokoObj = item.get();
+    AddItem(FHarTerKokoRec.TerKokoTxt, std::move(item));
+  });
 }
 
 void THarTerKokoLista::WriteBody(TBinWriter& body) {
   body.WriteI32(RevPvm());
-  const int32_t count = ListCount();
-  body.WriteI32(count);
-  for (int32_t i = 0; i < count; ++i) {
-    if (BarAt(Lista(), i) == nullptr)
-      throw EInOutError("Bar size " + Lista().Strings(i) + " has no values to save");
+  WriteItems(body, [&](int32_t i) {
+    ItemToSave<THarTerKokoClass>(i, "Bar size");
     SetAktMater(i);
     WriteHarTerRec(body, FHarTerKokoRec);
-  }
-  WriteClosingCount(body);
+  });
 }
 
 // ---- Lookups --------------------------------------------------------------------------------

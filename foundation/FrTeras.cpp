@@ -13,10 +13,7 @@ const char* const TerasOldFileRevisions[6] = {
 
 namespace {
 
-TTerasMaterClass* SteelAt(const TItemList& list, int index) {
-  if (index < 0 || index >= list.Count()) return nullptr;
-  return dynamic_cast<TTerasMaterClass*>(list.Objects(index));
-}
+constexpr auto SteelAt = ItemObjectAt<TTerasMaterClass>;
 
 uint16_t MaterialOf(const TTerasRec& r) {
   return r.Materiaali == 0 ? 1 : r.Materiaali;
@@ -100,59 +97,45 @@ void TTerasLista::ReadBody(TBinReader& body) {
   ClearList();
   FTerasObj = nullptr;
   SetRevPvm(body.ReadI32());
-  const int32_t count = body.ReadI32();
   const int32_t oldId = IsOldRevisionFile() ? RevisioId() : 0;
   const bool hasMode = oldId == 0 || oldId >= 5;
   const std::size_t recSize =
       static_cast<std::size_t>(oldId == 0 ? TerasRecSize : OldTerasRecSize(oldId));
-  // A count that the list cannot hold, or that the rest of the file cannot, is a damaged file.
-  if (count < 0 || count > INT16_MAX || recSize == 0) {
+  // A revision without a known record size is a damaged file.
+  if (recSize == 0) {
     SetErrorFlag(BinErrFormat);
     return;
   }
-  body.NeedItems(count, recSize + (hasMode ? 4 : 0));
-  for (int32_t i = 0; i < count; ++i) {
-    try {
-      FRecMode = hasMode ? body.ReadI32() : 0;
-      if (FRecMode != 0 && FRecMode != 1)
-        throw EBinFormatError("Record mode " + std::to_string(FRecMode));
-      ClearTerasRec(FTerLujRec);
-      if (oldId == 0)
-        ReadTerasRec(body, FTerLujRec);
-      else
-        ReadOldTerasRec(oldId, body, FTerLujRec);
-      std::unique_ptr<TTerasMaterClass> item;
-      if (FRecMode == 0) {
-        item = TTerasMaterClass::CreateParam(FTerLujRec);
-      } else {
-        ReadTempRedArray(body, FTempRedKer);
-        item = std::make_unique<TTerasMaterClass>(1, FTerLujRec, FTempRedKer);
-      }
-      FTerasObj = item.get();
-      AddItem(FTerLujRec.TerLujTxt, std::move(item));
-    } catch (const Exception&) {
-      SetErrorFlag(BinErrFormat);
-      break;
+  ReadItems(body, recSize + (hasMode ? 4 : 0), [&](int32_t) {
+    FRecMode = hasMode ? body.ReadI32() : 0;
+    if (FRecMode != 0 && FRecMode != 1)
+      throw EBinFormatError("Record mode " + std::to_string(FRecMode));
+    ClearTerasRec(FTerLujRec);
+    if (oldId == 0)
+      ReadTerasRec(body, FTerLujRec);
+    else
+      ReadOldTerasRec(oldId, body, FTerLujRec);
+    std::unique_ptr<TTerasMaterClass> item;
+    if (FRecMode == 0) {
+      item = TTerasMaterClass::CreateParam(FTerLujRec);
+    } else {
+      ReadTempRedArray(body, FTempRedKer);
+      item = std::make_unique<TTerasMaterClass>(1, FTerLujRec, FTempRedKer);
     }
-  }
-  if (ErrorCode() == 0) ReadClosingCount(body);
-  SetFileOk(ErrorCode() == 0);
+    FTerasObj = item.get();
+    AddItem(FTerLujRec.TerLujTxt, std::move(item));
+  });
 }
 
 void TTerasLista::WriteBody(TBinWriter& body) {
   body.WriteI32(RevPvm());
-  const int32_t count = ListCount();
-  body.WriteI32(count);
-  for (int32_t i = 0; i < count; ++i) {
-    const TTerasMaterClass* steel = SteelAt(Lista(), i);
-    if (steel == nullptr)
-      throw EInOutError("Steel grade " + Lista().Strings(i) + " has no values to save");
-    const bool ownTable = steel->RecMode() == 1 && steel->TempRedKerObj() != nullptr;
+  WriteItems(body, [&](int32_t i) {
+    const TTerasMaterClass& steel = ItemToSave<TTerasMaterClass>(i, "Steel grade");
+    const bool ownTable = steel.RecMode() == 1 && steel.TempRedKerObj() != nullptr;
     body.WriteI32(ownTable ? 1 : 0);
-    WriteTerasRec(body, steel->Lujuus());
-    if (ownTable) WriteTempRedArray(body, steel->TempRedKerObj()->TempRedKer());
-  }
-  WriteClosingCount(body);
+    WriteTerasRec(body, steel.Lujuus());
+    if (ownTable) WriteTempRedArray(body, steel.TempRedKerObj()->TempRedKer());
+  });
 }
 
 TTerasMaterClass* TTerasLista::TerasObj(int index) const {

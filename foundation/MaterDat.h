@@ -1,12 +1,14 @@
-// The two abstractions every product database stands on: the database item with its file id,
-// and the list of items of one database file with its active item, its filter by the design
-// code and the user's accepted custom values.
+// The abstractions every product database stands on: the database item with its file id, the
+// list of items of one database file with its active item, its filter by the design code, the
+// user's accepted custom values and the reading and writing of its items, and the base of the
+// pile lists that find their items by file id.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "BinData.h"
 #include "NormCons.h"
@@ -22,6 +24,14 @@ class TMateriaaliClass : public TObject {
   virtual void SetFileId(double value) { (void)value; }
   double FileId() const { return GetFileId(); }
 };
+
+// The object of the item at a 0-based position of a list as an object of class T; none outside
+// the list, for an item without object or for an object of another class.
+template <class T>
+T* ItemObjectAt(const TItemList& list, int index) {
+  if (index < 0 || index >= list.Count()) return nullptr;
+  return dynamic_cast<T*>(list.Objects(index));
+}
 
 // The items of one database file, by name, in file order (Lista). The list owns the items it
 // reads or creates; a list may also hold items that another list owns (a view, as a filtered
@@ -70,6 +80,49 @@ class TMaterLista : public TBinDataFile {
   // Adds an item the list owns.
   int AddItem(const std::string& name, std::unique_ptr<TObject> item);
 
+  // The items of a body: their count, then each item through readItem(i), i from 0, which
+  // reads one and adds it. A count the list cannot hold, a count of items of leastItemSize bytes
+  // (0: any size) that the rest of the body cannot hold, or an item that cannot be read is a
+  // damaged file: a format error, the items read before it stay. Then the closing count; FileOk
+  // tells whether the whole body was sound.
+  template <class ReadItem>
+  void ReadItems(TBinReader& body, std::size_t leastItemSize, ReadItem readItem) {
+    const int32_t count = body.ReadI32();
+    if (count < 0 || count > INT16_MAX) {
+      SetErrorFlag(BinErrFormat);
+      return;
+    }
+    body.NeedItems(count, leastItemSize);
+    for (int32_t i = 0; i < count; ++i) {
+      try {
+        readItem(i);
+      } catch (const Exception&) {
+        SetErrorFlag(BinErrFormat);
+        break;
+      }
+    }
+    if (ErrorCode() == 0) ReadClosingCount(body);
+    SetFileOk(ErrorCode() == 0);
+  }
+  // The count of the items, each item through writeItem(i), i from 0, and the closing count.
+  template <class WriteItem>
+  void WriteItems(TBinWriter& body, WriteItem writeItem) {
+    const int32_t count = ListCount();
+    body.WriteI32(count);
+    for (int32_t i = 0; i < count; ++i)
+      writeItem(i);
+    WriteClosingCount(body);
+  }
+  // The object of the item to save at a 0-based position. An item without its object cannot be
+  // saved: EInOutError names the kind of item and its name, and the file stays as it was.
+  template <class T>
+  T& ItemToSave(int index, const std::string& kind) const {
+    T* item = ItemObjectAt<T>(FLista, index);
+    if (item == nullptr)
+      throw EInOutError(kind + " " + FLista.Strings(index) + " has no values to save");
+    return *item;
+  }
+
  private:
   std::string FListName;
   uint16_t FListaIndex = 0;
@@ -79,6 +132,88 @@ class TMaterLista : public TBinDataFile {
   bool FDeleteObject = true;
   int32_t FAktMater = -1;
 };
+
+// The base of the pile lists (the tubular piles of one type, the sheet piles of one maker): items
+// of class TItem with a file id (TItem::FileId()), found by that id, and the item read, created,
+// saved or freed last.
+template <class TItem>
+class TPileListBase : public TMaterLista {
+ public:
+  using TMaterLista::TMaterLista;
+
+  void FreeItem(uint16_t index) override {
+    if (index < Lista().Count() && Lista().Objects(index) == FPileObj) FPileObj = nullptr;
+    TMaterLista::FreeItem(index);
+  }
+  // Every item whose file id is above 0.
+  TItemList& GetAcceptedCustomValues() override {
+    TItemList& accepted = TMaterLista::GetAcceptedCustomValues();
+    for (int i = 0; i < Lista().Count(); ++i) {
+      TItem* item = PileObjAt(i);
+      if (item != nullptr && item->FileId() > 0) accepted.AddRef(Lista().Strings(i), item);
+    }
+    return accepted;
+  }
+
+  // 1-based position of the first item with the same file id (SameFileId); -1 when the id is not
+  // above 0 or no item has it.
+  int32_t GetListaIndex(double PFIndex) const {
+    if (!(PFIndex > 0)) return -1;
+    for (int i = 0; i < Lista().Count(); ++i) {
+      const TItem* item = PileObjAt(i);
+      if (item != nullptr && SameFileId(item->FileId(), PFIndex)) return i + 1;
+    }
+    return -1;
+  }
+  // That item; none for -1.
+  TItem* GetPileObjByProdId(double PIndex) const {
+    const int32_t at = GetListaIndex(PIndex);
+    return at < 0 ? nullptr : PileObjAt(at - 1);
+  }
+  TItem* PileObjByProdId(double PIndex) const { return GetPileObjByProdId(PIndex); }
+  // The item at a 0-based position; none outside the list.
+  TItem* PileObjAt(int index) const { return ItemObjectAt<TItem>(Lista(), index); }
+  // The item read, created, saved or freed last.
+  TItem* PileObj() const { return FPileObj; }
+
+ protected:
+  // Empties the list and forgets the last item.
+  void ClearItems() {
+    ClearList();
+    FPileObj = nullptr;
+  }
+  // Adds an item read from the file; it becomes the last item.
+  void AddReadItem(const std::string& name, std::unique_ptr<TItem> item) {
+    FPileObj = item.get();
+    AddItem(name, std::move(item));
+  }
+
+  TItem* FPileObj = nullptr;
+};
+
+// Selection boxes whose items hold objects of class TItem with a file id.
+// The item to select for a file id: item 0 when the id is not above 0, else the first item with
+// the same file id (SameFileId), item 0 when none; -1 for a box without items.
+template <class TItem>
+int SelectItemInComboByFileId(const TItemList& items, double fileId) {
+  if (items.Empty()) return -1;
+  if (!(fileId > 0)) return 0;
+  for (int i = 0; i < items.Count(); ++i) {
+    const TItem* item = ItemObjectAt<TItem>(items, i);
+    if (item != nullptr && SameFileId(item->FileId(), fileId)) return i;
+  }
+  return 0;
+}
+// The selected item's object into Obj. False, Obj left, with no selection or an item without
+// object; else true unless Obj was set and has the same file id as the selected item.
+template <class TItem>
+bool TakeComboItemObj(const TItemList& items, int itemIndex, TItem*& Obj) {
+  TItem* selected = ItemObjectAt<TItem>(items, itemIndex);
+  if (selected == nullptr) return false;
+  const bool same = Obj != nullptr && SameFileId(Obj->FileId(), selected->FileId());
+  Obj = selected;
+  return !same;
+}
 
 // Item names compare with blanks and control characters at both ends removed and without
 // regard to case (the letters of Windows-1252 included).

@@ -96,11 +96,6 @@ TPileRec MakeDefaultProduct(const char* name, int32_t type, double D, double t, 
   return r;
 }
 
-TPileClass* PileAt(const TItemList& list, int index) {
-  if (index < 0 || index >= list.Count()) return nullptr;
-  return dynamic_cast<TPileClass*>(list.Objects(index));
-}
-
 // Whether a standard file may be created: it does not exist and its folder can be written.
 bool MayCreateFile(const std::string& fileName, std::string& why) {
   struct stat st {};
@@ -311,15 +306,14 @@ void TPileClass::SortStrengths() {
 
 TPileList::TPileList(int32_t APileType, const std::string& AFileName, const std::string& AListName,
                      bool AUseCustomFileList)
-    : TMaterLista(AFileName, PileFileRevision, 0, AUseCustomFileList) {
+    : TPileListBase(AFileName, PileFileRevision, 0, AUseCustomFileList) {
   SetListName(AListName);
   SetListaIndex(CheckedCast<uint16_t>(APileType));
   SetOldRevisionStrings({PileOldFileRevision});
 }
 
 void TPileList::ReadFailed() {
-  ClearList();
-  FPileObj = nullptr;
+  ClearItems();
   AddDefaultItems(Lista());
   if (UseCustomFileList()) return;
   // Only a file that is not there is created; a damaged, newer or unreadable file stays on
@@ -362,95 +356,42 @@ void TPileList::AddDefaultItems(TItemList& Items) {
   }
 }
 
-void TPileList::FreeItem(uint16_t index) {
-  if (index < Lista().Count() && Lista().Objects(index) == FPileObj) FPileObj = nullptr;
-  TMaterLista::FreeItem(index);
-}
-
-TItemList& TPileList::GetAcceptedCustomValues() {
-  TItemList& accepted = TMaterLista::GetAcceptedCustomValues();
-  for (int i = 0; i < Lista().Count(); ++i) {
-    TPileClass* pile = PileAt(Lista(), i);
-    if (pile != nullptr && pile->FileId() > 0) accepted.AddRef(Lista().Strings(i), pile);
-  }
-  return accepted;
-}
-
-int32_t TPileList::GetListaIndex(double PFIndex) const {
-  if (!(PFIndex > 0)) return -1;
-  for (int i = 0; i < Lista().Count(); ++i) {
-    const TPileClass* pile = PileAt(Lista(), i);
-    if (pile != nullptr && SameFileId(pile->FileId(), PFIndex)) return i + 1;
-  }
-  return -1;
-}
-
-TPileClass* TPileList::GetPileObjByProdId(double PIndex) const {
-  const int32_t at = GetListaIndex(PIndex);
-  return at < 0 ? nullptr : PileAt(Lista(), at - 1);
-}
-
-TPileClass* TPileList::PileObjAt(int index) const {
-  return PileAt(Lista(), index);
-}
-
 void TPileList::ReadBody(TBinReader& body) {
-  ClearList();
-  FPileObj = nullptr;
+  ClearItems();
   const bool old = IsOldRevisionFile();
   const std::size_t steelSize = old ? PileOldSteelRecSize : TerasRecSize;
   SetRevPvm(body.ReadI32());
-  const int32_t count = body.ReadI32();
-  // A count the list cannot hold is a damaged file; a count the rest of the file cannot hold
-  // ends in a format error at the item where the data runs out.
-  if (count < 0 || count > INT16_MAX) {
-    SetErrorFlag(BinErrFormat);
-    return;
-  }
-  for (int32_t i = 0; i < count; ++i) {
-    try {
+  ReadItems(body, 0, [&](int32_t) {
+    if (old)
+      ReadOldPileRec(body, FPileRecBuf);
+    else
+      ReadPileRec(body, FPileRecBuf);
+    auto pile = std::make_unique<TPileClass>(FPileRecBuf);
+    const int32_t grades = body.ReadI32();
+    body.NeedItems(grades, steelSize);
+    for (int32_t g = 0; g < grades; ++g) {
+      TTerasRec steel;
       if (old)
-        ReadOldPileRec(body, FPileRecBuf);
+        ReadOldSteel(body, steel);
       else
-        ReadPileRec(body, FPileRecBuf);
-      auto pile = std::make_unique<TPileClass>(FPileRecBuf);
-      const int32_t grades = body.ReadI32();
-      body.NeedItems(grades, steelSize);
-      for (int32_t g = 0; g < grades; ++g) {
-        TTerasRec steel;
-        if (old)
-          ReadOldSteel(body, steel);
-        else
-          ReadTerasRec(body, steel);
-        pile->AddStrength(steel);
-      }
-      FPileObj = pile.get();
-      AddItem(FPileRecBuf.PileName, std::move(pile));
-    } catch (const Exception&) {
-      SetErrorFlag(BinErrFormat);
-      break;
+        ReadTerasRec(body, steel);
+      pile->AddStrength(steel);
     }
-  }
-  if (ErrorCode() == 0) ReadClosingCount(body);
-  SetFileOk(ErrorCode() == 0);
+    AddReadItem(FPileRecBuf.PileName, std::move(pile));
+  });
 }
 
 void TPileList::WriteBody(TBinWriter& body) {
   body.WriteI32(RevPvm());
-  const int32_t count = ListCount();
-  body.WriteI32(count);
-  for (int32_t i = 0; i < count; ++i) {
-    TPileClass* pile = PileAt(Lista(), i);
-    if (pile == nullptr)
-      throw EInOutError("Pile product " + Lista().Strings(i) + " has no values to save");
-    FPileObj = pile;
-    WritePileRec(body, pile->PileRec());
-    const int32_t grades = pile->StrengthCount();
+  WriteItems(body, [&](int32_t i) {
+    TPileClass& pile = ItemToSave<TPileClass>(i, "Pile product");
+    FPileObj = &pile;
+    WritePileRec(body, pile.PileRec());
+    const int32_t grades = pile.StrengthCount();
     body.WriteI32(grades);
     for (int32_t g = 1; g <= grades; ++g)
-      WriteTerasRec(body, pile->GetListStrength(g));
-  }
-  WriteClosingCount(body);
+      WriteTerasRec(body, pile.GetListStrength(g));
+  });
 }
 
 // ---- Selection boxes ------------------------------------------------------------------------
@@ -458,34 +399,24 @@ void TPileList::WriteBody(TBinWriter& body) {
 void FilterPilesByDiameter(const TItemList& Source, TItemList& Dest, double Diameter) {
   Dest.Clear();
   for (int i = 0; i < Source.Count(); ++i) {
-    TPileClass* pile = PileAt(Source, i);
+    TPileClass* pile = ItemObjectAt<TPileClass>(Source, i);
     if (pile != nullptr && pile->PileRec().Diameter == Diameter)
       Dest.AddRef(Source.Strings(i), pile);
   }
 }
 
 int SelectPileInComboByFileId(const TItemList& items, const TPileRec& Rec) {
-  if (items.Empty()) return -1;
-  if (!(Rec.FileId > 0)) return 0;
-  for (int i = 0; i < items.Count(); ++i) {
-    const TPileClass* pile = PileAt(items, i);
-    if (pile != nullptr && SameFileId(pile->FileId(), Rec.FileId)) return i;
-  }
-  return 0;
+  return SelectItemInComboByFileId<TPileClass>(items, Rec.FileId);
 }
 
 bool GetComboPileObj(const TItemList& items, int itemIndex, TPileClass*& Obj) {
-  TPileClass* selected = PileAt(items, itemIndex);
-  if (selected == nullptr) return false;
-  const bool same = Obj != nullptr && SameFileId(Obj->FileId(), selected->FileId());
-  Obj = selected;
-  return !same;
+  return TakeComboItemObj(items, itemIndex, Obj);
 }
 
 int IndexOfPileInCombo(const TItemList& items, const TPileClass* Obj) {
   if (Obj == nullptr) return 0;
   for (int i = 0; i < items.Count(); ++i) {
-    const TPileClass* pile = PileAt(items, i);
+    const TPileClass* pile = ItemObjectAt<TPileClass>(items, i);
     if (pile != nullptr && pile->FileId() == Obj->FileId()) return i;
   }
   return 0;

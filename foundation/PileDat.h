@@ -135,7 +135,7 @@ class TPileClass : public TObject {
 
 // The pile products of one pile type. A standard list lives in the program folder; a user list
 // (UseCustomFileList) in the documents folder starts with the placeholder "Custom".
-class TPileList : public TMaterLista {
+class TPileList : public TPileListBase<TPileClass> {
  public:
   // A pile type above 65535 (or below 0) is a range error.
   TPileList(int32_t APileType, const std::string& AFileName, const std::string& AListName,
@@ -148,20 +148,6 @@ class TPileList : public TMaterLista {
   // A user list: "Custom". A standard list: the two default products of its type, their file
   // ids at least two seconds apart.
   void AddDefaultItems(TItemList& Items) override;
-  void FreeItem(uint16_t index) override;
-  // Every product whose file id is above 0.
-  TItemList& GetAcceptedCustomValues() override;
-
-  // 1-based position of the first product with the same file id (SameFileId); -1 when the id
-  // is not above 0 or no product has it.
-  int32_t GetListaIndex(double PFIndex) const;
-  // That product; none for -1.
-  TPileClass* GetPileObjByProdId(double PIndex) const;
-  TPileClass* PileObjByProdId(double PIndex) const { return GetPileObjByProdId(PIndex); }
-  // The product at a 0-based position; none outside the list.
-  TPileClass* PileObjAt(int index) const;
-  // The pile object created or freed last.
-  TPileClass* PileObj() const { return FPileObj; }
 
  protected:
   void ReadOldBody(TBinReader& body) override { ReadBody(body); }
@@ -171,7 +157,6 @@ class TPileList : public TMaterLista {
   void WriteBody(TBinWriter& body) override;
 
  private:
-  TPileClass* FPileObj = nullptr;
   TPileRec FPileRecBuf;  // the record being read
 };
 

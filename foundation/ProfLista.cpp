@@ -310,24 +310,12 @@ void TBaseProfiiliLista::ReadBodyOf(TBinReader& body) {
     }
   }
 
-  const int32_t count = body.ReadI32();
-  if (count < 0 || count > INT16_MAX) {
-    SetErrorFlag(BinErrFormat);
-    return;
-  }
-  for (int32_t i = 0; i < count; ++i) {
-    try {
-      ReadProfiiliListaRec(body, FAktProfiiliListaRec, FFileRevIndex);
-      auto entry = std::make_unique<TProfiiliListaRecClass>(FAktProfiiliListaRec);
-      FAktProfiili = entry.get();
-      AddItem(FAktProfiiliListaRec.ProfiiliSelite, std::move(entry));
-    } catch (const Exception&) {
-      SetErrorFlag(BinErrFormat);
-      break;
-    }
-  }
-  if (ErrorCode() == 0) ReadClosingCount(body);
-  SetFileOk(ErrorCode() == 0);
+  ReadItems(body, 0, [&](int32_t) {
+    ReadProfiiliListaRec(body, FAktProfiiliListaRec, FFileRevIndex);
+    auto entry = std::make_unique<TProfiiliListaRecClass>(FAktProfiiliListaRec);
+    FAktProfiili = entry.get();
+    AddItem(FAktProfiiliListaRec.ProfiiliSelite, std::move(entry));
+  });
 }
 
 void TBaseProfiiliLista::WriteBody(TBinWriter& body) {
@@ -350,18 +338,13 @@ void TBaseProfiiliLista::WriteBody(TBinWriter& body) {
       body.WriteShortString(Group(i).FRyhmaNimi, GroupNameLength);
     }
   }
-  const int32_t count = ListCount();
-  body.WriteI32(count);
-  for (int32_t i = 1; i <= count; ++i)
-    WriteProfiiliListaRec(body, Entry(i).FProfiiliListaRec);
-  WriteClosingCount(body);
+  WriteItems(body, [&](int32_t i) { WriteProfiiliListaRec(body, Entry(i + 1).FProfiiliListaRec); });
 }
 
 // ---- Accessors ------------------------------------------------------------------------------
 
 TProfiiliListaRecClass* TBaseProfiiliLista::EntryAt(int32_t LIndex) const {
-  if (LIndex < 1 || LIndex > Lista().Count()) return nullptr;
-  return dynamic_cast<TProfiiliListaRecClass*>(Lista().Objects(LIndex - 1));
+  return LIndex < 1 ? nullptr : ItemObjectAt<TProfiiliListaRecClass>(Lista(), LIndex - 1);
 }
 
 TProfiiliListaRecClass& TBaseProfiiliLista::Entry(int32_t LIndex) const {

@@ -4,15 +4,6 @@ namespace korvalinjari {
 
 const char* const SheetPileFileRevision = "Ponttiseinäpaalujen tietokanta  Rev 1.00";
 
-namespace {
-
-TSheetPileClass* SheetPileAt(const TItemList& list, int index) {
-  if (index < 0 || index >= list.Count()) return nullptr;
-  return dynamic_cast<TSheetPileClass*>(list.Objects(index));
-}
-
-}  // namespace
-
 std::string SheetPileMakerFileName(int32_t maker) {
   switch (maker) {
     case 1:
@@ -142,14 +133,13 @@ TSheetPileRec SheetPileCustomRec() {
 
 TSheetPileList::TSheetPileList(int32_t APileType, const std::string& AFileName,
                                const std::string& AListName, bool AUseCustomFileList)
-    : TMaterLista(AFileName, SheetPileFileRevision, 0, AUseCustomFileList) {
+    : TPileListBase(AFileName, SheetPileFileRevision, 0, AUseCustomFileList) {
   SetListName(AListName);
   SetListaIndex(CheckedCast<uint16_t>(APileType));
 }
 
 void TSheetPileList::ReadFailed() {
-  ClearList();
-  FPileObj = nullptr;
+  ClearItems();
   AddDefaultItems(Lista());
 }
 
@@ -160,94 +150,43 @@ void TSheetPileList::AddDefaultItems(TItemList& Items) {
   Items.Add("Custom", std::move(custom));
 }
 
-void TSheetPileList::FreeItem(uint16_t index) {
-  if (index < Lista().Count() && Lista().Objects(index) == FPileObj) FPileObj = nullptr;
-  TMaterLista::FreeItem(index);
-}
-
-TItemList& TSheetPileList::GetAcceptedCustomValues() {
-  TItemList& accepted = TMaterLista::GetAcceptedCustomValues();
-  for (int i = 0; i < Lista().Count(); ++i) {
-    TSheetPileClass* p = SheetPileAt(Lista(), i);
-    if (p != nullptr && p->FileId() > 0) accepted.AddRef(Lista().Strings(i), p);
-  }
-  return accepted;
-}
-
-int32_t TSheetPileList::GetListaIndex(double PFIndex) const {
-  if (!(PFIndex > 0)) return -1;
-  for (int i = 0; i < Lista().Count(); ++i) {
-    const TSheetPileClass* p = SheetPileAt(Lista(), i);
-    if (p != nullptr && SameFileId(p->FileId(), PFIndex)) return i + 1;
-  }
-  return -1;
-}
-
-TSheetPileClass* TSheetPileList::GetPileObjByProdId(double PIndex) const {
-  const int32_t at = GetListaIndex(PIndex);
-  return at < 0 ? nullptr : SheetPileAt(Lista(), at - 1);
-}
-
-TSheetPileClass* TSheetPileList::PileObjAt(int index) const {
-  return SheetPileAt(Lista(), index);
-}
-
 void TSheetPileList::ReadBody(TBinReader& body) {
-  ClearList();
-  FPileObj = nullptr;
+  ClearItems();
   SetRevPvm(body.ReadI32());
-  const int32_t count = body.ReadI32();
-  if (count < 0 || count > INT16_MAX) {
-    SetErrorFlag(BinErrFormat);
-    return;
-  }
-  for (int32_t i = 0; i < count; ++i) {
-    try {
-      ReadSheetPileRec(body, FPileRecBuf);
-      // The outline arrays of the calculation hold at most 100 corners; a count beyond that,
-      // or beyond what the rest of the file holds, is a damaged file.
-      if (FPileRecBuf.NodeCount > SheetPileMaxNodes)
-        throw EBinFormatError("Corner count " + std::to_string(FPileRecBuf.NodeCount));
-      auto item = std::make_unique<TSheetPileClass>(FPileRecBuf);
-      if (FPileRecBuf.NodeCount > 0) {
-        body.NeedItems(FPileRecBuf.NodeCount, TallennusPisteSize);
-        for (int32_t n = 0; n < FPileRecBuf.NodeCount; ++n) {
-          TTallennusPiste p;
-          ReadTallennusPiste(body, p);
-          item->AddTlNode(p);
-        }
+  ReadItems(body, 0, [&](int32_t) {
+    ReadSheetPileRec(body, FPileRecBuf);
+    // The outline arrays of the calculation hold at most 100 corners; a count beyond that, or
+    // beyond what the rest of the file holds, is a damaged file.
+    if (FPileRecBuf.NodeCount > SheetPileMaxNodes)
+      throw EBinFormatError("Corner count " + std::to_string(FPileRecBuf.NodeCount));
+    auto item = std::make_unique<TSheetPileClass>(FPileRecBuf);
+    if (FPileRecBuf.NodeCount > 0) {
+      body.NeedItems(FPileRecBuf.NodeCount, TallennusPisteSize);
+      for (int32_t n = 0; n < FPileRecBuf.NodeCount; ++n) {
+        TTallennusPiste p;
+        ReadTallennusPiste(body, p);
+        item->AddTlNode(p);
       }
-      FPileObj = item.get();
-      AddItem(FPileRecBuf.PileName, std::move(item));
-    } catch (const Exception&) {
-      SetErrorFlag(BinErrFormat);
-      break;
     }
-  }
-  if (ErrorCode() == 0) ReadClosingCount(body);
-  SetFileOk(ErrorCode() == 0);
+    AddReadItem(FPileRecBuf.PileName, std::move(item));
+  });
 }
 
 void TSheetPileList::WriteBody(TBinWriter& body) {
   body.WriteI32(RevPvm());
-  const int32_t count = ListCount();
-  body.WriteI32(count);
-  for (int32_t i = 0; i < count; ++i) {
-    TSheetPileClass* p = SheetPileAt(Lista(), i);
-    if (p == nullptr)
-      throw EInOutError("Sheet pile " + Lista().Strings(i) + " has no values to save");
-    if (p->PileRec().NodeCount > 0 && p->CornerCount() > SheetPileMaxNodes)
+  WriteItems(body, [&](int32_t i) {
+    TSheetPileClass& p = ItemToSave<TSheetPileClass>(i, "Sheet pile");
+    if (p.PileRec().NodeCount > 0 && p.CornerCount() > SheetPileMaxNodes)
       throw EInOutError("Sheet pile " + Lista().Strings(i) + " has more than " +
                         std::to_string(SheetPileMaxNodes) + " corners");
-    FPileObj = p;
-    TSheetPileRec rec = p->PileRec();
-    if (rec.NodeCount > 0) rec.NodeCount = p->CornerCount();
+    FPileObj = &p;
+    TSheetPileRec rec = p.PileRec();
+    if (rec.NodeCount > 0) rec.NodeCount = p.CornerCount();
     WriteSheetPileRec(body, rec);
     if (rec.NodeCount > 0)
       for (int32_t n = 1; n <= rec.NodeCount; ++n)
-        WriteTallennusPiste(body, p->GetTlNode(n));
-  }
-  WriteClosingCount(body);
+        WriteTallennusPiste(body, p.GetTlNode(n));
+  });
 }
 
 // ---- Selection boxes ------------------------------------------------------------------------
@@ -260,22 +199,12 @@ int SelectComboItemByObject(const TItemList& items, const TObject* Obj) {
 }
 
 int SelectSheetPileInComboByFileId(const TItemList& items, const TSheetPileRec& Rec) {
-  if (items.Empty()) return -1;
-  if (!(Rec.FileId > 0)) return 0;
-  for (int i = 0; i < items.Count(); ++i) {
-    const TSheetPileClass* p = SheetPileAt(items, i);
-    if (p != nullptr && SameFileId(p->FileId(), Rec.FileId)) return i;
-  }
-  return 0;
+  return SelectItemInComboByFileId<TSheetPileClass>(items, Rec.FileId);
 }
 
 bool GetComboSheetPileObj(const TItemList& items, int& itemIndex, TSheetPileClass*& Obj) {
   if (itemIndex < 0 || itemIndex >= items.Count()) itemIndex = items.Empty() ? -1 : 0;
-  TSheetPileClass* selected = SheetPileAt(items, itemIndex);
-  if (selected == nullptr) return false;
-  const bool same = Obj != nullptr && SameFileId(Obj->FileId(), selected->FileId());
-  Obj = selected;
-  return !same;
+  return TakeComboItemObj(items, itemIndex, Obj);
 }
 
 }  // namespace korvalinjari

@@ -116,7 +116,7 @@ class TSheetPileClass : public TObject {
 TSheetPileRec SheetPileCustomRec();
 
 // The sheet-pile profiles of one maker.
-class TSheetPileList : public TMaterLista {
+class TSheetPileList : public TPileListBase<TSheetPileClass> {
  public:
   // A maker number above 65535 (or below 0) is a range error.
   TSheetPileList(int32_t APileType, const std::string& AFileName, const std::string& AListName,
@@ -125,15 +125,6 @@ class TSheetPileList : public TMaterLista {
   void ReadFailed() override;
   // A user list: "Custom"; a standard list: nothing (and no file is written).
   void AddDefaultItems(TItemList& Items) override;
-  void FreeItem(uint16_t index) override;
-  // Every profile whose file id is above 0.
-  TItemList& GetAcceptedCustomValues() override;
-
-  int32_t GetListaIndex(double PFIndex) const;
-  TSheetPileClass* GetPileObjByProdId(double PIndex) const;
-  TSheetPileClass* PileObjByProdId(double PIndex) const { return GetPileObjByProdId(PIndex); }
-  TSheetPileClass* PileObjAt(int index) const;
-  TSheetPileClass* PileObj() const { return FPileObj; }
 
  protected:
   void ReadBody(TBinReader& body) override;
@@ -143,7 +134,6 @@ class TSheetPileList : public TMaterLista {
   void WriteBody(TBinWriter& body) override;
 
  private:
-  TSheetPileClass* FPileObj = nullptr;
   TSheetPileRec FPileRecBuf;
 };
 
