@@ -317,20 +317,6 @@ int ReadWholeFile(const std::string& name, std::string& data) {
                     (err != 0 ? std::string(" (") + std::strerror(err) + ")" : std::string()));
 }
 
-bool WriteAll(int fd, const std::string& bytes, int& err) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 std::atomic<unsigned> TempCounter{0};
 
 // Writes the bytes into a new file beside `name` and renames it over `name`: the old file stays
@@ -351,13 +337,13 @@ void ReplaceFile(const std::string& path, const std::string& bytes) {
   }
   if (fd < 0) RaiseWriteError(name, "cannot create the temporary file " + temp, errno);
 
-  int err = 0;
   std::string what;
   bool ok = true;
   if (hadOld && ::fchmod(fd, old.st_mode & 07777) != 0) {
     // Keeping the old permissions is a courtesy; the content matters more.
   }
-  if (!WriteAll(fd, bytes, err)) {
+  int err = WriteAllBytes(fd, bytes);
+  if (err != 0) {
     ok = false;
     what = "write failed";
   } else if (::fsync(fd) != 0) {

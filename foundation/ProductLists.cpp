@@ -112,16 +112,7 @@ bool CopyFileIfAbsent(const std::string& source, const std::string& target) {
   std::string temp = target + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      ok = false;
-    else
-      done += static_cast<std::size_t>(n);
-  }
+  bool ok = WriteAllBytes(fd, bytes) == 0;
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
   if (ok && ::link(temp.c_str(), target.c_str()) != 0) {
@@ -136,25 +127,32 @@ bool CopyFileIfAbsent(const std::string& source, const std::string& target) {
   return ok;
 }
 
-// The accepted custom values of a user list hold the file id (item's GetFileId)?
-template <typename TList>
-bool AcceptedHolds(TList& userList, double fileId) {
-  TItemList& accepted = userList.GetAcceptedCustomValues();
-  for (int i = 0; i < accepted.Count(); ++i) {
-    const auto* item = dynamic_cast<const TMateriaaliClass*>(accepted.Objects(i));
-    if (item != nullptr && SameFileId(item->GetFileId(), fileId)) return true;
+// Whether a list holds an item of class TItem whose file id (as fileIdOf gives it) is the same.
+template <typename TItem, typename FileIdOf>
+bool HoldsFileId(const TItemList& items, double fileId, FileIdOf fileIdOf) {
+  for (int i = 0; i < items.Count(); ++i) {
+    const auto* item = dynamic_cast<const TItem*>(items.Objects(i));
+    if (item != nullptr && SameFileId(fileIdOf(*item), fileId)) return true;
   }
   return false;
 }
 
-template <typename TList>
-bool StandardHolds(const TList& standardList, double fileId) {
-  const TItemList& items = standardList.Lista();
-  for (int i = 0; i < items.Count(); ++i) {
-    const auto* item = dynamic_cast<const TMateriaaliClass*>(items.Objects(i));
-    if (item != nullptr && SameFileId(item->GetFileId(), fileId)) return true;
+// A value is custom when the user list has accepted it (IsCustom), or when the standard list
+// does not hold it; nothing is custom without both lists.
+template <typename TItem, typename TList, typename FileIdOf>
+bool IsCustomValue(TList* StandardList, TList* UserList, bool& IsCustom, double FileId,
+                   FileIdOf fileIdOf) {
+  IsCustom = false;
+  if (StandardList == nullptr || UserList == nullptr) return false;
+  if (HoldsFileId<TItem>(UserList->GetAcceptedCustomValues(), FileId, fileIdOf)) {
+    IsCustom = true;
+    return true;
   }
-  return false;
+  return !HoldsFileId<TItem>(StandardList->Lista(), FileId, fileIdOf);
+}
+
+double MaterialFileId(const TMateriaaliClass& item) {
+  return item.GetFileId();
 }
 
 // Refills a name list: every item of the first list, then every entry of the second.
@@ -363,45 +361,20 @@ TSheetPileClass* FindSheetPileByProdId(int32_t Maker, bool& FromUserList, double
 
 bool IsCustomTerasValue(TTerasLista* StandardList, TTerasLista* UserList, bool& IsCustom,
                         double FileId) {
-  IsCustom = false;
-  if (StandardList == nullptr || UserList == nullptr) return false;
-  if (AcceptedHolds(*UserList, FileId)) {
-    IsCustom = true;
-    return true;
-  }
-  return !StandardHolds(*StandardList, FileId);
+  return IsCustomValue<TMateriaaliClass>(StandardList, UserList, IsCustom, FileId, MaterialFileId);
 }
 
 bool IsCustomConcreteValue(TPileConcreteLista* StandardList, TPileConcreteLista* UserList,
                            bool& IsCustom, double FileId) {
-  IsCustom = false;
-  if (StandardList == nullptr || UserList == nullptr) return false;
-  if (AcceptedHolds(*UserList, FileId)) {
-    IsCustom = true;
-    return true;
-  }
-  return !StandardHolds(*StandardList, FileId);
+  return IsCustomValue<TMateriaaliClass>(StandardList, UserList, IsCustom, FileId, MaterialFileId);
 }
 
 bool IsCustomBarSizeValue(THarTerKokoLista* StandardList, THarTerKokoLista* UserList,
                           bool& IsCustom, double FileId) {
-  IsCustom = false;
-  if (StandardList == nullptr || UserList == nullptr) return false;
   // Bar sizes carry their file id in their record.
-  TItemList& accepted = UserList->GetAcceptedCustomValues();
-  for (int i = 0; i < accepted.Count(); ++i) {
-    const auto* size = dynamic_cast<const THarTerKokoClass*>(accepted.Objects(i));
-    if (size != nullptr && SameFileId(size->HarjaTerRec.FileId, FileId)) {
-      IsCustom = true;
-      return true;
-    }
-  }
-  const TItemList& items = StandardList->Lista();
-  for (int i = 0; i < items.Count(); ++i) {
-    const auto* size = dynamic_cast<const THarTerKokoClass*>(items.Objects(i));
-    if (size != nullptr && SameFileId(size->HarjaTerRec.FileId, FileId)) return false;
-  }
-  return true;
+  return IsCustomValue<THarTerKokoClass>(
+      StandardList, UserList, IsCustom, FileId,
+      [](const THarTerKokoClass& size) { return size.HarjaTerRec.FileId; });
 }
 
 TItemList& GetPileSteelNameList() {

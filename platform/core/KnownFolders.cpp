@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -202,6 +203,18 @@ bool ForceDirectories(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(ExcludeTrailingSlash(path), ec);
   return DirectoryExists(path);
+}
+
+int WriteAllBytes(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
 }
 
 }  // namespace korvalinjari

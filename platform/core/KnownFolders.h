@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace korvalinjari {
 
@@ -41,5 +42,9 @@ bool ForceDirectories(const std::string& path);
 // The file that a save through a temporary file and a rename must replace: the file a symbolic
 // link points to (so that the link stays and its target gets the new content), else the path.
 std::string FileToReplace(const std::string& path);
+
+// Writes all the bytes to an open file descriptor, going on after an interrupted or partial
+// write. Returns 0, or the errno of the failed write (EIO for a write that made no progress).
+int WriteAllBytes(int fd, std::string_view bytes);
 
 }  // namespace korvalinjari
