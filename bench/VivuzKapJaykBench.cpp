@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 
+#include "../tests/calculation/VivuzCalcReference.h"
 #include "Betoni.h"
 #include "DesignCodeRules.h"
 #include "MathPack.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using namespace korvalinjari;
+using test::Tube;
 
 enum TReference { kEmpty, kFilled, kBars, kInnerTube, kZigZag, kPlastic };
 
@@ -42,16 +44,6 @@ TTerasRec Steel(const char* name, double fy, double E) {
   return s;
 }
 
-TPileRec Tube(double D, double t) {
-  TPileRec p;
-  p.PileName = "tube";
-  p.FileId = 1;
-  p.Diameter = D;
-  p.Wall = t;
-  p.Area = AnnulusArea(D / 2, D / 2 - t);
-  return p;
-}
-
 std::unique_ptr<TTerasMaterClass> BarSteel;
 
 // The design model of a reference section, set up as the wall driver leaves it before the
@@ -60,14 +52,7 @@ TTubeClasses SetUp(TReference ref) {
   ClearDesignModel();
   ClearBarList(1);
   TDesignModel& m = DesignModel;
-  SetNormi(161, 161, NormiStatusEN, m.DesignCode);
-  m.PartialFactorSet.GammaM0 = 1.0;
-  m.PartialFactorSet.GammaM1 = 1.1;
-  m.PartialFactorSet.GammaC = 1.5;
-  m.PartialFactorSet.GammaS = 1.15;
-  m.SteelE = 210000;
-  m.PlasticMode = 1;
-  m.BucklingMode = 1;
+  test::SetReferenceSectionCode(m);
   m.WallType = ref == kZigZag ? WallTypeZigZagWall : WallTypeZavezErod;
   m.LockType = 1;
   m.FillType = ref == kEmpty || ref == kZigZag || ref == kPlastic ? FillNone

@@ -6,11 +6,14 @@
 
 #include "Exceptions.h"
 #include "KaytMuut.h"
+#include "VivuzCalcReference.h"
 #include "VivuzMuut.h"
 #include "VivuzText.h"
 
 namespace korvalinjari {
 namespace {
+
+using test::S355;
 
 class DesignCodeRulesTest : public ::testing::Test {
  protected:
@@ -28,20 +31,6 @@ class DesignCodeRulesTest : public ::testing::Test {
     p.Diameter = D;
     p.Wall = t;
     return p;
-  }
-  // S355 with a lower yield of 345 MPa for walls above 16 mm.
-  static TTerasRec S355() {
-    TTerasRec s;
-    s.TerLujTxt = "S355";
-    s.Materiaali = MaterialSteel;
-    s.TerIndex = SteelHotRolled;
-    s.AMRaja = 355;
-    s.MLujuus = 510;
-    s.KimmoKer = 210000;
-    s.PaksutAMRajaArvot[1] = s.PaksutAMRajaArvot[2] = 345;
-    s.PaksutAMRajaPaksuudet[1] = 16;
-    s.PaksutAMRajaPaksuudet[2] = 40;
-    return s;
   }
 };
 

@@ -6,10 +6,13 @@
 #include "Betoni.h"
 #include "Exceptions.h"
 #include "VivuzCalc.h"
+#include "VivuzCalcReference.h"
 #include "VivuzMuut.h"
 
 namespace korvalinjari {
 namespace {
+
+using test::S355;
 
 class VivuzCalcLevelTest : public ::testing::Test {
  protected:
@@ -30,19 +33,6 @@ class VivuzCalcLevelTest : public ::testing::Test {
   }
   void TearDown() override { ClearDesignModel(); }
 
-  // S355 with 345 MPa for walls above 16 mm.
-  static TTerasRec S355() {
-    TTerasRec s;
-    s.TerLujTxt = "S355J2H";
-    s.TerIndex = SteelHotRolled;
-    s.AMRaja = 355;
-    s.MLujuus = 510;
-    s.KimmoKer = 210000;
-    s.PaksutAMRajaArvot[1] = s.PaksutAMRajaArvot[2] = 345;
-    s.PaksutAMRajaPaksuudet[1] = 16;
-    s.PaksutAMRajaPaksuudet[2] = 40;
-    return s;
-  }
   // The curve point where the design strain was found: the first whose stress exceeds the
   // limit, the one before it at most the limit.
   static void ExpectFirstAbove(const TConcretePictureArray& curve, double limit, double strain) {

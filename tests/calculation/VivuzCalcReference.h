@@ -1,7 +1,8 @@
-// Reference designs of the wall calculation, shared by the tests and the benchmark: every wall
+// Reference designs of the wall calculation, shared by the tests and the benchmarks: every wall
 // type, the empty pile and the concrete fills, with and without corrosion, on the standard pile
 // products of the VY series. They need the product lists read (HeadlessStartup) and put a new
-// design into the design model the way the input frame would.
+// design into the design model the way the input frame would. Also the pieces of the single
+// section references: the S355 steel, a tube of given size and the design code with its factors.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "FrHarTer.h"
+#include "MathPack.h"
+#include "NormCons.h"
 #include "PileDat.h"
 #include "ProductLists.h"
 #include "ResultLists.h"
@@ -16,6 +19,45 @@
 #include "VivuzMuut.h"
 
 namespace korvalinjari::test {
+
+// S355 (355/510 MPa) with a lower yield of 345 MPa for walls above 16 mm.
+inline TTerasRec S355() {
+  TTerasRec s;
+  s.TerLujTxt = "S355";
+  s.Materiaali = MaterialSteel;
+  s.TerIndex = SteelHotRolled;
+  s.AMRaja = 355;
+  s.MLujuus = 510;
+  s.KimmoKer = 210000;
+  s.PaksutAMRajaArvot[1] = s.PaksutAMRajaArvot[2] = 345;
+  s.PaksutAMRajaPaksuudet[1] = 16;
+  s.PaksutAMRajaPaksuudet[2] = 40;
+  return s;
+}
+
+// A tube of outer diameter D and wall t (mm) with its ring area, file id 1.
+inline TPileRec Tube(double D, double t) {
+  TPileRec p;
+  p.PileName = "tube";
+  p.FileId = 1;
+  p.Diameter = D;
+  p.Wall = t;
+  p.Area = AnnulusArea(D / 2, D / 2 - t);
+  return p;
+}
+
+// Design code 161 (EN) with the partial factors γM0 1.0, γM1 1.1, γC 1.5 and γS 1.15, steel of
+// E = 210000 N/mm², plastic resistance and buckling checked (modes 1).
+inline void SetReferenceSectionCode(TDesignModel& m) {
+  SetNormi(161, 161, NormiStatusEN, m.DesignCode);
+  m.PartialFactorSet.GammaM0 = 1.0;
+  m.PartialFactorSet.GammaM1 = 1.1;
+  m.PartialFactorSet.GammaC = 1.5;
+  m.PartialFactorSet.GammaS = 1.15;
+  m.SteelE = 210000;
+  m.PlasticMode = 1;
+  m.BucklingMode = 1;
+}
 
 struct TReferenceDesign {
   const char* Name;

@@ -14,6 +14,7 @@
 #include "ResultLists.h"
 #include "Teras.h"
 #include "VivuzCalc.h"
+#include "VivuzCalcReference.h"
 #include "VivuzMuut.h"
 
 namespace korvalinjari {
@@ -21,19 +22,8 @@ namespace {
 
 constexpr double kW = 2.0;  // system width along the wall, m: per metre = 500 × the engine's MN
 
-TTerasRec S355() {
-  TTerasRec s;
-  s.TerLujTxt = "S355";
-  s.Materiaali = MaterialSteel;
-  s.TerIndex = SteelHotRolled;
-  s.AMRaja = 355;
-  s.MLujuus = 510;
-  s.KimmoKer = 210000;
-  s.PaksutAMRajaArvot[1] = s.PaksutAMRajaArvot[2] = 345;
-  s.PaksutAMRajaPaksuudet[1] = 16;
-  s.PaksutAMRajaPaksuudet[2] = 40;
-  return s;
-}
+using test::S355;
+using test::Tube;
 
 TTerasRec A500HW() {
   TTerasRec s = S355();
@@ -42,16 +32,6 @@ TTerasRec A500HW() {
   s.MLujuus = 550;
   s.KimmoKer = 200000;
   return s;
-}
-
-TPileRec Tube(double D, double t) {
-  TPileRec p;
-  p.PileName = "tube";
-  p.FileId = 1;
-  p.Diameter = D;
-  p.Wall = t;
-  p.Area = AnnulusArea(D / 2, D / 2 - t);
-  return p;
 }
 
 TBetoniRec Concrete(double cube, double cylinder, uint16_t flags = 0, double tension = 0) {
@@ -91,14 +71,7 @@ class VivuzKapJaykTest : public ::testing::Test {
   // no corrosion; the tube classes and buckling strengths as the wall driver computes them.
   void Design(double D, double t, int32_t fill, int32_t wallType = WallTypeZavezErod) {
     TDesignModel& m = DesignModel;
-    SetNormi(161, 161, NormiStatusEN, m.DesignCode);
-    m.PartialFactorSet.GammaM0 = 1.0;
-    m.PartialFactorSet.GammaM1 = 1.1;
-    m.PartialFactorSet.GammaC = 1.5;
-    m.PartialFactorSet.GammaS = 1.15;
-    m.SteelE = 210000;
-    m.PlasticMode = 1;
-    m.BucklingMode = 1;
+    test::SetReferenceSectionCode(m);
     m.WallType = wallType;
     m.LockType = 1;
     m.FillType = fill;

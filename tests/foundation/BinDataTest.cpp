@@ -19,12 +19,7 @@
 namespace korvalinjari {
 namespace {
 
-using test::HeaderBytes;
-using test::I32;
-using test::ReadFileBytes;
-using test::TempDir;
-using test::TMessageRecorder;
-using test::WriteFileBytes;
+using namespace test;
 
 const char* const CurrentRev = "Testitiedosto äö                Rev 2.00";
 const char* const OldRev1 = "Testitiedosto äö                Rev 1.00";

@@ -10,12 +10,7 @@
 namespace korvalinjari {
 namespace {
 
-using test::HeaderBytes;
-using test::I32;
-using test::ReadFileBytes;
-using test::TempDir;
-using test::TMessageRecorder;
-using test::WriteFileBytes;
+using namespace test;
 
 TBetoniRec Concrete(const std::string& name, uint16_t index, double cube, double cylinder,
                     double fileId) {

@@ -8,12 +8,7 @@
 namespace korvalinjari {
 namespace {
 
-using test::HeaderBytes;
-using test::I32;
-using test::ReadFileBytes;
-using test::TempDir;
-using test::TMessageRecorder;
-using test::WriteFileBytes;
+using namespace test;
 
 THarTerRec Bar(const std::string& name, double fii, double ala, double paino, double fileId) {
   THarTerRec r;

@@ -11,12 +11,7 @@
 namespace korvalinjari {
 namespace {
 
-using test::HeaderBytes;
-using test::I32;
-using test::ReadFileBytes;
-using test::TempDir;
-using test::TMessageRecorder;
-using test::WriteFileBytes;
+using namespace test;
 
 TTerasRec Grade(const std::string& name, double yield, double fileId) {
   TTerasRec r = PileDefaultSteelS355J2H();

@@ -13,12 +13,7 @@
 namespace korvalinjari {
 namespace {
 
-using test::HeaderBytes;
-using test::I32;
-using test::ReadFileBytes;
-using test::TempDir;
-using test::TMessageRecorder;
-using test::WriteFileBytes;
+using namespace test;
 
 std::string Str(const std::string& s, std::size_t field) {
   TBinWriter w;

@@ -10,12 +10,7 @@
 namespace korvalinjari {
 namespace {
 
-using test::HeaderBytes;
-using test::I32;
-using test::ReadFileBytes;
-using test::TempDir;
-using test::TMessageRecorder;
-using test::WriteFileBytes;
+using namespace test;
 
 std::unique_ptr<TSheetPileClass> Profile(const std::string& name, double fileId, int corners) {
   auto p = TSheetPileClass::CreateParam(name, fileId, 0, 0, corners, 2, 12.2, 11.2, 150.3, 118,
