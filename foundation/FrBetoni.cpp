@@ -127,19 +127,14 @@ void TBetoniLista::AddDefaultItems(TItemList& Items) {
 }
 
 void TBetoniLista::FreeItem(uint16_t index) {
-  if (index < Lista().Count() && Lista().Objects(index) == BetoniObj) BetoniObj = nullptr;
-  TMaterLista::FreeItem(index);
+  FreeItemAndForget(index, BetoniObj);
 }
 
 TItemList& TBetoniLista::GetAcceptedCustomValues() {
-  TItemList& accepted = TMaterLista::GetAcceptedCustomValues();
-  for (int i = 0; i < Lista().Count(); ++i) {
-    TBetoniMaterClass* item = ConcreteAt(Lista(), i);
-    // Strictly above 0: unlike the lookups, the concrete list does not offer an item whose
-    // file id is no number.
-    if (item != nullptr && item->GetFileId() > 0) accepted.AddRef(Lista().Strings(i), item);
-  }
-  return accepted;
+  // Strictly above 0: unlike the lookups, the concrete list does not offer an item whose file id
+  // is no number.
+  return AcceptItems<TBetoniMaterClass>(
+      [](const TBetoniMaterClass& item) { return item.GetFileId() > 0; });
 }
 
 TBetoniMaterClass* TBetoniLista::BetoniObjAt(int index) const {

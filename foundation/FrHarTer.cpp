@@ -128,8 +128,7 @@ bool THarTerKokoLista::CheckOldRevision(const TBinTiedRev& header) {
 }
 
 void THarTerKokoLista::FreeItem(uint16_t index) {
-  if (index < Lista().Count() && Lista().Objects(index) == FHarTerKokoObj) FHarTerKokoObj = nullptr;
-  TMaterLista::FreeItem(index);
+  FreeItemAndForget(index, FHarTerKokoObj);
 }
 
 void THarTerKokoLista::AktMaterChanged() {
@@ -141,13 +140,8 @@ void THarTerKokoLista::AktMaterChanged() {
 }
 
 TItemList& THarTerKokoLista::GetAcceptedCustomValues() {
-  TItemList& accepted = TMaterLista::GetAcceptedCustomValues();
-  for (int i = 0; i < Lista().Count(); ++i) {
-    THarTerKokoClass* item = BarAt(Lista(), i);
-    if (item != nullptr && FileIdIsSet(item->HarjaTerRec.FileId))
-      accepted.AddRef(Lista().Strings(i), item);
-  }
-  return accepted;
+  return AcceptItems<THarTerKokoClass>(
+      [](const THarTerKokoClass& item) { return FileIdIsSet(item.HarjaTerRec.FileId); });
 }
 
 THarTerKokoClass* THarTerKokoLista::HarTerObjAt(int index) const {

@@ -79,18 +79,12 @@ void TTerasLista::AddDefaultItems(TItemList& Items) {
 }
 
 void TTerasLista::FreeItem(uint16_t index) {
-  if (index < Lista().Count() && Lista().Objects(index) == FTerasObj) FTerasObj = nullptr;
-  TMaterLista::FreeItem(index);
+  FreeItemAndForget(index, FTerasObj);
 }
 
 TItemList& TTerasLista::GetAcceptedCustomValues() {
-  TItemList& accepted = TMaterLista::GetAcceptedCustomValues();
-  for (int i = 0; i < Lista().Count(); ++i) {
-    TTerasMaterClass* steel = SteelAt(Lista(), i);
-    if (steel != nullptr && FileIdIsSet(steel->GetFileId()))
-      accepted.AddRef(Lista().Strings(i), steel);
-  }
-  return accepted;
+  return AcceptItems<TTerasMaterClass>(
+      [](const TTerasMaterClass& steel) { return FileIdIsSet(steel.GetFileId()); });
 }
 
 void TTerasLista::ReadBody(TBinReader& body) {

@@ -79,6 +79,23 @@ class TMaterLista : public TBinDataFile {
  protected:
   // Adds an item the list owns.
   int AddItem(const std::string& name, std::unique_ptr<TObject> item);
+  // FreeItem of a list that keeps the item it touched last in `last`: that pointer is cleared
+  // when its item is the one freed.
+  template <class T>
+  void FreeItemAndForget(uint16_t index, T*& last) {
+    if (index < FLista.Count() && FLista.Objects(index) == last) last = nullptr;
+    TMaterLista::FreeItem(index);
+  }
+  // GetAcceptedCustomValues of a derived list: every item of class T that `accepts`.
+  template <class T, class Accepts>
+  TItemList& AcceptItems(Accepts accepts) {
+    TItemList& accepted = TMaterLista::GetAcceptedCustomValues();
+    for (int i = 0; i < FLista.Count(); ++i) {
+      T* item = ItemObjectAt<T>(FLista, i);
+      if (item != nullptr && accepts(*item)) accepted.AddRef(FLista.Strings(i), item);
+    }
+    return accepted;
+  }
 
   // The items of a body: their count, then each item through readItem(i), i from 0, which
   // reads one and adds it. A count the list cannot hold, a count of items of leastItemSize bytes
@@ -141,18 +158,10 @@ class TPileListBase : public TMaterLista {
  public:
   using TMaterLista::TMaterLista;
 
-  void FreeItem(uint16_t index) override {
-    if (index < Lista().Count() && Lista().Objects(index) == FPileObj) FPileObj = nullptr;
-    TMaterLista::FreeItem(index);
-  }
+  void FreeItem(uint16_t index) override { FreeItemAndForget(index, FPileObj); }
   // Every item whose file id is above 0.
   TItemList& GetAcceptedCustomValues() override {
-    TItemList& accepted = TMaterLista::GetAcceptedCustomValues();
-    for (int i = 0; i < Lista().Count(); ++i) {
-      TItem* item = PileObjAt(i);
-      if (item != nullptr && item->FileId() > 0) accepted.AddRef(Lista().Strings(i), item);
-    }
-    return accepted;
+    return AcceptItems<TItem>([](const TItem& item) { return item.FileId() > 0; });
   }
 
   // 1-based position of the first item with the same file id (SameFileId); -1 when the id is not

@@ -179,8 +179,7 @@ int32_t TBaseProfiiliLista::GetTiedMode() {
 }
 
 void TBaseProfiiliLista::FreeItem(uint16_t index) {
-  if (index < Lista().Count() && Lista().Objects(index) == FAktProfiili) FAktProfiili = nullptr;
-  TMaterLista::FreeItem(index);
+  FreeItemAndForget(index, FAktProfiili);
 }
 
 void TBaseProfiiliLista::AktMaterChanged() {
