@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "Checked.h"
 #include "Cp1252.h"
@@ -247,28 +248,17 @@ int TItemList::IndexOfObject(const TObject* object) const {
 
 namespace {
 
-// A message format with its first "%s" replaced by the argument ("%%" stands for "%").
-std::string FormatOne(const std::string& format, const std::string& argument) {
-  std::string out;
-  bool used = false;
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    if (format[i] == '%' && i + 1 < format.size()) {
-      if (format[i + 1] == '%') {
-        out += '%';
-        ++i;
-        continue;
-      }
-      if (format[i + 1] == 's' && !used) {
-        out += argument;
-        used = true;
-        ++i;
-        continue;
-      }
-    }
-    out += format[i];
-  }
-  return out;
-}
+// Marks an operation of a file object as under way (a read, a write) while it lives.
+class TUnderWay {
+ public:
+  explicit TUnderWay(bool& flag) : FFlag(flag) { FFlag = true; }
+  ~TUnderWay() { FFlag = false; }
+  TUnderWay(const TUnderWay&) = delete;
+  TUnderWay& operator=(const TUnderWay&) = delete;
+
+ private:
+  bool& FFlag;
+};
 
 std::string CurrentFolder() {
   char buf[4096];
@@ -440,7 +430,7 @@ int32_t TBinDataFile::FindRevisionIndex(const TBinTiedRev& header,
 }
 
 void TBinDataFile::ShowFileError(const std::string& format, const std::string& argument) {
-  ShowAppMessage(FormatOne(format, argument), mtError, Btn(mbOK), 0);
+  ShowAppMessage(FormatMessageText(format, {argument}), mtError, Btn(mbOK), 0);
 }
 
 void TBinDataFile::ForceFolder(const std::string& folder) {
@@ -500,8 +490,9 @@ bool TBinDataFile::OpenForRead() {
     if (FShowNotFindErr) {
       std::string folder = ExtractFilePath(FFileName);
       if (folder.empty()) folder = CurrentFolder();
-      ShowAppMessage(FormatOne(FFileNotFoundStr, ExtractFileName(FFileName)) + "\n" + folder,
-                     mtError, Btn(mbOK), 0);
+      ShowAppMessage(
+          FormatMessageText(FFileNotFoundStr, {ExtractFileName(FFileName)}) + "\n" + folder,
+          mtError, Btn(mbOK), 0);
     }
     return false;
   }
@@ -597,15 +588,24 @@ void TBinDataFile::WriteClosingCount(TBinWriter& body) {
 
 bool TBinDataFile::FileTypeOk() {
   if (FBusy) return false;
-  FBusy = true;
+  const TUnderWay busy(FBusy);
   FFileOk = true;
   if (OpenForRead()) {
     TBinReader file(FFileData);
     ReadHeader(file);
   }
   CloseDataFile();
-  FBusy = false;
   return FFileOk;
+}
+
+std::optional<TBinReader> TBinDataFile::OpenBody() {
+  FErrorFlags = 0;
+  FFileOk = true;
+  if (!OpenForRead()) return std::nullopt;
+  TBinReader file(FFileData);
+  ReadHeader(file);
+  if (!FFileOk) return std::nullopt;
+  return TBinReader(std::string_view(FFileData).substr(FDataBgnPos));
 }
 
 int32_t TBinDataFile::BlockReadFile() {
@@ -613,23 +613,11 @@ int32_t TBinDataFile::BlockReadFile() {
   // ask this object for another read. That read is refused instead of running inside the
   // first one.
   if (FBusy) return BinErrNotOpened;
-  FBusy = true;
-  struct TBusyGuard {
-    bool& Flag;
-    ~TBusyGuard() { Flag = false; }
-  } guard{FBusy};
-
-  FErrorFlags = 0;
-  FFileOk = true;
-  if (OpenForRead()) {
-    TBinReader file(FFileData);
-    ReadHeader(file);
-    if (FFileOk) {
-      TBinReader body(std::string_view(FFileData).substr(FDataBgnPos));
-      ReadBodyGuarded(body, FOldFileOk);
-      if (FErrorFlags != 0) FFileOk = false;
-      if (!FFileOk && FShowFormatErr) ShowFileError(FDataFormatErStr, ExtractFileName(FFileName));
-    }
+  const TUnderWay busy(FBusy);
+  if (std::optional<TBinReader> body = OpenBody()) {
+    ReadBodyGuarded(*body, FOldFileOk);
+    if (FErrorFlags != 0) FFileOk = false;
+    if (!FFileOk && FShowFormatErr) ShowFileError(FDataFormatErStr, ExtractFileName(FFileName));
   }
   CloseDataFile();
   if (!FFileOk) ReadFailed();
@@ -661,11 +649,7 @@ void TBinDataFile::WriteFileBytes(const std::string& bytes, bool createFolders) 
 
 void TBinDataFile::BlockWriteFile() {
   if (FWriting) RaiseWriteError(FFileName, "the file is being written already", 0);
-  FWriting = true;
-  struct TGuard {
-    bool& Flag;
-    ~TGuard() { Flag = false; }
-  } guard{FWriting};
+  const TUnderWay writing(FWriting);
 
   // The whole file is built in memory first: a body that cannot be written completely never
   // reaches the disk.
@@ -679,27 +663,15 @@ void TBinDataFile::BlockWriteFile() {
 
 uint16_t TBinDataFile::ReadFile(std::string& DataRec, int32_t ARecSize) {
   if (FBusy) return BinErrNotOpened;
-  FBusy = true;
-  struct TBusyGuard {
-    bool& Flag;
-    ~TBusyGuard() { Flag = false; }
-  } guard{FBusy};
-
-  FErrorFlags = 0;
-  FFileOk = true;
-  if (OpenForRead()) {
-    TBinReader file(FFileData);
-    ReadHeader(file);
-    if (FFileOk) {
-      TBinReader body(std::string_view(FFileData).substr(FDataBgnPos));
-      try {
-        if (FOldFileOk)
-          ReadOldRecord(body, DataRec, ARecSize);
-        else
-          ReadRecord(body, DataRec, ARecSize);
-      } catch (const Exception&) {
-        SetErrorFlag(BinErrFormat);
-      }
+  const TUnderWay busy(FBusy);
+  if (std::optional<TBinReader> body = OpenBody()) {
+    try {
+      if (FOldFileOk)
+        ReadOldRecord(*body, DataRec, ARecSize);
+      else
+        ReadRecord(*body, DataRec, ARecSize);
+    } catch (const Exception&) {
+      SetErrorFlag(BinErrFormat);
     }
   }
   CloseDataFile();
@@ -728,11 +700,7 @@ void TBinDataFile::SaveFile(const std::string& DataRec, int32_t ARecSize) {
   if (ARecSize < 0 || DataRec.size() != static_cast<std::size_t>(ARecSize))
     RaiseWriteError(FFileName, "the record does not have its size", 0);
   if (FWriting) RaiseWriteError(FFileName, "the file is being written already", 0);
-  FWriting = true;
-  struct TGuard {
-    bool& Flag;
-    ~TGuard() { Flag = false; }
-  } guard{FWriting};
+  const TUnderWay writing(FWriting);
   TBinWriter out;
   WriteHeader(out);
   out.WriteBytes(DataRec);

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -290,6 +291,9 @@ class TBinDataFile {
   // Open for reading: the whole file into FFileData. False with flag 1 on failure.
   bool OpenForRead();
   void CloseDataFile();
+  // Clears the flags, opens the file and reads its header: the body when the file opened and
+  // its header is one of this file kind, else none (the flags tell why). CloseDataFile follows.
+  std::optional<TBinReader> OpenBody();
   // Builds the header (and index) into `out`.
   void WriteHeader(TBinWriter& out);
   void ReadBodyGuarded(TBinReader& body, bool old);

@@ -54,4 +54,25 @@ int ShowAppMessageAt(const std::string& text, const std::string& caption, TMsgDl
   return ShowAppMessageRequest(r);
 }
 
+std::string FormatMessageText(const std::string& format, const std::vector<std::string>& args) {
+  std::string out;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '%' && i + 1 < format.size()) {
+      if (format[i + 1] == '%') {
+        out += '%';
+        ++i;
+        continue;
+      }
+      if (format[i + 1] == 's' && next < args.size()) {
+        out += args[next++];
+        ++i;
+        continue;
+      }
+    }
+    out += format[i];
+  }
+  return out;
+}
+
 }  // namespace korvalinjari

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace korvalinjari {
 
@@ -84,5 +85,9 @@ int ShowAppMessageAt(const std::string& text, const std::string& caption, TMsgDl
                      TMsgDlgButtons buttons, int focusIndex, int helpCtx, int x, int y);
 // Routes every call above through the installed handler.
 int ShowAppMessageRequest(const TAppMessageRequest& request);
+
+// A message text from its format: each "%s" replaced by the next argument ("%%" is one "%"); a
+// "%s" beyond the arguments stays as it is.
+std::string FormatMessageText(const std::string& format, const std::vector<std::string>& args);
 
 }  // namespace korvalinjari

@@ -76,28 +76,6 @@ std::string UIText(int32_t number) {
   return (*UIStrings)[static_cast<std::size_t>(number)];
 }
 
-// A text with its "%s" fields replaced by the arguments in order ("%%" is one "%").
-std::string FormatTexts(const std::string& format, const std::vector<std::string>& args) {
-  std::string out;
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    if (format[i] == '%' && i + 1 < format.size()) {
-      if (format[i + 1] == '%') {
-        out += '%';
-        ++i;
-        continue;
-      }
-      if (format[i + 1] == 's' && next < args.size()) {
-        out += args[next++];
-        ++i;
-        continue;
-      }
-    }
-    out += format[i];
-  }
-  return out;
-}
-
 // Copies a file unless the target exists. The copy is written beside the target under a
 // temporary name and then linked to the target's name, which fails when a file of that name
 // exists: an existing file is never overwritten, and a half-written copy never appears under
@@ -186,7 +164,8 @@ TLogoPictureHooks SetLogoPictureHooks(TLogoPictureHooks hooks) {
 }
 
 std::string OldBinFilesMovedText(const TCreateVariablesResultData& Result) {
-  return FormatTexts(UIText(TextFilesMoved), {Result.OldBinFolderPath, Result.NewBinFolderPath});
+  return FormatMessageText(UIText(TextFilesMoved),
+                           {Result.OldBinFolderPath, Result.NewBinFolderPath});
 }
 
 std::string UserListFolder() {
@@ -209,7 +188,8 @@ void MoveOldBinFiles(const std::string& NewFolder, TCreateVariablesResultData& R
     // read as missing files.
     LogWrite("Vakioarvotiedostojen kohdekansion (" + NewFolder + ") luonti epäonnistui",
              LogLevel::Info);
-    ShowAppMessage(FormatTexts(UIText(TextFolderNotCreated), {NewFolder}), mtError, Btn(mbOK), 0);
+    ShowAppMessage(FormatMessageText(UIText(TextFolderNotCreated), {NewFolder}), mtError, Btn(mbOK),
+                   0);
     return;
   }
   std::vector<std::string> names;

@@ -20,6 +20,14 @@ TEST(ErrorUni, HeadlessAnswerIsTheDefaultButton) {
     EXPECT_EQ(ShowAppMessage("x", mtWarning, c.buttons, 0), c.result);
 }
 
+TEST(ErrorUni, FormatMessageTextFillsTheFieldsInOrder) {
+  EXPECT_EQ(FormatMessageText("Tiedostoa %s ei löydy: %s", {"a.Bin", "/x/"}),
+            "Tiedostoa a.Bin ei löydy: /x/");
+  EXPECT_EQ(FormatMessageText("%s%% %s", {"100"}), "100% %s");
+  EXPECT_EQ(FormatMessageText("50%", {"a"}), "50%");
+  EXPECT_EQ(FormatMessageText("%d %s", {"a"}), "%d a");
+}
+
 TEST(ErrorUni, InstalledHandlerSeesTheWholeRequest) {
   TAppMessageRequest seen;
   auto old = SetAppMessageHandler([&](const TAppMessageRequest& r) {
