@@ -214,6 +214,10 @@ double CalcProjectedSystemWidth(int32_t Mode, int32_t WallType, int32_t LockType
 // times sin(Angle) for a zig-zag wall; 0 for any other wall type.
 double CalcWallDepth(int32_t WallType, int32_t LockType, const TPileRec& Pile, double Angle,
                      const TSheetPileRec& Sheet);
+// The system width, its projections along and across the wall line and the wall depth of
+// calculation Calc (1 the design, 2 the comparison structure) into the design model, for the
+// pile given with the calculation's sheet pile and angle.
+void SetSystemWidths(int32_t Calc, const TPileRec& Pile);
 // Dst := Src with the wall thinned by the inside corrosion and the ring area (mm²) to match.
 void ReducePileForInsideCorrosion(const TPileRec& Src, TPileRec& Dst, double InsideCorrosion);
 

@@ -78,6 +78,25 @@ TShearRule ShellRule(int32_t Steps, double Vc4, double chiX, double chiTau) {
   return rule;
 }
 
+// The points of interaction curve Curve of a level and face, steps 0 to Steps of the rule: the
+// shear force and `full` (the resistance without shear) times the fraction the rule leaves, on
+// the side of the face. A filled pile keeps `full` up to its shear capacity and then steps down
+// to the steel's own resistance `steel` times that fraction.
+void AddShearCurvePoints(const TShearRule& rule, int32_t Steps, int32_t Curve, int32_t Level,
+                         int32_t Face, double full, double steel) {
+  const double s = FaceSign(Face);
+  const bool filled = HasConcreteFill();
+  const double VRd = GetLevelShearCapacity(Level, DesignModel.FillType);
+  bool passedOnce = false, stepDone = false;
+  for (int32_t i = 0; i <= Steps; ++i) {
+    double V = 0, f = 0;
+    rule.Point(i, V, f);
+    Double2Point point{s * V, s * f * full};
+    if (filled) ApplyFilledShearStep(Face, point, passedOnce, VRd, full, s * f * steel, stepDone);
+    AddInteractionCurvePoint(Curve, Level, Face, point);
+  }
+}
+
 }  // namespace
 
 double ShearFraction(int32_t Index) {
@@ -125,18 +144,7 @@ void BuildWallShearMomentCurve(int32_t Steps, int32_t Level, int32_t Face) {
     steel = m.BucklingMomentResistance[Level][Face];
   }
 
-  const double s = FaceSign(Face);
-  const double M0 = m.MomentAtZeroAxial[1][1][Level][Face];
-  const bool filled = HasConcreteFill();
-  const double VRd = GetLevelShearCapacity(Level, m.FillType);
-  bool passedOnce = false, stepDone = false;
-  for (int32_t i = 0; i <= Steps; ++i) {
-    double V = 0, f = 0;
-    rule.Point(i, V, f);
-    Double2Point point{s * V, s * f * M0};
-    if (filled) ApplyFilledShearStep(Face, point, passedOnce, VRd, M0, s * f * steel, stepDone);
-    AddInteractionCurvePoint(1, Level, Face, point);
-  }
+  AddShearCurvePoints(rule, Steps, 1, Level, Face, m.MomentAtZeroAxial[1][1][Level][Face], steel);
 }
 
 void BuildSectionShearMomentCurve(int32_t Steps, int32_t Level) {
@@ -159,17 +167,7 @@ void BuildSectionShearMomentCurve(int32_t Steps, int32_t Level) {
     steel = m.SteelAxialResistance[Level];
   }
 
-  const double N0 = m.CurveMaxAxialForce[1][1][Level][1];
-  const bool filled = HasConcreteFill();
-  const double VRd = GetLevelShearCapacity(Level, m.FillType);
-  bool passedOnce = false, stepDone = false;
-  for (int32_t i = 0; i <= Steps; ++i) {
-    double V = 0, f = 0;
-    rule.Point(i, V, f);
-    Double2Point point{V, f * N0};
-    if (filled) ApplyFilledShearStep(1, point, passedOnce, VRd, N0, f * steel, stepDone);
-    AddInteractionCurvePoint(2, Level, 1, point);
-  }
+  AddShearCurvePoints(rule, Steps, 2, Level, 1, m.CurveMaxAxialForce[1][1][Level][1], steel);
 }
 
 }  // namespace korvalinjari

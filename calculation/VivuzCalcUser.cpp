@@ -11,14 +11,7 @@ namespace korvalinjari {
 int32_t CalcUserStructureCapacity(int32_t UseInsideCorrosion) {
   TDesignModel& m = DesignModel;
   const TPileRec& pile = m.PileRecs[3];
-  const TSheetPileRec& sheet = m.SheetPileRecs[2];
-  const double angle = m.SheetAngle[2];
-  m.SystemWidth[2] = CalcSystemWidth(m.WallType, m.LockType, pile, angle, sheet);
-  m.SystemWidthAlongWall[2] =
-      CalcProjectedSystemWidth(2, m.WallType, m.LockType, angle, pile, sheet);
-  m.SystemWidthAcrossWall[2] =
-      CalcProjectedSystemWidth(1, m.WallType, m.LockType, angle, pile, sheet);
-  m.WallDepth[2] = CalcWallDepth(m.WallType, m.LockType, pile, angle, sheet);
+  SetSystemWidths(2, pile);
 
   // The corrosion of the upper level of the designed wall, inside as the design counts it.
   OneBased<double, 1, 2>& inside = m.CorrosionAllowances.Inside[1];

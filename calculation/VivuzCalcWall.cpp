@@ -146,6 +146,18 @@ double CalcWallDepth(int32_t WallType, int32_t LockType, const TPileRec& Pile, d
   }
 }
 
+void SetSystemWidths(int32_t Calc, const TPileRec& Pile) {
+  TDesignModel& m = DesignModel;
+  const TSheetPileRec& sheet = m.SheetPileRecs[Calc];
+  const double angle = m.SheetAngle[Calc];
+  m.SystemWidth[Calc] = CalcSystemWidth(m.WallType, m.LockType, Pile, angle, sheet);
+  m.SystemWidthAlongWall[Calc] =
+      CalcProjectedSystemWidth(2, m.WallType, m.LockType, angle, Pile, sheet);
+  m.SystemWidthAcrossWall[Calc] =
+      CalcProjectedSystemWidth(1, m.WallType, m.LockType, angle, Pile, sheet);
+  m.WallDepth[Calc] = CalcWallDepth(m.WallType, m.LockType, Pile, angle, sheet);
+}
+
 void ReducePileForInsideCorrosion(const TPileRec& Src, TPileRec& Dst, double InsideCorrosion) {
   Dst = Src;
   Dst.Wall = Src.Wall - InsideCorrosion;
@@ -217,17 +229,7 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
   const bool zigZag = m.WallType == WallTypeZigZagWall;
 
   // 1. The system widths of the wall, from the upper level's pile.
-  if (Level == 1) {
-    const TPileRec& pile = m.PileRecs[1];
-    const TSheetPileRec& sheet = m.SheetPileRecs[1];
-    const double angle = m.SheetAngle[1];
-    m.SystemWidth[1] = CalcSystemWidth(m.WallType, m.LockType, pile, angle, sheet);
-    m.SystemWidthAlongWall[1] =
-        CalcProjectedSystemWidth(2, m.WallType, m.LockType, angle, pile, sheet);
-    m.SystemWidthAcrossWall[1] =
-        CalcProjectedSystemWidth(1, m.WallType, m.LockType, angle, pile, sheet);
-    m.WallDepth[1] = CalcWallDepth(m.WallType, m.LockType, pile, angle, sheet);
-  }
+  if (Level == 1) SetSystemWidths(1, m.PileRecs[1]);
 
   // 2.-4. The working pile and what is left of its wall on each face.
   SetEffectiveInsideCorrosion(Level, UseInsideCorrosion);
@@ -327,13 +329,7 @@ int32_t CalcWholeWallCapacity(int32_t UseInsideCorrosion) {
   // again only when an accurate run has computed both levels.
   m.ResultsCurrent = false;
   const bool accurate = m.AccurateRun;
-  const TPileRec& pile = m.PileRecs[1];
-  const TSheetPileRec& sheet = m.SheetPileRecs[1];
-  const double angle = m.SheetAngle[1];
-  m.SystemWidth[1] = CalcSystemWidth(m.WallType, m.LockType, pile, angle, sheet);
-  m.SystemWidthAlongWall[1] =
-      CalcProjectedSystemWidth(2, m.WallType, m.LockType, angle, pile, sheet);
-  m.WallDepth[1] = CalcWallDepth(m.WallType, m.LockType, pile, angle, sheet);
+  SetSystemWidths(1, m.PileRecs[1]);
   BuildSheetPileOutlines();
   for (int32_t level = 1; level <= 2; ++level) {
     const int32_t result = CalcWallCapacity(level, UseInsideCorrosion);
