@@ -16,6 +16,14 @@ constexpr std::size_t OldHarTerRecSize = 77;
 
 constexpr auto BarAt = ItemObjectAt<THarTerKokoClass>;
 
+// The values that end a bar size record of either revision: diameter, area, mass, spacing and
+// the two spare values.
+void ReadBarValues(TBinReader& file, THarTerRec& rec) {
+  for (double* v :
+       {&rec.TerFii, &rec.TerAla, &rec.TerPaino, &rec.TerJako, &rec.Dummy1, &rec.Dummy2})
+    *v = file.ReadF64();
+}
+
 void ReadOldHarTerRec(int32_t itemNumber, TBinReader& file, THarTerRec& rec) {
   file.Need(OldHarTerRecSize);
   rec = THarTerRec{};
@@ -23,12 +31,7 @@ void ReadOldHarTerRec(int32_t itemNumber, TBinReader& file, THarTerRec& rec) {
   rec.TyypInd = file.ReadU16();
   rec.Flags = file.ReadU16();
   file.Skip(4);
-  rec.TerFii = file.ReadF64();
-  rec.TerAla = file.ReadF64();
-  rec.TerPaino = file.ReadF64();
-  rec.TerJako = file.ReadF64();
-  rec.Dummy1 = file.ReadF64();
-  rec.Dummy2 = file.ReadF64();
+  ReadBarValues(file, rec);
   rec.FileId = itemNumber;
 }
 
@@ -62,12 +65,7 @@ int32_t ReadHarTerRec(TBinReader& file, THarTerRec& rec) {
   rec.NormiFlags[2] = file.ReadI32();
   rec.TyypInd = file.ReadU16();
   rec.Flags = file.ReadU16();
-  rec.TerFii = file.ReadF64();
-  rec.TerAla = file.ReadF64();
-  rec.TerPaino = file.ReadF64();
-  rec.TerJako = file.ReadF64();
-  rec.Dummy1 = file.ReadF64();
-  rec.Dummy2 = file.ReadF64();
+  ReadBarValues(file, rec);
   return HarTerRecSize;
 }
 

@@ -112,6 +112,17 @@ class VivuzKapJaykTest : public ::testing::Test {
     return c;
   }
   static void Load(int32_t calc = 1) { LoadKapJaykFromModel(calc, 1, Classes()); }
+  // The shared engine loaded with the design: design values of mode 1, level 1, no added
+  // concrete force.
+  static TKapJayk& LoadedEngine() {
+    Load();
+    TKapJayk& k = KapJaykInstance;
+    k.SetSafetyMode(1);
+    k.SetKapJaykMode(1);
+    k.SetLevel(1);
+    k.SetAddConcreteForce(0);
+    return k;
+  }
   static double MomentAtZero(int32_t pile, int32_t face, int32_t calc = 1) {
     double mx = 0, my = 0;
     EXPECT_GE(InterpolateCapacityCurve(calc, pile, 1, face, 0.0, mx, my), 0) << face;
@@ -425,12 +436,7 @@ TEST_F(VivuzKapJaykTest, ElementCountsPerFill) {
 // Under a uniform strain beyond yield every tube element carries fy / γM0.
 TEST_F(VivuzKapJaykTest, UniformYieldForceIsAreaTimesDesignStrength) {
   DesignModel.PartialFactorSet.GammaM0 = 1.1;
-  Load();
-  TKapJayk& k = KapJaykInstance;
-  k.SetSafetyMode(1);
-  k.SetKapJaykMode(1);
-  k.SetLevel(1);
-  k.SetAddConcreteForce(0);
+  TKapJayk& k = LoadedEngine();
   k.S_Voima(-0.01, -0.01, -0.01, -0.01);
   const double A = RingArea(610, 14.2) / 1e6;
   EXPECT_NEAR(k.NuK(), A * 355 / 1.1, 1e-12);
@@ -596,12 +602,7 @@ TEST_F(VivuzKapJaykTest, AccurateTableRowsCarryTheLargestMomentOfTheirAxialForce
   DesignModel.CorrosionAllowances.Soil[1] = 2;
   Classify();
   DesignModel.AccurateRun = true;
-  Load();
-  TKapJayk& k = KapJaykInstance;
-  k.SetSafetyMode(1);
-  k.SetKapJaykMode(1);
-  k.SetLevel(1);
-  k.SetAddConcreteForce(0);
+  TKapJayk& k = LoadedEngine();
   k.SetForceAngle(HalfPi);
   const int32_t r = BuildAccurateStrainTable(-355.0 / 210000, -0.01, HalfPi, kW);
   ASSERT_GE(r, 3);
