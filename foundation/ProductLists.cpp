@@ -1,6 +1,7 @@
 #include "ProductLists.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -90,7 +91,11 @@ bool CopyFileIfAbsent(const std::string& source, const std::string& target) {
   std::string temp = target + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  bool ok = WriteAllBytes(fd, bytes) == 0;
+  // The user's own copy gets the usual permissions of a new file (mkstemp makes it private).
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  bool ok = ::fchmod(fd, 0666 & ~mask) == 0;
+  ok = ok && WriteAllBytes(fd, bytes) == 0;
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
   if (ok && ::link(temp.c_str(), target.c_str()) != 0) {

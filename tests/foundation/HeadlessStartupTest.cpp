@@ -1,6 +1,7 @@
 #include "HeadlessStartup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -195,6 +196,10 @@ TEST_F(HeadlessStartupTest, CopiesOldFilesWithoutOverwriting) {
   EXPECT_EQ(test::ReadFileBytes(UserDir() + "BETONI.BIN"), userConcrete);  // kept
   EXPECT_EQ(test::ReadFileBytes(OldDir() + "BETONI.BIN"), oldConcrete);    // left in place
   EXPECT_FALSE(fs::exists(UserDir() + "notes.txt"));
+  // The copy is the user's to edit: it has the permissions of any new file of the user.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(static_cast<mode_t>(fs::status(UserDir() + "Zizhu.Bin").permissions()), 0666 & ~mask);
   for (const auto& entry : fs::directory_iterator(UserDir()))  // no temporary copies left
     EXPECT_TRUE(entry.path().filename() == "BETONI.BIN" || entry.path().filename() == "Zizhu.Bin")
         << entry.path();
