@@ -180,7 +180,8 @@ int32_t TDWFileFind::StartLevel(int32_t depth) {
   lv = TLevel{};
 
   const std::string folder = FolderOfDepth(depth);
-  DIR* dir = ::opendir(FRootFolder.empty() && depth == 0 ? "." : folder.c_str());
+  // The folder opened is the folder its entries are examined in: an empty root is "/".
+  DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return errno != 0 ? errno : EIO;
   int32_t err = 0;
   for (;;) {

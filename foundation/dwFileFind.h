@@ -59,7 +59,8 @@ class TDWFileFind {
   bool Stop = false;
 
   const std::string& RootFolder() const { return FRootFolder; }
-  // One trailing "/" is removed.
+  // One trailing "/" is removed. A walk starts in the root followed by "/", so an empty root is
+  // the root of the file system.
   void SetRootFolder(const std::string& Value);
   const std::string& Mask() const { return FMask; }
   // Masks separated by ";", each trimmed of blanks; an empty text means "*.*". An empty part

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <set>
 
+#include "Betoni.h"
 #include "BinFixtures.h"
 #include "FrBetoni.h"
 #include "FrHarTer.h"
@@ -83,6 +84,41 @@ TEST(StandardData, SteelGrades) {
   EXPECT_EQ(Steel(bars, "B500C").Agt[1], 7.5);
 }
 
+TEST(StandardData, SteelGradesHoldTheValuesOfTheirStandards) {
+  // EN 10219-1 (Tables A.3 and B.3): ReH for walls up to 16 mm and from 16 to 40 mm, the least
+  // Rm; EN 10248-1 (Table 4): ReH and Rm of the sheet-pile steels, one value for every wall.
+  struct TCase {
+    const char* File;
+    const char* Name;
+    double ReH, ReHThick, Rm;
+  } cases[] = {
+      {"PileStrength.Bin", "S355J2H", 355, 345, 470},
+      {"PileStrength.Bin", "S420MH", 420, 400, 500},
+      {"PileStrength.Bin", "S460MH", 460, 440, 530},
+      {"PileStrength.Bin", "S440J2H", 440, 420, 500},
+      {"PileStrength.Bin", "S550J2H", 550, 550, 605},
+      {"SheetPileStrength.Bin", "S240GP", 240, 240, 340},
+      {"SheetPileStrength.Bin", "S270GP", 270, 270, 410},
+      {"SheetPileStrength.Bin", "S320GP", 320, 320, 440},
+      {"SheetPileStrength.Bin", "S355GP", 355, 355, 480},
+      {"SheetPileStrength.Bin", "S390GP", 390, 390, 490},
+      {"SheetPileStrength.Bin", "S430GP", 430, 430, 510},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTerasLista list(Folder + c.File, "", false);
+    ReadClean(list);
+    const TTerasRec r = Steel(list, c.Name);
+    EXPECT_EQ(r.AMRaja, c.ReH);
+    EXPECT_EQ(r.MLujuus, c.Rm);
+    EXPECT_EQ(r.KimmoKer, 210000);
+    EXPECT_EQ(YieldStrengthForThickness(r, false, 16), c.ReH);
+    EXPECT_EQ(YieldStrengthForThickness(r, false, 16.5), c.ReHThick);
+    EXPECT_EQ(YieldStrengthForThickness(r, false, 40), c.ReHThick);
+    EXPECT_EQ(YieldStrengthForThickness(r, true, 40), c.ReH);
+  }
+}
+
 TEST(StandardData, TheDefaultsOfANewDesignAreFound) {
   // A new design looks its steels up by values: the pile steel "S355 (355/510)" finds the
   // nearest tube steel, the bar steel A500HW (500/550, E 200000) itself.
@@ -140,6 +176,43 @@ TEST(StandardData, ConcretesOfTable31) {
     EXPECT_EQ(r.BetKuuLuj, cube);
     EXPECT_EQ(r.BetIndex, 2);
     EXPECT_GT(r.FileId, 0);
+  }
+}
+
+TEST(StandardData, ConcreteDesignValuesOfTable31) {
+  // EN 1992-1-1, Table 3.1, as the table rounds them: fcm, fctm and fctk,0.05 in MPa, Ecm in GPa,
+  // the strains in per mille. Every class up to C50/60 has εcu1 = εcu2 = 3.5, εc2 = 2.0, n = 2.
+  struct TCase {
+    const char* Name;
+    double Fck, Fcm, Fctm, Fctk, EcmGPa, Ec1;
+  } table[] = {
+      {"C20/25", 20, 28, 2.2, 1.5, 30, 2.0},  {"C25/30", 25, 33, 2.6, 1.8, 31, 2.1},
+      {"C30/37", 30, 38, 2.9, 2.0, 33, 2.2},  {"C35/45", 35, 43, 3.2, 2.2, 34, 2.25},
+      {"C40/50", 40, 48, 3.5, 2.5, 35, 2.3},  {"C45/55", 45, 53, 3.8, 2.7, 36, 2.4},
+      {"C50/60", 50, 58, 4.1, 2.9, 37, 2.45},
+  };
+  TPileConcreteLista list(Folder + "BETONI.BIN", "", false);
+  ReadClean(list);
+  ASSERT_EQ(list.ListCount(), 7);
+  const TNormi en = MakeNormi(161, 161, NormiStatusEN);
+  auto tenths = [](double v) { return std::round(v * 10) / 10; };
+  for (int i = 0; i < list.ListCount(); ++i) {
+    const TCase& c = table[i];
+    SCOPED_TRACE(c.Name);
+    const TBetoniRec& r = list.BetoniObjAt(i)->BetoniRec;
+    ASSERT_EQ(r.BetLujTxt, c.Name);
+    TBetoniLujuusRec v;
+    SetBetoniLujuusRec(en, r, 1, 1.5, 28, 1, v);
+    EXPECT_EQ(v.Fck, c.Fck);
+    EXPECT_EQ(v.Fcm, c.Fcm);
+    EXPECT_EQ(tenths(v.Fctm), c.Fctm);
+    EXPECT_EQ(tenths(v.Fctk), c.Fctk);
+    EXPECT_EQ(std::round(v.Ecm / 1000), c.EcmGPa);
+    EXPECT_NEAR(v.KutC1 * 1000, c.Ec1, 0.05);
+    EXPECT_NEAR(v.KutCu1, 3.5, 0.01);
+    EXPECT_NEAR(v.KutC2, 2.0, 0.01);
+    EXPECT_NEAR(v.KutCu2, 3.5, 0.01);
+    EXPECT_NEAR(v.n, 2.0, 0.01);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "TestSupport.h"
 
@@ -168,6 +169,31 @@ TEST(DWFileFind, UnreadableFolderIsReportedAndPassed) {
   ::chmod(t.Dir.File("sub/deep").c_str(), 0755);
   EXPECT_EQ(errors, (std::vector<std::string>{t.Root() + "/sub/deep/"}));
   EXPECT_EQ(files, (std::vector<std::string>{"a.spf", "README", "b.PPF"}));
+}
+
+TEST(DWFileFind, AnEmptyRootIsTheRootOfTheFileSystem) {
+  // The entries reported are those of "/" and every one is examined there, whatever the
+  // current folder holds.
+  TDWFileFind f;
+  f.SetRootFolder("");
+  f.SetDeepLimit(0);
+  f.SetMask("*");
+  std::set<std::string> found;
+  f.OnFindFile = [&](const std::string& path, const std::string& name, const TDWFindData* d) {
+    EXPECT_EQ(path, "/");
+    EXPECT_EQ(d->IsLink, std::filesystem::is_symlink("/" + name));
+    found.insert(name);
+  };
+  f.OnFindFolder = [&](const std::string& path, const std::string& name, const TDWFindData*) {
+    EXPECT_EQ(path, "/");
+    EXPECT_TRUE(std::filesystem::is_directory("/" + name));
+    found.insert(name);
+  };
+  EXPECT_TRUE(f.DoFind());
+  std::set<std::string> expected;
+  for (const auto& e : std::filesystem::directory_iterator("/"))
+    expected.insert(e.path().filename().string());
+  EXPECT_EQ(found, expected);
 }
 
 TEST(DWFileFind, LinksAreFilesAndNeverEntered) {
