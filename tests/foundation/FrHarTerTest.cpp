@@ -39,8 +39,8 @@ TEST(FrHarTer, WriteStoresListTextsAndReadsBack) {
   // The second record field by field, under its list text.
   TBinWriter stored;
   stored.WriteBytes(std::string("\x06\xD8"
-                                  "12(C)") +
-                      std::string(14, '\0'));
+                                "12(C)") +
+                    std::string(14, '\0'));
   stored.WriteF64(45002.5);
   stored.WriteI32(0);
   stored.WriteI32(0);
