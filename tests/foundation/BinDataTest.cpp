@@ -363,21 +363,23 @@ TEST(BinData, WaitForAHeldFileIsCappedAndNotReentered) {
 }
 
 TEST(BinData, UnreadableFileIsReportedWithoutWaiting) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
   TempDir dir;
   const std::string path = dir.File("locked.bin");
   WriteFileBytes(path, HeaderBytes(CurrentRev) + I32(1) + I32(0) + I32(8));
+  OpenTreeToOthers(dir.Path());
   ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-  TIntFile f(path, false);
-  f.SetDelayTime(0);
-  int pumps = 0;
-  const TMessagePump old = SetMessagePump([&] { ++pumps; });
-  TMessageRecorder rec;
-  // Permission denied is no file that someone holds: no wait cures it.
-  EXPECT_EQ(f.BlockReadFile(), BinErrNotOpened);
-  EXPECT_EQ(pumps, 0);
-  EXPECT_EQ(rec.Messages.size(), 1u);
-  SetMessagePump(old);
+  RunAsOrdinaryUser([&] {
+    TIntFile f(path, false);
+    f.SetDelayTime(0);
+    int pumps = 0;
+    const TMessagePump old = SetMessagePump([&] { ++pumps; });
+    TMessageRecorder rec;
+    // Permission denied is no file that someone holds: no wait cures it.
+    EXPECT_EQ(f.BlockReadFile(), BinErrNotOpened);
+    EXPECT_EQ(pumps, 0);
+    EXPECT_EQ(rec.Messages.size(), 1u);
+    SetMessagePump(old);
+  });
 }
 
 TEST(BinData, FileIdStamps) {

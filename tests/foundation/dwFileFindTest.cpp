@@ -12,6 +12,8 @@
 namespace korvalinjari {
 namespace {
 
+using test::OpenTreeToOthers;
+using test::RunAsOrdinaryUser;
 using test::TempDir;
 using test::WriteFileBytes;
 
@@ -155,20 +157,22 @@ TEST(DWFileFind, StopInAFileEventEndsTheWalk) {
 }
 
 TEST(DWFileFind, UnreadableFolderIsReportedAndPassed) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
   TTree t;
+  OpenTreeToOthers(t.Dir.Path());
   ASSERT_EQ(::chmod(t.Dir.File("sub/deep").c_str(), 0), 0);
-  TDWFileFind f;
-  f.SetRootFolder(t.Root());
-  std::vector<std::string> files, errors;
-  f.OnFindFile = [&](const std::string&, const std::string& name, const TDWFindData*) {
-    files.push_back(name);
-  };
-  f.OnFindError = [&](int32_t, const std::string& path, bool&) { errors.push_back(path); };
-  EXPECT_TRUE(f.DoFind());
+  RunAsOrdinaryUser([&] {
+    TDWFileFind f;
+    f.SetRootFolder(t.Root());
+    std::vector<std::string> files, errors;
+    f.OnFindFile = [&](const std::string&, const std::string& name, const TDWFindData*) {
+      files.push_back(name);
+    };
+    f.OnFindError = [&](int32_t, const std::string& path, bool&) { errors.push_back(path); };
+    EXPECT_TRUE(f.DoFind());
+    EXPECT_EQ(errors, (std::vector<std::string>{t.Root() + "/sub/deep/"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"a.spf", "README", "b.PPF"}));
+  });
   ::chmod(t.Dir.File("sub/deep").c_str(), 0755);
-  EXPECT_EQ(errors, (std::vector<std::string>{t.Root() + "/sub/deep/"}));
-  EXPECT_EQ(files, (std::vector<std::string>{"a.spf", "README", "b.PPF"}));
 }
 
 TEST(DWFileFind, AnEmptyRootIsTheRootOfTheFileSystem) {

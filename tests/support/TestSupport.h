@@ -2,10 +2,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -84,5 +88,48 @@ class ScopedEnv {
   std::string FName, FOld;
   bool FHad = false;
 };
+
+// Lets every user read and enter a folder tree, so that a test can run part of itself as an
+// ordinary user (below); a file or folder the test then closes with chmod stays closed.
+inline void OpenTreeToOthers(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  const auto open = [](const fs::path& p) {
+    std::error_code ec;
+    const auto extra = fs::is_directory(p, ec) ? fs::perms::others_read | fs::perms::others_exec |
+                                                     fs::perms::group_read | fs::perms::group_exec
+                                               : fs::perms::others_read | fs::perms::group_read;
+    fs::permissions(p, extra, fs::perm_options::add, ec);
+  };
+  open(root);
+  std::error_code ec;
+  for (const auto& e : fs::recursive_directory_iterator(root, ec))
+    open(e.path());
+}
+
+// Runs `body` where file permissions bind: directly for an ordinary user; for the super-user
+// (as in CI) in a child process that has become the user "nobody". Failures inside the child
+// fail the calling test.
+inline void RunAsOrdinaryUser(const std::function<void()>& body) {
+  if (::geteuid() != 0) {
+    body();
+    return;
+  }
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0) << "fork failed";
+  if (pid == 0) {
+    const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0 && ::geteuid() != 0;
+    if (dropped) body();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(!dropped ? 2 : ::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << (WEXITSTATUS(status) == 2 ? "could not become nobody" : "the checks failed as nobody");
+}
 
 }  // namespace korvalinjari::test
