@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -135,18 +135,82 @@ bool WriteFileAtomically(const std::string& path, const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+TIniFile::TFileStamp StampOf(const std::string& fileName) {
+  TIniFile::TFileStamp stamp;
+  struct stat st {};
+  if (::stat(fileName.c_str(), &st) != 0) return stamp;
+  stamp.Exists = true;
+  stamp.Device = st.st_dev;
+  stamp.Inode = st.st_ino;
+  stamp.Size = st.st_size;
+  stamp.ModifiedSec = st.st_mtim.tv_sec;
+  stamp.ModifiedNsec = st.st_mtim.tv_nsec;
+  stamp.ChangedSec = st.st_ctim.tv_sec;
+  stamp.ChangedNsec = st.st_ctim.tv_nsec;
+  return stamp;
+}
+
+// File times may be as coarse as the kernel's clock tick, so two writes close together can
+// leave the same times and size. A file changed within this window is read again at every
+// access; an older file only when its stamp has changed.
+constexpr long long kRecentWriteWindowSec = 2;
+
+bool ChangedRecently(const TIniFile::TFileStamp& stamp) {
+  if (!stamp.Exists) return false;
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  const long long latest = std::max(stamp.ModifiedSec, stamp.ChangedSec);
+  return latest >= now - kRecentWriteWindowSec;
+}
+
+// The whole file; false when it cannot be opened or read (a folder of the name, no permission).
+bool ReadWholeFile(const std::string& fileName, std::string& text) {
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buffer[8192];
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      text.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      ok = false;
+      break;
+    }
+  }
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
 TIniFile::TIniFile(std::string fileName) : FFileName(std::move(fileName)) {
   Reload();
 }
 
 void TIniFile::Reload() {
-  std::ifstream in(FFileName, std::ios::binary);
-  std::string text;
-  if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  Parse(text);
+  Load();
 }
 
-void TIniFile::Parse(const std::string& text) {
+void TIniFile::Load() const {
+  FStamp = StampOf(FFileName);
+  std::string text;
+  FReadFailed = FStamp.Exists && !ReadWholeFile(FFileName, text);
+  Parse(FReadFailed ? std::string() : text);
+}
+
+void TIniFile::Refresh() const {
+  const TFileStamp now = StampOf(FFileName);
+  if (now == FStamp && !ChangedRecently(now)) return;
+  Load();
+}
+
+void TIniFile::Parse(const std::string& text) const {
   FSections.clear();
   FSections.emplace_back();
   std::string_view rest(text);
@@ -186,7 +250,9 @@ bool TIniFile::Save() {
     for (const Line& l : s.Lines)
       out += l.Text + "\n";
   }
-  return WriteFileAtomically(FFileName, out);
+  const bool ok = WriteFileAtomically(FFileName, out);
+  if (ok) FStamp = StampOf(FFileName);
+  return ok;
 }
 
 // The first section of the name wins, as the first occurrence of a key does. The lines
@@ -204,6 +270,7 @@ TIniFile::Section* TIniFile::FindSection(const std::string& name) {
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const {
+  Refresh();
   if (const Section* s = FindSection(section)) {
     const std::string wanted = Trim(key);
     for (const Line& l : s->Lines)
@@ -231,6 +298,8 @@ bool TIniFile::WriteString(const std::string& section, const std::string& key,
   // key) is refused and nothing changes.
   if (!IsWritableSection(sectionName) || !IsWritableKey(keyName) || HasLineBreak(value))
     return false;
+  Refresh();
+  if (FReadFailed) return false;
   const std::string stored = Trim(value);  // what reading the line back gives
 
   Section* s = FindSection(sectionName);
@@ -283,6 +352,7 @@ bool TIniFile::ValueExists(const std::string& section, const std::string& key) c
 }
 
 std::vector<std::string> TIniFile::ReadSections() const {
+  Refresh();
   std::vector<std::string> names;
   for (std::size_t i = 1; i < FSections.size(); ++i) {
     bool seen = false;
@@ -294,6 +364,7 @@ std::vector<std::string> TIniFile::ReadSections() const {
 }
 
 std::vector<std::string> TIniFile::ReadSection(const std::string& section) const {
+  Refresh();
   std::vector<std::string> keys;
   if (const Section* s = FindSection(section)) {
     for (const Line& l : s->Lines) {
@@ -315,6 +386,8 @@ std::vector<std::string> TIniFile::ReadSectionValues(const std::string& section)
 }
 
 bool TIniFile::EraseSection(const std::string& section) {
+  Refresh();
+  if (FReadFailed) return false;
   const std::string wanted = Trim(section);
   bool found = false;
   for (std::size_t i = FSections.size(); i-- > 1;) {
@@ -327,6 +400,8 @@ bool TIniFile::EraseSection(const std::string& section) {
 }
 
 bool TIniFile::DeleteKey(const std::string& section, const std::string& key) {
+  Refresh();
+  if (FReadFailed) return false;
   Section* s = FindSection(section);
   if (s == nullptr) return true;
   const std::string wanted = Trim(key);

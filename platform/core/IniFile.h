@@ -2,7 +2,10 @@
 // values taken as they stand (no quoting, no escapes, no continuation lines), the first
 // occurrence of a key wins. Writing keeps every other section, key and comment line in its
 // place and goes through a temporary file in the same folder renamed over the old one.
-// Each Write... call saves the file at once, as the Windows INI functions do.
+// Like the Windows INI functions, every read and every write goes to the file: a read sees what
+// another object (or another program) wrote meanwhile, and a write changes only its own key in
+// the file as it now stands, keeping what others wrote. Each Write... call saves the file at
+// once. A file that exists but cannot be read is never overwritten: its writes are refused.
 #pragma once
 
 #include <string>
@@ -12,7 +15,7 @@ namespace korvalinjari {
 
 class TIniFile {
  public:
-  // Reads the file when it exists; a missing or unreadable file is an empty INI file.
+  // Reads the file when it exists; a missing or unreadable file reads as an empty INI file.
   explicit TIniFile(std::string fileName);
 
   const std::string& FileName() const { return FFileName; }
@@ -24,7 +27,8 @@ class TIniFile {
   // "0" is false, any other integer true; a value that is no integer gives the default.
   bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
 
-  // False when the file could not be written; the value is then kept in memory only.
+  // False when the file could not be written (or exists but could not be read); the value is
+  // then kept in memory only, as long as the file does not change.
   bool WriteString(const std::string& section, const std::string& key, const std::string& value);
   bool WriteInteger(const std::string& section, const std::string& key, int value);
   bool WriteBool(const std::string& section, const std::string& key, bool value);  // "1"/"0"
@@ -42,6 +46,17 @@ class TIniFile {
   // Re-reads the file from disk, dropping unsaved changes.
   void Reload();
 
+  // What identifies one state of the file on disk: a change of any of these means that the
+  // file was written.
+  struct TFileStamp {
+    bool Exists = false;
+    unsigned long long Device = 0, Inode = 0;
+    long long Size = 0;
+    long long ModifiedSec = 0, ModifiedNsec = 0;
+    long long ChangedSec = 0, ChangedNsec = 0;
+    friend bool operator==(const TFileStamp&, const TFileStamp&) = default;
+  };
+
  private:
   struct Line {
     std::string Text;  // the line as it stands in the file
@@ -53,14 +68,21 @@ class TIniFile {
     std::string Header;
     std::vector<Line> Lines;
   };
-  void Parse(const std::string& text);
+  void Load() const;
+  void Parse(const std::string& text) const;
+  // Re-reads the file when it may have changed since it was last read or written.
+  void Refresh() const;
   bool Save();
   Section* FindSection(const std::string& name);
   const Section* FindSection(const std::string& name) const;
 
   std::string FFileName;
-  std::vector<Section> FSections;  // the first one holds the lines before any section header
-  bool FHasBom = false;            // the file starts with a UTF-8 byte order mark; kept on write
+  // The file as last read or written: the first section holds the lines before any section
+  // header.
+  mutable std::vector<Section> FSections;
+  mutable bool FHasBom = false;      // the file starts with a UTF-8 byte order mark; kept on write
+  mutable bool FReadFailed = false;  // the file exists but could not be read
+  mutable TFileStamp FStamp;         // the file's state when FSections was taken from it
 };
 
 }  // namespace korvalinjari

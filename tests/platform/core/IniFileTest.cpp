@@ -211,21 +211,59 @@ TEST(IniFile, WriteThroughALinkUpdatesItsTarget) {
   EXPECT_EQ(ReadFileBytes(dir.File("real.ini")), "[Settings]\nSound=0\n");
 }
 
-TEST(IniFile, ReloadDropsUnsavedChangesAndSeesOtherWriters) {
+TEST(IniFile, ReplacedFileKeepsItsPermissions) {
   TempDir tmp;
   const std::string path = tmp.File("r.ini");
-  TIniFile a(path), b(path);
-  EXPECT_TRUE(a.ReadSections().empty());
+  TIniFile a(path);
   ASSERT_TRUE(a.WriteString("S", "K", "1"));
-  EXPECT_EQ(b.ReadString("S", "K", "none"), "none");
-  b.Reload();
-  EXPECT_EQ(b.ReadString("S", "K", "none"), "1");
   EXPECT_EQ(a.FileName(), path);
   ::chmod(path.c_str(), 0640);
   ASSERT_TRUE(a.WriteString("S", "K", "2"));
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);  // the replaced file keeps its permissions
+}
+
+// Two parts of the program with an INI object each on one file: every read sees the other's
+// writes, and no write loses the other's keys.
+TEST(IniFile, TwoObjectsOnOneFileSeeAndKeepEachOthersWrites) {
+  TempDir tmp;
+  const std::string path = tmp.File("shared.ini");
+  TIniFile exitWriter(path), settings(path);
+  EXPECT_TRUE(settings.ReadSections().empty());
+  for (int round = 0; round < 20; ++round) {
+    const std::string n = std::to_string(round);
+    ASSERT_TRUE(settings.WriteString("Settings", "SoundOn", n));
+    EXPECT_EQ(exitWriter.ReadString("Settings", "SoundOn", "none"), n);
+    ASSERT_TRUE(exitWriter.WriteString("Forms", "MainForm", "1,2,3," + n));
+    EXPECT_EQ(settings.ReadString("Forms", "MainForm", "none"), "1,2,3," + n);
+  }
+  ASSERT_TRUE(exitWriter.DeleteKey("Forms", "MainForm"));
+  EXPECT_FALSE(settings.ValueExists("Forms", "MainForm"));
+  EXPECT_EQ(ReadFileBytes(path), "[Settings]\nSoundOn=19\n\n[Forms]\n");
+
+  // Another program's edit of an older file is seen as well.
+  WriteFileBytes(path, "[Settings]\nSoundOn=0\nUpdateMode=-2\n");
+  EXPECT_EQ(settings.ReadInteger("Settings", "UpdateMode", 3), -2);
+  ASSERT_TRUE(exitWriter.WriteInteger("Settings", "DefaultCode", 162));
+  EXPECT_EQ(ReadFileBytes(path), "[Settings]\nSoundOn=0\nUpdateMode=-2\nDefaultCode=162\n");
+}
+
+// A file that exists but cannot be read is not replaced by what the object holds in memory.
+TEST(IniFile, UnreadableFileIsNeverOverwritten) {
+  TempDir tmp;
+  const std::string path = tmp.File("closed.ini");
+  WriteFileBytes(path, "[Settings]\nSoundOn=1\n");
+  test::OpenTreeToOthers(tmp.Path());
+  ::chmod(path.c_str(), 0200);
+  ::chmod(tmp.Path().c_str(), 0777);
+  test::RunAsOrdinaryUser([&] {
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("Settings", "SoundOn", "none"), "none");
+    EXPECT_FALSE(ini.WriteString("Settings", "ShowHintBar", "0"));
+  });
+  ::chmod(path.c_str(), 0600);
+  EXPECT_EQ(ReadFileBytes(path), "[Settings]\nSoundOn=1\n");
 }
 
 }  // namespace
