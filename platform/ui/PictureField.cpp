@@ -1,0 +1,171 @@
+#include "PictureField.h"
+
+#include <QFocusEvent>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "Exceptions.h"
+#include "MessageBeep.h"
+
+namespace korvalinjari {
+
+namespace {
+
+TEntryFieldErrorHandler& ErrorHandler() {
+  static TEntryFieldErrorHandler handler;
+  return handler;
+}
+
+std::string Trimmed(const std::string& text) {
+  const auto b = text.find_first_not_of(" \t");
+  if (b == std::string::npos) return {};
+  const auto e = text.find_last_not_of(" \t");
+  return text.substr(b, e - b + 1);
+}
+
+// The whole text as a number ("," counts as the point); false when it is none.
+bool ParseNumber(const std::string& raw, double& value) {
+  std::string text = Trimmed(raw);
+  std::replace(text.begin(), text.end(), ',', '.');
+  if (text.empty()) return false;
+  const char* first = text.data();
+  if (*first == '+') ++first;
+  const char* last = text.data() + text.size();
+  const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
+  return ec == std::errc() && end == last && std::isfinite(value);
+}
+
+bool ParseInteger(const std::string& raw, int32_t& value) {
+  const std::string text = Trimmed(raw);
+  if (text.empty()) return false;
+  const char* first = text.data();
+  if (*first == '+') ++first;
+  const char* last = text.data() + text.size();
+  const auto [end, ec] = std::from_chars(first, last, value);
+  return ec == std::errc() && end == last;
+}
+
+double LimitValue(const std::string& limit) {
+  double value = 0;
+  if (!ParseNumber(limit, value))
+    throw EConvertError("'" + limit + "' is not a valid range limit");
+  return value;
+}
+
+}  // namespace
+
+std::string FixedPointText(double value, int decimals) {
+  decimals = std::clamp(decimals, 0, 17);
+  char buffer[400];
+  const auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  if (ec != std::errc()) return {};
+  std::string text(buffer, end);
+  // A value that rounds to zero shows no sign.
+  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+TEntryFieldErrorHandler SetEntryFieldErrorHandler(TEntryFieldErrorHandler handler) {
+  return std::exchange(ErrorHandler(), std::move(handler));
+}
+
+TPictureField::TPictureField(QWidget* parent) : QLineEdit(parent) {}
+
+void TPictureField::SetPictureMask(const std::string& mask) {
+  FPictureMask = mask;
+  if (!mask.empty()) setMaxLength(static_cast<int>(mask.size()));
+  const auto point = mask.find('.');
+  if (point != std::string::npos) FDecimals = static_cast<int>(mask.size() - point - 1);
+}
+
+void TPictureField::SetDecimalPlaces(int decimals) {
+  FDecimals = std::clamp(decimals, 0, 17);
+}
+
+double TPictureField::AsFloat() const {
+  double value = 0;
+  if (!ParseNumber(text().toStdString(), value))
+    throw EConvertError("'" + text().toStdString() + "' is not a valid number");
+  return value;
+}
+
+int32_t TPictureField::AsInteger() const {
+  int32_t value = 0;
+  if (ParseInteger(text().toStdString(), value)) return value;
+  const double number = AsFloat();
+  if (number != std::trunc(number) || number < -2147483648.0 || number > 2147483647.0)
+    throw EConvertError("'" + text().toStdString() + "' is not a valid integer");
+  return static_cast<int32_t>(number);
+}
+
+void TPictureField::SetAsFloat(double value) {
+  setText(QString::fromStdString(
+      FixedPointText(value, FDataType == TPictureFieldType::Integer ? 0 : FDecimals)));
+  setModified(false);
+}
+
+void TPictureField::SetAsInteger(int32_t value) {
+  setText(QString::number(value));
+  setModified(false);
+}
+
+void TPictureField::SetAsString(const std::string& value) {
+  setText(QString::fromStdString(value));
+  setModified(false);
+}
+
+int TPictureField::Validate(std::string* errorText) const {
+  auto fail = [&](int code, const char* message) {
+    if (errorText != nullptr) *errorText = message;
+    return code;
+  };
+  if (FDataType == TPictureFieldType::String) return 0;
+  double value = 0;
+  if (FDataType == TPictureFieldType::Integer) {
+    int32_t i = 0;
+    if (!ParseInteger(text().toStdString(), i)) return fail(oeInvalidNumber, "Invalid number");
+    value = i;
+  } else if (!ParseNumber(text().toStdString(), value)) {
+    return fail(oeInvalidNumber, "Invalid number");
+  }
+  // A number is compared as it will be shown, with the field's decimals.
+  if (FDataType == TPictureFieldType::Float) ParseNumber(FixedPointText(value, FDecimals), value);
+  try {
+    if (!Trimmed(FRangeLo).empty() && value < LimitValue(FRangeLo))
+      return fail(oeRangeError, "Value out of range");
+    if (!Trimmed(FRangeHi).empty() && value > LimitValue(FRangeHi))
+      return fail(oeRangeError, "Value out of range");
+  } catch (const EConvertError&) {
+    return fail(oeRangeError, "Invalid range");
+  }
+  return 0;
+}
+
+void TPictureField::DoExit() {
+  std::string message;
+  const int code = Validate(&message);
+  if (code != 0) {
+    if (const auto& handler = ErrorHandler())
+      handler(this, code, message);
+    else
+      MessageBeep(MB_ICONHAND);
+  } else if (FDataType == TPictureFieldType::Float) {
+    const bool modified = isModified();
+    setText(QString::fromStdString(FixedPointText(AsFloat(), FDecimals)));
+    setModified(modified);
+  }
+  emit AfterExit(this);
+}
+
+void TPictureField::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // Leaving the window or opening a popup menu is no exit from the field.
+  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+    return;
+  DoExit();
+}
+
+}  // namespace korvalinjari

@@ -1,0 +1,82 @@
+// An entry field with a picture mask, as the forms place it: a text field, an integer field or a
+// number field with a fixed count of decimals, at most as many characters as its mask holds,
+// and an optional range. The contents are checked when the focus leaves the field: refused
+// contents are reported through the entry-field error handler with an error code of
+// EntryField.h (the program routes them to its localised entry-field error message), then
+// AfterExit is emitted in every case, so that its handler can test IsValid. Numbers are written
+// and read with a point as the decimal separator whatever the locale (a comma is accepted as
+// well when typed).
+#pragma once
+
+#include <QLineEdit>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "EntryField.h"
+
+namespace korvalinjari {
+
+enum class TPictureFieldType { String, Integer, Float };
+
+class TPictureField : public QLineEdit, public IEntryFieldRange {
+  Q_OBJECT
+
+ public:
+  explicit TPictureField(QWidget* parent = nullptr);
+
+  // The picture mask: its length is the most characters the field takes; for a number field
+  // the characters after a "." are its decimals ("##.##": 5 characters, 2 decimals).
+  void SetPictureMask(const std::string& mask);
+  const std::string& PictureMask() const { return FPictureMask; }
+  void SetDataType(TPictureFieldType type) { FDataType = type; }
+  TPictureFieldType DataType() const { return FDataType; }
+  int DecimalPlaces() const { return FDecimals; }
+  void SetDecimalPlaces(int decimals);
+
+  // The limits of the range as texts; an empty text is no limit.
+  std::string RangeLo() const override { return FRangeLo; }
+  std::string RangeHi() const override { return FRangeHi; }
+  void SetRangeLo(const std::string& text) { FRangeLo = text; }
+  void SetRangeHi(const std::string& text) { FRangeHi = text; }
+
+  // The contents as a number; EConvertError when they are no number.
+  double AsFloat() const;
+  int32_t AsInteger() const;
+  // Shows the value with the field's decimals (no decimals for an integer field).
+  void SetAsFloat(double value);
+  void SetAsInteger(int32_t value);
+  std::string AsString() const { return text().toStdString(); }
+  void SetAsString(const std::string& value);
+
+  // 0 when the contents are acceptable, else the error code, with the field's own text for it.
+  int Validate(std::string* errorText = nullptr) const;
+  bool IsValid() const { return Validate() == 0; }
+
+  // What leaving the field does: checks the contents (reporting refused ones), shows an accepted
+  // number in the field's format, and emits AfterExit.
+  void DoExit();
+
+ signals:
+  void AfterExit(QObject* sender);
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  std::string FPictureMask;
+  TPictureFieldType FDataType = TPictureFieldType::String;
+  int FDecimals = 0;
+  std::string FRangeLo, FRangeHi;
+};
+
+// Where a field reports refused contents. Without a handler the field only beeps. Returns the
+// handler it replaces.
+using TEntryFieldErrorHandler =
+    std::function<void(TPictureField* field, int errorCode, const std::string& errorText)>;
+TEntryFieldErrorHandler SetEntryFieldErrorHandler(TEntryFieldErrorHandler handler);
+
+// A number as fixed-point text with a point and the given decimals (0 to 17), locale-free.
+std::string FixedPointText(double value, int decimals);
+
+}  // namespace korvalinjari

@@ -1,0 +1,180 @@
+#include "Ribbon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
+#include <algorithm>
+
+namespace korvalinjari {
+
+namespace {
+
+constexpr int kCaptionGap = 2;  // between the controls and the caption strip
+constexpr int kCaptionSideMargin = 6;
+
+}  // namespace
+
+// ---- Tool bar -------------------------------------------------------------------------------
+
+TRibbonToolBar::TRibbonToolBar(QWidget* parent) : QFrame(parent), FCaption(new QLabel(this)) {
+  setFrameShape(QFrame::StyledPanel);
+  setFrameShadow(QFrame::Plain);
+  FCaption->setObjectName("CaptionLabel");
+  FCaption->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  QPalette palette = FCaption->palette();
+  palette.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+  FCaption->setPalette(palette);
+  setContentsMargins(0, 0, 0, CaptionHeight());
+}
+
+QString TRibbonToolBar::Caption() const {
+  return FCaption->text();
+}
+
+void TRibbonToolBar::SetCaption(const QString& caption) {
+  if (caption == FCaption->text()) return;
+  FCaption->setText(caption);
+  updateGeometry();
+}
+
+int TRibbonToolBar::CaptionHeight() const {
+  return FCaption->fontMetrics().height() + kCaptionGap + 2;
+}
+
+QSize TRibbonToolBar::sizeHint() const {
+  QSize size = QFrame::sizeHint();
+  const int captionWidth =
+      FCaption->fontMetrics().horizontalAdvance(FCaption->text()) + 2 * kCaptionSideMargin;
+  size.setWidth(std::max(size.width(), captionWidth));
+  return size;
+}
+
+QSize TRibbonToolBar::minimumSizeHint() const {
+  QSize size = QFrame::minimumSizeHint();
+  const int captionWidth =
+      FCaption->fontMetrics().horizontalAdvance(FCaption->text()) + 2 * kCaptionSideMargin;
+  size.setWidth(std::max(size.width(), captionWidth));
+  return size;
+}
+
+void TRibbonToolBar::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  const int h = CaptionHeight();
+  FCaption->setGeometry(0, height() - h, width(), h - 1);
+}
+
+// ---- Ribbon ---------------------------------------------------------------------------------
+
+TRibbon::TRibbon(QWidget* parent)
+    : QTabWidget(parent),
+      FFileTabBtn(new QToolButton(this)),
+      FHelpBtn(new QToolButton(this)),
+      FQuickAccess(new QWidget(this)) {
+  FFileTabBtn->setObjectName("FileTabBtn");
+  FFileTabBtn->setText(QStringLiteral("Tiedosto"));
+  FFileTabBtn->setAutoRaise(false);
+  FFileTabBtn->setStyleSheet(QStringLiteral(
+      "QToolButton { color: white; background-color: #2b579a; border: none; padding: 2px 8px; }"
+      "QToolButton:hover { background-color: #3c6bb0; }"));
+  connect(FFileTabBtn, &QToolButton::clicked, this, [this] { emit FileTabClick(); });
+  setCornerWidget(FFileTabBtn, Qt::TopLeftCorner);
+
+  auto* right = new QWidget(this);
+  auto* rightLayout = new QHBoxLayout(right);
+  rightLayout->setContentsMargins(0, 0, 2, 0);
+  rightLayout->setSpacing(2);
+  FQuickAccess->setObjectName("QuickAccessToolBar");
+  auto* quickLayout = new QHBoxLayout(FQuickAccess);
+  quickLayout->setContentsMargins(0, 0, 0, 0);
+  quickLayout->setSpacing(1);
+  rightLayout->addWidget(FQuickAccess);
+  FHelpBtn->setObjectName("HelpBtn");
+  FHelpBtn->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  FHelpBtn->setAutoRaise(true);
+  connect(FHelpBtn, &QToolButton::clicked, this, [this] { emit HelpClick(); });
+  rightLayout->addWidget(FHelpBtn);
+  setCornerWidget(right, Qt::TopRightCorner);
+
+  connect(this, &QTabWidget::currentChanged, this, &TRibbon::CurrentChanged);
+  connect(tabBar(), &QTabBar::tabBarClicked, this, &TRibbon::TabBarClicked);
+}
+
+void TRibbon::SetCaption(const QString& caption) {
+  FCaption = caption;
+  if (QWidget* w = window(); w != nullptr && w != this) w->setWindowTitle(caption);
+}
+
+void TRibbon::SetActivePage(int page) {
+  FProgrammaticChange = true;
+  setCurrentIndex(page);
+  FProgrammaticChange = false;
+}
+
+void TRibbon::CurrentChanged(int page) {
+  if (FReverting) return;
+  bool allow = true;
+  emit PageChanging(FShownPage, page, &allow);
+  if (!allow) {
+    FReverting = true;
+    setCurrentIndex(FShownPage);
+    FReverting = false;
+    return;
+  }
+  FShownPage = page;
+  if (!FProgrammaticChange) emit TabClick(page);
+}
+
+void TRibbon::TabBarClicked(int page) {
+  if (page >= 0 && page == currentIndex()) emit TabClick(page);
+}
+
+void TRibbon::SetFileTabSize(int width, int height) {
+  FFileTabBtn->setFixedSize(width, height);
+}
+
+void TRibbon::SetTabHeight(int height) {
+  FTabHeight = height;
+  tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(height));
+  ApplyHeight();
+}
+
+void TRibbon::SetExpandedHeight(int height) {
+  FExpandedHeight = height;
+  ApplyHeight();
+}
+
+QStackedWidget* TRibbon::PageStack() const {
+  return findChild<QStackedWidget*>(QStringLiteral("qt_tabwidget_stackedwidget"),
+                                    Qt::FindDirectChildrenOnly);
+}
+
+void TRibbon::Collapse() {
+  if (FCollapsed) return;
+  FCollapsed = true;
+  if (QStackedWidget* stack = PageStack()) stack->hide();
+  ApplyHeight();
+}
+
+void TRibbon::Expand() {
+  if (!FCollapsed) return;
+  FCollapsed = false;
+  if (QStackedWidget* stack = PageStack()) stack->show();
+  ApplyHeight();
+}
+
+void TRibbon::ApplyHeight() {
+  if (FCollapsed) {
+    setFixedHeight(std::max(tabBar()->sizeHint().height(), FFileTabBtn->sizeHint().height()));
+  } else if (FExpandedHeight > 0) {
+    setFixedHeight(FExpandedHeight);
+  } else {
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+  }
+}
+
+}  // namespace korvalinjari

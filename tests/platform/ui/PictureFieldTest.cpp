@@ -1,0 +1,119 @@
+#include "PictureField.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Exceptions.h"
+#include "MessageBeep.h"
+#include "PictureLabel.h"
+
+namespace korvalinjari {
+namespace {
+
+// Every refused entry is recorded instead of shown.
+class PictureFieldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FSaved = SetEntryFieldErrorHandler([this](TPictureField* field, int code, const std::string&) {
+      EXPECT_EQ(field, &Field);
+      Errors.push_back(code);
+    });
+    QObject::connect(&Field, &TPictureField::AfterExit, [this](QObject*) { ++Exits; });
+  }
+  void TearDown() override { SetEntryFieldErrorHandler(std::move(FSaved)); }
+
+  TPictureField Field;
+  std::vector<int> Errors;
+  int Exits = 0;
+  TEntryFieldErrorHandler FSaved;
+};
+
+// The partial-factor fields: 2 decimals, at most 4 characters, 0 to 10.
+TEST_F(PictureFieldTest, ChecksNumbersAgainstTheirRangeWhenLeft) {
+  Field.SetDataType(TPictureFieldType::Float);
+  Field.SetPictureMask("#.##");
+  Field.SetRangeLo("0");
+  Field.SetRangeHi("10");
+  EXPECT_EQ(Field.maxLength(), 4);
+  EXPECT_EQ(Field.DecimalPlaces(), 2);
+  struct {
+    const char* text;
+    int code;
+  } cases[] = {{"1.1", 0},  {"1,15", 0},           {"10", 0},
+               {"0", 0},    {"10.1", oeRangeError}, {"-0.1", oeRangeError},
+               {"", oeInvalidNumber}, {"1.x", oeInvalidNumber}, {"1e2", oeInvalidNumber}};
+  for (const auto& c : cases) {
+    Field.setText(c.text);
+    EXPECT_EQ(Field.Validate(), c.code) << c.text;
+  }
+  Field.setText("1.1");
+  Field.setModified(true);
+  Field.DoExit();
+  EXPECT_EQ(Field.text(), "1.10");  // shown in the field's format, still marked modified
+  EXPECT_TRUE(Field.isModified());
+  Field.setText("11");
+  Field.DoExit();
+  EXPECT_EQ(Field.text(), "11");  // refused contents stay for the user to mend
+  EXPECT_EQ(Errors, (std::vector<int>{oeRangeError}));
+  EXPECT_EQ(Exits, 2);  // the handler of AfterExit asks IsValid itself
+  EXPECT_FALSE(Field.IsValid());
+}
+
+TEST_F(PictureFieldTest, IntegerAndTextFields) {
+  Field.SetDataType(TPictureFieldType::Integer);
+  Field.SetPictureMask("####");
+  Field.SetRangeLo("0");
+  Field.SetRangeHi("9999");
+  Field.SetAsFloat(1234.6);  // an integer field shows no decimals
+  EXPECT_EQ(Field.text(), "1235");
+  EXPECT_EQ(Field.AsInteger(), 1235);
+  EXPECT_FALSE(Field.isModified());
+  Field.setText("12.5");
+  EXPECT_EQ(Field.Validate(), oeInvalidNumber);
+  EXPECT_THROW(Field.AsInteger(), EConvertError);
+
+  TPictureField text;
+  text.setMaxLength(69);
+  text.SetAsString("Pile wall 1");
+  EXPECT_EQ(text.Validate(), 0);
+  EXPECT_EQ(text.AsString(), "Pile wall 1");
+}
+
+TEST_F(PictureFieldTest, ALimitThatIsNoNumberIsARangeError) {
+  Field.SetDataType(TPictureFieldType::Float);
+  Field.SetRangeLo("ten");
+  Field.setText("5");
+  EXPECT_EQ(Field.Validate(), oeRangeError);
+  EXPECT_EQ(Field.RangeLo(), "ten");
+}
+
+TEST(PictureFieldBeep, WithoutAHandlerARefusedEntryBeeps) {
+  std::vector<uint32_t> beeps;
+  auto saved = SetMessageBeepHook([&](uint32_t kind) { beeps.push_back(kind); });
+  auto savedHandler = SetEntryFieldErrorHandler(nullptr);
+  TPictureField field;
+  field.SetDataType(TPictureFieldType::Integer);
+  field.setText("x");
+  field.DoExit();
+  SetEntryFieldErrorHandler(std::move(savedHandler));
+  SetMessageBeepHook(std::move(saved));
+  EXPECT_EQ(beeps, (std::vector<uint32_t>{MB_ICONHAND}));
+}
+
+TEST(PictureLabel, ShowsValuesThroughItsMask) {
+  TPictureLabel label;
+  label.SetPictureMask("XXXX.X");
+  label.SetAsFloat(1234.56);
+  EXPECT_EQ(label.text(), "1234.6");
+  label.SetAsFloat(-0.04);
+  EXPECT_EQ(label.text(), "0.0");
+  label.SetPictureMask("XXXXX");
+  label.SetAsFloat(2.5);
+  EXPECT_EQ(label.text(), "2");  // halves to even
+  label.SetNotApplicable();
+  EXPECT_EQ(label.text(), "-   ");
+}
+
+}  // namespace
+}  // namespace korvalinjari
