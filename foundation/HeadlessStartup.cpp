@@ -25,19 +25,20 @@ void Read(const std::unique_ptr<TList>& list) {
   if (list) list->BlockReadFile();
 }
 
-// Every list that has a file, standard and user copies.
+}  // namespace
+
 void ReadProductLists() {
+  Read(PileSteelLists[1]);
+  Read(PileSteelLists[4]);
   for (const auto& list : VxPileLists)
     Read(list);
   for (const auto& list : VyPileLists)
     Read(list);
-  Read(PileSteelLists[1]);
-  Read(PileSteelLists[4]);
+  for (const auto& list : SheetPileSteelLists)
+    Read(list);
   for (const auto& maker : SheetPileLists)
     for (const auto& list : maker)
       Read(list);
-  for (const auto& list : SheetPileSteelLists)
-    Read(list);
   Read(ConcreteLists[1]);
   Read(ConcreteLists[3]);
   for (const auto& list : BarSteelLists)
@@ -46,8 +47,6 @@ void ReadProductLists() {
   for (const auto& list : BarSizeLists)
     Read(list);
 }
-
-}  // namespace
 
 THeadlessStartupResult HeadlessStartup(const THeadlessStartupOptions& options) {
   THeadlessStartupResult result;

@@ -36,6 +36,11 @@ struct THeadlessStartupResult {
 // made, a damaged standard file) goes through the message dialog, answered at once without a
 // user interface.
 THeadlessStartupResult HeadlessStartup(const THeadlessStartupOptions& options);
+// Reads every product list that has a file, standard and user copies, in the order the main
+// window reads them when it is first shown: pile steels, VX and VY piles, sheet-pile steels,
+// the sheet piles of every maker, concretes, bar steels, and the bar sizes (the standard list's
+// index set to 1 first). Each list reports its own errors.
+void ReadProductLists();
 // Frees what the start-up made, in the order the program frees it at exit.
 void HeadlessShutdown();
 

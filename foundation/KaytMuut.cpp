@@ -53,6 +53,7 @@ std::string ProgramFolder = FolderOf(StartExecutablePath());
 std::string ProgramName = BaseNameOf(StartExecutablePath());
 std::string MakerFolderName;
 int32_t DataFolderKind = 0;
+std::string ProgramVersion;
 
 // ---- Languages ------------------------------------------------------------------------------
 
@@ -61,6 +62,9 @@ TLanguageFlag PrinterLanq = LanqFinnish;
 uint16_t InterfaceCharSet = 0;
 uint16_t PrinterCharSet = 0;
 bool SoundOn = true;
+bool ShowHintBar = true;
+int32_t UpdateMode = 0;
+int32_t InterfaceFontSize = 10;
 uint16_t UserLanguage = static_cast<uint16_t>(UserDefaultLangId());
 std::string DialogFontName = "MS Sans Serif";
 int32_t DialogFontSize = 10;

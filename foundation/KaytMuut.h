@@ -26,6 +26,9 @@ extern std::string ProgramName;
 extern std::string MakerFolderName;
 // Kind of base folder of the data folder (GetBaseFolder): 0 until start-up sets 2.
 extern int32_t DataFolderKind;
+// The program's file version ("1.0.0"), or "VerEr" when it cannot be read; empty until the
+// start-up reads it.
+extern std::string ProgramVersion;
 
 // ---- Languages ------------------------------------------------------------------------------
 
@@ -65,6 +68,13 @@ extern uint16_t InterfaceCharSet;
 extern uint16_t PrinterCharSet;
 // Beeps of the message dialog (True by default).
 extern bool SoundOn;
+// Hints are echoed on the main window's hint panel (True by default).
+extern bool ShowHintBar;
+// The automatic update check: the magnitude is the period (1 daily, 2 weekly, 3 monthly), a
+// value above 0 switches it on. 0 until the settings are read.
+extern int32_t UpdateMode;
+// Font size of the settings dialog, 8 or 10 (10 by default).
+extern int32_t InterfaceFontSize;
 // The user's language as a Windows language id (1035 Finnish ...), read at start.
 extern uint16_t UserLanguage;
 // Font of the program's own dialogs.

@@ -161,18 +161,22 @@ void LogWrite(const std::string& text, LogLevel level) {
   }
 }
 
-void LogException(const std::string& origin, const std::exception& e) {
-  std::string className, message = e.what();
+void LogExceptionLines(const std::string& prefix, const std::exception& e,
+                       const std::string& innerLead, const std::string& baseLead) {
+  const std::string message = e.what();
   const auto* own = dynamic_cast<const Exception*>(&e);
-  className = own ? own->ClassName() : TypeName(e);
-  LogWrite("An exception occurred at " + origin + className + ": " + message, LogLevel::Warning);
+  const std::string className = own ? own->ClassName() : TypeName(e);
+  LogWrite(prefix + className + ": " + message, LogLevel::Warning);
   if (!own) return;
   if (own->HasInner())
-    LogWrite(" InnerException at " + own->InnerClassName() + ": " + own->InnerMessage(),
-             LogLevel::Warning);
+    LogWrite(innerLead + own->InnerClassName() + ": " + own->InnerMessage(), LogLevel::Warning);
   if (own->BaseMessage() != message)
-    LogWrite(" Base exception at " + own->BaseClassName() + ": " + own->BaseMessage(),
-             LogLevel::Warning);
+    LogWrite(baseLead + own->BaseClassName() + ": " + own->BaseMessage(), LogLevel::Warning);
+}
+
+void LogException(const std::string& origin, const std::exception& e) {
+  LogExceptionLines("An exception occurred at " + origin, e, " InnerException at ",
+                    " Base exception at ");
 }
 
 void ApplyLogLevelParam() {

@@ -32,6 +32,7 @@ OneBased<std::unique_ptr<TPileConcreteLista>, 1, 3> ConcreteLists;
 OneBased<std::unique_ptr<TTerasLista>, 1, 2> BarSteelLists;
 OneBased<std::unique_ptr<THarTerKokoLista>, 1, 2> BarSizeLists;
 std::unique_ptr<TUserLista> UserGroupList;
+int32_t UserGroupFlags = 0xFFFF;
 
 namespace {
 

@@ -53,6 +53,9 @@ extern OneBased<std::unique_ptr<TTerasLista>, 1, 2> BarSteelLists;
 extern OneBased<std::unique_ptr<THarTerKokoLista>, 1, 2> BarSizeLists;
 // The user groups of the profile catalogue.
 extern std::unique_ptr<TUserLista> UserGroupList;
+// The flag word of the current user group (16 significant bits, one per group): every bit is
+// set at start; only the file menu's change of user group replaces it.
+extern int32_t UserGroupFlags;
 
 // What CreateVariables tells its caller about the copy of older database files.
 struct TCreateVariablesResultData {

@@ -148,6 +148,7 @@ struct TDesignModel {
   bool ShowValuInfoNotice = false;  // the bar-spacing notice is shown; True once lists exist
   int32_t SectionPageLevel = 0;     // 1, 2
   int32_t SectionPageFace = 0;      // 1, 2
+  int32_t HelpContextId = 0;        // help context of what the main window shows
 
   // ---- Design code and factors -------------------------------------------------------------
   TNormi DesignCode;         // [2] the code id 160 to 171

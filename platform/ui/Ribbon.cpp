@@ -81,7 +81,12 @@ TRibbon::TRibbon(QWidget* parent)
       "QToolButton { color: white; background-color: #2b579a; border: none; padding: 2px 8px; }"
       "QToolButton:hover { background-color: #3c6bb0; }"));
   connect(FFileTabBtn, &QToolButton::clicked, this, [this] { emit FileTabClick(); });
-  setCornerWidget(FFileTabBtn, Qt::TopLeftCorner);
+  // The file tab stands in the margin before the first tab, 3 pixels from it.
+  auto* left = new QWidget(this);
+  auto* leftLayout = new QHBoxLayout(left);
+  leftLayout->setContentsMargins(0, 0, 3, 0);
+  leftLayout->addWidget(FFileTabBtn);
+  setCornerWidget(left, Qt::TopLeftCorner);
 
   auto* right = new QWidget(this);
   auto* rightLayout = new QHBoxLayout(right);
@@ -93,7 +98,7 @@ TRibbon::TRibbon(QWidget* parent)
   quickLayout->setSpacing(1);
   rightLayout->addWidget(FQuickAccess);
   FHelpBtn->setObjectName("HelpBtn");
-  FHelpBtn->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  FHelpBtn->setText(QStringLiteral("?"));
   FHelpBtn->setAutoRaise(true);
   connect(FHelpBtn, &QToolButton::clicked, this, [this] { emit HelpClick(); });
   rightLayout->addWidget(FHelpBtn);

@@ -1,0 +1,47 @@
+#include "FrEditFrame.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "KaytPara.h"
+
+namespace korvalinjari {
+
+TEditFrame::TEditFrame(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  FolderSelectionGrpBox = new QGroupBox(this);
+  FolderSelectionGrpBox->setObjectName("FolderSelectionGrpBox");
+  auto* box = new QVBoxLayout(FolderSelectionGrpBox);
+  UserFolderRdBtn = new QRadioButton(QStringLiteral("User / Public Documents"));
+  UserFolderRdBtn->setObjectName("UserFolderRdBtn");
+  UserFolderRdBtn->setChecked(true);
+  ProgramFilesRdBtn = new QRadioButton(QStringLiteral("Program Files"));
+  ProgramFilesRdBtn->setObjectName("ProgramFilesRdBtn");
+  box->addWidget(UserFolderRdBtn);
+  box->addWidget(ProgramFilesRdBtn);
+  layout->addWidget(FolderSelectionGrpBox, 0, Qt::AlignLeft);
+  layout->addStretch(1);
+}
+
+bool TEditFrame::GetIsUserFolderActive() const {
+  return UserFolderRdBtn->isChecked();
+}
+
+void TEditFrame::SetChangedFlagsToFalse() {
+  IsPileListChanged = false;
+  IsPileStrengthListChanged = false;
+  IsHarTerKokoListChanged = false;
+  IsHarTerLujListChanged = false;
+  IsBetLujListChanged = false;
+  IsSheetStrenghtListChanged = false;
+  AreSheetPileListsChanged = false;
+}
+
+void TEditFrame::ChangeLanguage() {
+  if (!UIStrings || FFormLanq == InterfaceLanq) return;
+  FolderSelectionGrpBox->setTitle(QString::fromStdString(UIText(1040)));
+  FFormLanq = InterfaceLanq;
+}
+
+}  // namespace korvalinjari

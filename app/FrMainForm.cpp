@@ -1,0 +1,940 @@
+#include "FrMainForm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTabBar>
+
+#include "AppHelp.h"
+#include "Application.h"
+#include "AutomationHost.h"
+#include "Checked.h"
+#include "DesignCodeRules.h"
+#include "ErrorUni.h"
+#include "FrCodeFrame.h"
+#include "FrEditFrame.h"
+#include "FrHarTer.h"
+#include "FrMainFrame.h"
+#include "FrMassFrame.h"
+#include "FrProjFrame.h"
+#include "FrResFrame1.h"
+#include "FrResFrame2.h"
+#include "FrSplash.h"
+#include "FrTeras.h"
+#include "FrVivuzFrame.h"
+#include "FrBetoni.h"
+#include "GradientPanel.h"
+#include "HeadlessStartup.h"
+#include "Hints.h"
+#include "IniFile.h"
+#include "KaytMuutUi.h"
+#include "KaytPara.h"
+#include "KnownFolders.h"
+#include "PictureField.h"
+#include "PileDat.h"
+#include "ProductLists.h"
+#include "ResultLists.h"
+#include "SheetPileDat.h"
+#include "SystPack.h"
+#include "StatusBar.h"
+#include "TabEnter.h"
+#include "VivuzMuut.h"
+#include "VivuzText.h"
+#include "ui_FrMainForm.h"
+
+namespace korvalinjari {
+
+std::string WorkDir;
+TRect DirectoryFormRect;
+int32_t DirSplitterPos = 50;
+std::string ApplicationHelpFile;
+TMainForm* MainForm = nullptr;
+
+int Tag(const QObject* object) {
+  return object == nullptr ? 0 : object->property("Tag").toInt();
+}
+
+void SetTag(QObject* object, int tag) {
+  if (object != nullptr) object->setProperty("Tag", tag);
+}
+
+namespace {
+
+// The status bar's panels.
+constexpr int kChangedPanel = 0;
+constexpr int kHintPanel = 1;
+constexpr int kVersionPanel = 2;
+
+// The concrete cover field's lower bound that the window sets at its first show (mm).
+constexpr double kConcreteCoverLowerBound = 10;
+
+// The colour at the bottom of the caption panel's gradient (0x00BBGGRR).
+constexpr uint32_t kCaptionPanelEndColor = 12764606;
+
+QString Text(int index) {
+  return QString::fromStdString(UIText(index));
+}
+
+// What the help service says when the help document cannot be opened.
+std::string HelpMissingText(const std::string& file, bool installed) {
+  if (InterfaceLanq == LanqFinnish)
+    return installed ? "Ohjetiedostoa " + file + " ei voitu avata."
+                     : "Ohjetiedostoa " + file + " ei ole asennettu.";
+  return installed ? "The help file " + file + " could not be opened."
+                   : "The help file " + file + " is not installed.";
+}
+
+// The captions of the page tabs carry a blank before and after the text.
+QString PageCaption(int index) {
+  return QStringLiteral(" %1 ").arg(Text(index));
+}
+
+// The pile-series picture strip: four frames of 48 x 48 pixels, one per pile type; the window
+// shows frame 2 for the driven VX piles and frame 3 for the drilled VY piles.
+QImage DrawPileTypeStrip() {
+  constexpr int size = 48;
+  QImage strip(4 * size, size, QImage::Format_RGB32);
+  strip.fill(Qt::white);
+  QPainter p(&strip);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const QColor steel(0x6F, 0x7F, 0x8C), dark(0x2B, 0x3A, 0x46), ground(0xB9, 0x7A, 0x56);
+  for (int frame = 0; frame < 4; ++frame) {
+    const int x0 = frame * size;
+    p.fillRect(QRect(x0, 30, size, size - 30), ground.lighter(150));
+    p.setPen(QPen(dark, 1));
+    p.setBrush(steel);
+    p.drawRect(QRectF(x0 + 17, 4, 14, 36));  // the tube
+    if (frame == 2) {
+      // A driven pile: a pointed tip and the blow from above.
+      p.drawPolygon(QPolygonF({QPointF(x0 + 17, 40), QPointF(x0 + 31, 40), QPointF(x0 + 24, 46)}));
+      p.setBrush(dark);
+      p.drawRect(QRectF(x0 + 14, 1, 20, 4));
+    } else if (frame == 3) {
+      // A drilled pile: the drill crown and the turn.
+      p.setBrush(dark);
+      p.drawRect(QRectF(x0 + 15, 40, 18, 5));
+      p.setBrush(Qt::NoBrush);
+      p.drawArc(QRectF(x0 + 8, 10, 32, 12), 200 * 16, 140 * 16);
+    }
+  }
+  return strip;
+}
+
+// Puts a name list into a selection box of the input frame: the names, each with its item
+// object. A box the frame does not have is passed over.
+void FillFrameBox(QWidget* frame, const char* name, const TItemList& items, int select = -1) {
+  auto* box = frame->findChild<QComboBox*>(QString::fromLatin1(name));
+  if (box == nullptr) return;
+  box->clear();
+  for (int i = 0; i < items.Count(); ++i)
+    box->addItem(QString::fromStdString(items.Strings(i)),
+                 QVariant::fromValue(static_cast<void*>(items.Objects(i))));
+  if (select >= 0 && select < box->count()) box->setCurrentIndex(select);
+}
+
+}  // namespace
+
+// ---- Creation ---------------------------------------------------------------------------------
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()) {
+  ui->setupUi(this);
+  TMSFrame1 = ui->TMSFrame1;
+  Res1Frame = ui->Res1Frame;
+  PileFrame = ui->PileFrame;
+  Res2Frame = ui->Res2Frame;
+  MassFrame = ui->MassFrame;
+  EditFrame = ui->EditFrame;
+  CodeFrame = ui->CodeFrame;
+  ProjFrame = ui->ProjFrame;
+  CreateMenusAndActions();
+  ConnectHandlers();
+  FormCreate();
+}
+
+TMainForm::~TMainForm() {
+  FormDestroy();
+  SetApplicationExceptionHandler(nullptr);
+  SetHelpContextHandler(nullptr);
+  AutomationHost().SetLastReleaseHandler(nullptr);
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::CreateMenusAndActions() {
+  auto menu = [this](const char* name, std::initializer_list<QAction*> actions) {
+    auto* m = new QMenu(this);
+    m->setObjectName(QString::fromLatin1(name));
+    for (QAction* a : actions)
+      m->addAction(a);
+    return m;
+  };
+  CodeMenu = menu("CodeMenu", {ui->FinCodeAction, ui->SweCodeAction, ui->NorCodeAction,
+                               ui->GerCodeAction, ui->UKCodeAction, ui->NedCodeAction,
+                               ui->PolCodeAction});
+  SaksanNormi = ui->GerCodeAction;
+  CodeOptionMenu = menu("CodeOptionMenu", {ui->CodeOption0Action, ui->CodeOption1Action,
+                                           ui->CodeOption2Action});
+  WallTypeMenu =
+      menu("WallTypeMenu", {ui->ZavezErodAction, ui->VYPileWallAction, ui->ZigZagWallAction});
+  LockTypeMenu = menu("LockTypeMenu", {});
+  VxTypeMenu = menu("VxTypeMenu", {ui->SelectVXlPile, ui->SelectVYlPile});
+  PileTypeMenu = menu("PileTypeMenu", {ui->EmptyPile, ui->FilledPile, ui->CompPileWithConcrete,
+                                       ui->CompPileWithBars, ui->CompPileWithTube});
+  EditSheetPilesMenu =
+      menu("EditSheetPilesMenu", {ui->EditAnshanZizhu, ui->EditArcelor, ui->EditEmiratesSteel,
+                                  ui->EditHoeschU, ui->EditHoeschZ, ui->EditVitkovice});
+  ui->CodeMenuBtn->setMenu(CodeMenu);
+  ui->CodeOptionsBtn->setMenu(CodeOptionMenu);
+  ui->CodeOptionsBtn->setVisible(false);
+  ui->WallTypeBtn->setMenu(WallTypeMenu);
+  ui->LockTypeBtn->setMenu(LockTypeMenu);
+  ui->PileTypeBtn->setMenu(PileTypeMenu);
+  ui->SheetPilesEditBtn->setMenu(EditSheetPilesMenu);
+  ui->SheetPilesEditBtn->setPopupMode(QToolButton::MenuButtonPopup);
+  ui->SheetPilesEditBtn->setDefaultAction(ui->EditArcelor);
+
+  ui->VXlGlowBtn->setDefaultAction(ui->SelectVXlPile);
+  ui->VYlGlowBtn->setDefaultAction(ui->SelectVYlPile);
+  ui->Capacity2Btn->setDefaultAction(ui->CapasityAction2);
+  ui->Capacity3Btn->setDefaultAction(ui->CapasityAction3);
+  ui->ConcStressBtn->setDefaultAction(ui->ConcStressAction);
+  ui->ExcelBtn->setDefaultAction(ui->ExcelAction);
+  ui->PileStrengtEditBtn->setDefaultAction(ui->EditPileStrengths);
+  ui->VXlPileEditBtn->setDefaultAction(ui->EditVXlPiles);
+  ui->VYlPileEditBtn->setDefaultAction(ui->EditVYlPiles);
+  ui->SheetStrengtEditBtn->setDefaultAction(ui->EditSheetStrengths);
+  ui->BarStrengthEditBtn->setDefaultAction(ui->EditBarStrength);
+  ui->BarSizeEditBtn->setDefaultAction(ui->EditBarSize);
+  ui->ConcreteEditBtn->setDefaultAction(ui->EditConcrete);
+
+  // The quick-access bar: save, open, exit.
+  QStyle* s = style();
+  ui->SaveAction->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+  ui->OpenAction->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+  ui->ExitAction->setIcon(s->standardIcon(QStyle::SP_DialogCloseButton));
+  ui->HelpAction->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
+  ui->BuckingInfoIcon->setIcon(s->standardIcon(QStyle::SP_MessageBoxInformation));
+  for (QAction* a : {ui->SaveAction, ui->OpenAction, ui->ExitAction}) {
+    auto* button = new QToolButton(ui->ToolBarPager->QuickAccessBar());
+    button->setObjectName(a->objectName() + "Btn");
+    button->setDefaultAction(a);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ui->ToolBarPager->QuickAccessBar()->layout()->addWidget(button);
+  }
+  // F1 anywhere in the window.
+  addAction(ui->HelpAction);
+
+  // The partial factors: 2 decimals, at most 4 characters, 0 to 10.
+  for (TPictureField* f : {ui->PileSafety0Fld, ui->PileSafety1Fld, ui->BarSafetyFld,
+                           ui->BetSafetyFld}) {
+    f->SetDataType(TPictureFieldType::Float);
+    f->SetPictureMask("#.##");
+    f->SetRangeLo("0");
+    f->SetRangeHi("10");
+  }
+  for (TPictureField* f : {ui->ProjectFld, ui->PileIdentifierFld, ui->DesignerNameFld}) {
+    f->SetDataType(TPictureFieldType::String);
+    f->setMaxLength(69);
+  }
+  for (TPictureLabel* l : {ui->MRdLvl1Air, ui->MRdLvl1Soil, ui->MRdLvl2Air, ui->MRdLvl2Soil}) {
+    l->SetPictureMask("XXXX.X");
+    l->setStyleSheet(QStringLiteral("color: #102040; font-weight: bold;"));
+  }
+  // The resistance symbol, as a rich-text label: M with the index Rd.
+  ui->MrInfoLbl1->setStyleSheet(QStringLiteral("color: #102040; font-weight: bold;"));
+  SetHTMLLabelText(ui->MrInfoLbl1, "M<sub>Rd</sub> =");
+  ui->TopWallCapRdBtn->setChecked(true);
+  ui->GraphModeAirFaceRdBtn->setChecked(true);
+
+  // The status bar: the changed mark, the hint bar and the version.
+  ui->StatusBar->AddPanel(178, Qt::AlignLeft);
+  ui->StatusBar->AddPanel(751, Qt::AlignHCenter);
+  ui->StatusBar->AddPanel(655, Qt::AlignRight);
+
+  ui->PileAnimated->SetFrameCount(4);
+  ui->PileAnimated->SetBitMap(DrawPileTypeStrip());
+  ui->PileAnimated->setFixedWidth(48);
+
+  TrayIcon = new QSystemTrayIcon(this);
+  TrayIcon->setObjectName("TrayIcon");
+  EnterAsTab = new TEnterAsTab(this);
+  EnterAsTab->setObjectName("EnterAsTab");
+}
+
+void TMainForm::ConnectHandlers() {
+  TRibbon* pager = ui->ToolBarPager;
+  connect(pager, &TRibbon::PageChanging, this, [this, pager](int from, int to, bool* allow) {
+    ToolBarPagerChanging(pager, from, to, *allow);
+  });
+  connect(pager, &TRibbon::TabClick, this,
+          [this, pager](int page) { ToolBarPagerTabClick(pager, page); });
+  connect(pager, &TRibbon::FileTabClick, this,
+          [this, pager] { FileTabBtnClick(pager->FileTabButton()); });
+  connect(pager, &TRibbon::HelpClick, this, [this, pager] { HelpActionExecute(pager); });
+
+  auto onTrigger = [this](std::initializer_list<QAction*> actions, void (TMainForm::*handler)(QObject*)) {
+    for (QAction* a : actions)
+      connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
+  };
+  onTrigger({ui->FinCodeAction, ui->SweCodeAction, ui->NorCodeAction, ui->GerCodeAction,
+             ui->UKCodeAction, ui->NedCodeAction, ui->PolCodeAction},
+            &TMainForm::FinCodeActionExecute);
+  onTrigger({ui->CodeOption0Action, ui->CodeOption1Action, ui->CodeOption2Action},
+            &TMainForm::CodeOption0ActionExecute);
+  onTrigger({ui->ZavezErodAction, ui->VYPileWallAction, ui->ZigZagWallAction},
+            &TMainForm::ZavezErodActionExecute);
+  onTrigger({ui->LockType0Action, ui->LockType1Action, ui->LockType2Action},
+            &TMainForm::LockType0ActionExecute);
+  onTrigger({ui->SelectVXlPile, ui->SelectVYlPile}, &TMainForm::SelectVxPileExecute);
+  onTrigger({ui->EmptyPile, ui->FilledPile, ui->CompPileWithConcrete, ui->CompPileWithBars,
+             ui->CompPileWithTube},
+            &TMainForm::EmptyPileExecute);
+  onTrigger({ui->CapasityAction2, ui->CapasityAction3, ui->ConcStressAction},
+            &TMainForm::CapasityActionExecute);
+  onTrigger({ui->ExcelAction}, &TMainForm::ExcelActionExecute);
+  onTrigger({ui->OpenAction}, &TMainForm::OpenActionExecute);
+  onTrigger({ui->SaveAction}, &TMainForm::SaveActionExecute);
+  onTrigger({ui->ExitAction}, &TMainForm::ExitActionExecute);
+  onTrigger({ui->HelpAction}, &TMainForm::HelpActionExecute);
+
+  for (TPictureField* f : {ui->PileSafety0Fld, ui->PileSafety1Fld, ui->BarSafetyFld,
+                           ui->BetSafetyFld})
+    connect(f, &TPictureField::AfterExit, this, &TMainForm::PileSafety0FldAfterExit);
+  for (TPictureField* f : {ui->ProjectFld, ui->PileIdentifierFld, ui->DesignerNameFld})
+    connect(f, &TPictureField::AfterExit, this, &TMainForm::ProjectFldAfterExit);
+  connect(ui->DatePicker, &QDateEdit::dateChanged, this, [this] {
+    if (!FShowingProject) ProjectFldAfterExit(ui->DatePicker);
+  });
+  connect(ui->DefaultCodeChkBox, &QCheckBox::clicked, this,
+          [this] { DefaultCodeChkBoxClick(ui->DefaultCodeChkBox); });
+  for (QRadioButton* b : {ui->PlastCalcRdBtn, ui->ElastCalcRdBtn})
+    connect(b, &QRadioButton::clicked, this, [this, b] { PlastCalcRdBtnClick(b); });
+  connect(ui->BucklingChkBox, &QCheckBox::clicked, this,
+          [this] { BucklingChkBoxClick(ui->BucklingChkBox); });
+  connect(ui->BuckingInfoIcon, &QToolButton::clicked, this,
+          [this] { BuckingInfoIconClick(ui->BuckingInfoIcon); });
+  for (QRadioButton* b : {ui->TopWallCapRdBtn, ui->BottomWallCapRdBtn})
+    connect(b, &QRadioButton::clicked, this, [this, b] { TopWallCapRdBtnClick(b); });
+  for (QRadioButton* b : {ui->GraphModeAirFaceRdBtn, ui->GraphModeSoilFaceRdBtn})
+    connect(b, &QRadioButton::clicked, this, [this, b] { GraphModeRdBtnClick(b); });
+}
+
+void TMainForm::SetActionTags() {
+  const std::pair<QObject*, int> tags[] = {
+      {ui->FinCodeAction, 161},       {ui->SweCodeAction, 162},      {ui->NorCodeAction, 163},
+      {ui->GerCodeAction, 166},       {ui->UKCodeAction, 167},       {ui->NedCodeAction, 170},
+      {ui->PolCodeAction, 171},       {ui->CodeOption0Action, 0},    {ui->CodeOption1Action, 1},
+      {ui->CodeOption2Action, 2},     {ui->ZavezErodAction, 1},      {ui->VYPileWallAction, 2},
+      {ui->ZigZagWallAction, 3},      {ui->SelectVXlPile, 3},        {ui->SelectVYlPile, 4},
+      {ui->EmptyPile, 0},             {ui->FilledPile, 1},           {ui->CompPileWithConcrete, 2},
+      {ui->CompPileWithBars, 3},      {ui->CompPileWithTube, 4},     {ui->CapasityAction2, 0},
+      {ui->CapasityAction3, 1},       {ui->ConcStressAction, 2},     {ui->EditVXlPiles, 3},
+      {ui->EditVYlPiles, 4},          {ui->EditArcelor, 1},          {ui->EditHoeschZ, 2},
+      {ui->EditHoeschU, 3},           {ui->EditVitkovice, 4},        {ui->EditAnshanZizhu, 5},
+      {ui->EditEmiratesSteel, 6},     {ui->TopWallCapRdBtn, 1},      {ui->BottomWallCapRdBtn, 2},
+      {ui->GraphModeAirFaceRdBtn, 1}, {ui->GraphModeSoilFaceRdBtn, 2}};
+  for (const auto& [object, tag] : tags)
+    SetTag(object, tag);
+  FCodeOptionArray = {ui->CodeOption0Action, ui->CodeOption1Action, ui->CodeOption2Action};
+  FLockTypeArray = {ui->LockType0Action, ui->LockType1Action, ui->LockType2Action};
+}
+
+void TMainForm::FormCreate() {
+  // 1. The file menu's item colours are the file menu frame's own.
+  // 2.
+  TMSFrame1->RegisterCalculatationFrame(PileFrame);
+  // 3. The automation-server state.
+  ServerInitFailed = false;
+  FFormLanq = LanqFinnish;
+  FClientNotifyServerEvent = FClientNotifyServerError = FClientNotifyServerDone = nullptr;
+  FClientNotifyServerExit = FClientNotifyServerStarted = FClientNotifyServerClosing = nullptr;
+  ShowTrayImage(0);
+  AutomationHost().SetLastReleaseHandler([this](bool& shutdown) { ComServerLastRelease(shutdown); });
+  // 4.
+  ProgramFolder = ExtractFilePath(ExecutablePath());
+  ApplicationHelpFile = ProgramFolder + "Korvalinjari_Fin.chm";
+  SetApplicationExceptionHandler([this](const std::exception& e) { AppException(e); });
+  SetHelpContextHandler([](int helpCtx) {
+    if (OpenHelpFile(ApplicationHelpFile, helpCtx)) return;
+    ShowAppMessage(HelpMissingText(ApplicationHelpFile, FileExists(ApplicationHelpFile)),
+                   mtInformation, Btn(mbOK), 0);
+  });
+  ui->ToolBarPager->SetCaption(QStringLiteral("Korvalinjari"));
+  InstallCalcNoticeHandler();
+  // 5. Page identifiers.
+  TRibbon* pager = ui->ToolBarPager;
+  FFilePageId = 0;
+  FCodePageId = pager->indexOf(ui->CodePage);
+  FProjPageId = pager->indexOf(ui->ProjectPage);
+  FPilePageId = pager->indexOf(ui->PilePage);
+  FResPageId = pager->indexOf(ui->ResultsPage);
+  FSecPageId = pager->indexOf(ui->SectionPage);
+  FMassPageId = pager->indexOf(ui->MassPage);
+  FEditPageId = pager->indexOf(ui->EditorsPage);
+  // 6.
+  SetActionTags();
+  // 7.
+  CodeFromActionTag(161, DesignModel.DefaultDesignCode);
+  // 8.
+  InitLanguageTexts();
+  // 9.
+  TCreateVariablesResultData moved;
+  CreateVariables(moved);
+  if (moved.WereOldBinFilesMoved)
+    ShowAppMessage(OldBinFilesMovedText(moved), mtInformation, Btn(mbOK), 0);
+  // 10.
+  CreateBarList();
+  CreateCurveLists();
+  // 11.
+  TimerOn = false;
+  TimerTicks = 0;
+  // 12.
+  SubFrames = {CodeFrame, ProjFrame, PileFrame, Res1Frame, Res2Frame, MassFrame, EditFrame};
+}
+
+// ---- First show -------------------------------------------------------------------------------
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (FShown) return;
+  FShown = true;
+  FormShow();
+}
+
+void TMainForm::ApplyRibbonSizes() {
+  const int textHeight = QFontMetrics(font()).boundingRect(QStringLiteral("XXX")).height();
+  const int h = CheckedAdd(textHeight, 15);
+  TRibbon* pager = ui->ToolBarPager;
+  pager->SetFileTabSize(90, h);
+  pager->SetTabHeight(h);
+  ui->PileTypeToolBar->layout()->activate();
+  const QRect buckling = ui->BucklingChkBox->geometry();
+  int height = CheckedAdd(textHeight, pager->FileTabButton()->y());
+  height = CheckedAdd(height, h);
+  height = CheckedAdd(height, buckling.top());
+  height = CheckedAdd(height, buckling.height());
+  height = CheckedAdd(height, 5);
+  // The tool bars here are laid out by the platform's layouts: the ribbon takes the taller of
+  // that height and the one its pages ask for, so that no control is cut off.
+  int pages = 0;
+  for (int i = 0; i < pager->count(); ++i)
+    pages = std::max(pages, pager->widget(i)->sizeHint().height());
+  pager->SetExpandedHeight(std::max(height, CheckedAdd(pages, CheckedAdd(h, 8))));
+}
+
+void TMainForm::FormShow() {
+  // 1.
+  FAlustettu = false;
+  // 2.
+  ui->GiveNChkBoxLevel1->setChecked(DesignModel.LevelLoads[1].ShowN);
+  ui->GiveMChkBoxLevel1->setChecked(DesignModel.LevelLoads[1].ShowM);
+  ui->GiveNChkBoxLevel2->setChecked(DesignModel.LevelLoads[2].ShowN);
+  ui->GiveMChkBoxLevel2->setChecked(DesignModel.LevelLoads[2].ShowM);
+  // 3.
+  ApplyRibbonSizes();
+  // 4.
+  DesignModel.HelpContextId = kPageHelpContexts[2];
+  ui->StatusBar->SetPanelText(kVersionPanel,
+                              QString::fromStdString("Ver  " + ProgramVersion));
+  // 5. The print frame takes its texts with the file menu frame.
+  // 6.
+  ShowSubFrame(PileFrame);
+  // 7.
+  ReadProductLists();
+  FillSelectionBoxes();
+  // 8.
+  FActivePage = FPilePageId;
+  ui->ToolBarPager->SetActivePage(FPilePageId);
+  if (!PileTypeMenu->actions().isEmpty())
+    ui->PileTypeBtn->setText(PileTypeMenu->actions().first()->text());
+  // 9.
+  KorvalinjariIni =
+      std::make_unique<TIniFile>(GetIniFileName(2, MakerFolderName, ProgramName));
+  // 10.
+  MoveIniToUserFolder();
+  ReadIniSettings();
+  // 11.
+  UserChanged();
+  // 12.
+  if (auto* cover = PileFrame->findChild<TPictureField*>(QStringLiteral("ConcreteCoverFld")))
+    cover->SetRangeLo(FixedPointText(kConcreteCoverLowerBound, 0));
+  if (auto* concrete = PileFrame->findChild<QComboBox*>(QStringLiteral("ConcStrengthCbBox"));
+      concrete != nullptr && concrete->count() > 1)
+    concrete->setCurrentIndex(1);
+  // 13.
+  PileFrame->FDimChangedEvent = [this](QObject* sender) { MarkModelChanged(sender); };
+  // 14.
+  if (StartMode == 0) {
+    TimerTicks = 1;
+    TimerOn = true;
+    StartStartUpTimer();
+  }
+  // 15.
+  ChangePictureColors();
+  ChangeLanguage();
+  LoadPrintTexts();
+  // 16.
+  FHintBarOn = ShowHintBar;
+  ui->StatusBar->SetPanelText(kHintPanel, QString());
+  // 17.
+  FInitCode = true;
+  // 18.
+  ResetDesignModel();
+  // 19.
+  ShowProjectFields();
+  ShowUnitPrices();
+  ui->FileNameFld->setText(QString::fromStdString(DesignModel.CurrentFileName));
+  // 20.
+  for (QAction* a : CodeMenu->actions())
+    a->setEnabled(true);
+  SaksanNormi->setEnabled(false);
+  for (int i = 0; i < ui->ToolBarPager->count(); ++i)
+    ui->ToolBarPager->setTabEnabled(i, true);
+  DisableLaterActions();
+  // 21.
+  NormiChangeActionExecute(ui->FinCodeAction);
+  // 22.
+  const bool isDefault = DesignModel.DefaultDesignCode[1] == DesignModel.DesignCode[1];
+  ui->DefaultCodeChkBox->setChecked(isDefault);
+  ui->DefaultCodeChkBox->setEnabled(!isDefault);
+  // 23.
+  ui->PlastCalcRdBtn->setChecked(DesignModel.PlasticMode == 1);
+  ui->ElastCalcRdBtn->setChecked(DesignModel.PlasticMode == 2);
+  ui->BucklingChkBox->setChecked(DesignModel.BucklingMode == 1);
+  // 24. The HZ-M/AZ wall-system table is built with the calculation.
+  // 25.
+  PileFrame->AlustaMuuttujat();
+  MassFrame->AlustaMuuttujat();
+  PileFrame->AsetaArvot();
+  MassFrame->AsetaArvot();
+  // 26.
+  ZavezErodActionExecute(nullptr);
+  SelectVxPileExecute(ui->SelectVYlPile);
+  EmptyPileExecute(ui->EmptyPile);
+  // 27.
+  CodeFromActionTag(DesignModel.DefaultDesignCode[1], DesignModel.DesignCode);
+  if (DesignModel.DefaultDesignCode[1] != 161) FinCodeActionExecute(nullptr);
+  // 28.
+  FAlustettu = true;
+  // 29.
+  TMSFrame1->CheckStartUpParams();
+}
+
+void TMainForm::FillSelectionBoxes() {
+  const char* pileSteelBoxes[] = {"StandStrengthLev1CboBox", "StandStrengthLev2CboBox",
+                                  "UserPileStrengthCboBox"};
+  for (const char* name : pileSteelBoxes)
+    FillFrameBox(PileFrame, name, GetPileSteelNameList());
+  FillFrameBox(PileFrame, "StandSheetPileStrCboBox", GetSheetPileSteelNameList());
+  FillFrameBox(PileFrame, "BarStrengthCboBox", GetBarSteelNameList(), 1);
+  FillFrameBox(PileFrame, "BarDiameterCboBox", GetBarSizeNameList());
+}
+
+// What needs the parts of the program that are not built yet: the design file (open, save),
+// the section table's Excel file, the database editors, the graph modes of the first result
+// page and the design loads.
+void TMainForm::DisableLaterActions() {
+  for (QAction* a :
+       {ui->OpenAction, ui->SaveAction, ui->ExcelAction, ui->SaveCostsAction, ui->EditVXlPiles,
+        ui->EditVYlPiles, ui->EditPileStrengths, ui->EditArcelor, ui->EditHoeschZ,
+        ui->EditHoeschU, ui->EditVitkovice, ui->EditAnshanZizhu, ui->EditEmiratesSteel,
+        ui->EditSheetStrengths, ui->EditBarSize, ui->EditBarStrength, ui->EditConcrete,
+        ui->CapasityAction2, ui->CapasityAction3, ui->ConcStressAction})
+    a->setEnabled(false);
+  for (QWidget* w : {static_cast<QWidget*>(ui->GiveNChkBoxLevel1),
+                     static_cast<QWidget*>(ui->GiveMChkBoxLevel1),
+                     static_cast<QWidget*>(ui->GiveNChkBoxLevel2),
+                     static_cast<QWidget*>(ui->GiveMChkBoxLevel2)})
+    w->setEnabled(false);
+}
+
+// ---- Pages and frames -------------------------------------------------------------------------
+
+void TMainForm::ToolBarPagerTabClick(QObject* Sender, int PageIndex) {
+  (void)Sender;
+  ui->ToolBarPager->Expand();
+  ui->BottomPanel->show();
+  ui->BottomCapPanel->show();
+  if (PageIndex < 0 || PageIndex >= static_cast<int>(SubFrames.size())) RaiseRangeError();
+  ShowSubFrame(SubFrames[static_cast<std::size_t>(PageIndex)]);
+  if (PageIndex == FMassPageId) MassFrame->LaskeMassat();
+  const int help = kPageHelpContexts[PageIndex];
+  if (help >= 0) DesignModel.HelpContextId = help;
+  FActivePage = PageIndex;
+}
+
+void TMainForm::ToolBarPagerChanging(QObject* Sender, int FromPage, int ToPage,
+                                     bool& AllowChange) {
+  (void)Sender;
+  AllowChange = true;
+  if (!FAlustettu) return;
+  if (FromPage == FCodePageId) ReadPartialFactors();
+  if (FromPage == FPilePageId) {
+    PileFrame->NoudaArvot();
+    UpdateLoadToolBars(Res1Frame->GraphMode());
+  }
+  if (FromPage == FEditPageId) {
+    PileFrame->UpdateComboBoxLists();
+    PileFrame->NoudaArvot();
+  }
+  if (ToPage == FEditPageId) EditFrame->SetChangedFlagsToFalse();
+}
+
+void TMainForm::ShowFileMenu() {
+  for (QWidget* frame : SubFrames)
+    frame->hide();
+  TMSFrame1->show();
+  TMSFrame1->ActivateFrame();
+}
+
+void TMainForm::FileTabBtnClick(QObject* Sender) {
+  (void)Sender;
+  if (DesignModel.HelpContextId == kPageHelpContexts[2]) PileFrame->NoudaArvot();
+  const int fileHelp = TMSFrame1->ActiveFileHelpIndex();
+  DesignModel.HelpContextId = fileHelp < 0 ? kFileMenuHelpContext : fileHelp;
+  ui->ToolBarPager->Collapse();
+  ui->BottomPanel->hide();
+  ui->BottomCapPanel->hide();
+  ShowFileMenu();
+}
+
+void TMainForm::HelpActionExecute(QObject* Sender) {
+  (void)Sender;
+  ApplicationHelpContext(DesignModel.HelpContextId);
+}
+
+void TMainForm::ShowSubFrame(QWidget* Frame) {
+  TMSFrame1->hide();
+  for (QWidget* frame : SubFrames)
+    if (frame != Frame) frame->hide();
+  if ((Frame == Res1Frame || Frame == Res2Frame) && !DesignModel.ResultsCurrent)
+    PileFrame->StartAccurateCalculation();
+  Frame->show();
+}
+
+void TMainForm::SetCalcFrame(int Mode, bool DoClick2) {
+  // 1.
+  if (Mode == 1 || Mode == 2) FAlustettu = false;
+  // 2.
+  if (DoClick2) FileTabBtnClick(ui->ToolBarPager->FileTabButton());
+  // 3.
+  const int page = Mode != 0 ? FPilePageId : FActivePage;
+  ui->ToolBarPager->SetActivePage(page);
+  ToolBarPagerTabClick(ui->ToolBarPager, page);
+  // 4.
+  ui->FileNameFld->setText(QString::fromStdString(DesignModel.CurrentFileName));
+  if (!DesignModel.ModelChanged) ui->StatusBar->SetPanelText(kChangedPanel, QString());
+  // 5.
+  if (Mode == 0) return;
+  FInitCode = Mode == 2;
+  PileFrame->FAlustettu = false;
+  ZavezErodActionExecute(nullptr);
+  LockType0ActionExecute(nullptr);
+  if (DesignModel.PileSeries == PileSeriesVX) {
+    ui->VXlGlowBtn->setChecked(true);
+    SelectVxPileExecute(ui->SelectVXlPile);
+  } else if (DesignModel.PileSeries == PileSeriesVY) {
+    ui->VYlGlowBtn->setChecked(true);
+    SelectVxPileExecute(ui->SelectVYlPile);
+  }
+  QAction* const fills[] = {ui->EmptyPile, ui->FilledPile, ui->CompPileWithConcrete,
+                            ui->CompPileWithBars, ui->CompPileWithTube};
+  if (DesignModel.FillType >= 0 && DesignModel.FillType <= 4)
+    EmptyPileExecute(fills[DesignModel.FillType]);
+  if (DesignModel.PlasticMode == 1) ui->PlastCalcRdBtn->setChecked(true);
+  if (DesignModel.PlasticMode == 2) ui->ElastCalcRdBtn->setChecked(true);
+  ui->BucklingChkBox->setChecked(DesignModel.BucklingMode > 0);
+  FinCodeActionExecute(nullptr);
+  ShowProjectFields();
+  ShowUnitPrices();
+  PileFrame->AsetaArvot();
+  MassFrame->AsetaArvot();
+  FAlustettu = true;
+  FInitCode = true;
+}
+
+void TMainForm::NewCalcModel() {
+  ResetDesignModel();
+  ShowProjectFields();
+  ShowUnitPrices();
+  SetCalcFrame(2, true);
+}
+
+void TMainForm::CalcDoneNotify() {
+  const TDesignModel& m = DesignModel;
+  ui->PileNameFld->setText(
+      QString::fromStdString(m.PileRecs[1].PileName + " | " + m.PileRecs[2].PileName));
+  ui->SteelGradeFld->setText(
+      QString::fromStdString(m.SteelRecs[1].TerLujTxt + " | " + m.SteelRecs[2].TerLujTxt));
+  const int32_t row = PileIdForWallType(m.WallType, 0);
+  if (row < 1 || row > 3) RaiseRangeError();
+  const auto& mrd = m.MomentAtZeroAxial[1][row];
+  ui->MRdLvl1Air->SetAsFloat(mrd[1][1]);
+  ui->MRdLvl1Soil->SetAsFloat(mrd[1][2]);
+  ui->MRdLvl2Air->SetAsFloat(mrd[2][1]);
+  ui->MRdLvl2Soil->SetAsFloat(mrd[2][2]);
+  Res1Frame->UpdateValues();
+  Res2Frame->UpdateValues();
+}
+
+void TMainForm::MarkModelChanged(QObject* Sender) {
+  (void)Sender;
+  if (!FAlustettu || DesignModel.ModelChanged) return;
+  DesignModel.ModelChanged = true;
+  ui->StatusBar->SetPanelText(kChangedPanel, Text(4));
+}
+
+void TMainForm::UserChanged() {
+  if (ConcreteLists[1] && ConcreteLists[2]) {
+    ConcreteLists[1]->SuodataLista(DesignModel.DesignCode, ConcreteLists[2]->Lista(), true);
+    if (auto* box = PileFrame->findChild<QComboBox*>(QStringLiteral("ConcStrengthCbBox"))) {
+      TItemList items;
+      for (const TItemList* list :
+           {&ConcreteLists[2]->Lista(),
+            ConcreteLists[3] ? &ConcreteLists[3]->GetAcceptedCustomValues() : nullptr})
+        for (int i = 0; list != nullptr && i < list->Count(); ++i)
+          items.AddRef(list->Strings(i), list->Objects(i));
+      FillFrameBox(PileFrame, "ConcStrengthCbBox", items, box->currentIndex());
+    }
+  }
+  Res2Frame->UpdateCustomCapPointVisibility();
+}
+
+void TMainForm::ShowHintOnBar(const QString& Hint) {
+  ui->StatusBar->SetPanelText(kHintPanel, Hint);
+}
+
+bool TMainForm::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    if (FHintBarOn) ShowHintOnBar(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+int TMainForm::GetCurrentIndex(const QMenu* Menu) {
+  const auto actions = Menu->actions();
+  for (int i = 0; i < actions.size(); ++i)
+    if (actions[i]->isChecked()) return i;
+  return 0;
+}
+
+// ---- Colours and texts ------------------------------------------------------------------------
+
+void TMainForm::ChangePictureColors() {
+  ui->BottomCapPanel->SetColors(ColorFromBgr(DrawingColors->GetColor(0)),
+                                ColorFromBgr(kCaptionPanelEndColor));
+  TMSFrame1->ChangeColors();
+  PileFrame->ChangePictureColors();
+  Res1Frame->ChangePictureColors();
+  Res2Frame->ChangePictureColors();
+}
+
+void TMainForm::ChangeLanguage() {
+  LoadLanguageTexts();
+  if (!UIStrings) return;
+  // 1. The maker's web address of the information page, by language (Finnish, Swedish, other).
+  TMSFrame1->SetSelvikURL(InterfaceLanq == LanqFinnish   ? kMakerUrlFinnish
+                          : InterfaceLanq == LanqSwedish ? kMakerUrlSwedish
+                                                         : kMakerUrlOther);
+  // 2. Fonts on this platform hold every script: there is no character set to choose.
+  FFormLanq = InterfaceLanq;
+  int helpResult = 0;
+  ApplicationHelpFile = GetHelpFileName("Korvalinjari", 1, helpResult);
+  // 3.
+  ApplyTexts();
+  // 4.
+  ApplyChoiceCaptions();
+  // 5.
+  TMSFrame1->ChangeLanguage();
+  PileFrame->ChangeLanguage();
+  Res1Frame->ChangeLanguage();
+  Res2Frame->ChangeLanguage();
+  MassFrame->ChangeLanguage();
+  EditFrame->ChangeLanguage();
+  // 6.
+  ApplyProductListNames();
+  // 7. The report printer takes its texts with the report.
+}
+
+void TMainForm::ApplyTexts() {
+  auto hint = [](auto* target, int index) {
+    if constexpr (std::is_base_of_v<QAction, std::remove_pointer_t<decltype(target)>>)
+      SetActionHint(target, UIText(index));
+    else
+      SetControlHint(target, UIText(index));
+  };
+  auto caption = [](auto* target, int index) { target->setText(Text(index)); };
+  auto bar = [](TRibbonToolBar* target, int index) { target->SetCaption(Text(index)); };
+
+  hint(ui->OpenAction, 100);
+  hint(ui->SaveAction, 101);
+  hint(ui->ExitAction, 102);
+  ui->ToolBarPager->FileTabButton()->setText(Text(105));
+  for (int page = 0; page < 7; ++page)
+    ui->ToolBarPager->setTabText(page, PageCaption(106 + page));
+  QAction* const codes[] = {ui->FinCodeAction, ui->SweCodeAction, ui->NorCodeAction,
+                            ui->GerCodeAction, ui->UKCodeAction,  ui->NedCodeAction,
+                            ui->PolCodeAction};
+  const int codeTexts[] = {34, 35, 36, 37, 38, 39, 53};
+  for (int i = 0; i < 7; ++i)
+    caption(codes[i], codeTexts[i]);
+  bar(ui->CodeToolBar, 115);
+  hint(ui->CodeMenuBtn, 116);
+  caption(ui->DefaultCodeChkBox, 118);
+  hint(ui->DefaultCodeChkBox, 119);
+  bar(ui->SafetyFactorToolBar, 120);
+  caption(ui->PileSafetyLbl, 121);
+  hint(ui->PileSafety0Fld, 122);
+  hint(ui->PileSafety1Fld, 123);
+  caption(ui->BarSafetyLbl, 124);
+  hint(ui->BarSafetyFld, 125);
+  caption(ui->BetSafetyLbl, 126);
+  hint(ui->BetSafetyFld, 127);
+  bar(ui->ProjectToolBar, 130);
+  caption(ui->ProjectLbl, 131);
+  hint(ui->ProjectFld, 132);
+  caption(ui->PileIdentifierLbl, 133);
+  hint(ui->PileIdentifierFld, 134);
+  caption(ui->DesignerNameLbl, 135);
+  hint(ui->DesignerNameFld, 136);
+  caption(ui->DateLbl, 137);
+  hint(ui->DatePicker, 138);
+  caption(ui->FileNameLbl, 139);
+  bar(ui->WallTypeToolBar, 140);
+  hint(ui->WallTypeBtn, 141);
+  hint(ui->LockTypeBtn, 142);
+  bar(ui->VxTypeToolBar, 143);
+  bar(ui->PileTypeToolBar, 144);
+  hint(ui->PileTypeBtn, 145);
+  caption(ui->PlastCalcRdBtn, 146);
+  hint(ui->PlastCalcRdBtn, 147);
+  caption(ui->ElastCalcRdBtn, 148);
+  hint(ui->ElastCalcRdBtn, 149);
+  caption(ui->BucklingChkBox, 150);
+  hint(ui->BucklingChkBox, 151);
+  SetHTMLLabelText(ui->BucklingInfoLbl, UIText(152));
+  QAction* const walls[] = {ui->ZavezErodAction, ui->VYPileWallAction, ui->ZigZagWallAction};
+  for (int i = 0; i < 3; ++i) {
+    caption(walls[i], 55 + 2 * i);
+    hint(walls[i], 56 + 2 * i);
+  }
+  QAction* const series[] = {ui->SelectVXlPile, ui->SelectVYlPile};
+  for (int i = 0; i < 2; ++i) {
+    caption(series[i], 64 + 2 * i);
+    hint(series[i], 65 + 2 * i);
+  }
+  QAction* const fills[] = {ui->EmptyPile, ui->FilledPile, ui->CompPileWithConcrete,
+                            ui->CompPileWithBars, ui->CompPileWithTube};
+  for (int i = 0; i < 5; ++i) {
+    caption(fills[i], 70 + 2 * i);
+    hint(fills[i], 71 + 2 * i);
+  }
+  bar(ui->GrapsToolBar, 160);
+  // The graph buttons show their actions, hints included.
+  hint(ui->CapasityAction2, 162);
+  hint(ui->CapasityAction3, 163);
+  hint(ui->ConcStressAction, 164);
+  caption(ui->GiveNChkBoxLevel1, 1017);
+  caption(ui->GiveMChkBoxLevel1, 1018);
+  caption(ui->GiveNChkBoxLevel2, 1017);
+  caption(ui->GiveMChkBoxLevel2, 1018);
+  bar(ui->MNVToolBarLevel1, 380);
+  bar(ui->MNVToolBarLevel2, 381);
+  bar(ui->TableModeToolBar, 165);
+  caption(ui->TopWallCapRdBtn, 166);
+  hint(ui->TopWallCapRdBtn, 167);
+  caption(ui->BottomWallCapRdBtn, 168);
+  hint(ui->BottomWallCapRdBtn, 169);
+  bar(ui->ExcelToolBar, 170);
+  hint(ui->ExcelAction, 171);
+  caption(ui->GraphModeAirFaceRdBtn, 173);
+  hint(ui->GraphModeAirFaceRdBtn, 173);
+  caption(ui->GraphModeSoilFaceRdBtn, 172);
+  hint(ui->GraphModeSoilFaceRdBtn, 172);
+  bar(ui->CostToolBar, 175);
+  caption(ui->SaveCostsAction, 186);
+  hint(ui->SaveCostsAction, 187);
+  bar(ui->PileEditToolBar, 190);
+  caption(ui->EditVXlPiles, 191);
+  hint(ui->EditVXlPiles, 192);
+  caption(ui->EditVYlPiles, 193);
+  hint(ui->EditVYlPiles, 194);
+  caption(ui->EditPileStrengths, 195);
+  hint(ui->EditPileStrengths, 196);
+  bar(ui->SheetEditToolBar, 197);
+  QAction* const sheetEditors[] = {ui->EditArcelor,   ui->EditHoeschU,        ui->EditHoeschZ,
+                                   ui->EditVitkovice, ui->EditSheetStrengths, ui->EditAnshanZizhu};
+  for (int i = 0; i < 6; ++i) {
+    caption(sheetEditors[i], 198 + 2 * i);
+    hint(sheetEditors[i], 199 + 2 * i);
+  }
+  bar(ui->BarEditToolBar, 210);
+  caption(ui->EditBarSize, 211);
+  hint(ui->EditBarSize, 212);
+  caption(ui->EditBarStrength, 213);
+  hint(ui->EditBarStrength, 214);
+  bar(ui->ConcEditToolBar, 215);
+  caption(ui->EditConcrete, 216);
+  hint(ui->EditConcrete, 217);
+  caption(ui->EditEmiratesSteel, 218);
+  hint(ui->EditEmiratesSteel, 219);
+  caption(ui->PileNameLbl, 220);
+  caption(ui->SteelGradeLbl, 221);
+  caption(ui->FdInfoLbl, 223);
+  // The resistance labels: text 1012 with the level, the face and the level.
+  const std::pair<TPictureLabel*, std::array<int, 2>> resistances[] = {
+      {ui->MRdLvl1Air, {1008, 1010}},
+      {ui->MRdLvl1Soil, {1008, 1011}},
+      {ui->MRdLvl2Air, {1009, 1010}},
+      {ui->MRdLvl2Soil, {1009, 1011}}};
+  for (const auto& [label, words] : resistances)
+    SetControlHint(label, FormatMessageText(UIText(1012), {UIText(words[0]), UIText(words[1]),
+                                                           UIText(words[0])}));
+}
+
+void TMainForm::ApplyChoiceCaptions() {
+  const auto codeItems = CodeMenu->actions();
+  ui->CodeMenuBtn->setText(codeItems[GetCurrentIndex(CodeMenu)]->text());
+  const int wall = DesignModel.WallType;
+  if (wall >= 1 && wall <= 3) ui->WallTypeBtn->setText(Text(55 + 2 * (wall - 1)));
+  const int lockTexts[] = {61, 62, 63};
+  if (DesignModel.LockType >= 1 && DesignModel.LockType <= 3)
+    ui->LockTypeBtn->setText(Text(lockTexts[DesignModel.LockType - 1]));
+  if (DesignModel.FillType >= 0 && DesignModel.FillType <= 4)
+    ui->PileTypeBtn->setText(Text(70 + 2 * DesignModel.FillType));
+}
+
+void TMainForm::ApplyProductListNames() {
+  auto name = [](auto& list, int index) {
+    if (list) list->SetListName(UIText(index));
+  };
+  for (auto& list : VxPileLists)
+    name(list, 40);
+  for (auto& list : VyPileLists)
+    name(list, 41);
+  for (auto& list : PileSteelLists)
+    name(list, 42);
+  for (auto& list : ConcreteLists)
+    name(list, 43);
+  for (auto& list : BarSteelLists)
+    name(list, 44);
+  for (auto& list : BarSizeLists)
+    name(list, 45);
+  const std::pair<int32_t, int> makers[] = {{MakerArcelorMittal, 46}, {MakerHoeschU, 47},
+                                            {MakerHoeschZ, 48},       {MakerVitkovice, 49},
+                                            {MakerZizhu, 51},         {MakerEmiratesSteel, 52}};
+  for (const auto& [maker, index] : makers)
+    for (auto& list : SheetPileLists[maker])
+      name(list, index);
+  for (auto& list : SheetPileSteelLists)
+    name(list, 50);
+}
+
+}  // namespace korvalinjari

@@ -1,0 +1,228 @@
+// The main window of Korvalinjari: the ribbon with its seven pages and the file tab, one body
+// frame at a time under it, the caption panel with the chosen piles and the design bending
+// resistances of the wall, and the status bar.
+//
+// The unit is split in parts: FrMainForm.cpp (creation, first show, pages, frames, texts and
+// colours), FrMainFormActions.cpp (the ribbon's actions), FrMainFormSettings.cpp (the INI file,
+// the registry and closing) and FrMainFormServer.cpp (automation mode, the start-up timer and
+// the exception handler).
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KaytMuut.h"
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+
+namespace Ui {
+class TMainForm;
+}
+
+namespace korvalinjari {
+
+class TCodeFrame;
+class TEditFrame;
+class TEnterAsTab;
+class TIniFile;
+class TMassFrame;
+class TProjFrame;
+class TRes1Frame;
+class TRes2Frame;
+class TTMSFrame;
+class TVivuzFrame;
+
+// The work folder where the open and save dialogs of design files start.
+extern std::string WorkDir;
+// The placement of the open and save dialogs of design files, kept in the INI file.
+extern TRect DirectoryFormRect;
+extern int32_t DirSplitterPos;
+// The help file of the interface language (the program folder's "Korvalinjari_Fin.chm" until
+// the language is applied).
+extern std::string ApplicationHelpFile;
+// The automation server could not be initialised.
+extern bool ServerInitFailed;
+// 0, or -40 after a failed automation-server start; the process exit code.
+extern int AutomationErrorCode;
+
+// The maker's web addresses for the information page of the file menu, by the interface
+// language (Finnish, Swedish, any other). The program does not know them: it shows none.
+inline constexpr const char* kMakerUrlFinnish = "";
+inline constexpr const char* kMakerUrlSwedish = "";
+inline constexpr const char* kMakerUrlOther = "";
+
+class TMainForm;
+// The program's main window while it exists.
+extern TMainForm* MainForm;
+
+// The ribbon's page indexes and the help context of each page (the quantities page has none
+// of its own: -1).
+inline constexpr int kPageHelpContexts[7] = {200, 300, 400, 500, 550, -1, 600};
+// The help context of the file menu when it has shown no page of its own.
+inline constexpr int kFileMenuHelpContext = 150;
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Creates the window with its frames and runs FormCreate.
+  explicit TMainForm(QWidget* parent = nullptr);
+  // Runs FormDestroy.
+  ~TMainForm() override;
+
+  std::unique_ptr<Ui::TMainForm> ui;
+
+  // The body frames (owned by the window) and the file menu frame.
+  TTMSFrame* TMSFrame1;
+  TRes1Frame* Res1Frame;
+  TVivuzFrame* PileFrame;
+  TRes2Frame* Res2Frame;
+  TMassFrame* MassFrame;
+  TEditFrame* EditFrame;
+  TCodeFrame* CodeFrame;
+  TProjFrame* ProjFrame;
+
+  // The popup menus of the buttons that show a choice.
+  QMenu* CodeMenu;
+  QMenu* CodeOptionMenu;
+  QMenu* WallTypeMenu;
+  QMenu* LockTypeMenu;
+  QMenu* VxTypeMenu;
+  QMenu* PileTypeMenu;
+  QMenu* EditSheetPilesMenu;
+  QAction* SaksanNormi;  // the German code's item of CodeMenu
+  QSystemTrayIcon* TrayIcon;
+  TEnterAsTab* EnterAsTab;
+
+  // ---- State ---------------------------------------------------------------------------------
+  std::vector<QWidget*> SubFrames;  // the body frames in page order
+  bool FVisibilityStatus = false;
+  using TClientNotify = std::function<void(int code)>;
+  TClientNotify FClientNotifyServerEvent, FClientNotifyServerError, FClientNotifyServerDone,
+      FClientNotifyServerExit, FClientNotifyServerStarted, FClientNotifyServerClosing;
+  int FFilePageId = 0, FCodePageId = 0, FProjPageId = 0, FPilePageId = 0, FResPageId = 0,
+      FSecPageId = 0, FMassPageId = 0, FEditPageId = 0;
+  int FActivePage = 0;
+  int TrayIndex = 0;
+  std::unique_ptr<TIniFile> KorvalinjariIni;
+  TLanguageFlag FFormLanq = LanqFinnish;
+  bool TimerOn = false;
+  int TimerTicks = 0;
+  std::array<QAction*, 3> FCodeOptionArray{};
+  std::array<QAction*, 3> FLockTypeArray{};
+  bool FInitCode = false;
+  bool FAlustettu = false;
+
+  // ---- Start-up ------------------------------------------------------------------------------
+  void FormCreate();
+  // The first show: runs once, from the first showEvent.
+  void FormShow();
+
+  // ---- Pages and frames ----------------------------------------------------------------------
+  void ToolBarPagerTabClick(QObject* Sender, int PageIndex);
+  void ToolBarPagerChanging(QObject* Sender, int FromPage, int ToPage, bool& AllowChange);
+  void FileTabBtnClick(QObject* Sender);
+  void HelpActionExecute(QObject* Sender);
+  void ShowSubFrame(QWidget* Frame);
+  void SetCalcFrame(int Mode, bool DoClick2);
+  void NewCalcModel();
+  void CalcDoneNotify();
+  void MarkModelChanged(QObject* Sender);
+  void UserChanged();
+  void ChangeLanguage();
+  void ChangePictureColors();
+  void ShowHintOnBar(const QString& Hint);
+  // Index of the first checked item of the menu; 0 when none is checked.
+  static int GetCurrentIndex(const QMenu* Menu);
+
+  // ---- Ribbon actions ------------------------------------------------------------------------
+  void FinCodeActionExecute(QObject* Sender);
+  void NormiChangeActionExecute(QObject* Sender);
+  void CodeOption0ActionExecute(QObject* Sender);
+  void ApplyCodeOption();
+  void ShowCodeFactors();
+  void ReadPartialFactors();
+  void PileSafety0FldAfterExit(QObject* Sender);
+  void DefaultCodeChkBoxClick(QObject* Sender);
+  void ShowProjectFields();
+  void ReadProjectFields();
+  void ProjectFldAfterExit(QObject* Sender);
+  void ZavezErodActionExecute(QObject* Sender);
+  void LockType0ActionExecute(QObject* Sender);
+  void SelectVxPileExecute(QObject* Sender);
+  void EmptyPileExecute(QObject* Sender);
+  void UpdateDesignModeVisibility();
+  void PlastCalcRdBtnClick(QObject* Sender);
+  void BucklingChkBoxClick(QObject* Sender);
+  void BuckingInfoIconClick(QObject* Sender);
+  void CapasityActionExecute(QObject* Sender);
+  void TopWallCapRdBtnClick(QObject* Sender);
+  void GraphModeRdBtnClick(QObject* Sender);
+  void ExcelActionExecute(QObject* Sender);
+  void ShowUnitPrices();
+  void OpenActionExecute(QObject* Sender);
+  void SaveActionExecute(QObject* Sender);
+  void ExitActionExecute(QObject* Sender);
+  // The design-load tool bars for a graph mode of the first result page.
+  void UpdateLoadToolBars(int GraphMode);
+
+  // ---- Settings and closing ------------------------------------------------------------------
+  void MoveIniToUserFolder();
+  void ReadIniSettings();
+  void WriteIniSettings();
+  static bool IsUsableFolder(const std::string& Path);
+  bool CanCloseMainForm();
+  void FormDestroy();
+
+  // ---- Automation, timer and exceptions ------------------------------------------------------
+  void WMRunAsServer();  // window message 1124
+  void WMServerDone();   // window message 1125
+  void RunAsServer(int Mode);
+  void ServerCalcDone();
+  void ShowProgress(int InfoCode, int Progress);
+  void ComServerLastRelease(bool& Shutdown);
+  void WMTimer();
+  void AppException(const std::exception& E);
+  // Starts window timer 1 (1000 ms); KillStartUpTimer stops it.
+  void StartStartUpTimer();
+  void KillStartUpTimer();
+  // Where the calculation's notices for the user are routed to the message dialog.
+  void InstallCalcNoticeHandler();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void CreateMenusAndActions();
+  void ConnectHandlers();
+  void SetActionTags();
+  void FillSelectionBoxes();
+  void ApplyTexts();
+  void ApplyChoiceCaptions();
+  void ApplyProductListNames();
+  void ApplyRibbonSizes();
+  void DisableLaterActions();
+  void ShowTrayImage(int Index);
+  void ShowFileMenu();
+
+  bool FShown = false;
+  bool FHintBarOn = false;
+  bool FShowingProject = false;
+  int FTimerId = 0;
+};
+
+// The object's tag (0 when it has none); tags of actions and buttons are dynamic properties.
+int Tag(const QObject* object);
+void SetTag(QObject* object, int tag);
+
+}  // namespace korvalinjari

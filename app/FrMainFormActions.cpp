@@ -1,0 +1,336 @@
+// The main window's ribbon actions: the design code and its partial factors, the project, the
+// wall type, the lock type, the pile series, the fill, the design mode and buckling, the result
+// views and the file commands.
+#include <QAction>
+#include <QMenu>
+#include <cmath>
+
+#include "Checked.h"
+#include "Cp1252.h"
+#include "DesignCodeRules.h"
+#include "ErrorUni.h"
+#include "FrMainForm.h"
+#include "FrMainFrame.h"
+#include "FrResFrame1.h"
+#include "FrResFrame2.h"
+#include "FrVivuzFrame.h"
+#include "GradientPanel.h"
+#include "Hints.h"
+#include "KaytPara.h"
+#include "MathPack.h"
+#include "NormConsUi.h"
+#include "VivuzMuut.h"
+#include "ui_FrMainForm.h"
+
+namespace korvalinjari {
+
+namespace {
+
+bool IsOneOf(const QObject* sender, std::initializer_list<const QObject*> objects) {
+  for (const QObject* o : objects)
+    if (sender != nullptr && sender == o) return true;
+  return false;
+}
+
+// Checks the menu's items whose tag equals the value; returns the first checked item (none
+// when no tag matches).
+QAction* CheckItemsByTag(QMenu* menu, int value) {
+  QAction* checked = nullptr;
+  for (QAction* a : menu->actions()) {
+    a->setChecked(Tag(a) == value);
+    if (checked == nullptr && a->isChecked()) checked = a;
+  }
+  return checked;
+}
+
+std::string SaveNotAvailableText() {
+  return InterfaceLanq == LanqFinnish
+             ? "Lähtöarvojen tallennus ei ole vielä käytettävissä tässä ohjelmaversiossa."
+             : "Saving a design is not available yet in this version of the program.";
+}
+
+}  // namespace
+
+// ---- Design code ------------------------------------------------------------------------------
+
+void TMainForm::FinCodeActionExecute(QObject* Sender) {
+  NormiChangeActionExecute(Sender);
+  PileFrame->SetVxType();
+}
+
+void TMainForm::NormiChangeActionExecute(QObject* Sender) {
+  TDesignModel& m = DesignModel;
+  // 1. Without a sender the previous code counts as different.
+  TNormi previous = MakeNormi(-1, -1, -1);
+  if (Sender != nullptr) {
+    previous = m.DesignCode;
+    CodeFromActionTag(Tag(Sender), m.DesignCode);
+  }
+  // 2.
+  PileFrame->TryModifyStandPileLevButtons();
+  // 3.
+  if (CompareNormi(previous, m.DesignCode) != 0) {
+    m.ResultsCurrent = false;
+    MarkModelChanged(Sender);
+    const bool isDefault = m.DefaultDesignCode[1] == m.DesignCode[1];
+    ui->DefaultCodeChkBox->setChecked(isDefault);
+    ui->DefaultCodeChkBox->setEnabled(!isDefault);
+  }
+  // 4.
+  ApplyCodeDefaults(m.DesignCode);
+  // 5.
+  if (QAction* item = CheckItemsByTag(CodeMenu, m.DesignCode[1]))
+    ui->CodeMenuBtn->setText(item->text());
+  // 6. Every code has one option: the option button stays hidden.
+  const bool options = GetCodeOptionCount() > 1;
+  ui->CodeOptionsBtn->setVisible(options);
+  // 7.
+  CodeOption0ActionExecute(Sender);
+}
+
+void TMainForm::CodeOption0ActionExecute(QObject* Sender) {
+  if (IsOneOf(Sender, {FCodeOptionArray[0], FCodeOptionArray[1], FCodeOptionArray[2]}))
+    DesignModel.DesignOptions = Tag(Sender);
+  ApplyCodeOption();
+  ShowCodeFactors();
+  ReadPartialFactors();
+}
+
+void TMainForm::ApplyCodeOption() {
+  if (!FInitCode) return;
+  TPartialFactorSet& f = DesignModel.PartialFactorSet;
+  GetPartialFactors(DesignModel.DesignOptions, f.GammaM0, f.GammaM1, f.Fifth, f.GammaC, f.GammaS);
+}
+
+void TMainForm::ShowCodeFactors() {
+  TDesignModel& m = DesignModel;
+  QImage flag;
+  DrawNormiFlag(m.DesignCode, flag, 0);
+  ui->CalcFlagImage->setPixmap(QPixmap::fromImage(flag));
+  ui->ProjFlagImage->setPixmap(QPixmap::fromImage(flag));
+  std::string reference;
+  GetCodeReferenceText(m.DesignCode, reference);
+  SetControlHint(ui->ProjFlagImage, reference + "|");
+  ui->PileSafety0Fld->SetAsFloat(m.PartialFactorSet.GammaM0);
+  ui->PileSafety1Fld->SetAsFloat(m.PartialFactorSet.GammaM1);
+  ui->BetSafetyFld->SetAsFloat(m.PartialFactorSet.GammaC);
+  ui->BarSafetyFld->SetAsFloat(m.PartialFactorSet.GammaS);
+  GetExtraCodeFactors(m.DesignOptions, m.PileSeries, m.ExtraCodeFactors[1], m.ExtraCodeFactors[2]);
+  PileFrame->NormValuesChanged();
+  Res1Frame->NormValuesChanged();
+  Res2Frame->NormValuesChanged();
+}
+
+void TMainForm::ReadPartialFactors() {
+  TPartialFactorSet& f = DesignModel.PartialFactorSet;
+  // A field whose contents it refuses keeps the model's value.
+  const std::pair<TPictureField*, double*> fields[] = {{ui->PileSafety0Fld, &f.GammaM0},
+                                                       {ui->PileSafety1Fld, &f.GammaM1},
+                                                       {ui->BetSafetyFld, &f.GammaC},
+                                                       {ui->BarSafetyFld, &f.GammaS}};
+  for (const auto& [field, value] : fields)
+    if (field->IsValid()) *value = field->AsFloat();
+  PileFrame->NormValuesChanged();
+  Res1Frame->NormValuesChanged();
+}
+
+void TMainForm::PileSafety0FldAfterExit(QObject* Sender) {
+  const auto* field = qobject_cast<const TPictureField*>(Sender);
+  if (field == nullptr || !field->IsValid()) return;
+  DesignModel.ResultsCurrent = false;
+  ReadPartialFactors();
+}
+
+void TMainForm::DefaultCodeChkBoxClick(QObject* Sender) {
+  (void)Sender;
+  if (ui->DefaultCodeChkBox->isChecked())
+    CodeFromActionTag(DesignModel.DesignCode[1], DesignModel.DefaultDesignCode);
+  ui->DefaultCodeChkBox->setEnabled(!ui->DefaultCodeChkBox->isChecked());
+}
+
+// ---- Project ----------------------------------------------------------------------------------
+
+void TMainForm::ShowProjectFields() {
+  const TDesignModel& m = DesignModel;
+  FShowingProject = true;
+  ui->ProjectFld->SetAsString(Utf8Left(m.TargetTexts[1], 69));
+  ui->PileIdentifierFld->SetAsString(Utf8Left(m.TargetTexts[2], 69));
+  ui->DesignerNameFld->SetAsString(Utf8Left(m.TargetTexts[3], 69));
+  ui->DatePicker->SetDate(m.TargetDate);
+  FShowingProject = false;
+}
+
+void TMainForm::ReadProjectFields() {
+  TDesignModel& m = DesignModel;
+  m.TargetTexts[1] = ui->ProjectFld->AsString();
+  m.TargetTexts[2] = ui->PileIdentifierFld->AsString();
+  m.TargetTexts[3] = ui->DesignerNameFld->AsString();
+  // The date from the calendar; the time of day the design was made stays.
+  m.TargetDate = ui->DatePicker->Date() + Frac(m.TargetDate);
+}
+
+void TMainForm::ProjectFldAfterExit(QObject* Sender) {
+  (void)Sender;
+  ReadProjectFields();
+}
+
+// ---- Wall, lock, pile series and fill ---------------------------------------------------------
+
+void TMainForm::ZavezErodActionExecute(QObject* Sender) {
+  TDesignModel& m = DesignModel;
+  // 1.
+  if (IsOneOf(Sender, {ui->ZavezErodAction, ui->VYPileWallAction, ui->ZigZagWallAction})) {
+    m.WallType = Tag(Sender);
+    m.ResultsCurrent = false;
+    m.LockType = -1;
+  }
+  // 2.
+  ui->GraphModeSoilFaceRdBtn->setEnabled(true);
+  PileFrame->TryModifyStandPileLevButtons();
+  // 3.
+  if (QAction* item = CheckItemsByTag(WallTypeMenu, m.WallType))
+    ui->WallTypeBtn->setText(item->text());
+  // 4. The lock menu of the wall type.
+  const int32_t n = GetLockTypeCount(m.WallType, 0);
+  if (n > static_cast<int32_t>(FLockTypeArray.size())) RaiseRangeError("Lock menu position");
+  if (LockTypeMenu->actions().size() != n) {
+    LockTypeMenu->clear();
+    for (int32_t i = 0; i < n; ++i)
+      LockTypeMenu->addAction(FLockTypeArray[static_cast<std::size_t>(i)]);
+  }
+  for (int32_t i = 1; i <= n; ++i) {
+    QAction* item = LockTypeMenu->actions()[i - 1];
+    std::string caption;
+    GetLockTypeCaption(m.WallType, i, caption);
+    item->setText(QString::fromStdString(caption));
+    SetTag(item, GetLockTypeTag(m.WallType, i, 0));
+  }
+  // 5.
+  LockType0ActionExecute(Sender);
+  PileFrame->SetWallType();
+}
+
+void TMainForm::LockType0ActionExecute(QObject* Sender) {
+  TDesignModel& m = DesignModel;
+  if (IsOneOf(Sender, {FLockTypeArray[0], FLockTypeArray[1], FLockTypeArray[2]}))
+    m.LockType = Tag(Sender);
+  m.ResultsCurrent = false;
+  const auto items = LockTypeMenu->actions();
+  if (m.LockType <= 0 && !items.isEmpty()) m.LockType = Tag(items.first());
+  if (QAction* item = CheckItemsByTag(LockTypeMenu, m.LockType))
+    ui->LockTypeBtn->setText(item->text());
+  if (Sender != nullptr) PileFrame->ExecuteStandPileLev1CboBoxChange(nullptr, true, false, false);
+}
+
+void TMainForm::SelectVxPileExecute(QObject* Sender) {
+  TDesignModel& m = DesignModel;
+  m.PileSeries = Tag(Sender);
+  CheckItemsByTag(VxTypeMenu, m.PileSeries);
+  ApplyCodeOption();
+  ShowCodeFactors();
+  PileFrame->SetVxType();
+  ui->PileAnimated->SetFrame(m.PileSeries - 1);
+}
+
+void TMainForm::EmptyPileExecute(QObject* Sender) {
+  TDesignModel& m = DesignModel;
+  const int32_t previous = m.FillType;
+  m.FillType = Tag(Sender);
+  m.ResultsCurrent = false;
+  const auto items = PileTypeMenu->actions();
+  for (int i = 0; i < items.size(); ++i)
+    items[i]->setChecked(i == m.FillType);
+  if (m.FillType < 0 || m.FillType >= items.size()) RaiseRangeError("Fill type");
+  ui->PileTypeBtn->setText(items[m.FillType]->text());
+  if (previous != m.FillType) MarkModelChanged(Sender);
+  UpdateDesignModeVisibility();
+  PileFrame->SetPileType(FAlustettu);
+}
+
+// ---- Design mode and buckling -----------------------------------------------------------------
+
+void TMainForm::UpdateDesignModeVisibility() {
+  const bool plain = DesignModel.FillType == FillNone || DesignModel.FillType == FillFilled;
+  const bool show = plain && !ui->BucklingInfoLbl->isVisibleTo(ui->PileTypeToolBar);
+  ui->PlastCalcRdBtn->setVisible(show);
+  ui->ElastCalcRdBtn->setVisible(show);
+}
+
+void TMainForm::PlastCalcRdBtnClick(QObject* Sender) {
+  (void)Sender;
+  DesignModel.PlasticMode = ui->PlastCalcRdBtn->isChecked() ? 1 : 2;
+  PileFrame->ExecuteStandPileLev1CboBoxChange(nullptr, true, false, false);
+}
+
+void TMainForm::BucklingChkBoxClick(QObject* Sender) {
+  (void)Sender;
+  DesignModel.BucklingMode = ui->BucklingChkBox->isChecked() ? 1 : 0;
+  PileFrame->ExecuteStandPileLev1CboBoxChange(nullptr, true, false, false);
+}
+
+void TMainForm::BuckingInfoIconClick(QObject* Sender) {
+  (void)Sender;
+  const bool open = !ui->BucklingInfoLbl->isVisibleTo(ui->PileTypeToolBar);
+  ui->BucklingInfoLbl->setVisible(open);
+  if (open) {
+    ui->PlastCalcRdBtn->setVisible(false);
+    ui->ElastCalcRdBtn->setVisible(false);
+    ui->PileTypeBtn->setVisible(false);
+  } else {
+    UpdateDesignModeVisibility();
+    ui->PileTypeBtn->setVisible(true);
+  }
+}
+
+// ---- Result views -----------------------------------------------------------------------------
+
+void TMainForm::CapasityActionExecute(QObject* Sender) {
+  Res1Frame->SetGraphMode(Tag(Sender));
+  UpdateLoadToolBars(Tag(Sender));
+}
+
+void TMainForm::UpdateLoadToolBars(int GraphMode) {
+  // The design-load tool bars of the results page come with the design loads.
+  (void)GraphMode;
+}
+
+void TMainForm::TopWallCapRdBtnClick(QObject* Sender) {
+  DesignModel.SectionPageLevel = Tag(Sender);
+  Res2Frame->UpdateTable();
+}
+
+void TMainForm::GraphModeRdBtnClick(QObject* Sender) {
+  DesignModel.SectionPageFace = Tag(Sender);
+  Res2Frame->UpdateTable();
+}
+
+void TMainForm::ExcelActionExecute(QObject* Sender) {
+  (void)Sender;
+  Res2Frame->SaveExcelFile();
+}
+
+void TMainForm::ShowUnitPrices() {
+  // The unit-price fields of the quantities page come with that page.
+}
+
+// ---- Files ------------------------------------------------------------------------------------
+
+void TMainForm::OpenActionExecute(QObject* Sender) {
+  (void)Sender;
+  TMSFrame1->OpenMenuItemClick();
+}
+
+void TMainForm::SaveActionExecute(QObject* Sender) {
+  (void)Sender;
+  PileFrame->NoudaArvot();
+  // Designs are saved through the design file, which this version does not have yet: nothing
+  // is saved and the design keeps its changed mark.
+  ShowAppMessage(SaveNotAvailableText(), mtInformation, Btn(mbOK), 0);
+}
+
+void TMainForm::ExitActionExecute(QObject* Sender) {
+  (void)Sender;
+  close();
+}
+
+}  // namespace korvalinjari

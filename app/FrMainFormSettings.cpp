@@ -1,0 +1,194 @@
+// The main window's INI file and registry value, and closing the window.
+#include <QCloseEvent>
+#include <filesystem>
+
+#include "DesignCodeRules.h"
+#include "ErrorUni.h"
+#include "FrMainForm.h"
+#include "FrMainFrame.h"
+#include "IniFile.h"
+#include "KaytPara.h"
+#include "KnownFolders.h"
+#include "Logger.h"
+#include "ProductLists.h"
+#include "Registry.h"
+#include "ResultLists.h"
+#include "SystPack.h"
+#include "VivuzMuut.h"
+#include "VivuzText.h"
+#include "AutomationHost.h"
+#include "ui_FrMainForm.h"
+
+namespace korvalinjari {
+
+namespace {
+
+// The three lines of a caught exception in the log, with the prefix of the place.
+void LogCaught(const std::string& prefix, const std::exception& e) {
+  LogExceptionLines(prefix, e, " Sisempi poikkeus ", " Triggeröijä ");
+}
+
+constexpr const char* kRegistryPath = "Software\\Selvik\\Korvalinjari";
+// The INI key of the window bounds is read up to this many characters.
+constexpr std::size_t kMainFormKeyLength = 30;
+
+TRect WindowRect(const QWidget& w) {
+  const QRect g = w.geometry();
+  return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+}  // namespace
+
+void TMainForm::MoveIniToUserFolder() {
+  if (!IsInProgramFiles()) return;
+  const std::string oldName = GetIniFileName(1, MakerFolderName, ProgramName);
+  const std::string newName = GetIniFileName(2, MakerFolderName, ProgramName);
+  if (!FileExists(oldName) || FileExists(newName)) return;
+  std::error_code ec;
+  if (!std::filesystem::copy_file(oldName, newName, std::filesystem::copy_options::none, ec))
+    return;
+  std::filesystem::remove(oldName, ec);
+  LogWrite("INI tiedosto siirretty uuteen sijaintiin.", LogLevel::Info);
+}
+
+bool TMainForm::IsUsableFolder(const std::string& Path) {
+  return !Path.empty() && DirectoryExists(Path) && IsUsableDrive(Path[0]);
+}
+
+void TMainForm::ReadIniSettings() {
+  TIniFile& ini = *KorvalinjariIni;
+  // 1. The program folder in the registry, for the setup of a later version.
+  try {
+    TRegistry user(TRootKey::HKEY_CURRENT_USER);
+    user.OpenKey(kRegistryPath, true);
+    user.CloseKey();
+    TRegistry machine(TRootKey::HKEY_LOCAL_MACHINE);
+    if (machine.OpenKey(std::string(kRegistryPath) + "\\Application", true) &&
+        !machine.WriteString("AppDir", ProgramFolder))
+      LogWrite("FMF:RIF AppDir could not be written to the registry (" + machine.HiveFileName() +
+                   ")",
+               LogLevel::Warning);
+  } catch (const std::exception& e) {
+    LogCaught("FMF:RIF poikkeus ", e);
+  }
+  // 2.
+  try {
+    if (!ini.WriteString("Application", "AppDir", ProgramFolder))
+      LogWrite("FMF:RIF2 the INI file could not be written (" + ini.FileName() + ")",
+               LogLevel::Warning);
+  } catch (const std::exception& e) {
+    LogCaught("FMF:RIF2 poikkeus ", e);
+  }
+  // 3.
+  const std::string bounds =
+      ini.ReadString("Forms", "MainForm", RectToText(WindowRect(*this), false));
+  const TRect r = TextToRect(bounds.substr(0, kMainFormKeyLength));
+  setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+  // 4.
+  DirectoryFormRect =
+      TextToRect(ini.ReadString("Forms", "DirectoryForm", RectToText({10, 10, 310, 210}, true)));
+  DirSplitterPos = ini.ReadInteger("Forms", "DirSplitterPos", 50);
+  // 5.
+  const int columnDefaults[4] = {180, 90, 135, 135};
+  for (int i = 0; i < 4; ++i)
+    TMSFrame1->SetFileColWidth(
+        i, ini.ReadInteger("Forms", "ColumnWidth" + std::to_string(i), columnDefaults[i]));
+  // 6. The work folder: the stored one, else the default, else the program folder.
+  const std::string defaultDir = GetDataDir(2, MakerFolderName, ProgramName) + "WorkDir";
+  std::string workDir = ini.ReadString("Application", "WorkDir", defaultDir);
+  try {
+    if (!IsUsableFolder(workDir)) {
+      if (IsUsableFolder(defaultDir)) {
+        workDir = defaultDir;
+        LogWrite("Oletustyöhakemisto (" + workDir + ")", LogLevel::Info);
+      } else {
+        workDir = ProgramFolder;
+        LogWrite("Sovellustyöhakemisto (" + workDir + ")", LogLevel::Info);
+      }
+    }
+  } catch (const std::exception&) {
+    workDir = ProgramFolder;
+    LogWrite("Sovellustyöhakemisto 2 (" + workDir + ")", LogLevel::Info);
+  }
+  // 7.
+  CodeFromActionTag(ini.ReadInteger("Settings", "DefaultCode", 161), DesignModel.DefaultDesignCode);
+  // 8.
+  ReadDefaultUnitPriceSet(ini);
+  // 9.
+  ReadUserSettings(ini, "Settings", 0);
+  // 10.
+  DrawingColors->ReadIniColors(ini, "Colors");
+  // 11. The print frame reads its keys with the file menu frame.
+  // 12.
+  WorkDir = workDir;
+  // 13.
+  TMSFrame1->ReadMRUList(ini);
+  // 14.
+  TMSFrame1->SetSelvikURL(kMakerUrlOther);
+}
+
+void TMainForm::WriteIniSettings() {
+  if (!KorvalinjariIni) return;
+  TIniFile& ini = *KorvalinjariIni;
+  try {
+    bool written = ini.WriteString("Forms", "MainForm", RectToText(WindowRect(*this), true));
+    written = ini.WriteString("Forms", "DirectoryForm", RectToText(DirectoryFormRect, true)) &&
+              written;
+    written = ini.WriteInteger("Forms", "DirSplitterPos", DirSplitterPos) && written;
+    written = ini.WriteString("Application", "WorkDir", WorkDir) && written;
+    written = ini.WriteInteger("Settings", "DefaultCode", DesignModel.DefaultDesignCode[1]) &&
+              written;
+    TMSFrame1->WriteMRUList(ini);
+    if (!written)
+      LogWrite("FMF:SIF the INI file could not be written (" + ini.FileName() + ")",
+               LogLevel::Warning);
+  } catch (const std::exception& e) {
+    LogCaught("FMF:SIF poikkeus ", e);
+  }
+}
+
+bool TMainForm::CanCloseMainForm() {
+  // 1. Never while automation clients hold the program.
+  if (AutomationHost().LiveObjectCount() > 0) {
+    ShowAppMessage(UIText(10), mtError, Btn(mbOK), 0);
+    return false;
+  }
+  // 2.
+  if (DesignModel.ModelChanged) {
+    const int answer =
+        ShowAppMessage(UIText(5), mtConfirmation, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel), 0);
+    if (answer == mrYes) {
+      SaveActionExecute(nullptr);
+      // A save that did not happen (cancelled, failed, not available) keeps the window open.
+      return !DesignModel.ModelChanged;
+    }
+    return answer == mrNo;
+  }
+  return true;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (!CanCloseMainForm()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  QMainWindow::closeEvent(event);
+}
+
+void TMainForm::FormDestroy() {
+  if (TimerOn) {
+    KillStartUpTimer();
+    TimerOn = false;
+  }
+  // The HZ-M/AZ wall-system table is freed with the calculation.
+  WriteIniSettings();
+  KorvalinjariIni.reset();
+  SubFrames.clear();
+  FreeVariables();
+  FreeBarList();
+  FreeCurveLists();
+  FreeLanguageTexts();
+}
+
+}  // namespace korvalinjari

@@ -1,0 +1,7 @@
+#include "FrMassFrame.h"
+
+namespace korvalinjari {
+
+TMassFrame::TMassFrame(QWidget* parent) : QWidget(parent) {}
+
+}  // namespace korvalinjari

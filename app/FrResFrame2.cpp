@@ -1,0 +1,7 @@
+#include "FrResFrame2.h"
+
+namespace korvalinjari {
+
+TRes2Frame::TRes2Frame(QWidget* parent) : QWidget(parent) {}
+
+}  // namespace korvalinjari

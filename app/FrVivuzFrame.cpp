@@ -1,0 +1,7 @@
+#include "FrVivuzFrame.h"
+
+namespace korvalinjari {
+
+TVivuzFrame::TVivuzFrame(QWidget* parent) : QWidget(parent) {}
+
+}  // namespace korvalinjari

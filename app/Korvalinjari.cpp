@@ -1,0 +1,77 @@
+#include "Korvalinjari.h"
+
+#include <memory>
+
+#include "Application.h"
+#include "ErrorUni.h"
+#include "ErrorUniUi.h"
+#include "FrMainForm.h"
+#include "FrSplash.h"
+#include "FrStandardPilePopup.h"
+#include "FrValuInfo.h"
+#include "KaytMuut.h"
+#include "KaytPara.h"
+#include "KnownFolders.h"
+#include "Logger.h"
+#include "PictureField.h"
+#include "ProductListsUi.h"
+#include "SystPack.h"
+#include "WaitingDialog.h"
+
+namespace korvalinjari {
+
+void InitialiseUnits() {
+  KaytParaInit();
+  StartModeInit();
+}
+
+void StartProgramLog() {
+  SetLogFileName(GetDataDir(2, MakerFolderName, "Korvalinjari") +
+                 ChangeFileExt(ExtractFileName(ExecutablePath()), ".LOG"));
+  ApplyLogLevelParam();
+}
+
+void InstallUserInterfaceServices() {
+  InstallAppMessageDialog();
+  InstallLogoPictures();
+  SetEntryFieldErrorHandler([](TPictureField* field, int code, const std::string& text) {
+    ShowEntryFieldError(field, code, text, UIStrings.get(), field->window(), 0);
+  });
+  SetApplicationExceptionHandler([](const std::exception& e) {
+    LogException("", e);
+    ShowAppMessage(e.what(), mtError, Btn(mbOK), 0);
+  });
+}
+
+int RunKorvalinjari(int argc, char** argv) {
+  TApplication app(argc, argv);
+  InitialiseUnits();
+  // The program block.
+  TApplication::setApplicationName(QStringLiteral("Korvalinjari"));
+  TApplication::setApplicationDisplayName(QStringLiteral("Korvalinjari"));
+  ApplicationHelpFile = "Korvalinjari_Fin.chm";
+  StartProgramLog();
+  InstallUserInterfaceServices();
+  ShowSplash();
+  auto mainForm = std::make_unique<TMainForm>();
+  MainForm = mainForm.get();
+  auto valuInfo = std::make_unique<TValuInfoDld>(mainForm.get());
+  ValuInfoDld = valuInfo.get();
+  auto pilePopup = std::make_unique<TStandardPilePopup>(mainForm.get());
+  StandardPilePopup = pilePopup.get();
+  auto waiting = std::make_unique<TWaitingDlg>(mainForm.get());
+  WaitingDlg = waiting.get();
+  mainForm->show();
+  TApplication::exec();
+  WaitingDlg = nullptr;
+  StandardPilePopup = nullptr;
+  ValuInfoDld = nullptr;
+  waiting.reset();
+  pilePopup.reset();
+  valuInfo.reset();
+  mainForm.reset();
+  CloseLog();
+  return AutomationErrorCode;
+}
+
+}  // namespace korvalinjari

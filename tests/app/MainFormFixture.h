@@ -1,0 +1,136 @@
+// The program stood up in temporary folders, as a user meets it: a program folder with the
+// standard database files and the language files, a home folder with the documents folder, a
+// registry folder of its own; the unit start values run, and the main window created and shown
+// on Qt's offscreen platform. Every message is answered by a scripted user and recorded; the
+// log goes to a file of the test. Everything global is put back afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QImage>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "AppHints.h"
+#include "AutomationHost.h"
+#include "ExeInfo.h"
+#include "FrMainForm.h"
+#include "FrSplash.h"
+#include "IniFile.h"
+#include "KaytMuut.h"
+#include "Korvalinjari.h"
+#include "KnownFolders.h"
+#include "Logger.h"
+#include "ProductLists.h"
+#include "ScriptedMessages.h"
+#include "SystPack.h"
+#include "TestSupport.h"
+#include "VivuzMuut.h"
+#include "ui_FrMainForm.h"
+
+namespace korvalinjari::test {
+
+inline const char* const ProgramFiles[] = {
+    "PileStrength.Bin", "SheetPileStrength.Bin", "TANKOLUJ.BIN",      "BETONI.BIN",
+    "IRTOTANK.BIN",     "VxlWPiles.Bin",         "VylWPiles.Bin",     "ArcelorMittal.Bin",
+    "HoeschZ.Bin",      "HoeschU.Bin",           "Vitkovice.Bin",     "Zizhu.Bin",
+    "EmiratesSteel.Bin", "Korvalinjari.PLF",     "Korvalinjari.TEN",  "Korvalinjari.PEN"};
+
+// The folders and globals of one start; nothing started yet.
+class ProgramFixture : public ::testing::Test {
+ protected:
+  ProgramFixture()
+      : FHome("HOME", Root.File("home")),
+        FConfig("XDG_CONFIG_HOME", Root.File("home/.config")),
+        FPublic("KORVALINJARI_PUBLIC_DOCUMENTS", Root.File("public")),
+        FRegistry("KORVALINJARI_REGISTRY_DIR", Root.File("registry")),
+        FLangId("KORVALINJARI_LANGID", "2057") {}
+
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    FSavedFolders = {ProgramFolder, ProgramName, MakerFolderName};
+    FSavedKind = DataFolderKind;
+    FSavedLanq = {InterfaceLanq, PrinterLanq};
+    FSavedFlags = {SoundOn, ShowHintBar};
+    FSavedHints = ApplicationHints();
+    ClearDesignModel();
+    fs::create_directories(Root.Path() / "prog");
+    fs::create_directories(Root.Path() / "home/Documents");
+    for (const char* name : ProgramFiles)
+      fs::copy_file(fs::path(KORV_PROGRAM_DIR) / name, Root.Path() / "prog" / name);
+    SetExecutablePathForTests(ProgDir() + "korvalinjari");
+    ProgramName = "korvalinjari";
+    ResetLogForTests();
+    SetLogFileName(Root.File("korvalinjari.LOG"));
+  }
+
+  void TearDown() override {
+    Form.reset();
+    CloseLog();
+    ResetLogForTests();
+    SetExecutablePathForTests("");
+    SetAutomationHost(nullptr);
+    RestoreFileVersionForTests();
+    ClearDesignModel();
+    ProgramFolder = FSavedFolders[0];
+    ProgramName = FSavedFolders[1];
+    MakerFolderName = FSavedFolders[2];
+    DataFolderKind = FSavedKind;
+    InterfaceLanq = FSavedLanq[0];
+    PrinterLanq = FSavedLanq[1];
+    SoundOn = FSavedFlags[0];
+    ShowHintBar = FSavedFlags[1];
+    ApplicationHints() = FSavedHints;
+    StartMode = 0;
+    SplashShowing = 0;
+    UserGroupFlags = 0xFFFF;
+  }
+
+  // The unit start values and the main window, shown (its first show runs).
+  void Start() {
+    InitialiseUnits();
+    Form = std::make_unique<TMainForm>();
+    Form->show();
+    QApplication::processEvents();
+  }
+  // Closes the window (as its close button does) and frees it when it closed.
+  bool CloseForm() {
+    const bool closed = Form->close();
+    if (closed) Form.reset();
+    return closed;
+  }
+
+  std::string ProgDir() const { return Root.Dir() + "prog/"; }
+  std::string IniPath() const { return ProgDir() + "korvalinjari.INI"; }
+  std::string UserDir() const { return Root.Dir() + "home/Documents/Tavo/Korvalinjari/"; }
+  std::string LogText() const { return ReadFileBytes(Root.File("korvalinjari.LOG")); }
+  Ui::TMainForm& Ui() const { return *Form->ui; }
+
+  // The fonts are found before the home folder changes, in the test run's own home, where the
+  // font configuration is read the same way for every test.
+  bool FFontsLoaded = !QFontDatabase::families().isEmpty();
+  TempDir Root;
+  ScopedEnv FHome, FConfig, FPublic, FRegistry, FLangId;
+  TScriptedMessages Messages;
+  std::unique_ptr<TMainForm> Form;
+
+ private:
+  std::array<std::string, 3> FSavedFolders;
+  int32_t FSavedKind = 0;
+  std::array<TLanguageFlag, 2> FSavedLanq{};
+  std::array<bool, 2> FSavedFlags{};
+  TApplicationHints FSavedHints;
+};
+
+// The folder where tests leave pictures to look at.
+inline std::filesystem::path ArtifactsDir() {
+  const auto dir = std::filesystem::path(KORV_PROGRAM_DIR).parent_path() / "artifacts";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+}  // namespace korvalinjari::test
