@@ -1,0 +1,233 @@
+// The ribbon's actions as the user runs them, and what each does to the design model.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include "FrMainForm.h"
+#include "KaytPara.h"
+#include "MainFormFixture.h"
+#include "StatusBar.h"
+
+namespace korvalinjari {
+namespace {
+
+class MainFormActionsTest : public test::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    Start();
+  }
+  // Types into a field and leaves it.
+  static void TypeAndLeave(TPictureField* field, const QString& text) {
+    field->setText(text);
+    field->setModified(true);
+    field->DoExit();
+  }
+  std::string ChangedMark() const { return Ui().StatusBar->PanelText(0).toStdString(); }
+};
+
+TEST_F(MainFormActionsTest, ChoosingACodeAppliesItsFactorsAndMarksTheDesignChanged) {
+  TDesignModel& m = DesignModel;
+  m.ResultsCurrent = true;
+  Ui().SweCodeAction->trigger();
+  EXPECT_EQ(m.DesignCode, MakeNormi(162, 162, 2));
+  EXPECT_EQ(m.PartialFactorSet.GammaM1, 1.0);
+  EXPECT_EQ(Ui().PileSafety1Fld->text(), "1.00");
+  EXPECT_FALSE(m.ResultsCurrent);
+  EXPECT_TRUE(m.ModelChanged);
+  EXPECT_EQ(ChangedMark(), "Modified");
+  EXPECT_EQ(Ui().CodeMenuBtn->text(), "Swedish NAs");
+  EXPECT_TRUE(Ui().SweCodeAction->isChecked());
+  EXPECT_FALSE(Ui().FinCodeAction->isChecked());
+  // The default code (161) is no longer the current one: the box may be checked again.
+  EXPECT_FALSE(Ui().DefaultCodeChkBox->isChecked());
+  EXPECT_TRUE(Ui().DefaultCodeChkBox->isEnabled());
+  QTest::mouseClick(Ui().DefaultCodeChkBox, Qt::LeftButton);
+  EXPECT_EQ(m.DefaultDesignCode, MakeNormi(162, 162, 2));
+  EXPECT_FALSE(Ui().DefaultCodeChkBox->isEnabled());  // it cannot be unchecked
+  Ui().NorCodeAction->trigger();
+  EXPECT_FALSE(Ui().DefaultCodeChkBox->isChecked());
+  EXPECT_TRUE(Ui().DefaultCodeChkBox->isEnabled());
+  EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.05);
+}
+
+TEST_F(MainFormActionsTest, ChoosingTheCurrentCodeReappliesItsFactorsWithoutAChangedMark) {
+  TDesignModel& m = DesignModel;
+  m.ResultsCurrent = true;
+  TypeAndLeave(Ui().PileSafety0Fld, "1.2");
+  EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.2);
+  EXPECT_FALSE(m.ResultsCurrent);  // a typed factor makes the results not current
+  m.ResultsCurrent = true;
+  Ui().FinCodeAction->trigger();
+  EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.0);
+  EXPECT_EQ(Ui().PileSafety0Fld->text(), "1.00");
+  EXPECT_TRUE(m.ResultsCurrent);
+  EXPECT_FALSE(m.ModelChanged);
+  EXPECT_EQ(ChangedMark(), "");
+}
+
+TEST_F(MainFormActionsTest, ARefusedFactorKeepsTheModelsValue) {
+  TDesignModel& m = DesignModel;
+  m.ResultsCurrent = true;
+  TypeAndLeave(Ui().BetSafetyFld, "11");
+  EXPECT_EQ(m.PartialFactorSet.GammaC, 1.5);
+  EXPECT_TRUE(m.ResultsCurrent);
+  // Leaving the code page reads the fields: the refused one still does not count.
+  TypeAndLeave(Ui().BarSafetyFld, "1.2");
+  Ui().ToolBarPager->setCurrentIndex(0);
+  Ui().BarSafetyFld->setText("1.3");
+  Ui().ToolBarPager->setCurrentIndex(1);
+  EXPECT_EQ(m.PartialFactorSet.GammaS, 1.3);
+  EXPECT_EQ(m.PartialFactorSet.GammaC, 1.5);
+}
+
+TEST_F(MainFormActionsTest, WallTypesRebuildTheLockMenu) {
+  TDesignModel& m = DesignModel;
+  ASSERT_EQ(Form->LockTypeMenu->actions().size(), 2);
+  Form->LockTypeMenu->actions()[1]->trigger();
+  EXPECT_EQ(m.LockType, 2);
+  EXPECT_EQ(Ui().LockTypeBtn->text(), "E22 (ZavezErod)");
+
+  m.ResultsCurrent = true;
+  Ui().VYPileWallAction->trigger();
+  EXPECT_EQ(m.WallType, 2);
+  EXPECT_FALSE(m.ResultsCurrent);
+  const auto locks = Form->LockTypeMenu->actions();
+  ASSERT_EQ(locks.size(), 1);
+  EXPECT_EQ(locks[0]->text(), "RM/RF (VY pile wall)");
+  EXPECT_EQ(Tag(locks[0]), 3);
+  EXPECT_EQ(m.LockType, 3);
+  EXPECT_TRUE(locks[0]->isChecked());
+  EXPECT_EQ(Ui().WallTypeBtn->text(), "VY pile wall");
+  EXPECT_EQ(Ui().LockTypeBtn->text(), "RM/RF (VY pile wall)");
+
+  Ui().ZigZagWallAction->trigger();
+  ASSERT_EQ(Form->LockTypeMenu->actions().size(), 2);
+  EXPECT_EQ(Tag(Form->LockTypeMenu->actions()[1]), 2);
+  EXPECT_EQ(m.LockType, 1);
+  EXPECT_EQ(Ui().WallTypeBtn->text(), "Zig zag ZavezErod");
+  // A lock choice always makes the results not current.
+  m.ResultsCurrent = true;
+  Form->LockTypeMenu->actions()[0]->trigger();
+  EXPECT_FALSE(m.ResultsCurrent);
+}
+
+TEST_F(MainFormActionsTest, FillTypesShowTheDesignModeOnlyForEmptyAndFilledPiles) {
+  TDesignModel& m = DesignModel;
+  m.ResultsCurrent = true;
+  Ui().CompPileWithConcrete->trigger();
+  EXPECT_EQ(m.FillType, 2);
+  EXPECT_FALSE(m.ResultsCurrent);
+  EXPECT_TRUE(m.ModelChanged);
+  EXPECT_EQ(Ui().PileTypeBtn->text(), Ui().CompPileWithConcrete->text());
+  EXPECT_TRUE(Form->PileTypeMenu->actions()[2]->isChecked());
+  EXPECT_FALSE(Form->PileTypeMenu->actions()[0]->isChecked());
+  for (QAction* fill : {Ui().CompPileWithBars, Ui().CompPileWithTube}) {
+    fill->trigger();
+    EXPECT_FALSE(Ui().PlastCalcRdBtn->isVisible());
+    EXPECT_FALSE(Ui().ElastCalcRdBtn->isVisible());
+  }
+  for (QAction* fill : {Ui().EmptyPile, Ui().FilledPile}) {
+    fill->trigger();
+    EXPECT_TRUE(Ui().PlastCalcRdBtn->isVisible());
+    EXPECT_TRUE(Ui().ElastCalcRdBtn->isVisible());
+  }
+  // The buckling note hides the choices while it is open.
+  QTest::mouseClick(Ui().BuckingInfoIcon, Qt::LeftButton);
+  EXPECT_TRUE(Ui().BucklingInfoLbl->isVisible());
+  EXPECT_FALSE(Ui().PlastCalcRdBtn->isVisible());
+  EXPECT_FALSE(Ui().PileTypeBtn->isVisible());
+  Ui().FilledPile->trigger();
+  EXPECT_FALSE(Ui().PlastCalcRdBtn->isVisible());
+  QTest::mouseClick(Ui().BuckingInfoIcon, Qt::LeftButton);
+  EXPECT_FALSE(Ui().BucklingInfoLbl->isVisible());
+  EXPECT_TRUE(Ui().PlastCalcRdBtn->isVisible());
+  EXPECT_TRUE(Ui().PileTypeBtn->isVisible());
+}
+
+TEST_F(MainFormActionsTest, SeriesDesignModeBucklingAndTheSectionPageChoices) {
+  TDesignModel& m = DesignModel;
+  Ui().SelectVXlPile->trigger();
+  EXPECT_EQ(m.PileSeries, 3);
+  EXPECT_EQ(Ui().PileAnimated->Frame(), 2);
+  EXPECT_TRUE(Ui().SelectVXlPile->isChecked());
+  EXPECT_FALSE(Ui().SelectVYlPile->isChecked());
+  QTest::mouseClick(Ui().ElastCalcRdBtn, Qt::LeftButton);
+  EXPECT_EQ(m.PlasticMode, 2);
+  QTest::mouseClick(Ui().PlastCalcRdBtn, Qt::LeftButton);
+  EXPECT_EQ(m.PlasticMode, 1);
+  QTest::mouseClick(Ui().BucklingChkBox, Qt::LeftButton);
+  EXPECT_EQ(m.BucklingMode, 0);
+  Ui().ToolBarPager->setCurrentIndex(4);
+  QTest::mouseClick(Ui().BottomWallCapRdBtn, Qt::LeftButton);
+  QTest::mouseClick(Ui().GraphModeSoilFaceRdBtn, Qt::LeftButton);
+  EXPECT_EQ(m.SectionPageLevel, 2);
+  EXPECT_EQ(m.SectionPageFace, 2);
+  EXPECT_FALSE(m.ModelChanged);  // views are no change of the design
+}
+
+TEST_F(MainFormActionsTest, ProjectFieldsAndDate) {
+  TDesignModel& m = DesignModel;
+  const double time = Frac(m.TargetDate);
+  TypeAndLeave(Ui().ProjectFld, "Harbour wall");
+  TypeAndLeave(Ui().DesignerNameFld, "A. Engineer");
+  EXPECT_EQ(m.TargetTexts[1], "Harbour wall");
+  EXPECT_EQ(m.TargetTexts[2], "-");
+  EXPECT_EQ(m.TargetTexts[3], "A. Engineer");
+  Ui().DatePicker->setDate(QDate(2024, 3, 15));
+  EXPECT_EQ(m.TargetDate, EncodeDate(2024, 3, 15) + time);
+  EXPECT_EQ(Ui().ProjectFld->maxLength(), 69);
+}
+
+// A design read from a file keeps its partial factors; a new design takes its code's.
+TEST_F(MainFormActionsTest, AnOpenedDesignKeepsItsFactorsANewOneTakesTheCodes) {
+  TDesignModel& m = DesignModel;
+  m.PartialFactorSet.GammaM0 = 1.23;
+  m.WallType = 3;
+  m.FillType = 4;
+  m.PileSeries = 3;
+  m.CurrentFileName = "/designs/wall.Vuv";
+  m.ModelChanged = false;
+  Form->SetCalcFrame(1, false);
+  EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.23);
+  EXPECT_EQ(Ui().PileSafety0Fld->text(), "1.23");
+  EXPECT_EQ(Ui().WallTypeBtn->text(), "Zig zag ZavezErod");
+  EXPECT_EQ(Ui().PileTypeBtn->text(), "Composite pile with inner tube");
+  EXPECT_TRUE(Ui().SelectVXlPile->isChecked());
+  EXPECT_EQ(Ui().FileNameFld->text(), "/designs/wall.Vuv");
+  EXPECT_EQ(Ui().ToolBarPager->ActivePage(), 2);
+  EXPECT_TRUE(Form->FAlustettu);
+  EXPECT_EQ(ChangedMark(), "");
+
+  Form->NewCalcModel();
+  EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.0);
+  EXPECT_EQ(Ui().PileSafety0Fld->text(), "1.00");
+  EXPECT_EQ(m.CurrentFileName, "-");
+  EXPECT_EQ(Ui().WallTypeBtn->text(), "ZavezErod");
+  EXPECT_TRUE(Form->PileFrame->isVisible());
+  EXPECT_FALSE(Ui().ToolBarPager->IsCollapsed());
+}
+
+TEST_F(MainFormActionsTest, TheChangedMarkStaysUntilAnotherModelIsApplied) {
+  Ui().FilledPile->trigger();
+  EXPECT_EQ(ChangedMark(), "Modified");
+  Ui().EmptyPile->trigger();
+  EXPECT_EQ(ChangedMark(), "Modified");
+  DesignModel.ModelChanged = false;
+  Form->SetCalcFrame(0, false);
+  EXPECT_EQ(ChangedMark(), "");
+}
+
+TEST_F(MainFormActionsTest, ActionsOfPartsNotBuiltYetAreDisabled) {
+  for (QAction* a : {Ui().OpenAction, Ui().SaveAction, Ui().ExcelAction, Ui().EditConcrete,
+                     Ui().EditArcelor, Ui().EditVXlPiles, Ui().CapasityAction2})
+    EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+  for (QAction* a : {Ui().ExitAction, Ui().HelpAction, Ui().FinCodeAction, Ui().ZavezErodAction,
+                     Ui().CompPileWithTube, Ui().SelectVXlPile})
+    EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+}
+
+}  // namespace
+}  // namespace korvalinjari
