@@ -75,6 +75,11 @@ std::string Joined(const std::vector<std::string>& lines) {
   return s;
 }
 
+std::string SaveAndReadBack(const TempDir& dir, const TXlsWorkbook& book, const std::string& name) {
+  book.SaveToFile(dir.File(name));
+  return Joined(ReadBack(dir, dir.File(name)));
+}
+
 // A table as the section capacity page exports it: the level title over columns 1 to 4, two
 // header rows of texts, then numbered rows of strains with five decimals and forces with two.
 TEST(XlsWorkbook, SectionTableReadsBackWithItsValuesFormatsAndMerge) {
@@ -96,10 +101,7 @@ TEST(XlsWorkbook, SectionTableReadsBackWithItsValuesFormatsAndMerge) {
     for (int c = 1; c <= 4; ++c)
       book.SetNumber(3 + k, c, rows[k][c - 1], c <= 2 ? "0.00000" : "0.00");
   }
-  const std::string path = dir.File("Wall1.xls");
-  book.SaveToFile(path);
-
-  EXPECT_EQ(Joined(ReadBack(dir, path)),
+  EXPECT_EQ(SaveAndReadBack(dir, book, "Wall1.xls"),
             "sheets ['Sheet1']\n"
             "merged 0 1 1 5\n"
             "0 0 text ' ' 'General'\n"
@@ -131,16 +133,14 @@ TEST(XlsWorkbook, SectionTableReadsBackWithItsValuesFormatsAndMerge) {
             "5 4 number 3.25 '0.00'\n");
   // A whole number of sectors after the header; even this small workbook's stream is too long
   // for the mini stream.
-  const auto size = std::filesystem::file_size(path);
+  const auto size = std::filesystem::file_size(dir.File("Wall1.xls"));
   EXPECT_EQ(size % 512, 0u);
   EXPECT_GE(size, 512u + 4096u);
 }
 
 TEST(XlsWorkbook, EmptyWorkbookAndEdgeValuesReadBack) {
   TempDir dir;
-  const std::string empty = dir.File("empty.xls");
-  TXlsWorkbook().SaveToFile(empty);
-  EXPECT_EQ(Joined(ReadBack(dir, empty)), "sheets ['Sheet1']\n");
+  EXPECT_EQ(SaveAndReadBack(dir, TXlsWorkbook(), "empty.xls"), "sheets ['Sheet1']\n");
 
   TXlsWorkbook book;
   book.SetNumber(0, 0, std::numeric_limits<double>::quiet_NaN(), "0.00");
@@ -152,9 +152,7 @@ TEST(XlsWorkbook, EmptyWorkbookAndEdgeValuesReadBack) {
   book.SetText(65535, 255, "last");   // the last cell of the sheet
   book.Merge(3, 0, 5, 0);
   book.Merge(3, 1, 3, 2);
-  const std::string path = dir.File("edges.xls");
-  book.SaveToFile(path);
-  EXPECT_EQ(Joined(ReadBack(dir, path)),
+  EXPECT_EQ(SaveAndReadBack(dir, book, "edges.xls"),
             "sheets ['Sheet1']\n"
             "merged 3 6 0 1\n"
             "merged 3 4 1 3\n"
@@ -191,12 +189,10 @@ TEST(XlsWorkbook, LargeStringTableReadsBack) {
 
 TEST(XlsWorkbook, SavingReplacesAnExistingFile) {
   TempDir dir;
-  const std::string path = dir.File("t.xls");
-  test::WriteFileBytes(path, "old content");
+  test::WriteFileBytes(dir.File("t.xls"), "old content");
   TXlsWorkbook book;
   book.SetText(0, 0, "new");
-  book.SaveToFile(path);
-  EXPECT_EQ(Joined(ReadBack(dir, path)), "sheets ['Sheet1']\n0 0 text 'new' 'General'\n");
+  EXPECT_EQ(SaveAndReadBack(dir, book, "t.xls"), "sheets ['Sheet1']\n0 0 text 'new' 'General'\n");
 }
 
 TEST(XlsWorkbook, FailedSaveRaisesAndLeavesNothingBehind) {
