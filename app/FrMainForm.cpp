@@ -44,6 +44,7 @@
 #include "SystPack.h"
 #include "StatusBar.h"
 #include "TabEnter.h"
+#include "VivuzHzAzWall.h"
 #include "VivuzMuut.h"
 #include "VivuzText.h"
 #include "ui_FrMainForm.h"
@@ -507,7 +508,8 @@ void TMainForm::FormShow() {
   ui->PlastCalcRdBtn->setChecked(DesignModel.PlasticMode == 1);
   ui->ElastCalcRdBtn->setChecked(DesignModel.PlasticMode == 2);
   ui->BucklingChkBox->setChecked(DesignModel.BucklingMode == 1);
-  // 24. The HZ-M/AZ wall-system table is built with the calculation.
+  // 24.
+  BuildHzAzWallTable();
   // 25.
   PileFrame->AlustaMuuttujat();
   MassFrame->AlustaMuuttujat();

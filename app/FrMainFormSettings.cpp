@@ -14,6 +14,7 @@
 #include "Registry.h"
 #include "ResultLists.h"
 #include "SystPack.h"
+#include "VivuzHzAzWall.h"
 #include "VivuzMuut.h"
 #include "VivuzText.h"
 #include "AutomationHost.h"
@@ -181,7 +182,7 @@ void TMainForm::FormDestroy() {
     KillStartUpTimer();
     TimerOn = false;
   }
-  // The HZ-M/AZ wall-system table is freed with the calculation.
+  FreeHzAzWallTable();
   WriteIniSettings();
   KorvalinjariIni.reset();
   SubFrames.clear();

@@ -4,13 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <optional>
 
+#include "AtomicFile.h"
 #include "Checked.h"
 #include "Cp1252.h"
 #include "ErrorUni.h"
@@ -84,53 +83,6 @@ std::string TBinReader::ReadShortString(std::size_t fieldLength) {
   }
   const std::string_view bytes = ReadBytes(fieldLength);
   return Cp1252ToUtf8(bytes.substr(0, n));
-}
-
-// ---- TBinWriter -----------------------------------------------------------------------------
-
-void TBinWriter::WriteU8(uint8_t v) {
-  FData.push_back(static_cast<char>(v));
-}
-
-void TBinWriter::WriteU16(uint16_t v) {
-  FData.push_back(static_cast<char>(v & 0xFF));
-  FData.push_back(static_cast<char>(v >> 8));
-}
-
-void TBinWriter::WriteI16(int16_t v) {
-  WriteU16(static_cast<uint16_t>(v));
-}
-
-void TBinWriter::WriteU32(uint32_t v) {
-  for (int i = 0; i < 4; ++i)
-    FData.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-void TBinWriter::WriteI32(int32_t v) {
-  WriteU32(static_cast<uint32_t>(v));
-}
-
-void TBinWriter::WriteF64(double v) {
-  const uint64_t bits = std::bit_cast<uint64_t>(v);
-  for (int i = 0; i < 8; ++i)
-    FData.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
-}
-
-void TBinWriter::WriteBytes(std::string_view bytes) {
-  FData.append(bytes);
-}
-
-void TBinWriter::WriteZeros(std::size_t count) {
-  FData.append(count, '\0');
-}
-
-void TBinWriter::WriteShortString(std::string_view utf8, std::size_t fieldLength) {
-  std::string bytes = Utf8ToCp1252(utf8);
-  if (bytes.size() > fieldLength) bytes.resize(fieldLength);
-  if (bytes.size() > 255) bytes.resize(255);
-  WriteU8(static_cast<uint8_t>(bytes.size()));
-  FData.append(bytes);
-  WriteZeros(fieldLength - bytes.size());
 }
 
 std::string CutToField(std::string_view utf8, std::size_t count) {
@@ -300,69 +252,6 @@ int ReadWholeFile(const std::string& name, std::string& data) {
   }
   ::close(fd);
   return 0;
-}
-
-[[noreturn]] void RaiseWriteError(const std::string& name, const std::string& what, int err) {
-  throw EInOutError("Cannot save file " + name + ": " + what +
-                    (err != 0 ? std::string(" (") + std::strerror(err) + ")" : std::string()));
-}
-
-std::atomic<unsigned> TempCounter{0};
-
-// Writes the bytes into a new file beside `name` and renames it over `name`: the old file stays
-// whole until the new one is complete on disk.
-void ReplaceFile(const std::string& path, const std::string& bytes) {
-  if (path.empty()) RaiseWriteError(path, "no file name", 0);
-  const std::string name = FileToReplace(path);
-  struct stat old {};
-  const bool hadOld = ::stat(name.c_str(), &old) == 0;
-  if (hadOld && S_ISDIR(old.st_mode)) RaiseWriteError(name, "a folder has that name", EISDIR);
-
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = name + ".~" + std::to_string(::getpid()) + "_" + std::to_string(TempCounter++) + ".tmp";
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) RaiseWriteError(name, "cannot create the temporary file " + temp, errno);
-
-  std::string what;
-  bool ok = true;
-  if (hadOld && ::fchmod(fd, old.st_mode & 07777) != 0) {
-    // Keeping the old permissions is a courtesy; the content matters more.
-  }
-  int err = WriteAllBytes(fd, bytes);
-  if (err != 0) {
-    ok = false;
-    what = "write failed";
-  } else if (::fsync(fd) != 0) {
-    ok = false;
-    err = errno;
-    what = "flush to disk failed";
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-    what = "close failed";
-  }
-  if (ok && ::rename(temp.c_str(), name.c_str()) != 0) {
-    ok = false;
-    err = errno;
-    what = "cannot replace the old file";
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    RaiseWriteError(name, what, err);
-  }
-  // Make the rename itself durable; a failure here does not undo a complete save.
-  std::string folder = ExtractFilePath(name);
-  if (folder.empty()) folder = ".";
-  const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
 }
 
 // The time stamp of a file id, computed as the stored ids were: the value in whole milliseconds
@@ -644,7 +533,7 @@ void TBinDataFile::WriteFileBytes(const std::string& bytes, bool createFolders) 
       ForceFolder(folder);
     }
   }
-  ReplaceFile(FFileName, bytes);
+  WriteFileAtomically(FFileName, bytes);
 }
 
 void TBinDataFile::BlockWriteFile() {

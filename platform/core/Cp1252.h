@@ -22,6 +22,9 @@ std::string Utf8ToCodePage(std::string_view utf8, int codePage, bool* lossless =
 std::string Latin1ToUtf8(std::string_view bytes);
 std::string Utf8ToLatin1(std::string_view utf8, bool* lossless = nullptr);
 
+// UTF-16 code units of a UTF-8 text; a malformed byte becomes U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view utf8);
+
 bool IsValidUtf8(std::string_view text);
 // Number of characters (code points) of valid UTF-8.
 std::size_t Utf8Length(std::string_view text);

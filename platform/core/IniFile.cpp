@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <utility>
 
-#include "KnownFolders.h"
+#include "AtomicFile.h"
+#include "Exceptions.h"
 
 namespace korvalinjari {
 
@@ -104,38 +104,15 @@ bool ParseInteger(std::string_view s, int& result) {
   return true;
 }
 
-// Writes the whole text to a new file beside `fileName` and renames it over the old one, so
-// that a failed write leaves the last good copy in place.
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
-  const std::string fileName = FileToReplace(path);
-  const std::size_t slash = fileName.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : fileName.substr(0, slash);
-  const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
-  if (name.empty()) return false;
-  std::string temp = (folder.empty() ? std::string() : folder) + "/." + name + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  // Keep the permissions of the file being replaced; a new file gets the usual ones.
-  struct stat st {};
-  mode_t mode;
-  if (::stat(fileName.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
+// A failed save keeps the last good copy of the file.
+bool SaveFile(const std::string& path, const std::string& text) {
+  try {
+    WriteFileAtomically(path, text);
+    return true;
+  } catch (const EInOutError&) {
+    return false;
   }
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAllBytes(fd, text) == 0;
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), fileName.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
 }
-
-}  // namespace
-
-namespace {
 
 TIniFile::TFileStamp StampOf(const std::string& fileName) {
   TIniFile::TFileStamp stamp;
@@ -250,7 +227,7 @@ bool TIniFile::Save() {
     for (const Line& l : s.Lines)
       out += l.Text + "\n";
   }
-  const bool ok = WriteFileAtomically(FFileName, out);
+  const bool ok = SaveFile(FFileName, out);
   if (ok) FStamp = StampOf(FFileName);
   return ok;
 }

@@ -26,6 +26,7 @@
 #include "SheetPileDat.h"
 #include "StatusBar.h"
 #include "FrTeras.h"
+#include "VivuzHzAzWall.h"
 #include "VivuzText.h"
 
 namespace korvalinjari {
@@ -63,6 +64,8 @@ TEST_F(MainFormTest, StartsWithANewDesignEveryListReadAndThePilePageOpen) {
   EXPECT_GT(BarSizeLists[1]->GetListCount(), 3);
   EXPECT_EQ(BarSizeLists[1]->ListaIndex(), 1);
   EXPECT_GT(ConcreteLists[2]->GetListCount(), 3);  // the concrete selection's display list
+  ASSERT_TRUE(HzAzWallTable);
+  EXPECT_EQ(HzAzWallTable->size(), 792u);
   EXPECT_EQ(Messages.Count(), 0u) << Messages.Last().Text;
 
   // The window: the pile page and its frame, the version, English on an English desktop.

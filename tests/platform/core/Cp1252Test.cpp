@@ -131,5 +131,14 @@ TEST(Cp1252, LengthAndLeftCountCharactersNotBytes) {
             "a\xC3");
 }
 
+TEST(Cp1252, Utf16KeepsEveryCharacterAndReplacesMalformedBytes) {
+  EXPECT_EQ(Utf8ToUtf16("Pä€σ😀"), u"P\u00E4\u20AC\u03C3\U0001F600");
+  EXPECT_EQ(Utf8ToUtf16("😀"), std::u16string({0xD83D, 0xDE00}));  // a surrogate pair
+  EXPECT_EQ(Utf8ToUtf16("a\xC3"
+                        "b\xED\xA0\x80"),
+            u"a\uFFFDb\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(Utf8ToUtf16(""), u"");
+}
+
 }  // namespace
 }  // namespace korvalinjari
