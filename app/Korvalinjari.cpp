@@ -1,5 +1,7 @@
 #include "Korvalinjari.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <memory>
 
 #include "Application.h"
@@ -32,6 +34,14 @@ void StartProgramLog() {
 }
 
 void InstallUserInterfaceServices() {
+  // Window rectangles are kept on the desktop of all screens.
+  SetDesktopRectProvider([] {
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens())
+      desktop = desktop.united(screen->geometry());
+    return TRect{desktop.left(), desktop.top(), desktop.left() + desktop.width(),
+                 desktop.top() + desktop.height()};
+  });
   InstallAppMessageDialog();
   InstallLogoPictures();
   SetEntryFieldErrorHandler([](TPictureField* field, int code, const std::string& text) {

@@ -1,0 +1,195 @@
+// The main window's INI file, registry value and closing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <filesystem>
+
+#include "AutomationHost.h"
+#include "FrMainForm.h"
+#include "FrMainFrame.h"
+#include "KaytPara.h"
+#include "MainFormFixture.h"
+#include "VivuzText.h"
+
+namespace korvalinjari {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An automation server that some client holds.
+class THeldHost : public TNullAutomationHost {
+ public:
+  int LiveObjectCount() const override { return 1; }
+};
+
+class MainFormSettingsTest : public test::ProgramFixture {
+ protected:
+  // Info lines are logged too.
+  void LogInfo() {
+    SetCommandLine(std::vector<std::string>{"-loglevel:Info"});
+    ApplyLogLevelParam();
+    SetCommandLine(std::vector<std::string>{});
+  }
+  TIniFile Ini() const { return TIniFile(IniPath()); }
+};
+
+TEST_F(MainFormSettingsTest, ReadsTheWindowsKeysWithTheirDefaultsAndCuts) {
+  // A "MainForm" value is read up to its 30th character: the rest would make it 1200 wide.
+  test::WriteFileBytes(IniPath(),
+                       "[Forms]\r\n"
+                       "MainForm=0000000000000000000000100,120,1300,1000\r\n"
+                       "ColumnWidth2=77\r\n"
+                       "[Settings]\r\n"
+                       "DefaultCode=170\r\n"
+                       "[UnitPrices]\r\n"
+                       "TavoPileMaterial=1234.6\r\n"
+                       "[Colors]\r\n"
+                       "BackgroundkBeginColo=255\r\n");
+  Start();
+  EXPECT_EQ(Form->geometry().topLeft(), QPoint(100, 120));
+  EXPECT_LT(Form->width(), 1200);
+  EXPECT_EQ(DirectoryFormRect, (TRect{10, 10, 310, 210}));
+  EXPECT_EQ(DirSplitterPos, 50);
+  const int widths[4] = {180, 90, 77, 135};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(Form->TMSFrame1->GetFileColWidth(i), widths[i]);
+  // The default code becomes the design's code, without a changed mark.
+  EXPECT_EQ(DesignModel.DefaultDesignCode, MakeNormi(170, 170, 2));
+  EXPECT_EQ(DesignModel.DesignCode, MakeNormi(170, 170, 2));
+  EXPECT_TRUE(Ui().NedCodeAction->isChecked());
+  EXPECT_FALSE(DesignModel.ModelChanged);
+  EXPECT_EQ(DesignModel.UnitPriceSet[1][1], 1234.6);
+  EXPECT_EQ(DrawingColors->GetColor(0), 255u);
+  EXPECT_EQ(Ui().BottomCapPanel->StartColor(), QColor(255, 0, 0));
+  EXPECT_EQ(UpdateMode, 3);  // no UpdateMode key: monthly, on
+}
+
+TEST_F(MainFormSettingsTest, WithoutADefaultCodeTheCodeIs161) {
+  Start();
+  EXPECT_EQ(DesignModel.DefaultDesignCode, MakeNormi(161, 161, 2));
+  EXPECT_EQ(DesignModel.DesignCode, MakeNormi(161, 161, 2));
+}
+
+// The exit writes the window's keys into the INI file as it then stands: what the settings
+// dialog wrote meanwhile stays.
+TEST_F(MainFormSettingsTest, ExitWritesItsKeysAndKeepsWhatOthersWrote) {
+  fs::create_directories(ProgDir() + "WorkDir");
+  Start();
+  Form->setGeometry(50, 60, 1150, 870);
+  Ui().SweCodeAction->trigger();
+  Form->DefaultCodeChkBoxClick(nullptr);  // not checked: nothing changes
+  Ui().DefaultCodeChkBox->setChecked(true);
+  Form->DefaultCodeChkBoxClick(Ui().DefaultCodeChkBox);
+  DesignModel.ModelChanged = false;
+  {
+    TIniFile settingsDialog(IniPath());
+    ASSERT_TRUE(settingsDialog.WriteBool("Settings", "SoundOn", false));
+    ASSERT_TRUE(settingsDialog.WriteInteger("Colors", "SoilColor", 42));
+  }
+  ASSERT_TRUE(CloseForm());
+  const TIniFile ini = Ini();
+  EXPECT_EQ(ini.ReadString("Forms", "MainForm", ""), "50,60,1200,930");
+  EXPECT_EQ(ini.ReadString("Forms", "DirectoryForm", ""), "10,10,310,210");
+  EXPECT_EQ(ini.ReadInteger("Forms", "DirSplitterPos", 0), 50);
+  EXPECT_EQ(ini.ReadString("Application", "WorkDir", ""), ProgDir() + "WorkDir");
+  EXPECT_EQ(ini.ReadString("Application", "AppDir", ""), ProgDir());
+  EXPECT_EQ(ini.ReadInteger("Settings", "DefaultCode", 0), 162);
+  EXPECT_EQ(ini.ReadString("Settings", "SoundOn", ""), "0");
+  EXPECT_EQ(ini.ReadInteger("Colors", "SoilColor", 0), 42);
+  EXPECT_FALSE(ini.ValueExists("Settings", "UpdateMode"));  // written only by the dialog
+}
+
+TEST_F(MainFormSettingsTest, AWorkFolderThatIsGoneFallsBackToTheDefaultThenTheProgramFolder) {
+  LogInfo();
+  test::WriteFileBytes(IniPath(), "[Application]\r\nWorkDir=" + Root.Dir() + "deleted\r\n");
+  fs::create_directories(ProgDir() + "WorkDir");
+  Start();
+  EXPECT_EQ(WorkDir, ProgDir() + "WorkDir");
+  EXPECT_NE(LogText().find("(Info): Oletustyöhakemisto (" + ProgDir() + "WorkDir)"),
+            std::string::npos);
+  Form.reset();
+  fs::remove(ProgDir() + "WorkDir");
+  Start();
+  EXPECT_EQ(WorkDir, ProgDir());
+  EXPECT_NE(LogText().find("(Info): Sovellustyöhakemisto (" + ProgDir() + ")"), std::string::npos);
+}
+
+TEST_F(MainFormSettingsTest, AnIniFileThatCannotBeUsedIsLoggedAndPassedOver) {
+  fs::create_directories(IniPath());  // a folder where the file should be
+  Start();
+  EXPECT_EQ(DesignModel.DefaultDesignCode, MakeNormi(161, 161, 2));
+  EXPECT_TRUE(Form->isVisible());
+  EXPECT_NE(LogText().find("FMF:RIF2 the INI file could not be written"), std::string::npos);
+  ASSERT_TRUE(CloseForm());
+  EXPECT_NE(LogText().find("FMF:SIF the INI file could not be written"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(IniPath()));
+}
+
+TEST_F(MainFormSettingsTest, ARegistryThatRefusesTheWriteIsLoggedAndPassedOver) {
+  test::WriteFileBytes(Root.File("registry"), "not a folder");
+  Start();
+  EXPECT_TRUE(Form->FAlustettu);
+  EXPECT_NE(LogText().find("FMF:RIF AppDir could not be written to the registry"),
+            std::string::npos);
+}
+
+TEST_F(MainFormSettingsTest, AnIniFileLeftInThePublicFolderMovesOnce) {
+  LogInfo();
+  Start();
+  // The installed program: its data folders are the user's and the public documents'.
+  SetExecutablePathForTests("/opt/korvalinjari-test/korvalinjari");
+  const std::string oldFile = Root.Dir() + "public/Tavo/korvalinjari/korvalinjari.INI";
+  const std::string newFile = Root.Dir() + "home/Documents/Tavo/korvalinjari/korvalinjari.INI";
+  fs::create_directories(fs::path(oldFile).parent_path());
+  fs::create_directories(fs::path(newFile).parent_path());
+  test::WriteFileBytes(oldFile, "[Settings]\r\nDefaultCode=163\r\n");
+  Form->MoveIniToUserFolder();
+  EXPECT_FALSE(fs::exists(oldFile));
+  EXPECT_EQ(test::ReadFileBytes(newFile), "[Settings]\r\nDefaultCode=163\r\n");
+  EXPECT_NE(LogText().find("(Info): INI tiedosto siirretty uuteen sijaintiin."), std::string::npos);
+  // An INI file already in the user's folder is never overwritten.
+  test::WriteFileBytes(oldFile, "old");
+  Form->MoveIniToUserFolder();
+  EXPECT_EQ(test::ReadFileBytes(oldFile), "old");
+  EXPECT_EQ(test::ReadFileBytes(newFile), "[Settings]\r\nDefaultCode=163\r\n");
+}
+
+TEST_F(MainFormSettingsTest, ClosingAsksAboutUnsavedChanges) {
+  Start();
+  Ui().FilledPile->trigger();
+  ASSERT_TRUE(DesignModel.ModelChanged);
+
+  Messages.Answer(mrCancel);
+  EXPECT_FALSE(Form->close());
+  EXPECT_TRUE(Form->isVisible());
+  EXPECT_TRUE(DesignModel.ModelChanged);
+  EXPECT_EQ(Messages.Last().Text, "Save the modified input values?");
+  EXPECT_EQ(Messages.Last().DlgType, mtConfirmation);
+  EXPECT_EQ(Messages.Last().Buttons, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel));
+
+  // Yes: the design cannot be saved yet, so nothing is lost and the window stays.
+  Messages.Answer(mrYes).Answer(mrOk);
+  EXPECT_FALSE(Form->close());
+  EXPECT_TRUE(Form->isVisible());
+  EXPECT_TRUE(DesignModel.ModelChanged);
+  EXPECT_NE(Messages.Last().Text.find("not available"), std::string::npos);
+
+  Messages.Answer(mrNo);
+  const size_t asked = Messages.Count();
+  EXPECT_TRUE(CloseForm());
+  EXPECT_EQ(Messages.Count(), asked + 1);
+  EXPECT_EQ(Ini().ReadInteger("Settings", "DefaultCode", 0), 161);  // the INI keys are written
+}
+
+TEST_F(MainFormSettingsTest, NeverClosesWhileAutomationClientsHoldIt) {
+  Start();
+  SetAutomationHost(std::make_unique<THeldHost>());
+  EXPECT_FALSE(Form->close());
+  EXPECT_EQ(Messages.Last().Text, UIText(10));
+  EXPECT_EQ(Messages.Last().DlgType, mtError);
+  SetAutomationHost(nullptr);
+  EXPECT_TRUE(CloseForm());
+}
+
+}  // namespace
+}  // namespace korvalinjari

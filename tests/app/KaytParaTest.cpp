@@ -1,0 +1,173 @@
+#include "KaytPara.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "AppHints.h"
+#include "ColorList.h"
+#include "IniFile.h"
+#include "KaytMuut.h"
+#include "TestSupport.h"
+#include "VivuzText.h"
+
+namespace korvalinjari {
+namespace {
+
+// The settings globals are put back after each test.
+class KaytParaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FLanq = {InterfaceLanq, PrinterLanq};
+    FCharSets = {InterfaceCharSet, PrinterCharSet};
+    FFlags = {SoundOn, ShowHintBar};
+    FUpdate = UpdateMode;
+    FFont = InterfaceFontSize;
+    FHints = ApplicationHints();
+  }
+  void TearDown() override {
+    InterfaceLanq = FLanq[0];
+    PrinterLanq = FLanq[1];
+    InterfaceCharSet = FCharSets[0];
+    PrinterCharSet = FCharSets[1];
+    SoundOn = FFlags[0];
+    ShowHintBar = FFlags[1];
+    UpdateMode = FUpdate;
+    InterfaceFontSize = FFont;
+    ApplicationHints() = FHints;
+  }
+  TIniFile IniWith(const std::string& text) {
+    test::WriteFileBytes(Dir.File("k.ini"), text);
+    return TIniFile(Dir.File("k.ini"));
+  }
+  test::TempDir Dir;
+
+ private:
+  std::array<TLanguageFlag, 2> FLanq{};
+  std::array<uint16_t, 2> FCharSets{};
+  std::array<bool, 2> FFlags{};
+  int32_t FUpdate = 0, FFont = 0;
+  TApplicationHints FHints;
+};
+
+// Only the exact Finnish language id starts the program in Finnish.
+TEST_F(KaytParaTest, StartValuesByTheUsersLanguage) {
+  const std::pair<const char*, TLanguageFlag> cases[] = {
+      {"1035", LanqFinnish}, {"1034", LanqEnglish}, {"2057", LanqEnglish}, {"1053", LanqEnglish}};
+  for (const auto& [id, lanq] : cases) {
+    test::ScopedEnv env("KORVALINJARI_LANGID", id);
+    SoundOn = ShowHintBar = false;
+    InterfaceCharSet = PrinterCharSet = 5;
+    KaytParaInit();
+    EXPECT_EQ(InterfaceLanq, lanq) << id;
+    EXPECT_EQ(PrinterLanq, lanq) << id;
+    EXPECT_TRUE(SoundOn && ShowHintBar && ApplicationHints().ShowHint);
+    EXPECT_EQ(InterfaceCharSet, 0);
+    EXPECT_EQ(PrinterCharSet, 0);
+  }
+}
+
+TEST_F(KaytParaTest, AnIniFileWithoutSettingsKeepsTheStartValuesButTurnsTheUpdateCheckOn) {
+  InterfaceLanq = PrinterLanq = LanqFinnish;
+  SoundOn = ShowHintBar = true;
+  UpdateMode = 0;
+  ReadUserSettings(IniWith("[Colors]\r\nSoilColor=1\r\n"), "Settings", 0);
+  EXPECT_EQ(UpdateMode, 3);
+  EXPECT_TRUE(SoundOn);
+  EXPECT_TRUE(ShowHintBar);
+  EXPECT_EQ(InterfaceLanq, LanqFinnish);
+  EXPECT_EQ(PrinterLanq, LanqFinnish);
+}
+
+TEST_F(KaytParaTest, ReadsEverySettingOfItsSection) {
+  const TIniFile ini = IniWith(
+      "[Settings]\r\nUpdateMode=-2\r\nSoundOn=0\r\nShowHintBar=0\r\nShowHintWin=0\r\n"
+      "HintPause=900\r\nHintHidePause=4000\r\nHintColour=65535\r\nInterfaceLanq=2\r\n"
+      "InterfaceCharSet=238\r\nPrinterLanq=16\r\nPrinterCharSet=70000\r\nInterfaceFontSize=8\r\n");
+  ReadUserSettings(ini, "Settings", 0);
+  EXPECT_EQ(UpdateMode, -2);
+  EXPECT_FALSE(SoundOn);
+  EXPECT_FALSE(ShowHintBar);
+  EXPECT_FALSE(ApplicationHints().ShowHint);
+  EXPECT_EQ(ApplicationHints().HintPause, 900);
+  EXPECT_EQ(ApplicationHints().HintHidePause, 4000);
+  EXPECT_EQ(ApplicationHints().HintColor, 65535u);
+  EXPECT_EQ(InterfaceLanq, LanqSwedish);
+  EXPECT_EQ(InterfaceCharSet, 238);
+  EXPECT_EQ(PrinterLanq, LanqNorwegian);
+  EXPECT_EQ(PrinterCharSet, 0);     // out of 16 bits: kept
+  EXPECT_EQ(InterfaceFontSize, 10);  // read only when asked for
+  ReadUserSettings(ini, "Settings", ReadFontSizeOption);
+  EXPECT_EQ(InterfaceFontSize, 8);
+}
+
+// The fifteen drawing colours: their INI keys (cut to 20 characters) and default values.
+TEST_F(KaytParaTest, TheDrawingColoursKeysAndDefaults) {
+  const std::pair<const char*, TColor> colours[] = {
+      {"BackgroundkBeginColo", 16580350}, {"BackgroundkEndColor", 7327945},
+      {"PileTubeColor", 8421504},         {"SteelBarColor", 8421504},
+      {"TieOutlineeColor", 0},            {"ConcreteColor", 12632256},
+      {"CoordinateAxisColor", 8388608},   {"CoordinateGridColor", 12632256},
+      {"WallCapasity1Color", 255},        {"WallCapasity2Color", 9514440},
+      {"InsidePileCap1Color", 65280},     {"InsidePileCap2Color", 2666240},
+      {"OutsidePileCap1Color", 14803200}, {"OutsidePileCap2Color", 13158400},
+      {"SoilColor", 5667513}};
+  InitLanguageTexts();
+  ASSERT_EQ(DrawingColors->Count(), 15);
+  for (int i = 0; i < 15; ++i) {
+    EXPECT_EQ(DrawingColors->Objects(i).IniStr, colours[i].first) << i;
+    EXPECT_EQ(DrawingColors->GetColor(i), colours[i].second) << i;
+    EXPECT_EQ(DrawingColors->GetFlag(i), 0);
+    EXPECT_EQ(DrawingColors->Strings(i), (*UIStrings)[static_cast<std::size_t>(909 + i)]);
+  }
+  EXPECT_EQ(DrawingColors->GetColor(15), 0u);
+  EXPECT_EQ(DrawingColors->GetColor(-1), 0u);
+  // Only the cut key is read.
+  DrawingColors->ReadIniColors(
+      IniWith("[Colors]\r\nBackgroundkBeginColor=1\r\nSoilColor=2\r\n"), "Colors");
+  EXPECT_EQ(DrawingColors->GetColor(0), 16580350u);
+  EXPECT_EQ(DrawingColors->GetColor(14), 2u);
+  DrawingColors->ReadIniColors(IniWith("[Colors]\r\nBackgroundkBeginColo=3\r\n"), "Colors");
+  EXPECT_EQ(DrawingColors->GetColor(0), 3u);
+  FreeLanguageTexts();
+}
+
+TEST_F(KaytParaTest, TheDisclaimerInTheUsersLanguage) {
+  const auto swedish = DisclaimerTexts(0, 1, 1053, "Tavo AB", "");
+  EXPECT_EQ(swedish.Title, "Viktigt meddelande!");
+  EXPECT_EQ(swedish.Notice,
+            "Användning av programmet och tolkning av beräkningsdata kräver tillräcklig "
+            "sakkunskap av användaren (konstruktör).");
+  EXPECT_EQ(swedish.Responsibility,
+            "Tavo AB och tillverkare av programmet är inte ansvariga för eventuella fel i "
+            "programmet eller direkta och indirekta skador som uppkommit av felaktig tillämpning "
+            "av beräkningsdata.");
+  const auto french = DisclaimerTexts(0, 1, 1036, "Tavo AB", "");
+  EXPECT_EQ(french.Title, "Please observe!");
+  EXPECT_EQ(french.Notice,
+            "The use of the program and results requires good expert knowledge in the field of "
+            "the program (structural designer).");
+  const auto finnish = DisclaimerTexts(0, 0, 1035, "Tavo Zuzera Oy", "");
+  EXPECT_EQ(finnish.Notice,
+            "Ohjelman käyttö ja sen tulosten tulkinta edellyttää käyttäjältä riittävää "
+            "asiantuntemusta.");
+  const auto german = DisclaimerTexts(0, 1, 1031, "X", "");  // no suffix, no full stop
+  EXPECT_EQ(german.Notice,
+            "Zur Benutzung des Programms sind umfangreiche Programmkenntnisse zwingend "
+            "erforderlich");
+  EXPECT_EQ(DisclaimerTexts(1, 0, 1035, "X", "").Notice,
+            "Ohjelma on tarkoitettu tuotteen ja rakennejärjestelmän alustavaan valintaan");
+  EXPECT_EQ(DisclaimerTexts(1, 0, 2057, "X", "").Notice,
+            "The program can only be used for pre-selection of the product and the applied "
+            "structural system");
+  EXPECT_EQ(DisclaimerTexts(2, 1, 1053, "X", "as it was").Notice, "as it was");
+
+  QLabel responsibility, notice("as it was"), title;
+  SetDisclaimerTexts(2, 1, 1053, &responsibility, &notice, &title, "Tavo AB");
+  EXPECT_EQ(notice.text(), "as it was");
+  EXPECT_EQ(title.text(), "Viktigt meddelande!");
+  EXPECT_TRUE(responsibility.text().startsWith("Tavo AB och"));
+}
+
+}  // namespace
+}  // namespace korvalinjari
