@@ -97,6 +97,26 @@ TEST_F(MainFormTest, StartsWithANewDesignEveryListReadAndThePilePageOpen) {
   EXPECT_EQ(TIniFile(IniPath()).ReadString("Application", "AppDir", ""), ProgDir());
 }
 
+// Database files of an older installation are copied into the user's folder once, and the
+// window says so once: the old folder first, then the new one.
+TEST_F(MainFormTest, OlderDatabaseFilesAreAnnouncedOnce) {
+  const std::string oldDir = Root.Dir() + "public/Tavo/korvalinjari/";
+  std::filesystem::create_directories(oldDir);
+  std::filesystem::copy_file(ProgDir() + "BETONI.BIN", oldDir + "BETONI.BIN");
+  Start();
+  ASSERT_EQ(Messages.Count(), 1u);
+  // The window is being created: its texts are still the built-in Finnish ones.
+  EXPECT_EQ(Messages.Last().Text, "Kansiosta " + oldDir +
+                                      " löytyi vakioarvotiedostoja, jotka on nyt siirretty "
+                                      "kansioon " +
+                                      Root.Dir() + "home/Documents/Tavo/korvalinjari/.");
+  EXPECT_EQ(Messages.Last().DlgType, mtInformation);
+  EXPECT_EQ(Messages.Last().Buttons, Btn(mbOK));
+  Form.reset();
+  Start();
+  EXPECT_EQ(Messages.Count(), 1u);
+}
+
 TEST_F(MainFormTest, PagesShowTheirFramesAndHelpContexts) {
   Start();
   const std::pair<int, QWidget*> frames[] = {
