@@ -9,9 +9,4 @@ build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORV_BUILD_TESTS=OFF \
   -DKORV_BUILD_BENCH=ON
 cmake --build "$build" -j "$(nproc)"
-exe="$build/bin/korvalinjari"
-if [ -x "$exe" ]; then
-  exec "$exe" "$@"
-fi
-echo "Built the libraries and benchmarks in $build. The Korvalinjari program itself is not"
-echo "part of this build yet, so there is nothing to start."
+exec "$build/bin/korvalinjari" "$@"
