@@ -766,130 +766,124 @@ void TMainForm::ChangeLanguage() {
 }
 
 void TMainForm::ApplyTexts() {
-  auto hint = [](auto* target, int index) {
-    if constexpr (std::is_base_of_v<QAction, std::remove_pointer_t<decltype(target)>>)
-      SetActionHint(target, UIText(index));
-    else
-      SetControlHint(target, UIText(index));
+  // Each control or action with the number of its caption and of its hint (-1: none). A hint
+  // holds the tool tip before its vertical bar and the hint bar's text after it.
+  struct TTextPlace {
+    QObject* Target;
+    int Caption;
+    int Hint;
   };
-  auto caption = [](auto* target, int index) { target->setText(Text(index)); };
-  auto bar = [](TRibbonToolBar* target, int index) { target->SetCaption(Text(index)); };
-
-  hint(ui->OpenAction, 100);
-  hint(ui->SaveAction, 101);
-  hint(ui->ExitAction, 102);
-  ui->ToolBarPager->FileTabButton()->setText(Text(105));
+  const Ui::TMainForm& u = *ui;
+  const TTextPlace places[] = {
+      {u.OpenAction, -1, 100},
+      {u.SaveAction, -1, 101},
+      {u.ExitAction, -1, 102},
+      {u.ToolBarPager->FileTabButton(), 105, -1},
+      {u.FinCodeAction, 34, -1},
+      {u.SweCodeAction, 35, -1},
+      {u.NorCodeAction, 36, -1},
+      {u.GerCodeAction, 37, -1},
+      {u.UKCodeAction, 38, -1},
+      {u.NedCodeAction, 39, -1},
+      {u.PolCodeAction, 53, -1},
+      {u.CodeToolBar, 115, -1},
+      {u.CodeMenuBtn, -1, 116},
+      {u.DefaultCodeChkBox, 118, 119},
+      {u.SafetyFactorToolBar, 120, -1},
+      {u.PileSafetyLbl, 121, -1},
+      {u.PileSafety0Fld, -1, 122},
+      {u.PileSafety1Fld, -1, 123},
+      {u.BarSafetyLbl, 124, -1},
+      {u.BarSafetyFld, -1, 125},
+      {u.BetSafetyLbl, 126, -1},
+      {u.BetSafetyFld, -1, 127},
+      {u.ProjectToolBar, 130, -1},
+      {u.ProjectLbl, 131, -1},
+      {u.ProjectFld, -1, 132},
+      {u.PileIdentifierLbl, 133, -1},
+      {u.PileIdentifierFld, -1, 134},
+      {u.DesignerNameLbl, 135, -1},
+      {u.DesignerNameFld, -1, 136},
+      {u.DateLbl, 137, -1},
+      {u.DatePicker, -1, 138},
+      {u.FileNameLbl, 139, -1},
+      {u.WallTypeToolBar, 140, -1},
+      {u.WallTypeBtn, -1, 141},
+      {u.LockTypeBtn, -1, 142},
+      {u.VxTypeToolBar, 143, -1},
+      {u.PileTypeToolBar, 144, -1},
+      {u.PileTypeBtn, -1, 145},
+      {u.PlastCalcRdBtn, 146, 147},
+      {u.ElastCalcRdBtn, 148, 149},
+      {u.BucklingChkBox, 150, 151},
+      {u.ZavezErodAction, 55, 56},
+      {u.VYPileWallAction, 57, 58},
+      {u.ZigZagWallAction, 59, 60},
+      {u.SelectVXlPile, 64, 65},
+      {u.SelectVYlPile, 66, 67},
+      {u.EmptyPile, 70, 71},
+      {u.FilledPile, 72, 73},
+      {u.CompPileWithConcrete, 74, 75},
+      {u.CompPileWithBars, 76, 77},
+      {u.CompPileWithTube, 78, 79},
+      {u.GrapsToolBar, 160, -1},
+      // The graph buttons show their actions, hints included.
+      {u.CapasityAction2, -1, 162},
+      {u.CapasityAction3, -1, 163},
+      {u.ConcStressAction, -1, 164},
+      {u.GiveNChkBoxLevel1, 1017, -1},
+      {u.GiveMChkBoxLevel1, 1018, -1},
+      {u.GiveNChkBoxLevel2, 1017, -1},
+      {u.GiveMChkBoxLevel2, 1018, -1},
+      {u.MNVToolBarLevel1, 380, -1},
+      {u.MNVToolBarLevel2, 381, -1},
+      {u.TableModeToolBar, 165, -1},
+      {u.TopWallCapRdBtn, 166, 167},
+      {u.BottomWallCapRdBtn, 168, 169},
+      {u.ExcelToolBar, 170, -1},
+      {u.ExcelAction, -1, 171},
+      {u.GraphModeAirFaceRdBtn, 173, 173},
+      {u.GraphModeSoilFaceRdBtn, 172, 172},
+      {u.CostToolBar, 175, -1},
+      {u.SaveCostsAction, 186, 187},
+      {u.PileEditToolBar, 190, -1},
+      {u.EditVXlPiles, 191, 192},
+      {u.EditVYlPiles, 193, 194},
+      {u.EditPileStrengths, 195, 196},
+      {u.SheetEditToolBar, 197, -1},
+      {u.EditArcelor, 198, 199},
+      {u.EditHoeschU, 200, 201},
+      {u.EditHoeschZ, 202, 203},
+      {u.EditVitkovice, 204, 205},
+      {u.EditSheetStrengths, 206, 207},
+      {u.EditAnshanZizhu, 208, 209},
+      {u.BarEditToolBar, 210, -1},
+      {u.EditBarSize, 211, 212},
+      {u.EditBarStrength, 213, 214},
+      {u.ConcEditToolBar, 215, -1},
+      {u.EditConcrete, 216, 217},
+      {u.EditEmiratesSteel, 218, 219},
+      {u.PileNameLbl, 220, -1},
+      {u.SteelGradeLbl, 221, -1},
+      {u.FdInfoLbl, 223, -1},
+  };
+  for (const TTextPlace& place : places) {
+    if (place.Caption >= 0) {
+      if (auto* bar = qobject_cast<TRibbonToolBar*>(place.Target))
+        bar->SetCaption(Text(place.Caption));
+      else
+        place.Target->setProperty("text", Text(place.Caption));
+    }
+    if (place.Hint >= 0) {
+      if (auto* action = qobject_cast<QAction*>(place.Target))
+        SetActionHint(action, UIText(place.Hint));
+      else
+        SetControlHint(qobject_cast<QWidget*>(place.Target), UIText(place.Hint));
+    }
+  }
   for (int page = 0; page < 7; ++page)
     ui->ToolBarPager->setTabText(page, PageCaption(106 + page));
-  QAction* const codes[] = {ui->FinCodeAction, ui->SweCodeAction, ui->NorCodeAction,
-                            ui->GerCodeAction, ui->UKCodeAction,  ui->NedCodeAction,
-                            ui->PolCodeAction};
-  const int codeTexts[] = {34, 35, 36, 37, 38, 39, 53};
-  for (int i = 0; i < 7; ++i)
-    caption(codes[i], codeTexts[i]);
-  bar(ui->CodeToolBar, 115);
-  hint(ui->CodeMenuBtn, 116);
-  caption(ui->DefaultCodeChkBox, 118);
-  hint(ui->DefaultCodeChkBox, 119);
-  bar(ui->SafetyFactorToolBar, 120);
-  caption(ui->PileSafetyLbl, 121);
-  hint(ui->PileSafety0Fld, 122);
-  hint(ui->PileSafety1Fld, 123);
-  caption(ui->BarSafetyLbl, 124);
-  hint(ui->BarSafetyFld, 125);
-  caption(ui->BetSafetyLbl, 126);
-  hint(ui->BetSafetyFld, 127);
-  bar(ui->ProjectToolBar, 130);
-  caption(ui->ProjectLbl, 131);
-  hint(ui->ProjectFld, 132);
-  caption(ui->PileIdentifierLbl, 133);
-  hint(ui->PileIdentifierFld, 134);
-  caption(ui->DesignerNameLbl, 135);
-  hint(ui->DesignerNameFld, 136);
-  caption(ui->DateLbl, 137);
-  hint(ui->DatePicker, 138);
-  caption(ui->FileNameLbl, 139);
-  bar(ui->WallTypeToolBar, 140);
-  hint(ui->WallTypeBtn, 141);
-  hint(ui->LockTypeBtn, 142);
-  bar(ui->VxTypeToolBar, 143);
-  bar(ui->PileTypeToolBar, 144);
-  hint(ui->PileTypeBtn, 145);
-  caption(ui->PlastCalcRdBtn, 146);
-  hint(ui->PlastCalcRdBtn, 147);
-  caption(ui->ElastCalcRdBtn, 148);
-  hint(ui->ElastCalcRdBtn, 149);
-  caption(ui->BucklingChkBox, 150);
-  hint(ui->BucklingChkBox, 151);
   SetHTMLLabelText(ui->BucklingInfoLbl, UIText(152));
-  QAction* const walls[] = {ui->ZavezErodAction, ui->VYPileWallAction, ui->ZigZagWallAction};
-  for (int i = 0; i < 3; ++i) {
-    caption(walls[i], 55 + 2 * i);
-    hint(walls[i], 56 + 2 * i);
-  }
-  QAction* const series[] = {ui->SelectVXlPile, ui->SelectVYlPile};
-  for (int i = 0; i < 2; ++i) {
-    caption(series[i], 64 + 2 * i);
-    hint(series[i], 65 + 2 * i);
-  }
-  QAction* const fills[] = {ui->EmptyPile, ui->FilledPile, ui->CompPileWithConcrete,
-                            ui->CompPileWithBars, ui->CompPileWithTube};
-  for (int i = 0; i < 5; ++i) {
-    caption(fills[i], 70 + 2 * i);
-    hint(fills[i], 71 + 2 * i);
-  }
-  bar(ui->GrapsToolBar, 160);
-  // The graph buttons show their actions, hints included.
-  hint(ui->CapasityAction2, 162);
-  hint(ui->CapasityAction3, 163);
-  hint(ui->ConcStressAction, 164);
-  caption(ui->GiveNChkBoxLevel1, 1017);
-  caption(ui->GiveMChkBoxLevel1, 1018);
-  caption(ui->GiveNChkBoxLevel2, 1017);
-  caption(ui->GiveMChkBoxLevel2, 1018);
-  bar(ui->MNVToolBarLevel1, 380);
-  bar(ui->MNVToolBarLevel2, 381);
-  bar(ui->TableModeToolBar, 165);
-  caption(ui->TopWallCapRdBtn, 166);
-  hint(ui->TopWallCapRdBtn, 167);
-  caption(ui->BottomWallCapRdBtn, 168);
-  hint(ui->BottomWallCapRdBtn, 169);
-  bar(ui->ExcelToolBar, 170);
-  hint(ui->ExcelAction, 171);
-  caption(ui->GraphModeAirFaceRdBtn, 173);
-  hint(ui->GraphModeAirFaceRdBtn, 173);
-  caption(ui->GraphModeSoilFaceRdBtn, 172);
-  hint(ui->GraphModeSoilFaceRdBtn, 172);
-  bar(ui->CostToolBar, 175);
-  caption(ui->SaveCostsAction, 186);
-  hint(ui->SaveCostsAction, 187);
-  bar(ui->PileEditToolBar, 190);
-  caption(ui->EditVXlPiles, 191);
-  hint(ui->EditVXlPiles, 192);
-  caption(ui->EditVYlPiles, 193);
-  hint(ui->EditVYlPiles, 194);
-  caption(ui->EditPileStrengths, 195);
-  hint(ui->EditPileStrengths, 196);
-  bar(ui->SheetEditToolBar, 197);
-  QAction* const sheetEditors[] = {ui->EditArcelor,   ui->EditHoeschU,        ui->EditHoeschZ,
-                                   ui->EditVitkovice, ui->EditSheetStrengths, ui->EditAnshanZizhu};
-  for (int i = 0; i < 6; ++i) {
-    caption(sheetEditors[i], 198 + 2 * i);
-    hint(sheetEditors[i], 199 + 2 * i);
-  }
-  bar(ui->BarEditToolBar, 210);
-  caption(ui->EditBarSize, 211);
-  hint(ui->EditBarSize, 212);
-  caption(ui->EditBarStrength, 213);
-  hint(ui->EditBarStrength, 214);
-  bar(ui->ConcEditToolBar, 215);
-  caption(ui->EditConcrete, 216);
-  hint(ui->EditConcrete, 217);
-  caption(ui->EditEmiratesSteel, 218);
-  hint(ui->EditEmiratesSteel, 219);
-  caption(ui->PileNameLbl, 220);
-  caption(ui->SteelGradeLbl, 221);
-  caption(ui->FdInfoLbl, 223);
   // The resistance labels: text 1012 with the level, the face and the level.
   const std::pair<TPictureLabel*, std::array<int, 2>> resistances[] = {
       {ui->MRdLvl1Air, {1008, 1010}},

@@ -1,6 +1,5 @@
 #include "KaytMuut.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -151,31 +150,6 @@ constexpr int kLanguageFileAttempts = 51;
 constexpr uint32_t kLanguageFileRetryMs = 1000;
 constexpr char kBell = '\a';
 
-int ReadWholeFile(const std::string& path, std::string& bytes) {
-  bytes.clear();
-  int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return errno;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      const int err = errno;
-      ::close(fd);
-      bytes.clear();
-      return err;
-    }
-  }
-  ::close(fd);
-  return 0;
-}
-
 TLanguageFileAccess& FileAccess() {
   static TLanguageFileAccess access;
   return access;
@@ -231,7 +205,7 @@ int ReadLanguageFile(TTextList& list, const std::string& fileName, const std::st
   std::string bytes;
   int err = 0;
   for (int attempt = 1;; ++attempt) {
-    err = access.Read ? access.Read(path, bytes) : ReadWholeFile(path, bytes);
+    err = access.Read ? access.Read(path, bytes) : ReadAllBytes(path, bytes);
     if (err == 0 || !IsFileHeld(err) || attempt >= kLanguageFileAttempts) break;
     if (access.Wait)
       access.Wait(kLanguageFileRetryMs);

@@ -1,11 +1,8 @@
 #include "IniFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -13,6 +10,7 @@
 
 #include "AtomicFile.h"
 #include "Exceptions.h"
+#include "KnownFolders.h"
 
 namespace korvalinjari {
 
@@ -143,27 +141,6 @@ bool ChangedRecently(const TIniFile::TFileStamp& stamp) {
   return latest >= now - kRecentWriteWindowSec;
 }
 
-// The whole file; false when it cannot be opened or read (a folder of the name, no permission).
-bool ReadWholeFile(const std::string& fileName, std::string& text) {
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char buffer[8192];
-  bool ok = true;
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      text.append(buffer, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      ok = false;
-      break;
-    }
-  }
-  ::close(fd);
-  return ok;
-}
-
 }  // namespace
 
 TIniFile::TIniFile(std::string fileName) : FFileName(std::move(fileName)) {
@@ -177,7 +154,8 @@ void TIniFile::Reload() {
 void TIniFile::Load() const {
   FStamp = StampOf(FFileName);
   std::string text;
-  FReadFailed = FStamp.Exists && !ReadWholeFile(FFileName, text);
+  // A folder of the name, or a file without read permission, cannot be read.
+  FReadFailed = FStamp.Exists && ReadAllBytes(FFileName, text) != 0;
   Parse(FReadFailed ? std::string() : text);
 }
 

@@ -1,5 +1,6 @@
 #include "KnownFolders.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -203,6 +204,31 @@ bool ForceDirectories(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(ExcludeTrailingSlash(path), ec);
   return DirectoryExists(path);
+}
+
+int ReadAllBytes(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      const int err = errno;
+      ::close(fd);
+      bytes.clear();
+      return err;
+    }
+  }
+  ::close(fd);
+  return 0;
 }
 
 int WriteAllBytes(int fd, std::string_view bytes) {

@@ -43,6 +43,9 @@ bool ForceDirectories(const std::string& path);
 // link points to (so that the link stays and its target gets the new content), else the path.
 std::string FileToReplace(const std::string& path);
 
+// Reads the whole file into `bytes`, going on after an interrupted read. Returns 0, or the errno
+// of the failed open or read (then `bytes` is empty).
+int ReadAllBytes(const std::string& path, std::string& bytes);
 // Writes all the bytes to an open file descriptor, going on after an interrupted or partial
 // write. Returns 0, or the errno of the failed write (EIO for a write that made no progress).
 int WriteAllBytes(int fd, std::string_view bytes);

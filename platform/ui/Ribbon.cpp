@@ -45,20 +45,19 @@ int TRibbonToolBar::CaptionHeight() const {
   return FCaption->fontMetrics().height() + kCaptionGap + 2;
 }
 
-QSize TRibbonToolBar::sizeHint() const {
-  QSize size = QFrame::sizeHint();
+QSize TRibbonToolBar::WideEnoughForCaption(QSize size) const {
   const int captionWidth =
       FCaption->fontMetrics().horizontalAdvance(FCaption->text()) + 2 * kCaptionSideMargin;
   size.setWidth(std::max(size.width(), captionWidth));
   return size;
 }
 
+QSize TRibbonToolBar::sizeHint() const {
+  return WideEnoughForCaption(QFrame::sizeHint());
+}
+
 QSize TRibbonToolBar::minimumSizeHint() const {
-  QSize size = QFrame::minimumSizeHint();
-  const int captionWidth =
-      FCaption->fontMetrics().horizontalAdvance(FCaption->text()) + 2 * kCaptionSideMargin;
-  size.setWidth(std::max(size.width(), captionWidth));
-  return size;
+  return WideEnoughForCaption(QFrame::minimumSizeHint());
 }
 
 void TRibbonToolBar::resizeEvent(QResizeEvent* event) {

@@ -37,6 +37,8 @@ class TRibbonToolBar : public QFrame {
 
  private:
   int CaptionHeight() const;
+  // The size, widened to show the whole caption.
+  QSize WideEnoughForCaption(QSize size) const;
   QLabel* FCaption;
 };
 
