@@ -463,8 +463,9 @@ void TMainForm::FormShow() {
   // 11.
   UserChanged();
   // 12.
-  if (auto* cover = PileFrame->findChild<TPictureField*>(QStringLiteral("ConcreteCoverFld")))
-    cover->SetRangeLo(FixedPointText(kConcreteCoverLowerBound, 0));
+  SetFieldRangeLoFromValue(
+      PileFrame->findChild<TPictureField*>(QStringLiteral("ConcreteCoverFld")), 0,
+      kConcreteCoverLowerBound);
   if (auto* concrete = PileFrame->findChild<QComboBox*>(QStringLiteral("ConcStrengthCbBox"));
       concrete != nullptr && concrete->count() > 1)
     concrete->setCurrentIndex(1);

@@ -68,6 +68,23 @@ std::string FixedPointText(double value, int decimals) {
   return text;
 }
 
+void SetFieldRange(int mode, TPictureField* field, const std::string& text) {
+  if (field == nullptr || (mode != 0 && mode != 1)) return;
+  const bool enabled = field->isEnabled();
+  field->setEnabled(false);
+  if (mode == 0)
+    field->SetRangeLo(text);
+  else
+    field->SetRangeHi(text);
+  field->setEnabled(enabled);
+}
+
+void SetFieldRangeLoFromValue(TPictureField* field, int decimals, double value) {
+  if (decimals < -128 || decimals > 127)
+    throw ERangeError("Decimals " + std::to_string(decimals) + " out of range");
+  SetFieldRange(0, field, FixedPointText(value, std::max(decimals, 0)));
+}
+
 TEntryFieldErrorHandler SetEntryFieldErrorHandler(TEntryFieldErrorHandler handler) {
   return std::exchange(ErrorHandler(), std::move(handler));
 }

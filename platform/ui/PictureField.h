@@ -76,6 +76,14 @@ using TEntryFieldErrorHandler =
     std::function<void(TPictureField* field, int errorCode, const std::string& errorText)>;
 TEntryFieldErrorHandler SetEntryFieldErrorHandler(TEntryFieldErrorHandler handler);
 
+// Sets a bound of a number field at run time: mode 0 the lower bound, mode 1 the upper bound,
+// from the text; any other mode changes nothing. The field is disabled while its range changes
+// and gets back the enabled state it had.
+void SetFieldRange(int mode, TPictureField* field, const std::string& text);
+// The value as fixed-point text with that many decimals becomes the field's lower bound.
+// Decimals outside -128 to 127 raise ERangeError; below 0 they count as none.
+void SetFieldRangeLoFromValue(TPictureField* field, int decimals, double value);
+
 // A number as fixed-point text with a point and the given decimals (0 to 17), locale-free.
 std::string FixedPointText(double value, int decimals);
 

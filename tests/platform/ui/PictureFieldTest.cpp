@@ -88,6 +88,26 @@ TEST_F(PictureFieldTest, ALimitThatIsNoNumberIsARangeError) {
   EXPECT_EQ(Field.RangeLo(), "ten");
 }
 
+TEST(PictureFieldRange, BoundsSetAtRunTimeKeepTheEnabledState) {
+  TPictureField field;
+  field.SetDataType(TPictureFieldType::Float);
+  field.SetRangeLo("25");
+  SetFieldRangeLoFromValue(&field, 0, 10);
+  EXPECT_EQ(field.RangeLo(), "10");
+  EXPECT_TRUE(field.isEnabled());
+  field.setEnabled(false);
+  SetFieldRange(1, &field, "99.5");
+  EXPECT_EQ(field.RangeHi(), "99.5");
+  EXPECT_FALSE(field.isEnabled());
+  SetFieldRange(2, &field, "1");  // any other mode: nothing
+  EXPECT_EQ(field.RangeLo(), "10");
+  EXPECT_EQ(field.RangeHi(), "99.5");
+  SetFieldRangeLoFromValue(&field, 2, 12.345);
+  EXPECT_EQ(field.RangeLo(), "12.35");
+  EXPECT_THROW(SetFieldRangeLoFromValue(&field, 128, 1), ERangeError);
+  SetFieldRangeLoFromValue(nullptr, 0, 1);  // no field: nothing
+}
+
 TEST(PictureFieldBeep, WithoutAHandlerARefusedEntryBeeps) {
   std::vector<uint32_t> beeps;
   auto saved = SetMessageBeepHook([&](uint32_t kind) { beeps.push_back(kind); });
