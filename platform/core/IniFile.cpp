@@ -12,6 +12,7 @@
 #include <limits>
 #include <utility>
 
+#include "AtomicFile.h"
 #include "KnownFolders.h"
 
 namespace korvalinjari {
@@ -102,35 +103,6 @@ bool ParseInteger(std::string_view s, int& result) {
     result = static_cast<int>(v);
   }
   return true;
-}
-
-// Writes the whole text to a new file beside `fileName` and renames it over the old one, so
-// that a failed write leaves the last good copy in place.
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
-  const std::string fileName = FileToReplace(path);
-  const std::size_t slash = fileName.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : fileName.substr(0, slash);
-  const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
-  if (name.empty()) return false;
-  std::string temp = (folder.empty() ? std::string() : folder) + "/." + name + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  // Keep the permissions of the file being replaced; a new file gets the usual ones.
-  struct stat st {};
-  mode_t mode;
-  if (::stat(fileName.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAllBytes(fd, text) == 0;
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), fileName.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
 }
 
 }  // namespace
