@@ -536,17 +536,19 @@ int32_t GetDelimitedInt(std::string_view text, char delimiter, int32_t defaultVa
   return TextToIntOr(std::string_view(rest).substr(0, at), defaultValue);
 }
 
+bool SameAsciiText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
+}
+
 bool TextToBool(std::string_view text) {
-  auto same = [&](std::string_view word) {
-    if (text.size() != word.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-      char c = text[i];
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      if (c != word[i]) return false;
-    }
-    return true;
-  };
-  return same("true") || same("yes");
+  return SameAsciiText(text, "true") || SameAsciiText(text, "yes");
 }
 
 std::string BoolToText(bool value) {

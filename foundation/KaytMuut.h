@@ -191,6 +191,8 @@ std::string FloatToExpText(int n, bool keepLong, double x);
 // The k-th field (from 1) of a text split at `delimiter`, as an integer, or the default when the
 // field is no integer.
 int32_t GetDelimitedInt(std::string_view text, char delimiter, int32_t defaultValue, int k);
+// The same text but for the case of the ASCII letters (other characters must be equal).
+bool SameAsciiText(std::string_view a, std::string_view b);
 // True for "true" and "yes" in any case.
 bool TextToBool(std::string_view text);
 std::string BoolToText(bool value);
