@@ -16,10 +16,12 @@ namespace korvalinjari {
 namespace {
 
 // Everything a document holds is kept; attribute values keep their line breaks (no attribute
-// whitespace conversion), and the layout between elements stays.
+// whitespace conversion), and the layout between elements stays, also around the document
+// element (parsed as a fragment, whose text at the top is checked afterwards).
 constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
                                    pugi::parse_declaration | pugi::parse_doctype |
-                                   pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata;
+                                   pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata |
+                                   pugi::parse_fragment;
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
@@ -264,12 +266,8 @@ pugi::xml_node TSelvikMemberXMLDocument::ChildElement(pugi::xml_node parent, con
 std::string TSelvikMemberXMLDocument::SaveToText() const {
   std::string text;
   TStringWriter writer(text);
-  // The nodes at the top of the document, one a line.
-  for (pugi::xml_node node = FDocument.first_child(); node; node = node.next_sibling()) {
-    if (node != FDocument.first_child()) text += '\n';
+  for (pugi::xml_node node = FDocument.first_child(); node; node = node.next_sibling())
     node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
-  }
-  text += '\n';
   if (FCrLf) {
     std::string crlf;
     crlf.reserve(text.size() + text.size() / 16);
@@ -334,7 +332,9 @@ std::unique_ptr<TSelvikMemberXMLDocument> NewSelvikMemberXML() {
   declaration.append_attribute("version").set_value("1.0");
   declaration.append_attribute("encoding").set_value("ISO-8859-1");
   declaration.append_attribute("standalone").set_value("no");
+  document->FDocument.append_child(pugi::node_pcdata).set_value("\n");
   document->FDocument.append_child("SelvikMemberXML");
+  document->FDocument.append_child(pugi::node_pcdata).set_value("\n");
   return document;
 }
 
