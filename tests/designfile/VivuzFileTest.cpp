@@ -180,10 +180,11 @@ TEST_F(VivuzFileTest, ReadsEveryValueOfTheNormalFixture) {
 }
 
 TEST_F(VivuzFileTest, AFileWithOnlyTheRequiredPartsReadsAsANewDesign) {
-  // A design of this program from before every optional part.
+  // A design of this program from before every optional part; a comparison structure without
+  // attributes is not read (else its maker would be missing).
   const char* minimal = R"(<?xml version="1.0" encoding="ISO-8859-1"?>
 <SelvikMemberXML><Instance version="1"><Contents><ZavezErod_Model>
-<Sheet manufacturer_id="3"/><Bars number="0"/>
+<Sheet manufacturer_id="3"/><Bars number="0"/><OriginalStructure><Muu/></OriginalStructure>
 </ZavezErod_Model></Contents></Instance></SelvikMemberXML>)";
   // The previous design had other values everywhere the file is silent.
   DesignModel.LevelLoads[1] = TLevelLoad{5, 6, 7, false, true};
