@@ -5,11 +5,9 @@
 // from the build's program folder, with a private home.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "HeadlessStartup.h"
+#include "HeadlessBench.h"
 #include "PileDat.h"
 #include "ProductLists.h"
 #include "VivuzFile.h"
@@ -66,34 +64,12 @@ void UpdateOwnFile(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ReadDesign)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteNewDocument)->Unit(benchmark::kMillisecond);
-BENCHMARK(UpdateOwnFile)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv) {
-  namespace fs = std::filesystem;
-  // A private home, so that the start-up reads and makes nothing of the user's own.
-  std::string pattern = (fs::temp_directory_path() / "korv_bench_XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return 1;
-  const std::string home = pattern;
-  ::setenv("HOME", home.c_str(), 1);
-  ::setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-  ::setenv("KORVALINJARI_REGISTRY_DIR", (home + "/registry").c_str(), 1);
-  Folder = home + "/";
-
-  THeadlessStartupOptions options;
-  options.ProgramFolder = KORV_PROGRAM_DIR;
-  options.ProgramName = "Korvalinjari";
-  options.SetUpLog = false;
-  HeadlessStartup(options);
-
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  HeadlessShutdown();
-  ClearDesignModel();
-  std::error_code ec;
-  fs::remove_all(home, ec);
-  return 0;
+  return bench::RunHeadlessBenchmarks(argc, argv, [](const std::string& folder) {
+    Folder = folder;
+    benchmark::RegisterBenchmark("ReadDesign", ReadDesign)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("WriteNewDocument", WriteNewDocument)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("UpdateOwnFile", UpdateOwnFile)->Unit(benchmark::kMillisecond);
+  });
 }

@@ -18,15 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "Cp1252.h"
 #include "FrBetoni.h"
 #include "FrHarTer.h"
 #include "FrTeras.h"
-#include "HeadlessStartup.h"
+#include "HeadlessProgram.h"
 #include "KaytMuut.h"
 #include "Logger.h"
 #include "PileDat.h"
 #include "ProductLists.h"
-#include "Cp1252.h"
 #include "ScriptedMessages.h"
 #include "SheetPileDat.h"
 #include "SystPack.h"
@@ -80,21 +80,12 @@ inline const char* const NormalFixture = R"(<?xml version="1.0" encoding="ISO-88
 class TDesignFileTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    FState = std::make_unique<TState>();
-    THeadlessStartupOptions options;
-    options.ProgramFolder = KORV_PROGRAM_DIR;
-    options.ProgramName = "Korvalinjari";
-    options.SetUpLog = false;
-    HeadlessStartup(options);
+    FProgram = std::make_unique<THeadlessProgram>();
     AddOwnProducts();
     ResetDesignModel();
-    FState->NewDesign = CaptureDesignInputs();
+    FNewDesign = CaptureDesignInputs();
   }
-  static void TearDownTestSuite() {
-    HeadlessShutdown();
-    ClearDesignModel();
-    FState.reset();
-  }
+  static void TearDownTestSuite() { FProgram.reset(); }
   void SetUp() override {
     FSavedNotice = SetCustomValueNoticeHandler(
         [this](const TCustomValueInfoList& list, int32_t, int32_t, int32_t) {
@@ -104,7 +95,7 @@ class TDesignFileTest : public ::testing::Test {
   }
   // The new design, no notices yet, and a new log from level Info on.
   void StartOver() {
-    RestoreDesignInputs(FState->NewDesign);
+    RestoreDesignInputs(FNewDesign);
     ResetDesignModel();
     DesignModel.FileNamed = false;
     Notices.clear();
@@ -214,7 +205,7 @@ class TDesignFileTest : public ::testing::Test {
     EXPECT_EQ(a.SteelRecs[5].TerLujTxt, b.SteelRecs[5].TerLujTxt);
   }
   // The new design every test starts from.
-  static const TDesignInputs& NewDesign() { return FState->NewDesign; }
+  static const TDesignInputs& NewDesign() { return FNewDesign; }
 
   // The file id of a product or grade by its name ("bar:D": the bar size of diameter D).
   static double IdOf(const std::string& name) {
@@ -302,22 +293,8 @@ class TDesignFileTest : public ::testing::Test {
     BarSizeLists[2]->Lista().Add(barSize.TerKokoTxt, std::make_unique<THarTerKokoClass>(barSize));
   }
 
-  // The private home and the folder globals that the start-up changes, put back afterwards.
-  struct TState {
-    TempDir Home;
-    ScopedEnv HomeEnv{"HOME", Home.Dir()};
-    ScopedEnv ConfigEnv{"XDG_CONFIG_HOME", Home.File(".config")};
-    std::string Program = ProgramFolder, Name = ProgramName, Maker = MakerFolderName;
-    int32_t Kind = DataFolderKind;
-    TDesignInputs NewDesign;
-    ~TState() {
-      ProgramFolder = Program;
-      ProgramName = Name;
-      MakerFolderName = Maker;
-      DataFolderKind = Kind;
-    }
-  };
-  static inline std::unique_ptr<TState> FState;
+  static inline std::unique_ptr<THeadlessProgram> FProgram;
+  static inline TDesignInputs FNewDesign;
   TCustomValueNoticeHandler FSavedNotice;
   std::string FLogPath;
 };
