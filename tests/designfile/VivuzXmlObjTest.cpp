@@ -90,22 +90,13 @@ TEST(VivuzXmlObj, ReadingCreatesNothingAndWritingCreatesIndentedElements) {
   TXMLTargetType target = Model(*doc).Target();
   target.SetDate("01.02.2025");
   target.SetDesigner("E. K.");
-  EXPECT_EQ(doc->SaveToText(),
-            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
-            "<SelvikMemberXML>\n"
-            "  <Instance version=\"1\">\n"
-            "    <Contents>\n"
-            "      <ZavezErod_Model>\n"
-            "        <Factors steel_factor=\"\" concrete_factor=\"1.05\"/>\n"
-            "        <Wallmasses pilecoatmode=\"2\" sheetcoatmode=\"x\"/>\n"
-            "        <Pile profile_type=\"VYLPILE\"/>\n"
-            "        <MNV V_Level1=\"1.5\"/>\n"
-            "        <Wall wall_type=\"ZavezErod\"/>\n"
-            "        <Target date=\"01.02.2025\" designer=\"E. K.\"/>\n"
-            "      </ZavezErod_Model>\n"
-            "    </Contents>\n"
-            "  </Instance>\n"
-            "</SelvikMemberXML>\n");
+  // The new elements stand after the others, each on a line of its own, indented.
+  std::string expected = kSmall;
+  expected.insert(expected.find("      </ZavezErod_Model>"),
+                  "        <MNV V_Level1=\"1.5\"/>\n"
+                  "        <Wall wall_type=\"ZavezErod\"/>\n"
+                  "        <Target date=\"01.02.2025\" designer=\"E. K.\"/>\n");
+  EXPECT_EQ(doc->SaveToText(), expected);
 
   // A new document: the declaration, then elements one step deeper per level, CR LF between.
   auto fresh = NewSelvikMemberXML();
