@@ -4,7 +4,6 @@
 
 #include "Cp1252.h"
 #include "DesignCodeRules.h"
-#include "ErrorUni.h"
 #include "FrBetoni.h"
 #include "FrHarTer.h"
 #include "FrTeras.h"
@@ -102,13 +101,6 @@ class TDesignReader {
   const std::string& FFileName;
   TCustomValueInfoList& FList;
 };
-
-// Strict integers: an absent, empty or unconvertible text makes the file unreadable.
-int32_t StrictInteger(const std::string& text) {
-  int32_t value = 0;
-  if (!TryTextToInt(text, value)) throw EConvertError("'" + text + "' is not a valid integer value");
-  return value;
-}
 
 bool WallHasSheetPiles(int32_t wallType) {
   return wallType == WallTypeZavezErod || wallType == WallTypeZigZagWall;
@@ -213,8 +205,8 @@ void TDesignReader::ReadFactorsSection(TXMLFactorsType factors) {
   f.GammaM1 = Number(factors.Steel_factor1(), 1.10, "Factors", "steel_factor1", kPartialFactor);
   f.GammaC = Number(factors.Concrete_factor(), 1.50, "Factors", "concrete_factor", kPartialFactor);
   f.GammaS = Number(factors.Bar_factor(), 1.15, "Factors", "bar_factor", kPartialFactor);
-  DesignModel.PlasticMode = StrictInteger(factors.Plastic_mode());
-  DesignModel.BucklingMode = StrictInteger(factors.Buckling_mode());
+  DesignModel.PlasticMode = XMLTextToInteger(factors.Plastic_mode());
+  DesignModel.BucklingMode = XMLTextToInteger(factors.Buckling_mode());
 }
 
 void TDesignReader::ReadWallSection(TXMLWallType wall) {
@@ -301,7 +293,7 @@ void TDesignReader::ReadSheetPile(int32_t index, const std::string& name, double
 void TDesignReader::ReadSheetSection(TXMLSheetType sheet) {
   TDesignModel& m = DesignModel;
   m.SheetPileMakers[1].Name = sheet.Manufacturer();
-  m.SheetPileMakers[1].Id = StrictInteger(sheet.Manufacturer_id());
+  m.SheetPileMakers[1].Id = XMLTextToInteger(sheet.Manufacturer_id());
   ReadSheetPile(1, sheet.Profile_name(), FileId(sheet.Product_id(), "Sheet", "product_id"));
 
   TTerasRec& steel = m.SteelRecs[5];
@@ -463,7 +455,7 @@ void TDesignReader::ReadOriginalStructureSection(TXMLOriginalStructureType origi
   m.SheetPileMakers[2].Name = original.Manufacturer();
   // A comparison structure without a maker keeps the new design's maker.
   if (const std::string maker = original.Manufacturer_id(); !maker.empty())
-    m.SheetPileMakers[2].Id = StrictInteger(maker);
+    m.SheetPileMakers[2].Id = XMLTextToInteger(maker);
   ReadSheetPile(2, original.Profile_name(),
                 FileId(original.Product_id(), "OriginalStructure", "product_id"));
 }

@@ -159,13 +159,13 @@ class TStringWriter : public pugi::xml_writer {
   std::string& FText;
 };
 
-int32_t ToInteger(const std::string& text) {
+}  // namespace
+
+int32_t XMLTextToInteger(const std::string& text) {
   int32_t value = 0;
   if (!TryTextToInt(text, value)) throw EConvertError("'" + text + "' is not a valid integer value");
   return value;
 }
-
-}  // namespace
 
 // ---- Element wrappers ---------------------------------------------------------------------
 
@@ -179,12 +179,12 @@ std::string TXMLElementWrapper::TextOr(const char* name, const std::string& defa
 }
 
 int32_t TXMLElementWrapper::Integer(const char* name) const {
-  return ToInteger(Text(name));
+  return XMLTextToInteger(Text(name));
 }
 
 int32_t TXMLElementWrapper::IntegerOr(const char* name, int32_t defaultValue) const {
   const std::string text = Text(name);
-  return text.empty() ? defaultValue : ToInteger(text);
+  return text.empty() ? defaultValue : XMLTextToInteger(text);
 }
 
 void TXMLElementWrapper::SetText(const char* name, const std::string& value) {

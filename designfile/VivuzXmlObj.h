@@ -31,6 +31,11 @@ namespace korvalinjari {
 // element, an encoding the program cannot read, or a file above the size limit.
 KORV_DECLARE_EXCEPTION(EXMLDocError, Exception);
 
+// An attribute's text as an integer, as the integer accessors take it: an optional sign and
+// decimal digits (or "$" / "0x" and hexadecimal digits). EConvertError for an empty text and
+// for anything else.
+int32_t XMLTextToInteger(const std::string& text);
+
 // The encodings of a design document.
 enum class TXMLEncoding { Utf8, Latin1, Windows1252 };
 
