@@ -1,8 +1,10 @@
 #include "DlgCustomValueNotification.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <string>
 
 #include "KaytMuut.h"
@@ -85,6 +87,8 @@ void TCustomValueNotificationDlg::ShowDialog(
   }
   // The rows stand at the top; the space below them stays empty.
   grid->setRowStretch(static_cast<int>(FRows.size()) + 1, 1);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
   exec();
 }
 

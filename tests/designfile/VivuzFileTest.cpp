@@ -701,6 +701,36 @@ TEST_F(VivuzFileTest, ANewDocumentHoldsTheModelInTheFormatOfTheFile) {
   EXPECT_EQ(read.LevelLoads[1], (TLevelLoad{12.3, 56, 1, false, true}));
 }
 
+TEST_F(VivuzFileTest, DesignCodesAreWrittenAsTheirTextsAndReadBack) {
+  struct Case {
+    TNormi code;
+    const char* code1;
+    const char* code2;
+  };
+  const Case cases[] = {
+      {MakeNormi(160, 160, NormiStatusEN), "EN", ""},
+      {MakeNormi(167, 167, NormiStatusENV), "ENV", "GBR"},
+      {MakeNormi(171, 171, NormiStatusEN), "EN", "POL"},
+      {MakeNormi(166, 166, NormiStatusEN), "EN", "DEU"},
+  };
+  const std::string path = Dir.File("code.Vuv");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code[1]);
+    DesignModel.DesignCode = c.code;
+    DesignModel.FileNamed = false;
+    ASSERT_EQ(SaveDesignFile(path), 0);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(Latin1ToUtf8(ReadFileBytes(path)).c_str()));
+    const pugi::xml_node design =
+        doc.child("SelvikMemberXML").child("Instance").child("Header").child("Design");
+    EXPECT_STREQ(design.attribute("code1").value(), c.code1);
+    EXPECT_STREQ(design.attribute("code2").value(), c.code2);
+    DesignModel.DesignCode = MakeNormi(161, 161, NormiStatusEN);
+    ASSERT_EQ(OpenDesignFile(path), DesignFileRead);
+    EXPECT_EQ(DesignModel.DesignCode, c.code);
+  }
+}
+
 TEST_F(VivuzFileTest, AReadDesignWritesBackTheSameTreeAndTheSameDesign) {
   const std::string fixture = Fill(NormalFixture);
   const std::string path = WriteFile("normal.Vuv", fixture);
