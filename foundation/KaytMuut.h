@@ -79,6 +79,9 @@ using TTextList = std::vector<std::string>;
 // The text lists of the user interface and of the report: none until built at start-up.
 extern std::unique_ptr<TTextList> UIStrings;
 extern std::unique_ptr<TTextList> PrintStrings;
+// The interface text of a number in the current language; an empty text while the list is not
+// built and for a number outside it.
+std::string UIText(int32_t number);
 // Index of the common button texts in their list, -1 until they are appended.
 extern int32_t CommonTextStart;
 
@@ -177,6 +180,10 @@ enum TLengthUnit { lu_Mm, lu_Cm, lu_Dm, lu_M };
 // Texts of numbers use the point as decimal separator whatever the locale. None of these shows
 // a message; bad input falls back to a default.
 
+// The value in fixed-point notation with exactly `decimals` decimals (0 to 18; none and no
+// point for 0), rounded, without blanks or thousands separators, "-" only for a value that is
+// negative at those decimals. "NAN", "INF" and "-INF" for values that are no numbers.
+std::string FloatToFixedText(int decimals, double value);
 // The value in exponent notation: a blank (or "-"), one digit, a point, n decimals (at least
 // one), "E", the exponent's sign and its digits: four with keepLong ("1.23E+0003"), else the
 // last two ("1.23E+03"; three for an exponent of 100 or more, so that the value stays right).
@@ -184,6 +191,8 @@ std::string FloatToExpText(int n, bool keepLong, double x);
 // The k-th field (from 1) of a text split at `delimiter`, as an integer, or the default when the
 // field is no integer.
 int32_t GetDelimitedInt(std::string_view text, char delimiter, int32_t defaultValue, int k);
+// The same text but for the case of the ASCII letters (other characters must be equal).
+bool SameAsciiText(std::string_view a, std::string_view b);
 // True for "true" and "yes" in any case.
 bool TextToBool(std::string_view text);
 std::string BoolToText(bool value);
