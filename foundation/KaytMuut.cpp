@@ -497,6 +497,13 @@ TDesktopRectProvider& DesktopProvider() {
 
 }  // namespace
 
+std::string FloatToFixedText(int width, int n, double x) {
+  std::string text = FixedText(x, n);
+  if (width > 0 && text.size() < static_cast<std::size_t>(width))
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
 std::string FloatToExpText(int n, bool keepLong, double x) {
   const int decimals = std::clamp(n, 1, 30);
   int e = 0;

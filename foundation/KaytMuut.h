@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "GraphicsTypes.h"
+
 namespace korvalinjari {
 
 class TIniFile;
@@ -177,6 +179,9 @@ enum TLengthUnit { lu_Mm, lu_Cm, lu_Dm, lu_M };
 // Texts of numbers use the point as decimal separator whatever the locale. None of these shows
 // a message; bad input falls back to a default.
 
+// The value with n decimals and a point as decimal separator, padded with blanks on the left
+// to at least `width` characters.
+std::string FloatToFixedText(int width, int n, double x);
 // The value in exponent notation: a blank (or "-"), one digit, a point, n decimals (at least
 // one), "E", the exponent's sign and its digits: four with keepLong ("1.23E+0003"), else the
 // last two ("1.23E+03"; three for an exponent of 100 or more, so that the value stays right).
@@ -193,15 +198,6 @@ double TextToFloatOr0(std::string_view text);
 // The 32-bit integer the whole text spells (decimal, or hexadecimal after "$" or "0x").
 bool TryTextToInt(std::string_view text, int32_t& value);
 int32_t TextToIntOr(std::string_view text, int32_t defaultValue);
-
-// A window rectangle in screen pixels.
-struct TRect {
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Right = 0;
-  int32_t Bottom = 0;
-  friend bool operator==(const TRect&, const TRect&) = default;
-};
 
 // The desktop of all monitors. The user interface installs the real one; until then it is
 // 0, 0, 1920, 1080. Returns the provider it replaces; an empty one restores the default.

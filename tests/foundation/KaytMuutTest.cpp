@@ -404,6 +404,14 @@ TEST(KaytMuut, FloatToExpText) {
     EXPECT_EQ(FloatToExpText(c.n, c.keepLong, c.x), c.text) << c.x << " n=" << c.n;
 }
 
+TEST(KaytMuut, FloatToFixedText) {
+  EXPECT_EQ(FloatToFixedText(0, 1, 25.0), "25.0");
+  EXPECT_EQ(FloatToFixedText(0, 3, 2.5), "2.500");
+  EXPECT_EQ(FloatToFixedText(0, 0, 2.5), "2");  // halves to even
+  EXPECT_EQ(FloatToFixedText(7, 2, -3.14159), "  -3.14");
+  EXPECT_EQ(FloatToFixedText(2, 1, 1234.5), "1234.5");
+}
+
 TEST(KaytMuut, GetDelimitedInt) {
   EXPECT_EQ(GetDelimitedInt("10,20", ',', 7, 3), 7);
   EXPECT_EQ(GetDelimitedInt("10,x,30", ',', 7, 2), 7);
