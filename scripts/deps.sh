@@ -6,6 +6,7 @@ KORV_PACKAGES=(
   qt6-base-dev libqt6printsupport6 fonts-dejavu-core
   libpugixml-dev libcurl4-openssl-dev libssl-dev libpcre2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  poppler-utils
 )
 
 korv_install_deps() {
