@@ -182,6 +182,10 @@ enum TLengthUnit { lu_Mm, lu_Cm, lu_Dm, lu_M };
 // The value with n decimals and a point as decimal separator, padded with blanks on the left
 // to at least `width` characters.
 std::string FloatToFixedText(int width, int n, double x);
+// The value in the fixed format with `digits` decimals after rounding it to `precision`
+// significant digits; a value that then needs more than `precision` digits before the point is
+// written in exponent notation with precision - 1 decimals ("1.2346E+05"). No leading blank.
+std::string FloatToStrFixed(double x, int precision, int digits);
 // The value in exponent notation: a blank (or "-"), one digit, a point, n decimals (at least
 // one), "E", the exponent's sign and its digits: four with keepLong ("1.23E+0003"), else the
 // last two ("1.23E+03"; three for an exponent of 100 or more, so that the value stays right).
