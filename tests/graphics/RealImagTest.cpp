@@ -31,6 +31,18 @@ struct TWorld : TSurface {
   }
 };
 
+// The same world on a back buffer of 400 x 300 pixels.
+struct TPictureWorld {
+  TPictureWorld() : Canvas(400, 300), Image(ScreenOwner()) {
+    Image.SetCanvas(&Canvas);
+    Image.SetWinR({0, 0, 400, 300});
+    Image.SetScaleType(stSameXY);
+    Image.SetMaxMinValues(10, -10, 10, -10);
+  }
+  TImageCanvas Canvas;
+  TRealImage Image;
+};
+
 TEST(RealImagTest, MillimetresBecomePixelsBy25_41PerInch) {
   TSurface screen(96, {0, 0, 400, 300});
   screen.Image.LaskeSuhteet();
@@ -223,12 +235,9 @@ TEST(RealImagTest, ATubeIsARingOnPaperAndOnScreen) {
     EXPECT_EQ(screen.Canvas.Brush.Style, bsSolid);
   }
   // On a back buffer the ring is grey and the inside stays as it was.
-  TImageCanvas image(400, 300);
-  TRealImage surface(ScreenOwner());
-  surface.SetCanvas(&image);
-  surface.SetWinR({0, 0, 400, 300});
-  surface.SetScaleType(stSameXY);
-  surface.SetMaxMinValues(10, -10, 10, -10);
+  TPictureWorld w;
+  TImageCanvas& image = w.Canvas;
+  TRealImage& surface = w.Image;
   image.Brush = {clGray, bsSolid};
   surface.PiirraPutki(0, 0, 5, 1);
   const TPoint wall = surface.DoubleToPoint(0, 4.5), hole = surface.DoubleToPoint(0, 0);
@@ -238,12 +247,9 @@ TEST(RealImagTest, ATubeIsARingOnPaperAndOnScreen) {
 }
 
 TEST(RealImagTest, ACurvedPlateIsFilledBetweenItsArcs) {
-  TImageCanvas image(400, 300);
-  TRealImage surface(ScreenOwner());
-  surface.SetCanvas(&image);
-  surface.SetWinR({0, 0, 400, 300});
-  surface.SetScaleType(stSameXY);
-  surface.SetMaxMinValues(10, -10, 10, -10);
+  TPictureWorld w;
+  TImageCanvas& image = w.Canvas;
+  TRealImage& surface = w.Image;
   image.Brush = {clRed, bsSolid};
   surface.PiirraLevyKaari(0, 0, 6, 0, 90, 2);
   const auto at = [&](double r, double deg) {
