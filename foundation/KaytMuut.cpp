@@ -505,6 +505,28 @@ std::string FloatToFixedText(int decimals, double value) {
   return text;
 }
 
+std::string FloatToFixedText(int width, int n, double x) {
+  std::string text = FloatToFixedText(n, x);
+  if (width > 0 && text.size() < static_cast<std::size_t>(width))
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+std::string FloatToStrFixed(double x, int precision, int digits) {
+  precision = std::clamp(precision, 1, 18);
+  if (!std::isfinite(x) || x == 0.0) return FloatToFixedText(digits, x);
+  // The value to `precision` significant digits, as the exponent form writes it.
+  int exponent = 0;
+  ExpForm(x, precision - 1, exponent);
+  if (exponent >= precision) {
+    std::string text = FloatToExpText(precision - 1, false, x);
+    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+  }
+  const double rounded = RoundToDecimals(precision - 1 - exponent, x);
+  return FloatToFixedText(digits, rounded);
+}
+
 std::string FloatToExpText(int n, bool keepLong, double x) {
   const int decimals = std::clamp(n, 1, 30);
   int e = 0;

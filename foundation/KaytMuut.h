@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "GraphicsTypes.h"
+
 namespace korvalinjari {
 
 class TIniFile;
@@ -184,6 +186,12 @@ enum TLengthUnit { lu_Mm, lu_Cm, lu_Dm, lu_M };
 // point for 0), rounded, without blanks or thousands separators, "-" only for a value that is
 // negative at those decimals. "NAN", "INF" and "-INF" for values that are no numbers.
 std::string FloatToFixedText(int decimals, double value);
+// The same padded with blanks on the left to at least `width` characters.
+std::string FloatToFixedText(int width, int n, double x);
+// The value in the fixed format with `digits` decimals after rounding it to `precision`
+// significant digits; a value that then needs more than `precision` digits before the point is
+// written in exponent notation with precision - 1 decimals ("1.2346E+05"). No leading blank.
+std::string FloatToStrFixed(double x, int precision, int digits);
 // The value in exponent notation: a blank (or "-"), one digit, a point, n decimals (at least
 // one), "E", the exponent's sign and its digits: four with keepLong ("1.23E+0003"), else the
 // last two ("1.23E+03"; three for an exponent of 100 or more, so that the value stays right).
@@ -202,15 +210,6 @@ double TextToFloatOr0(std::string_view text);
 // The 32-bit integer the whole text spells (decimal, or hexadecimal after "$" or "0x").
 bool TryTextToInt(std::string_view text, int32_t& value);
 int32_t TextToIntOr(std::string_view text, int32_t defaultValue);
-
-// A window rectangle in screen pixels.
-struct TRect {
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Right = 0;
-  int32_t Bottom = 0;
-  friend bool operator==(const TRect&, const TRect&) = default;
-};
 
 // The desktop of all monitors. The user interface installs the real one; until then it is
 // 0, 0, 1920, 1080. Returns the provider it replaces; an empty one restores the default.

@@ -428,6 +428,24 @@ TEST(KaytMuut, FloatToFixedText) {
     EXPECT_EQ(TextToFloatOr0(FloatToFixedText(15, id)), id) << id;
 }
 
+TEST(KaytMuut, FloatToFixedTextPadded) {
+  EXPECT_EQ(FloatToFixedText(0, 1, 25.0), "25.0");
+  EXPECT_EQ(FloatToFixedText(0, 3, 2.5), "2.500");
+  EXPECT_EQ(FloatToFixedText(0, 0, 2.5), "2");  // halves to even
+  EXPECT_EQ(FloatToFixedText(7, 2, -3.14159), "  -3.14");
+  EXPECT_EQ(FloatToFixedText(2, 1, 1234.5), "1234.5");
+}
+
+TEST(KaytMuut, FloatToStrFixed) {
+  EXPECT_EQ(FloatToStrFixed(850.4, 5, 0), "850");
+  EXPECT_EQ(FloatToStrFixed(-1234.56, 5, 0), "-1235");
+  EXPECT_EQ(FloatToStrFixed(99999.4, 5, 0), "99999");
+  EXPECT_EQ(FloatToStrFixed(123456, 5, 0), "1.2346E+05");
+  EXPECT_EQ(FloatToStrFixed(99999.7, 5, 0), "1.0000E+05");  // rounds to six digits
+  EXPECT_EQ(FloatToStrFixed(0, 5, 0), "0");
+  EXPECT_EQ(FloatToStrFixed(0.123456, 5, 2), "0.12");
+}
+
 TEST(KaytMuut, GetDelimitedInt) {
   EXPECT_EQ(GetDelimitedInt("10,20", ',', 7, 3), 7);
   EXPECT_EQ(GetDelimitedInt("10,x,30", ',', 7, 2), 7);
