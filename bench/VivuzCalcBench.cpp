@@ -8,12 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "../tests/calculation/VivuzCalcReference.h"
-#include "HeadlessStartup.h"
+#include "HeadlessBench.h"
 #include "VivuzCalc.h"
 #include "VivuzKapJayk.h"
 #include "VivuzMuut.h"
@@ -45,36 +43,14 @@ void WholeWall(benchmark::State& state, const test::TReferenceDesign& design, bo
 }  // namespace
 
 int main(int argc, char** argv) {
-  namespace fs = std::filesystem;
-  // A private home, so that the start-up reads and makes nothing of the user's own.
-  std::string pattern = (fs::temp_directory_path() / "korv_bench_XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return 1;
-  const std::string home = pattern;
-  ::setenv("HOME", home.c_str(), 1);
-  ::setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-  ::setenv("KORVALINJARI_REGISTRY_DIR", (home + "/registry").c_str(), 1);
-
-  THeadlessStartupOptions options;
-  options.ProgramFolder = KORV_PROGRAM_DIR;
-  options.ProgramName = "Korvalinjari";
-  options.SetUpLog = false;
-  HeadlessStartup(options);
-
-  for (const test::TReferenceDesign& design : test::ReferenceDesigns) {
-    for (bool accurate : {false, true}) {
-      const std::string name =
-          std::string("WholeWall/") + design.Name + (accurate ? "/accurate" : "/quick");
-      benchmark::RegisterBenchmark(name.c_str(), WholeWall, design, accurate)
-          ->Unit(benchmark::kMillisecond);
+  return bench::RunHeadlessBenchmarks(argc, argv, [](const std::string&) {
+    for (const test::TReferenceDesign& design : test::ReferenceDesigns) {
+      for (bool accurate : {false, true}) {
+        const std::string name =
+            std::string("WholeWall/") + design.Name + (accurate ? "/accurate" : "/quick");
+        benchmark::RegisterBenchmark(name.c_str(), WholeWall, design, accurate)
+            ->Unit(benchmark::kMillisecond);
+      }
     }
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  HeadlessShutdown();
-  ClearDesignModel();
-  std::error_code ec;
-  fs::remove_all(home, ec);
-  return 0;
+  });
 }

@@ -23,11 +23,6 @@ bool HasENStatus(const TNormi& code) {
   return (code[3] & NormiStatusEN) != 0;
 }
 
-std::string UIText(int32_t number) {
-  if (!UIStrings || number < 0 || static_cast<std::size_t>(number) >= UIStrings->size()) return {};
-  return (*UIStrings)[static_cast<std::size_t>(number)];
-}
-
 }  // namespace
 
 void CodeFromActionTag(int32_t Tag, TNormi& Code) {

@@ -8,16 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "GraphicsTypes.h"
+
 namespace korvalinjari {
 
 class TIniFile;
-
-// A colour as 0x00BBGGRR: red in the low byte, as the platform stores it.
-using TColor = uint32_t;
-
-constexpr TColor RgbColor(uint8_t red, uint8_t green, uint8_t blue) {
-  return TColor{red} | (TColor{green} << 8) | (TColor{blue} << 16);
-}
 
 // One named drawing colour.
 class TColorObject {

@@ -73,6 +73,11 @@ std::unique_ptr<TTextList> UIStrings;
 std::unique_ptr<TTextList> PrintStrings;
 int32_t CommonTextStart = -1;
 
+std::string UIText(int32_t number) {
+  if (!UIStrings || number < 0 || static_cast<std::size_t>(number) >= UIStrings->size()) return {};
+  return (*UIStrings)[static_cast<std::size_t>(number)];
+}
+
 namespace {
 
 struct TLanguageInfo {
@@ -414,16 +419,6 @@ std::string ExpForm(double x, int decimals, int& exponent) {
          digits;
 }
 
-// Fixed-point text with n decimals, point as separator.
-std::string FixedText(double value, int n) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  n = std::clamp(n, 0, 18);
-  char buffer[400];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, n);
-  return std::string(buffer, r.ptr);
-}
-
 // The first `length` characters of a number's text, unless the shorter text would read back as
 // a different number: then the whole text, so that a stored value is never changed by the cut.
 std::string CutKeepingValue(const std::string& text, std::size_t length) {
@@ -475,6 +470,41 @@ TDesktopRectProvider& DesktopProvider() {
 
 }  // namespace
 
+std::string FloatToFixedText(int decimals, double value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  decimals = std::clamp(decimals, 0, 18);
+  char buffer[400];
+  const auto r =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  std::string text(buffer, r.ptr);
+  // A value that rounds to zero is no negative number.
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+std::string FloatToFixedText(int width, int n, double x) {
+  std::string text = FloatToFixedText(n, x);
+  if (width > 0 && text.size() < static_cast<std::size_t>(width))
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+std::string FloatToStrFixed(double x, int precision, int digits) {
+  precision = std::clamp(precision, 1, 18);
+  if (!std::isfinite(x) || x == 0.0) return FloatToFixedText(digits, x);
+  // The value to `precision` significant digits, as the exponent form writes it.
+  int exponent = 0;
+  ExpForm(x, precision - 1, exponent);
+  if (exponent >= precision) {
+    std::string text = FloatToExpText(precision - 1, false, x);
+    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+  }
+  const double rounded = RoundToDecimals(precision - 1 - exponent, x);
+  return FloatToFixedText(digits, rounded);
+}
+
 std::string FloatToExpText(int n, bool keepLong, double x) {
   const int decimals = std::clamp(n, 1, 30);
   int e = 0;
@@ -506,17 +536,19 @@ int32_t GetDelimitedInt(std::string_view text, char delimiter, int32_t defaultVa
   return TextToIntOr(std::string_view(rest).substr(0, at), defaultValue);
 }
 
+bool SameAsciiText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
+}
+
 bool TextToBool(std::string_view text) {
-  auto same = [&](std::string_view word) {
-    if (text.size() != word.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-      char c = text[i];
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      if (c != word[i]) return false;
-    }
-    return true;
-  };
-  return same("true") || same("yes");
+  return SameAsciiText(text, "true") || SameAsciiText(text, "yes");
 }
 
 std::string BoolToText(bool value) {
@@ -649,14 +681,14 @@ std::string RectToText(const TRect& r, bool pull) {
 bool IniWriteFloat(TIniFile& ini, const std::string& section, const std::string& key, int n,
                    double value) {
   // Twelve characters, unless the cut would change the value.
-  return ini.WriteString(section, key, CutKeepingValue(FixedText(value, n), 12));
+  return ini.WriteString(section, key, CutKeepingValue(FloatToFixedText(n, value), 12));
 }
 
 double IniReadFloat(const TIniFile& ini, const std::string& section, const std::string& key, int n,
                     double defaultValue) {
   if (!ini.ValueExists(section, key)) return defaultValue;
   double v = 0;
-  return TryTextToFloat(ini.ReadString(section, key, FixedText(defaultValue, n)), v) ? v
+  return TryTextToFloat(ini.ReadString(section, key, FloatToFixedText(n, defaultValue)), v) ? v
                                                                                      : defaultValue;
 }
 

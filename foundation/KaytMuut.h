@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "GraphicsTypes.h"
+
 namespace korvalinjari {
 
 class TIniFile;
@@ -89,6 +91,9 @@ using TTextList = std::vector<std::string>;
 // The text lists of the user interface and of the report: none until built at start-up.
 extern std::unique_ptr<TTextList> UIStrings;
 extern std::unique_ptr<TTextList> PrintStrings;
+// The interface text of a number in the current language; an empty text while the list is not
+// built and for a number outside it.
+std::string UIText(int32_t number);
 // Index of the common button texts in their list, -1 until they are appended.
 extern int32_t CommonTextStart;
 
@@ -187,6 +192,16 @@ enum TLengthUnit { lu_Mm, lu_Cm, lu_Dm, lu_M };
 // Texts of numbers use the point as decimal separator whatever the locale. None of these shows
 // a message; bad input falls back to a default.
 
+// The value in fixed-point notation with exactly `decimals` decimals (0 to 18; none and no
+// point for 0), rounded, without blanks or thousands separators, "-" only for a value that is
+// negative at those decimals. "NAN", "INF" and "-INF" for values that are no numbers.
+std::string FloatToFixedText(int decimals, double value);
+// The same padded with blanks on the left to at least `width` characters.
+std::string FloatToFixedText(int width, int n, double x);
+// The value in the fixed format with `digits` decimals after rounding it to `precision`
+// significant digits; a value that then needs more than `precision` digits before the point is
+// written in exponent notation with precision - 1 decimals ("1.2346E+05"). No leading blank.
+std::string FloatToStrFixed(double x, int precision, int digits);
 // The value in exponent notation: a blank (or "-"), one digit, a point, n decimals (at least
 // one), "E", the exponent's sign and its digits: four with keepLong ("1.23E+0003"), else the
 // last two ("1.23E+03"; three for an exponent of 100 or more, so that the value stays right).
@@ -194,6 +209,8 @@ std::string FloatToExpText(int n, bool keepLong, double x);
 // The k-th field (from 1) of a text split at `delimiter`, as an integer, or the default when the
 // field is no integer.
 int32_t GetDelimitedInt(std::string_view text, char delimiter, int32_t defaultValue, int k);
+// The same text but for the case of the ASCII letters (other characters must be equal).
+bool SameAsciiText(std::string_view a, std::string_view b);
 // True for "true" and "yes" in any case.
 bool TextToBool(std::string_view text);
 std::string BoolToText(bool value);
@@ -203,15 +220,6 @@ double TextToFloatOr0(std::string_view text);
 // The 32-bit integer the whole text spells (decimal, or hexadecimal after "$" or "0x").
 bool TryTextToInt(std::string_view text, int32_t& value);
 int32_t TextToIntOr(std::string_view text, int32_t defaultValue);
-
-// A window rectangle in screen pixels.
-struct TRect {
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Right = 0;
-  int32_t Bottom = 0;
-  friend bool operator==(const TRect&, const TRect&) = default;
-};
 
 // The desktop of all monitors. The user interface installs the real one; until then it is
 // 0, 0, 1920, 1080. Returns the provider it replaces; an empty one restores the default.

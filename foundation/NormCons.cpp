@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "KaytMuut.h"
+
 namespace korvalinjari {
 namespace {
 
@@ -36,17 +38,6 @@ const TCodeInfo* FindCode(int32_t code) {
   for (const auto& c : CodeTable)
     if (c.Code == code) return &c;
   return nullptr;
-}
-
-bool SameAsciiText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 struct TMatBit {

@@ -72,12 +72,6 @@ constexpr TSheetPileMakerRow SheetPileMakerRows[6] = {
     {MakerVitkovice, "Vitkovice.Bin", 49},
 };
 
-// The interface text of a number; an empty text while the text lists are not built.
-std::string UIText(int32_t number) {
-  if (!UIStrings || number < 0 || static_cast<std::size_t>(number) >= UIStrings->size()) return {};
-  return (*UIStrings)[static_cast<std::size_t>(number)];
-}
-
 // Copies a file unless the target exists. The copy is written beside the target under a
 // temporary name and then linked to the target's name, which fails when a file of that name
 // exists: an existing file is never overwritten, and a half-written copy never appears under

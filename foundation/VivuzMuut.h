@@ -174,8 +174,9 @@ struct TDesignModel {
   int32_t FillType = 0;
   // [1] upper-level pile, [2] lower-level pile, [3] tube of the comparison structure.
   OneBased<TPileRec, 1, 3> PileRecs;
-  // The chosen piles in their product lists (not owned): [1] the designed wall's, [2] the
-  // comparison structure's where a design file names one.
+  // The chosen piles in their product lists (not owned): [1] the upper level's pile, [2] the
+  // lower level's pile (the one the pile page's lower-level box selects). None for a pile that
+  // is not in the lists.
   OneBased<TPileClass*, 1, 2> SelectedPile{};
   // Custom pile diameter, custom wall thickness of the upper and of the lower level (mm).
   OneBased<double, 1, 3> CustomPileSize;

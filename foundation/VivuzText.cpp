@@ -144,6 +144,10 @@ void SetDefaultColors() {
   }
 }
 
+TColor DrawingColor(int32_t index) {
+  return DrawingColors ? DrawingColors->GetColor(index) : clBlack;
+}
+
 void UpdateColorCaptions() {
   if (!DrawingColors) return;
   if (!UIStrings || ColorTextBase < 0 ||

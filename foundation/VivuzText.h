@@ -31,6 +31,19 @@ extern int32_t BarEditorTextBase;        // bar size editor (859)
 // The named drawing colours; none until InitLanguageTexts.
 extern std::unique_ptr<TObjColors> DrawingColors;
 
+// Positions in DrawingColors of the colours the drawings of the results read.
+inline constexpr int32_t PileTubeColor = 2;
+inline constexpr int32_t SteelBarColor = 3;
+inline constexpr int32_t TieOutlineeColor = 4;
+inline constexpr int32_t ConcreteColor = 5;
+inline constexpr int32_t WallCapasity1Color = 8;
+inline constexpr int32_t WallCapasity2Color = 9;
+inline constexpr int32_t SoilColor = 14;
+
+// The drawing colour at a position of DrawingColors; black outside the list and while the list
+// does not exist.
+TColor DrawingColor(int32_t index);
+
 // Base name of the language files and the revision text of their first line.
 inline constexpr const char* LanguageFileBase = "Korvalinjari";
 inline constexpr const char* LanguageFileRevision = "Kielitiedosto Korvalinjari Rev";

@@ -7,6 +7,7 @@ KORV_PACKAGES=(
   libpugixml-dev libcurl4-openssl-dev libssl-dev libpcre2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-xlrd
+  poppler-utils
 )
 
 korv_install_deps() {

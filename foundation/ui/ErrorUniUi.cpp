@@ -43,13 +43,6 @@ constexpr TButtonDef kButtonDefs[] = {
     {"btnHELP", "&Help", mrNone, QStyle::SP_DialogHelpButton},
 };
 
-// a * b / c rounded to the nearest integer, halves away from zero.
-int MulDiv(int a, int b, int c) {
-  const long long p = static_cast<long long>(a) * b;
-  const long long q = p >= 0 ? (p + c / 2) / c : (p - c / 2) / c;
-  return static_cast<int>(q);
-}
-
 bool HasIcon(TMsgDlgType dlgType) {
   return dlgType >= mtWarning && dlgType <= mtConfirmation;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 namespace korvalinjari {
@@ -176,7 +177,10 @@ std::string ToUtf8(std::string_view bytes, const CodePage& page) {
   return out;
 }
 
-std::string FromUtf8(std::string_view utf8, const CodePage& page, bool* lossless) {
+// A character the code page lacks becomes "?", or with `charRefs` the character reference
+// "&#N;" of markup (N its decimal code point), which loses nothing.
+std::string FromUtf8(std::string_view utf8, const CodePage& page, bool* lossless,
+                     bool charRefs = false) {
   std::string out;
   out.reserve(utf8.size());
   bool ok = true;
@@ -193,7 +197,9 @@ std::string FromUtf8(std::string_view utf8, const CodePage& page, bool* lossless
     }
     pos += len;
     const auto it = page.FromUnicode.find(cp);
-    if (it == page.FromUnicode.end()) {
+    if (it == page.FromUnicode.end() && charRefs) {
+      out += "&#" + std::to_string(static_cast<uint32_t>(cp)) + ";";
+    } else if (it == page.FromUnicode.end()) {
       out += '?';
       ok = false;
     } else {
@@ -255,6 +261,14 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
     }
   }
   return out;
+}
+
+std::string Utf8ToLatin1Markup(std::string_view utf8) {
+  return FromUtf8(utf8, Latin1Page(), nullptr, true);
+}
+
+std::string Utf8ToCodePageMarkup(std::string_view utf8, int codePage) {
+  return FromUtf8(utf8, Page(codePage), nullptr, true);
 }
 
 bool IsValidUtf8(std::string_view text) {

@@ -21,6 +21,12 @@ std::string Utf8ToCodePage(std::string_view utf8, int codePage, bool* lossless =
 // ISO-8859-1, the character set of the design files.
 std::string Latin1ToUtf8(std::string_view bytes);
 std::string Utf8ToLatin1(std::string_view utf8, bool* lossless = nullptr);
+// For the text of an XML document in such a code page: a character the code page lacks is
+// written as a character reference "&#N;" (N its decimal code point) instead of "?", so that
+// nothing is lost. Malformed UTF-8 still gives "?". Only for text where markup may stand
+// (attribute values, character data).
+std::string Utf8ToLatin1Markup(std::string_view utf8);
+std::string Utf8ToCodePageMarkup(std::string_view utf8, int codePage);
 
 // UTF-16 code units of a UTF-8 text; a malformed byte becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8);

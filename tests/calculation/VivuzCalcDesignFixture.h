@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessStartup.h"
-#include "KaytMuut.h"
-#include "TestSupport.h"
+#include "HeadlessProgram.h"
 #include "VivuzCalc.h"
 #include "VivuzCalcReference.h"
 #include "VivuzMuut.h"
@@ -19,19 +17,8 @@ namespace korvalinjari::test {
 
 class TDesignFixture : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    FState = std::make_unique<TState>();
-    THeadlessStartupOptions options;
-    options.ProgramFolder = KORV_PROGRAM_DIR;
-    options.ProgramName = "Korvalinjari";
-    options.SetUpLog = false;
-    HeadlessStartup(options);
-  }
-  static void TearDownTestSuite() {
-    HeadlessShutdown();
-    ClearDesignModel();
-    FState.reset();
-  }
+  static void SetUpTestSuite() { FProgram = std::make_unique<THeadlessProgram>(); }
+  static void TearDownTestSuite() { FProgram.reset(); }
   void SetUp() override {
     FSavedHandler =
         SetCalcNoticeHandler([this](const std::string& text) { Notices.push_back(text); });
@@ -57,21 +44,7 @@ class TDesignFixture : public ::testing::Test {
   std::vector<std::string> Notices;
 
  private:
-  // The private home and the folder globals that the start-up changes, put back afterwards.
-  struct TState {
-    TempDir Home;
-    ScopedEnv HomeEnv{"HOME", Home.Dir()};
-    ScopedEnv ConfigEnv{"XDG_CONFIG_HOME", Home.File(".config")};
-    std::string Program = ProgramFolder, Name = ProgramName, Maker = MakerFolderName;
-    int32_t Kind = DataFolderKind;
-    ~TState() {
-      ProgramFolder = Program;
-      ProgramName = Name;
-      MakerFolderName = Maker;
-      DataFolderKind = Kind;
-    }
-  };
-  static inline std::unique_ptr<TState> FState;
+  static inline std::unique_ptr<THeadlessProgram> FProgram;
   TCalcNoticeHandler FSavedHandler;
 };
 

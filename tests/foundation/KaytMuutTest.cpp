@@ -404,6 +404,48 @@ TEST(KaytMuut, FloatToExpText) {
     EXPECT_EQ(FloatToExpText(c.n, c.keepLong, c.x), c.text) << c.x << " n=" << c.n;
 }
 
+TEST(KaytMuut, FloatToFixedText) {
+  struct Case {
+    int decimals;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 610, "610.0"},
+      {2, 14.2, "14.20"},
+      {0, 1234.4, "1234"},
+      {0, 1234.6, "1235"},
+      {15, -1, "-1.000000000000000"},
+      {15, 45810.3333333333, "45810.333333333299379"},
+      {1, -0.04, "0.0"},  // rounds to zero: no sign
+      {1, -0.06, "-0.1"},
+      {2, 1e7, "10000000.00"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FloatToFixedText(c.decimals, c.value), c.text) << c.value;
+  // Fifteen decimals give a file id back exactly: ids are stamps of at least day 10.
+  for (double id : {45810.123456789012, 10.0 / 3.0 + 10, 73050.99999999})
+    EXPECT_EQ(TextToFloatOr0(FloatToFixedText(15, id)), id) << id;
+}
+
+TEST(KaytMuut, FloatToFixedTextPadded) {
+  EXPECT_EQ(FloatToFixedText(0, 1, 25.0), "25.0");
+  EXPECT_EQ(FloatToFixedText(0, 3, 2.5), "2.500");
+  EXPECT_EQ(FloatToFixedText(0, 0, 2.5), "2");  // halves to even
+  EXPECT_EQ(FloatToFixedText(7, 2, -3.14159), "  -3.14");
+  EXPECT_EQ(FloatToFixedText(2, 1, 1234.5), "1234.5");
+}
+
+TEST(KaytMuut, FloatToStrFixed) {
+  EXPECT_EQ(FloatToStrFixed(850.4, 5, 0), "850");
+  EXPECT_EQ(FloatToStrFixed(-1234.56, 5, 0), "-1235");
+  EXPECT_EQ(FloatToStrFixed(99999.4, 5, 0), "99999");
+  EXPECT_EQ(FloatToStrFixed(123456, 5, 0), "1.2346E+05");
+  EXPECT_EQ(FloatToStrFixed(99999.7, 5, 0), "1.0000E+05");  // rounds to six digits
+  EXPECT_EQ(FloatToStrFixed(0, 5, 0), "0");
+  EXPECT_EQ(FloatToStrFixed(0.123456, 5, 2), "0.12");
+}
+
 TEST(KaytMuut, GetDelimitedInt) {
   EXPECT_EQ(GetDelimitedInt("10,20", ',', 7, 3), 7);
   EXPECT_EQ(GetDelimitedInt("10,x,30", ',', 7, 2), 7);

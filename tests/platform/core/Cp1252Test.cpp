@@ -85,6 +85,18 @@ TEST(Cp1252, CharacterOutsideTheCodePageBecomesAQuestionMark) {
   EXPECT_EQ(Utf8ToCp1252("ok", nullptr), "ok");
 }
 
+TEST(Cp1252, MarkupKeepsCharactersOutsideTheCodePageAsCharacterReferences) {
+  EXPECT_EQ(Utf8ToLatin1Markup("Łódź 5 € ä"),
+            "&#321;\xF3"
+            "d&#378; 5 &#8364; \xE4");
+  EXPECT_EQ(Utf8ToLatin1Markup("😀"), "&#128512;");
+  // Windows-1252 has the euro sign and the curly quotes, but not the Polish letters.
+  EXPECT_EQ(Utf8ToCodePageMarkup("€ “Łódź”", 1252),
+            "\x80 \x93&#321;\xF3"
+            "d&#378;\x94");
+  EXPECT_EQ(Latin1ToUtf8(Utf8ToLatin1Markup("plain ÅÄÖ")), "plain ÅÄÖ");
+}
+
 TEST(Cp1252, InvalidUtf8IsRejectedAndEachBadByteBecomesAQuestionMark) {
   const char* invalid[] = {
       "\xC3",              // truncated

@@ -1,0 +1,62 @@
+// The custom value notice: when an opened design file uses products or grades that are not in
+// the standard databases, this form lists them (the kind of value, its name, whether this
+// computer has it) before the design is shown. One form serves every notice; it is created at
+// start-up, installs itself as the design file's notice and lives until the program ends.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "VivuzFile.h"
+
+class QLabel;
+
+namespace Ui {
+class TCustomValueNotificationDlg;
+}
+
+namespace korvalinjari {
+
+class TCustomValueNotificationDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  using TCustomValueInfo = korvalinjari::TCustomValueInfo;
+
+  explicit TCustomValueNotificationDlg(QWidget* parent = nullptr);
+  ~TCustomValueNotificationDlg() override;
+
+  // Nothing for an empty list. Otherwise the explanations and the column headings become the
+  // six interface texts from aNotificationTextIndex on, each entry becomes a row (its kind, its
+  // name, and text aYesTextIndex in green when it can be found, else text aNoTextIndex in red),
+  // and the form is shown modally.
+  void ShowDialog(const std::vector<TCustomValueInfo>& aValueNotifications,
+                  int32_t aNotificationTextIndex, int32_t aNoTextIndex, int32_t aYesTextIndex);
+
+  // The grid rows below the header row.
+  int RowCount() const;
+  // The label of a row (from 1) and column (1 to 3); none outside the rows.
+  QLabel* CellLabel(int row, int column) const;
+
+ public slots:
+  void OkButtonClick();
+  // However the form closes (OK, Escape, its close button), the rows go.
+  void done(int result) override;
+
+ private:
+  void ClearRows();
+
+  std::unique_ptr<Ui::TCustomValueNotificationDlg> FUi;
+  std::vector<std::vector<QLabel*>> FRows;  // owned by the form
+};
+
+// The one notice form; none until created.
+extern TCustomValueNotificationDlg* CustomValueNotificationDlg;
+// Creates the form (once) and makes it the notice of the design file.
+void CreateCustomValueNotificationDlg();
+// Removes it from the design file and frees it; before the application object goes.
+void FreeCustomValueNotificationDlg();
+
+}  // namespace korvalinjari

@@ -1,0 +1,140 @@
+// The design file ".Vuv": reading a design into the design model (OpenDesignFile) and writing
+// the design model into a file (SaveDesignFile), through the document binding of VivuzXmlObj.
+//
+// Reading never half-applies a file: what the file holds is read over a new design, and when
+// the file turns out to be unreadable the model becomes that new design, unnamed, as a new
+// design would be made. Every value is checked against the range its input field allows. The
+// products and grades that a file names are looked up again in the product lists by their file
+// ids; those that the standard lists do not hold are listed in the custom value notice.
+//
+// Writing a design that has a file of its own updates that file, so that everything the program
+// does not know survives; every other design is written as a new document. A file is always
+// replaced whole through a temporary file, so a failed save leaves the last good file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DateTime.h"
+#include "Exceptions.h"
+#include "VivuzMuut.h"
+
+namespace korvalinjari {
+
+// Results of OpenDesignFile.
+inline constexpr int32_t DesignFileRead = 0;
+inline constexpr int32_t DesignFileNotFound = -1;
+inline constexpr int32_t DesignFileBadVersion = -2;  // not a data file of the program
+inline constexpr int32_t DesignFileBadFormat = -3;   // cannot be read
+
+// A design of a file whose own file cannot be updated (it no longer reads as a design
+// document); the file was left as it was. The design can still be saved under another name.
+KORV_DECLARE_EXCEPTION(EDesignFileNotUpdated, EInOutError);
+
+// One custom product or grade that an opened design file refers to: the kind of value (an
+// interface text), its name in the file, and whether this computer's user lists hold it.
+struct TCustomValueInfo {
+  std::string valueType;
+  std::string name;
+  bool canBeFound = false;
+  friend bool operator==(const TCustomValueInfo&, const TCustomValueInfo&) = default;
+};
+using TCustomValueInfoList = std::vector<TCustomValueInfo>;
+
+// The fixed date and time format of the design file: "dd.mm.yyyy" and "h:nn:ss".
+struct TFormatSettings {
+  std::string ShortDateFormat;
+  char DateSeparator = '.';
+  std::string LongTimeFormat;
+  char TimeSeparator = ':';
+};
+extern TFormatSettings DesignFileFormat;
+// The start-up step that makes DesignFileFormat (it holds the fixed format from the start).
+void InitDesignFileFormat();
+// The day of a date in DesignFileFormat ("05.03.2024").
+std::string FormatDesignFileDate(TDateTime value);
+// The time of day in DesignFileFormat: the hour without a leading zero ("9:05:07").
+std::string FormatDesignFileTime(TDateTime value);
+// A date written as day, month and year separated by `separator` (the order of
+// DesignFileFormat): one or two digits for the day and the month; a year of one or two digits
+// is taken in the hundred years that end 50 years from now; without a year the current one.
+// Blanks around the fields are allowed. False for anything else and for a day that does not
+// exist.
+bool TryParseDesignFileDate(std::string_view text, char separator, TDateTime& date);
+
+// Replaces the design model by the design of the file: DesignFileRead (the model holds the
+// file's design and FileNamed is set), DesignFileNotFound (no such file: the model is as it
+// was), DesignFileBadVersion or DesignFileBadFormat (the model is a new design, unnamed). Every
+// failure is logged and shown (ShowDesignFileError); the custom products and grades of a file
+// that was read are shown in the custom value notice. Never raises.
+int32_t OpenDesignFile(const std::string& FileName);
+// Shows the message of a failure (1 not found, 2 bad version, 3 bad format; interface texts 6,
+// 7 and 8 with the file name) as an error with the button OK, and returns -code.
+int32_t ShowDesignFileError(int32_t code, const std::string& FileName);
+
+// Writes the design model into the file and sets FileNamed; 0. With FileNamed set, the design's
+// own file (FileName) is updated: everything in it that the program does not know stays; when
+// that file is gone a new document is written. Without FileNamed a new document is written.
+// Raises EDesignFileNotUpdated when the design's own file can no longer be read as a design
+// document (it is left as it was), and EInOutError when the file cannot be written (the old
+// file stays); FileNamed is then unchanged.
+int32_t SaveDesignFile(const std::string& FileName);
+
+// The custom value notice: the program's notice form installs itself here. Without a handler
+// (headless runs) a notice shows nothing. Returns the handler it replaces.
+using TCustomValueNoticeHandler =
+    std::function<void(const TCustomValueInfoList& list, int32_t notificationTextIndex,
+                       int32_t noTextIndex, int32_t yesTextIndex)>;
+TCustomValueNoticeHandler SetCustomValueNoticeHandler(TCustomValueNoticeHandler handler);
+// Shows the list in the notice, with its explanations from interface text 926 on and the
+// words of texts 18 ("no") and 19 ("yes").
+void ShowCustomValueNotice(const TCustomValueInfoList& list);
+
+// Every input of the design model that reading a design file writes, as one value: what the
+// reader takes back when a file turns out to be unreadable, and what tests compare.
+struct TDesignInputs {
+  OneBased<std::string, 1, 5> ProjectTexts;
+  TNormi DesignCode;
+  int32_t DesignOptions = 0;
+  TPartialFactorSet PartialFactorSet;
+  OneBased<std::string, 1, 3> TargetTexts;
+  TDateTime TargetDate = 0;
+  int32_t PlasticMode = 0;
+  int32_t BucklingMode = 0;
+  int32_t WallType = 0;
+  int32_t LockType = 0;
+  OneBased<double, 1, 2> SheetAngle;
+  int32_t PileSeries = 0;
+  int32_t FillType = 0;
+  OneBased<TPileRec, 1, 3> PileRecs;
+  OneBased<TPileClass*, 1, 2> SelectedPile{};
+  OneBased<double, 1, 3> CustomPileSize;
+  OneBased<TSheetPileFactory, 1, 2> SheetPileMakers;
+  OneBased<TSheetPileRec, 1, 2> SheetPileRecs;
+  OneBased<TSheetPileClass*, 1, 2> SelectedSheetPile{};
+  TPileRec TubeRec;
+  TPileClass* SelectedTube = nullptr;
+  OneBased<TTerasRec, 1, 6> SteelRecs;
+  TTerasRec BarSteelRec;
+  TTerasMaterClass* BarSteelObj = nullptr;
+  THarTerRec BarSizeRec;
+  int32_t BarCount = 0;
+  int32_t BarBundle = 0;
+  double ConcreteCover = 0;
+  TBetoniRec ConcreteRec;
+  double CreepFactor = 0;
+  double DeadFactor = 0;
+  TCorrosionAllowances CorrosionAllowances;
+  TUnitPriceSet UnitPriceSet;
+  TWallMassInputs WallMassInputs;
+  TByLevel<TLevelLoad> LevelLoads;
+  bool FileNamed = false;
+  friend bool operator==(const TDesignInputs&, const TDesignInputs&) = default;
+};
+TDesignInputs CaptureDesignInputs();
+void RestoreDesignInputs(const TDesignInputs& inputs);
+
+}  // namespace korvalinjari

@@ -1,0 +1,568 @@
+// Reading a design file into the design model.
+#include <cstdio>
+#include <limits>
+
+#include "Cp1252.h"
+#include "DesignCodeRules.h"
+#include "FrBetoni.h"
+#include "FrHarTer.h"
+#include "FrTeras.h"
+#include "KaytMuut.h"
+#include "KnownFolders.h"
+#include "Logger.h"
+#include "ProductLists.h"
+#include "VivuzFile.h"
+#include "VivuzXmlObj.h"
+
+namespace korvalinjari {
+
+namespace {
+
+// Interface texts of the kinds of custom values.
+constexpr int32_t TextPileSize = 932;
+constexpr int32_t TextPileSteel = 933;
+constexpr int32_t TextTubeSize = 934;
+constexpr int32_t TextTubeSteel = 935;
+constexpr int32_t TextConcrete = 936;
+constexpr int32_t TextBarSteel = 937;
+constexpr int32_t TextBarSize = 938;
+constexpr int32_t TextSheetPile = 939;
+constexpr int32_t TextSheetPileSteel = 940;
+
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+// The range an input field allows: from Low to High, Low itself excluded when LowOpen.
+struct TRange {
+  double Low = -kNoLimit;
+  double High = kNoLimit;
+  bool LowOpen = false;
+  bool Holds(double v) const { return (LowOpen ? v > Low : v >= Low) && v <= High; }
+};
+constexpr TRange kAnyValue{};
+constexpr TRange kPartialFactor{0, 10, true};
+constexpr TRange kSheetAngle{5, 50};
+constexpr TRange kCreepFactor{0, 10};
+constexpr TRange kDeadFactor{0, 1};
+constexpr TRange kConcreteCover{10, 100};
+constexpr TRange kCorrosion{0, 15};
+constexpr TRange kCustomDiameter{400, 1220};
+constexpr TRange kCustomWall{8, 23};
+constexpr TRange kComparisonDiameter{100, 2000};
+constexpr TRange kComparisonWall{2, 50};
+constexpr TRange kWallLength{10, 9999};
+constexpr TRange kLength{0, 999};
+constexpr TRange kPileOrSheetPrice{0, 9999};
+constexpr TRange kOtherPrice{0, 999};
+constexpr TRange kShear{0, 20000};
+constexpr TRange kAxialForce{1, 20000};
+constexpr TRange kMoment{-20000, 20000};
+
+// One reading of a file: where the values come from (for the log) and the custom values found.
+class TDesignReader {
+ public:
+  TDesignReader(const std::string& fileName, TCustomValueInfoList& list)
+      : FFileName(fileName), FList(list) {}
+
+  void ReadProjectAndDesign(TXMLHeaderType header);
+  void ReadTargetSection(TXMLTargetType target);
+  void ReadFactorsSection(TXMLFactorsType factors);
+  void ReadWallSection(TXMLWallType wall);
+  void ReadPileSection(TXMLPileType pile);
+  void ReadSheetSection(TXMLSheetType sheet);
+  void ReadTubeSection(TXMLTubeType tube);
+  void ReadBarsSection(TXMLBarsType bars);
+  void ReadConcreteSection(TXMLConcreteType concrete);
+  void ReadCorrosionSection(TXMLCorrosionType corrosion);
+  void ReadTavoUnitcostsSection(TXMLTavoUnitcostsType costs);
+  void ReadUserUnitcostsSection(TXMLUserUnitcostsType costs);
+  void ReadWallmassesSection(TXMLWallmassesType masses);
+  void ReadOriginalStructureSection(TXMLOriginalStructureType original);
+  void ReadMNVSection(TXMLMNVType mnv);
+
+ private:
+  // A number of the file: `current` (the new design's value) when the text is empty; the text's
+  // value when it is a number in the range; otherwise `current` again, with a Warning line that
+  // names the element, the attribute and the text.
+  double Number(const std::string& text, double current, const char* element,
+                const char* attribute, const TRange& range = kAnyValue) const;
+  // A file id: -1 (none) when the text is empty or no number.
+  double FileId(const std::string& text, const char* element, const char* attribute) const;
+  void Warn(const char* element, const char* attribute, const std::string& text,
+            const std::string& used) const;
+  void AddCustomValue(int32_t valueTypeText, const std::string& name, bool canBeFound);
+  // Lists a steel grade when it is a custom value of the two lists.
+  void CheckSteelGrade(TTerasLista* standard, TTerasLista* user, const TTerasRec& steel,
+                       int32_t valueTypeText, const std::string& name);
+  // Sets a sheet pile's record and product from the file: looked up by its maker and file id
+  // only where the wall has sheet piles and the file names one.
+  void ReadSheetPile(int32_t index, const std::string& name, double fileId);
+  void ReadUnitPrices(const TXMLUnitcostsType& costs, int32_t owner, const char* element);
+
+  const std::string& FFileName;
+  TCustomValueInfoList& FList;
+};
+
+bool WallHasSheetPiles(int32_t wallType) {
+  return wallType == WallTypeZavezErod || wallType == WallTypeZigZagWall;
+}
+
+std::string Name30(const std::string& text) {
+  return Utf8Left(text, 30);
+}
+std::string Name20(const std::string& text) {
+  return Utf8Left(text, 20);
+}
+
+std::string NumberText(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+double TDesignReader::Number(const std::string& text, double current, const char* element,
+                             const char* attribute, const TRange& range) const {
+  if (text.empty()) return current;
+  double value = 0;
+  if (TryTextToFloat(text, value) && range.Holds(value)) return value;
+  Warn(element, attribute, text, NumberText(current));
+  return current;
+}
+
+double TDesignReader::FileId(const std::string& text, const char* element,
+                             const char* attribute) const {
+  return Number(text, -1, element, attribute);
+}
+
+void TDesignReader::Warn(const char* element, const char* attribute, const std::string& text,
+                         const std::string& used) const {
+  LogWrite("Virheellinen arvo " + std::string(element) + "." + attribute + " \"" + text +
+               "\" tiedostossa " + FFileName + ", käytetään arvoa " + used,
+           LogLevel::Warning);
+}
+
+void TDesignReader::AddCustomValue(int32_t valueTypeText, const std::string& name,
+                                   bool canBeFound) {
+  FList.push_back(TCustomValueInfo{UIText(valueTypeText), name, canBeFound});
+}
+
+void TDesignReader::CheckSteelGrade(TTerasLista* standard, TTerasLista* user,
+                                    const TTerasRec& steel, int32_t valueTypeText,
+                                    const std::string& name) {
+  bool accepted = false;
+  if (IsCustomTerasValue(standard, user, accepted, steel.FileId))
+    AddCustomValue(valueTypeText, name, accepted);
+}
+
+void TDesignReader::ReadProjectAndDesign(TXMLHeaderType header) {
+  TDesignModel& m = DesignModel;
+  const TXMLProjectType project = header.Project();
+  m.ProjectTexts[1] = project.Doneby();
+  m.ProjectTexts[2] = project.Location();
+  m.ProjectTexts[3] = project.Name();
+  m.ProjectTexts[4] = project.Description();
+  m.ProjectTexts[5] = project.Number();
+  const TXMLDesignType design = header.Design();
+  // A file without a code keeps the new design's code.
+  if (!design.Code1().empty()) {
+    TNormi code{};
+    StrToNormi(design.Code1(), design.Code2(), code);
+    m.DesignCode = code;
+  }
+  m.DesignOptions = design.Options();
+  TPartialFactorSet& f = m.PartialFactorSet;
+  GetPartialFactors(m.DesignOptions, f.GammaM0, f.GammaM1, f.Fifth, f.GammaC, f.GammaS);
+}
+
+void TDesignReader::ReadTargetSection(TXMLTargetType target) {
+  TDesignModel& m = DesignModel;
+  const std::string texts[3] = {target.Project_identifier(), target.Pile_identifier(),
+                                target.Designer()};
+  for (int i = 1; i <= 3; ++i)
+    if (!texts[i - 1].empty()) m.TargetTexts[i] = texts[i - 1];
+
+  const std::string date = target.Date();
+  if (date.empty()) return;  // the new design's date
+  TDateTime value = 0;
+  if (TryParseDesignFileDate(date, DesignFileFormat.DateSeparator, value)) {
+    m.TargetDate = value;
+    return;
+  }
+  char32_t separator = 0;
+  if (!FindCharOfSet(date, U"/-.", separator)) {
+    LogWrite("Tuntematon päivämääräerotin (" + date + ")", LogLevel::Warning);
+    m.TargetDate = Now();
+  } else if (TryParseDesignFileDate(date, static_cast<char>(separator), value)) {
+    m.TargetDate = value;
+  } else {
+    LogWrite("Tuntematon päivämääräformaatti (" + date + ")", LogLevel::Warning);
+    m.TargetDate = Now();
+  }
+}
+
+void TDesignReader::ReadFactorsSection(TXMLFactorsType factors) {
+  TPartialFactorSet& f = DesignModel.PartialFactorSet;
+  f.GammaM0 = Number(factors.Steel_factor(), 1.00, "Factors", "steel_factor", kPartialFactor);
+  f.GammaM1 = Number(factors.Steel_factor1(), 1.10, "Factors", "steel_factor1", kPartialFactor);
+  f.GammaC = Number(factors.Concrete_factor(), 1.50, "Factors", "concrete_factor", kPartialFactor);
+  f.GammaS = Number(factors.Bar_factor(), 1.15, "Factors", "bar_factor", kPartialFactor);
+  DesignModel.PlasticMode = XMLTextToInteger(factors.Plastic_mode());
+  DesignModel.BucklingMode = XMLTextToInteger(factors.Buckling_mode());
+}
+
+void TDesignReader::ReadWallSection(TXMLWallType wall) {
+  TDesignModel& m = DesignModel;
+  const std::string wallType = wall.Wall_type();
+  m.WallType = WallTypeZavezErod;
+  if (SameAsciiText(wallType, "VYPileWall")) m.WallType = WallTypeVYPileWall;
+  if (SameAsciiText(wallType, "ZigZagWall")) m.WallType = WallTypeZigZagWall;
+  const std::string lockType = wall.Lock_type();
+  m.LockType = LockTypeE21;
+  if (SameAsciiText(lockType, "E22Lock")) m.LockType = LockTypeE22;
+  if (SameAsciiText(lockType, "RMRFLock")) m.LockType = LockTypeRMRF;
+}
+
+void TDesignReader::ReadPileSection(TXMLPileType pile) {
+  TDesignModel& m = DesignModel;
+  // Without a series the new design's series stands.
+  if (const int32_t series = pile.Profile_type(); series != 0) m.PileSeries = series;
+
+  const std::string names[2] = {pile.Profile_name1(), pile.Profile_name2()};
+  m.PileRecs[1].PileName = Name30(names[0]);
+  m.PileRecs[1].FileId = FileId(pile.Product_id1(), "Pile", "product_id1");
+  m.PileRecs[2].PileName = Name30(names[1]);
+  m.PileRecs[2].FileId = FileId(pile.Product_id2(), "Pile", "product_id2");
+  for (int level = 1; level <= 2; ++level) {
+    bool fromUserList = false;
+    TPileClass* found = FindPileByProdId(m.PileSeries, fromUserList, m.PileRecs[level].FileId);
+    m.SelectedPile[level] = found;
+    if (fromUserList) AddCustomValue(TextPileSize, names[level - 1], found != nullptr);
+  }
+  for (int level = 1; level <= 2; ++level) {
+    if (m.SelectedPile[level] != nullptr)
+      m.PileRecs[level] = m.SelectedPile[level]->PileRec();
+    else
+      m.PileRecs[level].FileId = -1;
+  }
+
+  const std::string strengths[2] = {pile.Strength1(), pile.Strength2()};
+  const std::string ids[2] = {pile.Strength_id1(), pile.Strength_id2()};
+  const char* idNames[2] = {"strength_id1", "strength_id2"};
+  for (int level = 1; level <= 2; ++level) {
+    TTerasRec& steel = m.SteelRecs[level];
+    steel.TerLujTxt = Name20(strengths[level - 1]);
+    steel.FileId = FileId(ids[level - 1], "Pile", idNames[level - 1]);
+    CheckSteelGrade(PileSteelLists[1].get(), PileSteelLists[4].get(), steel, TextPileSteel,
+                    strengths[level - 1]);
+  }
+
+  const std::string fill = pile.Structure_type();
+  m.FillType = FillNone;
+  const char* fills[5] = {"no_fill", "filled", "concrete_fill", "concrete_fill+steel_bars",
+                          "concrete_fill+steel_bars+internal_tube"};
+  for (int32_t type = FillFilled; type <= FillConcreteBarsTube; ++type)
+    if (SameAsciiText(fill, fills[type])) m.FillType = type;
+
+  m.CustomPileSize[1] = Number(pile.Custom_pile_diameter(), m.CustomPileSize[1], "Pile",
+                               "custom_pile_diameter", kCustomDiameter);
+  m.CustomPileSize[2] = Number(pile.Custom_upper_wall(), m.CustomPileSize[2], "Pile",
+                               "custom_upper_wall", kCustomWall);
+  m.CustomPileSize[3] = Number(pile.Custom_lower_wall(), m.CustomPileSize[3], "Pile",
+                               "custom_lower_wall", kCustomWall);
+}
+
+void TDesignReader::ReadSheetPile(int32_t index, const std::string& name, double fileId) {
+  TDesignModel& m = DesignModel;
+  TSheetPileRec& rec = m.SheetPileRecs[index];
+  rec.PileName = Name30(name);
+  rec.FileId = fileId;
+  m.SelectedSheetPile[index] = nullptr;
+  // A wall without sheet piles, or a file that names none, looks nothing up and lists nothing;
+  // the name and file id stay for the time the wall gets sheet piles again.
+  if (!WallHasSheetPiles(m.WallType) || !(fileId > 0)) return;
+  bool fromUserList = false;
+  TSheetPileClass* found =
+      FindSheetPileByProdId(m.SheetPileMakers[index].Id, fromUserList, fileId);
+  m.SelectedSheetPile[index] = found;
+  if (fromUserList) AddCustomValue(TextSheetPile, name, found != nullptr);
+  if (found != nullptr)
+    rec = found->PileRec();
+  else
+    rec.FileId = -1;
+}
+
+void TDesignReader::ReadSheetSection(TXMLSheetType sheet) {
+  TDesignModel& m = DesignModel;
+  m.SheetPileMakers[1].Name = sheet.Manufacturer();
+  m.SheetPileMakers[1].Id = XMLTextToInteger(sheet.Manufacturer_id());
+  ReadSheetPile(1, sheet.Profile_name(), FileId(sheet.Product_id(), "Sheet", "product_id"));
+
+  TTerasRec& steel = m.SteelRecs[5];
+  steel.TerLujTxt = Name20(sheet.Strength());
+  steel.FileId = FileId(sheet.Strength_id(), "Sheet", "strength_id");
+  if (WallHasSheetPiles(m.WallType))
+    CheckSteelGrade(SheetPileSteelLists[1].get(), SheetPileSteelLists[2].get(), steel,
+                    TextSheetPileSteel, steel.TerLujTxt);
+  steel = FindMatchingTerasRec(0, steel, GetSheetPileSteelNameList());
+
+  // The angle counts only for a zig-zag wall, whose field takes 5 to 50 degrees.
+  m.SheetAngle[1] = Number(sheet.Angle(), m.SheetAngle[1], "Sheet", "angle",
+                           m.WallType == WallTypeZigZagWall ? kSheetAngle : kAnyValue);
+}
+
+void TDesignReader::ReadTubeSection(TXMLTubeType tube) {
+  TDesignModel& m = DesignModel;
+  const std::string name = tube.Profile_name();
+  m.TubeRec.PileName = Name30(name);
+  m.TubeRec.FileId = FileId(tube.Product_id(), "Tube", "product_id");
+  if (m.TubeRec.FileId > 0) {
+    // The inner tube is chosen from the VY piles whatever the series of the wall.
+    bool fromUserList = false;
+    TPileClass* found = FindPileByProdId(PileSeriesVY, fromUserList, m.TubeRec.FileId);
+    m.SelectedTube = found;
+    if (fromUserList) AddCustomValue(TextTubeSize, name, found != nullptr);
+    if (found != nullptr)
+      m.TubeRec = found->PileRec();
+    else
+      m.TubeRec.FileId = -1;
+  }
+
+  const std::string strength = tube.Strength();
+  TTerasRec& steel = m.SteelRecs[6];
+  steel.TerLujTxt = Name20(strength);
+  steel.FileId = FileId(tube.Strength_id(), "Tube", "strength_id");
+  CheckSteelGrade(PileSteelLists[1].get(), PileSteelLists[4].get(), steel, TextTubeSteel, strength);
+  steel = FindMatchingTerasRec(0, steel, GetPileSteelNameList());
+}
+
+void TDesignReader::ReadBarsSection(TXMLBarsType bars) {
+  TDesignModel& m = DesignModel;
+  m.BarSteelRec.TerLujTxt = Name20(bars.Strength_name());
+  m.BarSteelRec.FileId = FileId(bars.Strength_id(), "Bars", "strength_id");
+  m.BarCount = bars.Number();
+  // The bar count box offers no bars or 4 to 30 bars.
+  if (m.BarCount != 0 && (m.BarCount < 4 || m.BarCount > 30))
+    throw ERangeError("Bar count " + std::to_string(m.BarCount) + " is not 0 or 4 to 30");
+  m.BarSizeRec.TerKokoTxt = Name20(bars.Diameter());
+  m.BarSizeRec.FileId = FileId(bars.Diameter_id(), "Bars", "diameter_id");
+  m.ConcreteCover =
+      Number(bars.Concrete_cover(), m.ConcreteCover, "Bars", "concrete_cover", kConcreteCover);
+  const std::string bundle = bars.Bundle();
+  m.BarBundle = 1;
+  if (!bundle.empty()) {
+    const int32_t value = TextToIntOr(bundle, 0);
+    if (value >= 1 && value <= 3)
+      m.BarBundle = value;
+    else
+      Warn("Bars", "bundle", bundle, "1");
+  }
+
+  CheckSteelGrade(BarSteelLists[1].get(), BarSteelLists[2].get(), m.BarSteelRec, TextBarSteel,
+                  m.BarSteelRec.TerLujTxt);
+  bool accepted = false;
+  if (IsCustomBarSizeValue(BarSizeLists[1].get(), BarSizeLists[2].get(), accepted,
+                           m.BarSizeRec.FileId))
+    AddCustomValue(TextBarSize, m.BarSizeRec.TerKokoTxt, accepted);
+
+  const TItemList& barSteels = GetBarSteelNameList();
+  m.BarSteelRec = FindMatchingTerasRec(0, m.BarSteelRec, barSteels);
+  // Without any bar steel in the lists the bars keep the new design's steel.
+  if (TTerasMaterClass* steel = FindMatchingTerasObj(0, m.BarSteelRec, barSteels))
+    m.BarSteelObj = steel;
+  m.BarSizeRec = EtsiHarTerRec(m.BarSizeRec, GetBarSizeNameList());
+}
+
+void TDesignReader::ReadConcreteSection(TXMLConcreteType concrete) {
+  TDesignModel& m = DesignModel;
+  m.ConcreteRec.BetLujTxt = Name20(concrete.Strength_name());
+  m.ConcreteRec.FileId = FileId(concrete.Strength_id(), "Concrete", "strength_id");
+  m.CreepFactor =
+      Number(concrete.Creep_factor(), m.CreepFactor, "Concrete", "creep_factor", kCreepFactor);
+  m.DeadFactor =
+      Number(concrete.Dead_factor(), m.DeadFactor, "Concrete", "dead_factor", kDeadFactor);
+  bool accepted = false;
+  if (IsCustomConcreteValue(ConcreteLists[1].get(), ConcreteLists[3].get(), accepted,
+                            m.ConcreteRec.FileId))
+    AddCustomValue(TextConcrete, m.ConcreteRec.BetLujTxt, accepted);
+  m.ConcreteRec = EtsiBetoniRec(m.ConcreteRec, GetConcreteNameList());
+  SetBetoniLujuusRec(m.DesignCode, m.ConcreteRec, 1, GetMaterialPartialFactor(MaterialKindConcrete),
+                     28.0, 1, m.FillConcreteValues);
+}
+
+void TDesignReader::ReadCorrosionSection(TXMLCorrosionType corrosion) {
+  TCorrosionAllowances& c = DesignModel.CorrosionAllowances;
+  // The inside allowances given by the user (the second of each pair).
+  c.Inside[1][2] = Number(corrosion.Inside1(), c.Inside[1][2], "Corrosion", "inside1", kCorrosion);
+  c.Inside[2][2] = Number(corrosion.Inside2(), c.Inside[2][2], "Corrosion", "inside2", kCorrosion);
+  c.Air[1] = Number(corrosion.Outsideair1(), c.Air[1], "Corrosion", "outsideair1", kCorrosion);
+  c.Air[2] = Number(corrosion.Outsideair2(), c.Air[2], "Corrosion", "outsideair2", kCorrosion);
+  c.Soil[1] = Number(corrosion.Outsidesoil1(), c.Soil[1], "Corrosion", "outsidesoil1", kCorrosion);
+  c.Soil[2] = Number(corrosion.Outsidesoil2(), c.Soil[2], "Corrosion", "outsidesoil2", kCorrosion);
+}
+
+void TDesignReader::ReadUnitPrices(const TXMLUnitcostsType& costs, int32_t owner,
+                                   const char* element) {
+  TUnitPriceSet& prices = DesignModel.UnitPriceSet;
+  // The default of a price is the default price as the file would hold it, without decimals.
+  auto price = [&](const std::string& text, int32_t kind, const char* attribute,
+                   const TRange& range) {
+    const double fallback =
+        TextToFloatOr0(FloatToFixedText(0, DesignModel.DefaultUnitPriceSet[kind][owner]));
+    prices[kind][owner] = Number(text, fallback, element, attribute, range);
+  };
+  price(costs.Pilematerial(), UnitPricePileMaterial, "pilematerial", kPileOrSheetPrice);
+  price(costs.Sheetmaterial(), UnitPriceSheetMaterial, "sheetmaterial", kPileOrSheetPrice);
+  price(costs.Lockmaterial(), UnitPriceLockMaterial, "lockmaterial", kOtherPrice);
+  price(costs.Pilecoating(), UnitPricePileCoating, "pilecoating", kOtherPrice);
+  price(costs.Sheetcoating(), UnitPriceSheetCoating, "sheetcoating", kOtherPrice);
+}
+
+void TDesignReader::ReadTavoUnitcostsSection(TXMLTavoUnitcostsType costs) {
+  ReadUnitPrices(costs, 1, "TavoUnitcosts");
+}
+
+void TDesignReader::ReadUserUnitcostsSection(TXMLUserUnitcostsType costs) {
+  ReadUnitPrices(costs, 2, "UserUnitcosts");
+}
+
+void TDesignReader::ReadWallmassesSection(TXMLWallmassesType masses) {
+  TWallMassInputs& w = DesignModel.WallMassInputs;
+  w.WallLength = Number(masses.Walllength(), 100, "Wallmasses", "walllength", kWallLength);
+  w.PileLength1 = Number(masses.Pilelength1(), 5, "Wallmasses", "pilelength1", kLength);
+  w.PileLength2 = Number(masses.Pilelength2(), 5, "Wallmasses", "pilelength2", kLength);
+  w.SheetLength = Number(masses.Sheetlength(), 10, "Wallmasses", "sheetlength", kLength);
+  w.LockLength = Number(masses.Locklength(), 10, "Wallmasses", "locklength", kLength);
+  w.PileCoatMode = masses.Pilecoatmode();
+  w.PileCoatLength = Number(masses.Pilecoatlength(), 5, "Wallmasses", "pilecoatlength", kLength);
+  w.SheetCoatMode = masses.Sheetcoatmode();
+  w.SheetCoatLength =
+      Number(masses.Sheetcoatlength(), 5, "Wallmasses", "sheetcoatlength", kLength);
+}
+
+void TDesignReader::ReadOriginalStructureSection(TXMLOriginalStructureType original) {
+  if (!original.HasAttributes()) return;
+  TDesignModel& m = DesignModel;
+  TPileRec& tube = m.PileRecs[3];
+  tube.Diameter = Number(original.Diameter(), tube.Diameter, "OriginalStructure", "diameter",
+                         kComparisonDiameter);
+  tube.Wall = Number(original.Wallthickness(), tube.Wall, "OriginalStructure", "wallthickness",
+                     kComparisonWall);
+  TTerasRec& steel = m.SteelRecs[3];
+  steel.TerLujTxt = Name20(original.Strength());
+  steel.FileId = FileId(original.Strength_id(), "OriginalStructure", "strength_id");
+  CheckSteelGrade(PileSteelLists[1].get(), PileSteelLists[4].get(), steel, TextPileSteel,
+                  steel.TerLujTxt);
+
+  m.SheetPileMakers[2].Name = original.Manufacturer();
+  // A comparison structure without a maker keeps the new design's maker.
+  if (const std::string maker = original.Manufacturer_id(); !maker.empty())
+    m.SheetPileMakers[2].Id = XMLTextToInteger(maker);
+  ReadSheetPile(2, original.Profile_name(),
+                FileId(original.Product_id(), "OriginalStructure", "product_id"));
+}
+
+void TDesignReader::ReadMNVSection(TXMLMNVType mnv) {
+  struct TLevelTexts {
+    std::string M, N, V, ShowM, ShowN;
+  };
+  const TLevelTexts levels[2] = {
+      {mnv.M_Level1(), mnv.N_Level1(), mnv.V_Level1(), mnv.Show_M_Level1(), mnv.Show_N_Level1()},
+      {mnv.M_Level2(), mnv.N_Level2(), mnv.V_Level2(), mnv.Show_M_Level2(), mnv.Show_N_Level2()},
+  };
+  const char* names[2][3] = {{"M_Level1", "N_Level1", "V_Level1"},
+                             {"M_Level2", "N_Level2", "V_Level2"}};
+  for (int level = 1; level <= 2; ++level) {
+    const TLevelTexts& t = levels[level - 1];
+    const char* const* name = names[level - 1];
+    TLevelLoad& load = DesignModel.LevelLoads[level];
+    load.V = Number(t.V, load.V, "MNV", name[2], kShear);
+    // A flag the file lacks keeps the new design's flag (given).
+    if (!t.ShowM.empty()) load.ShowM = TextToBool(t.ShowM);
+    SetLevelMValue(level, load.ShowM,
+                   load.ShowM ? Number(t.M, load.M, "MNV", name[0], kMoment) : 1.0);
+    if (!t.ShowN.empty()) load.ShowN = TextToBool(t.ShowN);
+    SetLevelNValue(level, load.ShowN,
+                   load.ShowN ? Number(t.N, load.N, "MNV", name[1], kAxialForce) : 1.0);
+  }
+}
+
+// What a reset keeps of the previous design but a file must not inherit: the reading starts
+// from these values of a new design.
+void StartFromNewDesign() {
+  TDesignModel& m = DesignModel;
+  for (std::string& text : m.ProjectTexts)
+    text.clear();
+  m.DesignOptions = 0;
+  m.LevelLoads = TByLevel<TLevelLoad>{};
+  for (int level = 1; level <= 2; ++level) {
+    m.PileRecs[level] = TPileRec{};
+    m.SelectedPile[level] = nullptr;
+    m.SheetPileRecs[level] = TSheetPileRec{};
+    m.SelectedSheetPile[level] = nullptr;
+  }
+  m.TubeRec = TPileRec{};
+  m.SelectedTube = nullptr;
+}
+
+// Reads the document into the model; DesignFileBadVersion for a refused file version.
+int32_t ReadDocument(const std::string& fileName, TCustomValueInfoList& list) {
+  std::unique_ptr<TSelvikMemberXMLDocument> document = LoadSelvikMemberXML(fileName);
+  TXMLInstanceType instance = document->DocumentElement().Instance();
+  TXMLHeaderType header = instance.Header();
+  TXMLZavezErod_ModelType model = instance.Contents().ZavezErod_Model();
+  const int32_t version = instance.Version();
+  if (version == -2 || version == -3) {
+    LogWrite("Virheellinen versio (" + fileName + ")", LogLevel::Info);
+    return DesignFileBadVersion;
+  }
+  (void)model.Version();  // not used, but it must be an integer when present
+
+  TDesignReader reader(fileName, list);
+  reader.ReadProjectAndDesign(header);
+  reader.ReadTargetSection(model.Target());
+  reader.ReadFactorsSection(model.Factors());
+  reader.ReadWallSection(model.Wall());
+  reader.ReadPileSection(model.Pile());
+  reader.ReadSheetSection(model.Sheet());
+  if (DesignModel.FillType == FillConcreteBarsTube) reader.ReadTubeSection(model.Tube());
+  reader.ReadBarsSection(model.Bars());
+  reader.ReadConcreteSection(model.Concrete());
+  reader.ReadCorrosionSection(model.Corrosion());
+  reader.ReadTavoUnitcostsSection(model.TavoUnitcosts());
+  reader.ReadUserUnitcostsSection(model.UserUnitcosts());
+  reader.ReadWallmassesSection(model.Wallmasses());
+  reader.ReadOriginalStructureSection(model.OriginalStructure());
+  reader.ReadMNVSection(model.MNV());
+  return DesignFileRead;
+}
+
+}  // namespace
+
+int32_t OpenDesignFile(const std::string& FileName) {
+  if (!FileExists(FileName)) {
+    LogWrite("Tiedostoa ei löydy (" + FileName + ")", LogLevel::Info);
+    return ShowDesignFileError(1, FileName);
+  }
+  // The file is read over a new design; when it fails, the model becomes the new design that
+  // a reset of the model as it was gives, so that nothing of a half-read file stays.
+  const TDesignInputs before = CaptureDesignInputs();
+  ResetDesignModel();
+  StartFromNewDesign();
+  TCustomValueInfoList list;
+  int32_t result = DesignFileBadFormat;
+  try {
+    result = ReadDocument(FileName, list);
+  } catch (const std::exception& e) {
+    LogWrite("Virheellinen tiedostomuoto (" + FileName + ")", LogLevel::Info);
+    LogWrite(e.what(), LogLevel::Info);
+  }
+  if (result != DesignFileRead) {
+    RestoreDesignInputs(before);
+    ResetDesignModel();
+    return ShowDesignFileError(-result, FileName);
+  }
+  if (!list.empty()) ShowCustomValueNotice(list);
+  DesignModel.FileNamed = true;
+  return DesignFileRead;
+}
+
+}  // namespace korvalinjari

@@ -1,0 +1,375 @@
+// Drawing the coordinate system of the axes surface: the axes, ticks and grid, the tick labels
+// with their overlap rules, the zero and sign markers, the captions and the frame.
+#include <cmath>
+
+#include "CoordIma.h"
+
+namespace korvalinjari {
+
+namespace {
+
+// The font style of the canvas, put back after the minor labels.
+class TStyleKeeper {
+ public:
+  TStyleKeeper(TCanvas& c, TFontStyles style) : FKeep(c.Font.Style) { c.Font.Style = style; }
+  TFontStyles Old() const { return FKeep.Saved(); }
+
+ private:
+  TValueKeeper<TFontStyles> FKeep;
+};
+
+std::string Cut(std::string text, std::size_t length) {
+  if (text.size() > length) text.resize(length);
+  return text;
+}
+
+// The state of one side of the X axis while its labels are written.
+struct TXLabelSide {
+  int32_t S = 1;          // -1 left of the Y axis, +1 right of it
+  int32_t RightEnd = 0;   // right side: the right end of the last label
+  int32_t LeftLimit = 0;  // left side: labels must end left of this
+};
+
+}  // namespace
+
+std::string TCoordImage::YLabelText(double value, double base) const {
+  return OnGetYGaugeStr ? OnGetYGaugeStr(value, base, YMajorGrid, YDivisor)
+                        : GetGaugeStr(value, base, YMajorGrid, YDivisor);
+}
+
+std::string TCoordImage::XLabelText(double value, double base) const {
+  return Cut(OnGetXGaugeStr ? OnGetXGaugeStr(value, base, XMajorGrid, XDivisor)
+                            : GetGaugeStr(value, base, XMajorGrid, XDivisor),
+             10);
+}
+
+void TCoordImage::DrawAxis() {
+  if (!FAxisOn) return;
+  DrawXYAxis();
+  if (OnDrawYGaugeEvent) {
+    OnDrawYGaugeEvent(FOwner);
+  } else {
+    DrawYGauge();
+    DrawYLabel();
+  }
+  if (OnDrawXGaugeEvent) {
+    OnDrawXGaugeEvent(FOwner);
+  } else {
+    DrawXGauge();
+    DrawXLabel();
+  }
+  if (FFrameOn) DrawFrame();
+}
+
+void TCoordImage::DrawXYAxis() {
+  TCanvas& c = Cv();
+  YaksYla = CheckedCast<uint16_t>(Add(FWinR.Top, Mm_PixY(TopMargin())));
+  YaksAla = CheckedCast<uint16_t>(Sub(FWinR.Bottom, Mm_PixY(BottomMargin())));
+  FYYlaRaja = YaksYla;
+  FYAlaRaja = FYmin < 0 && 0 < FYmax ? YaksAla : FYOrig;
+  const int32_t left = Add(FWinR.Left, Mm_PixX(LeftMargin()));
+  FXAlaRaja = FXmin >= 0 ? FYAksOrig : left;
+  FXYlaRaja = Sub(FWinR.Right, Mm_PixX(RightMargin()));
+
+  TValueKeeper keep(c.Pen);
+  c.Pen.Width = PenWidthPixels(FAxisWidth);
+  c.Pen.Color = FColorAxis;
+  const int32_t k = FKohta;
+  const int32_t yo = Add(FYOrig, k);
+  if (FYmax > 0) DevLine(FYAksOrig, Add(YaksYla, k), FYAksOrig, yo);
+  if (FYmin < 0) DevLine(FYAksOrig, yo, FYAksOrig, Add(YaksAla, k));
+  DevLine(FYAksOrig, yo, FXYlaRaja, yo);
+  if (FXmin < 0) DevLine(left, yo, FYAksOrig, yo);
+}
+
+void TCoordImage::DrawYGauge() {
+  if (YMajorGrid == 0 || !(YMinorGrid > 0)) return;
+  TCanvas& c = Cv();
+  TValueKeeper keep(c.Pen);
+  const int32_t right = Sub(FWinR.Right, Mm_PixX(RightMargin()));
+  const int32_t left = Add(FWinR.Left, Mm_PixX(LeftMargin()));
+  for (const int32_t s : {-1, 1}) {
+    MinorCalc = YMinorGrid;
+    MajorCalc = YMajorGrid;
+    for (int32_t step = 0; step < MaxGaugeSteps && ValueInYRange(0, s * MinorCalc); ++step) {
+      const bool major = MinorCalc > MajorCalc - YMinorGrid / 2;
+      const int32_t o = Mm_PixX(major ? FMajorTic : FMinorTic);
+      const int32_t y = Add(Add(FYOrig, RoundToInt(s * MinorCalc * FYScale)), FKohta);
+      c.Pen.Color = FColorAxis;
+      c.Pen.Width = PenWidthPixels(FTicWidth);
+      DevLine(Sub(FYAksOrig, o), y, Add(Add(FYAksOrig, o), 1), y);
+      if (major) MajorCalc += YMajorGrid;
+      if (FGridOn) {
+        c.Pen.Style = major ? psSolid : psDot;
+        c.Pen.Color = FColorGrid;
+        c.Pen.Width = PenWidthPixels(FGridWidth);
+        DevLine(Add(Add(FYAksOrig, o), 3), y, right, y);
+        if (FXmin < 0) DevLine(left, y, Sub(Sub(FYAksOrig, o), 3), y);
+        c.Pen.Style = psSolid;
+      }
+      MinorCalc += YMinorGrid;
+    }
+  }
+}
+
+void TCoordImage::DrawXGauge() {
+  if (XMajorGrid == 0 || !(XMinorGrid > 0)) return;
+  TCanvas& c = Cv();
+  TValueKeeper keep(c.Pen);
+  const int32_t k = FKohta;
+  for (const int32_t s : {-1, 1}) {
+    if (s < 0 && !(FXmin < 0)) continue;
+    if (s > 0 && !(FXmax > 0)) continue;
+    MinorCalc = XMinorGrid;
+    MajorCalc = XMajorGrid;
+    if (s > 0 && FXmin > 0) EtsiXAsteikonAlku();
+    for (int32_t step = 0; step < MaxGaugeSteps && ValueInXRange(0, s * MinorCalc); ++step) {
+      int32_t o = Mm_PixY(FMinorTic);
+      const bool major = MinorCalc > MajorCalc - XMinorGrid / 2;
+      if (major) {
+        MinorCalc = MajorCalc;
+        MajorCalc += XMajorGrid;
+        o = Mm_PixY(FMajorTic);
+      }
+      const int32_t x = Add(FXOrig, RoundToInt(s * MinorCalc * FXScale));
+      c.Pen.Color = FColorAxis;
+      c.Pen.Width = PenWidthPixels(FTicWidth);
+      DevLine(x, Add(Sub(Sub(FYOrig, o), 1), k), x, Add(Add(FYOrig, o), k));
+      if (FGridOn) {
+        c.Pen.Style = major ? psSolid : psDot;
+        c.Pen.Color = FColorGrid;
+        c.Pen.Width = PenWidthPixels(FGridWidth);
+        if (FYmax > 0) DevLine(x, Add(Sub(Sub(FYOrig, o), 4), k), x, Add(YaksYla, k));
+        if (FYmin < 0) DevLine(x, Add(Add(Add(FYOrig, o), 4), k), x, Add(YaksAla, k));
+        c.Pen.Style = psSolid;
+      }
+      MinorCalc += XMinorGrid;
+    }
+  }
+}
+
+void TCoordImage::EtsiXAsteikonAlku() {
+  int32_t step = 0;
+  do {
+    MinorCalc += XMinorGrid;
+    if (MinorCalc > MajorCalc + XMinorGrid / 2) MajorCalc += XMajorGrid;
+  } while (!(MinorCalc > FXmin) && ++step < MaxGaugeSteps);
+}
+
+void TCoordImage::YMinorLabels(int32_t s, int32_t h) {
+  TCanvas& c = Cv();
+  TStyleKeeper style(c, FFontMinorLabelStyle);
+  FOldFontStyle = style.Old();
+  const int32_t x = Sub(FYAksOrig, Mm_PixX(FMajorTic + FMinorTic));
+  for (int32_t step = 0; step < MaxGaugeSteps && MinorCalc > MajorCalc - YMajorGrid &&
+                         MinorCalc < MajorCalc - YMinorGrid / 2 && ValueInYRange(0, s * MinorCalc);
+       ++step) {
+    const std::string text = YLabelText(MinorCalc, MajorCalc);
+    if (ValueInYRange(h, s * MinorCalc))
+      c.TextOut(x, Sub(Add(Add(FYOrig, RoundToInt(s * MinorCalc * FYScale)), FKohta), h), text);
+    MinorCalc += YMinorGrid;
+  }
+  MinorCalc = MajorCalc + YMinorGrid;
+}
+
+void TCoordImage::DrawYLabel() {
+  if (YMajorGrid == 0) return;
+  TCanvas& c = Cv();
+  const int32_t mHeight = c.TextHeight("M");
+  const int32_t h = mHeight / 2;
+  const bool minorLabels = FMinorTextOn && YMinorGrid * FYScale > 1.5 * mHeight;
+  TTextStateKeeper keep(c);
+  c.SetBkMode(TRANSPARENT);
+  FOldFont = c.Font;
+  c.Font = FFontLabel;
+  c.SetTextAlign(TA_RIGHT | TA_TOP);
+  const int32_t labelX = Sub(FYAksOrig, Mm_PixX(FMajorTic + FMinorTic));
+  const int32_t markerX = Sub(FYAksOrig, Mm_PixX(FMajorTic + FMinorTic + 1));
+  std::string lastText;
+  TPoint markers[2];  // above, below the X axis
+  for (const int32_t s : {-1, 1}) {
+    MajorCalc = YMajorGrid;
+    MinorCalc = s < 0 ? YMinorGrid : 2 * YMinorGrid;
+    bool labelled = false;
+    int32_t lastY = 0, lastWidth = 0;
+    for (int32_t step = 0; step < MaxGaugeSteps && ValueInYRange(0, s * MajorCalc); ++step) {
+      const std::string text = YLabelText(MajorCalc, 0);
+      lastText = text;
+      if (ValueInYRange(h, s * MajorCalc)) {
+        lastY = Sub(Add(Add(FYOrig, RoundToInt(s * MajorCalc * FYScale)), FKohta), h);
+        c.TextOut(labelX, lastY, text);
+        lastWidth = c.TextWidth(text);
+        labelled = true;
+      }
+      if (minorLabels) YMinorLabels(s, h);
+      MajorCalc += YMajorGrid;
+    }
+    if (minorLabels) YMinorLabels(s, h);
+    TPoint& marker = markers[s < 0 ? 0 : 1];
+    if (labelled)
+      marker = {Sub(markerX, lastWidth), lastY};
+    else
+      marker = {markerX, s < 0 ? Add(Add(FYYlaRaja, h), FKohta)
+                               : Sub(Add(FYAlaRaja, FKohta), CheckedMul(h, int32_t{3}))};
+  }
+  if (FXmin <= 0) {
+    const int32_t y = Add(Add(FYOrig, FKohta), Mm_PixY(FMajorTic));
+    if (FYmin >= 0) {
+      c.SetTextAlign(TA_CENTER | TA_TOP);
+      c.TextOut(FYAksOrig, y, "0");
+      c.SetTextAlign(TA_RIGHT | TA_TOP);
+    } else {
+      c.TextOut(labelX, y, "0");
+    }
+  }
+  if (FYmin < 0) c.TextOut(markers[1].X, markers[1].Y, " - ");
+  if (FYmax > 0) c.TextOut(markers[0].X, markers[0].Y, " + ");
+
+  c.SetTextAlign(TA_LEFT | TA_TOP);
+  std::string caption = YExpStr;
+  if (OnGetYLabel) {
+    caption = lastText;
+    OnGetYLabel(FOwner, YDivisor, caption);
+  }
+  const int32_t x = Add(FYAksOrig, Mm_PixX(FMajorTic + FMinorTic));
+  c.TextOut(x, Add(Add(FWinR.Top, Mm_PixY(TopMargin() + 1.0)), FKohta), caption);
+  YLabelEndPos = Add(x, c.TextWidth(caption));
+}
+
+namespace {
+
+// Writes one X label by the overlap rule; true when it was written.
+bool WriteXLabel(TCoordImage& axes, TXLabelSide& side, double v, const std::string& text,
+                 double capY, int32_t z) {
+  TCanvas& c = *axes.Canvas();
+  const int32_t w = c.TextWidth(text) / 2;
+  const bool left = side.S < 0;
+  const bool minus = left ? axes.XAxisMode() == xmRightPos : axes.XAxisMode() == xmLeftPos;
+  const std::string shown = (minus ? "-" : "") + text;
+  if (left) {
+    const int32_t x = axes.XRuutu(-v);
+    const int32_t rightEnd = CheckedAdd(x, c.TextWidth(shown) / 2);
+    if (CheckedAdd(rightEnd, z) < side.LeftLimit && axes.ValueInXRange(w, -v)) {
+      axes.CoCaTextOut(-v, 0, 0, capY, shown);
+      side.LeftLimit = CheckedSub(x, w);
+      return true;
+    }
+  } else {
+    const int32_t x = axes.XRuutu(v);
+    if (CheckedAdd(side.RightEnd, z) < CheckedSub(x, w) && axes.ValueInXRange(w, v)) {
+      axes.CoCaTextOut(v, 0, 0, capY, shown);
+      side.RightEnd = CheckedAdd(x, w);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void TCoordImage::DrawXLabel() {
+  if (XMajorGrid == 0) return;
+  TCanvas& c = Cv();
+  const double d = MaxReal(std::fabs(FXmin), std::fabs(FXmax));
+  const int32_t z = c.TextWidth("0");
+  TTextStateKeeper keep(c);
+  c.SetBkMode(TRANSPARENT);
+  FOldFont = c.Font;
+  c.Font = FFontLabel;
+  double capY = FMajorTic;
+  if (FYmax != 0) {
+    c.SetTextAlign(TA_CENTER | TA_TOP);
+  } else {
+    // The picture lies below the axis: labels above it.
+    c.SetTextAlign(TA_CENTER | TA_BOTTOM);
+    capY = FMajorTic + 0.5;
+  }
+  const bool minorLabels = FMinorTextOn && d / XMajorGrid < 4;
+  const int32_t tics = Mm_PixX(FMajorTic + FMinorTic);
+
+  // The minor labels between the previous major label's outer end and the major value M.
+  const auto minors = [&](TXLabelSide& side, double M, int32_t outer) {
+    MinorCalc = MaxReal(M - XMajorGrid + XMinorGrid, MinorCalc);
+    const std::string majorText = XLabelText(M, 0);
+    int32_t lo = 0, hi = 0;
+    if (side.S > 0) {
+      lo = outer;
+      hi = Sub(XRuutu(M), c.TextWidth(majorText) / 2);
+    } else {
+      const bool minus = FXAxisMode == xmRightPos;
+      lo = Add(XRuutu(-M), c.TextWidth((minus ? "-" : "") + majorText) / 2);
+      hi = std::min(outer, Sub(Sub(FXOrig, tics), z));
+    }
+    const TXLabelSide saved = side;
+    if (side.S > 0)
+      side.RightEnd = lo;
+    else
+      side.LeftLimit = hi;
+    TStyleKeeper style(c, FFontMinorLabelStyle);
+    FOldFontStyle = style.Old();
+    for (int32_t step = 0; step < MaxGaugeSteps && MinorCalc > M - XMajorGrid &&
+                           MinorCalc < M - XMinorGrid / 2 && ValueInXRange(0, side.S * MinorCalc);
+         ++step) {
+      const std::string text = XLabelText(MinorCalc, M);
+      const int32_t wm = c.TextWidth(text) / 2;
+      const int32_t x = XRuutu(side.S * MinorCalc);
+      if (Sub(x, wm) >= Add(lo, z) && Add(x, wm) <= Sub(hi, z))
+        WriteXLabel(*this, side, MinorCalc, text, capY, z);
+      MinorCalc += XMinorGrid;
+    }
+    side = saved;
+  };
+
+  for (const int32_t s : {-1, 1}) {
+    TXLabelSide side;
+    side.S = s;
+    side.RightEnd = FYAksOrig;
+    side.LeftLimit = Sub(FYmin >= 0 ? FYAksOrig : Sub(FYAksOrig, tics), z);
+    MinorCalc = XMinorGrid;
+    MajorCalc = XMajorGrid;
+    if (s > 0 && FXmin > 0) EtsiXAsteikonAlku();
+    for (int32_t step = 0; step < MaxGaugeSteps && ValueInXRange(0, s * MajorCalc); ++step) {
+      const int32_t outer = s > 0 ? side.RightEnd : side.LeftLimit;
+      WriteXLabel(*this, side, MajorCalc, XLabelText(MajorCalc, 0), capY, z);
+      if (minorLabels) minors(side, MajorCalc, outer);
+      MajorCalc += XMajorGrid;
+    }
+    if (minorLabels) minors(side, MajorCalc, s > 0 ? side.RightEnd : side.LeftLimit);
+  }
+
+  c.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+  std::string caption = XExpStr;
+  if (OnGetXLabel) {
+    caption.clear();
+    OnGetXLabel(FOwner, XDivisor, caption);
+  }
+  c.TextOut(Sub(FWinR.Right, Mm_PixX(RightMargin() + 1.0)),
+            Sub(Add(FYOrig, FKohta), Mm_PixY(FMajorTic)), caption);
+}
+
+void TCoordImage::DrawFrame() {
+  TCanvas& c = Cv();
+  TValueKeeper keep(c.Pen);
+  c.Pen.Width = PenWidthPixels(FFrameWidth);
+  c.Pen.Color = FColorFrame;
+  const int32_t k = FKohta;
+  const int32_t L = Add(FWinR.Left, Mm_PixX(LeftMargin()));
+  const int32_t R = Sub(FWinR.Right, Mm_PixX(RightMargin()));
+  const int32_t T = Add(Add(FWinR.Top, Mm_PixY(TopMargin())), k);
+  const int32_t B = Add(Sub(FWinR.Bottom, Mm_PixY(BottomMargin())), k);
+  const int32_t yo = Add(FYOrig, k);
+  const auto polyline = [&](TPoint a, TPoint b, TPoint e) {
+    const TPoint pts[] = {a, b, e};
+    c.Polyline(pts);
+  };
+  if (FYmax > 0) {
+    if (FXmin < 0) polyline({L, yo}, {L, T}, {FYAksOrig, T});
+    if (FXmax > 0) polyline({FYAksOrig, T}, {R, T}, {R, yo});
+  }
+  if (FYmin < 0) {
+    if (FXmin < 0) polyline({L, yo}, {L, B}, {FYAksOrig, B});
+    if (FXmax > 0) polyline({FYAksOrig, B}, {R, B}, {R, yo});
+  }
+}
+
+}  // namespace korvalinjari

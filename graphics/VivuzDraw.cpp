@@ -1,0 +1,636 @@
+#include "VivuzDraw.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "KaytMuut.h"
+#include "ResultLists.h"
+#include "VivuzMuut.h"
+#include "VivuzText.h"
+
+namespace korvalinjari {
+
+namespace {
+
+// The canvas state of a drawing routine, saved while it draws: one record for the whole unit.
+struct TCanvasStateRec {
+  int32_t PenWidth = 1;
+  TColor PenColor = clBlack;
+  TPenStyle PenStyle = psSolid;
+  TColor BrushColor = clWhite;
+  TBrushStyle BrushStyle = bsSolid;
+  TColor FontColor = clBlack;
+  uint16_t TextAlign = 0;
+  uint16_t BkMode = 0;
+};
+TCanvasStateRec CanvasStateRec;
+
+// Saves the canvas state when a drawing starts and restores it when the drawing ends, also by
+// an exception.
+class TCanvasStateGuard {
+ public:
+  explicit TCanvasStateGuard(TRealImage& surface) : FSurface(surface) { SaveCanvasState(surface); }
+  ~TCanvasStateGuard() { RestoreCanvasState(FSurface); }
+  TCanvasStateGuard(const TCanvasStateGuard&) = delete;
+  TCanvasStateGuard& operator=(const TCanvasStateGuard&) = delete;
+
+ private:
+  TRealImage& FSurface;
+};
+
+// Piles and sheet-pile copies repeated along the wall, at most this many each way.
+constexpr int32_t MaxRepeats = 1000;
+// Corners of half a pile circle in the outline of the soil.
+constexpr int32_t ArcCorners = 24;
+
+TCanvas& CanvasOf(TRealImage& surface) {
+  TCanvas* c = surface.Canvas();
+  if (!c) throw ERangeError("The drawing surface has no canvas");
+  return *c;
+}
+
+const std::string& ListText(const std::unique_ptr<TTextList>& list, std::size_t index) {
+  static const std::string none;
+  if (!list) return none;
+  if (index >= list->size()) RaiseRangeError();
+  return (*list)[index];
+}
+
+// A text of the report on paper, of the interface on screen.
+const std::string& FaceText(bool printing, std::size_t reportText, std::size_t uiText) {
+  return printing ? ListText(PrintStrings, reportText) : ListText(UIStrings, uiText);
+}
+
+// "Pile wall, upper part" or "..., lower part" in the language of the device.
+std::string LegendText(bool printing, int32_t level) {
+  if (printing)
+    return ListText(PrintStrings, 101) + ", " + ListText(PrintStrings, level == 1 ? 99 : 100);
+  return ListText(UIStrings, 28) + ", " + ListText(UIStrings, level == 1 ? 26 : 27);
+}
+// The texts of the compressed inner (soil) and outer (air) face.
+const std::string& InnerFaceText(bool printing) {
+  return FaceText(printing, 121, 172);
+}
+const std::string& OuterFaceText(bool printing) {
+  return FaceText(printing, 122, 173);
+}
+
+// The pen width of a curve of a level: thicker for the upper level, thicker on paper.
+int32_t CurvePenWidth(const TRealImage& surface, int32_t level) {
+  const double mm = surface.Printing() ? (level == 1 ? 0.75 : 0.5) : (level == 1 ? 0.5 : 0.25);
+  return surface.Mm_PixX(mm);
+}
+
+TColor LevelColor(int32_t level) {
+  return DrawingColor(level == 1 ? WallCapasity1Color : WallCapasity2Color);
+}
+
+// The wall's step along x and across it between two neighbouring piles (mm).
+Double2Point PileStep() {
+  const TDesignModel& m = DesignModel;
+  const double w = 1000 * m.SystemWidth[1];
+  if (m.WallType != WallTypeZigZagWall) return {w, 0};
+  const double a = DegToRad(m.SheetAngle[1]);
+  return {std::cos(a) * w, std::sin(a) * w};
+}
+
+// Whether piles and outlines can be repeated along the wall: a step of less than a pixel (a
+// zig-zag wall at 90°, a wall without system width) would never reach the window's edge.
+bool RepeatsAlongWall(const TRealImage& surface, double dX) {
+  return dX > 0 && std::isfinite(dX) && surface.XRuutuPixMitta(dX) >= 1;
+}
+
+// The outline of the sheet pile between the piles k and k + 1 (k = -1: the two middle piles),
+// as it is drawn: outline 1 at even multiples of the step, outline 2 at odd ones.
+const std::vector<Double2Point>& OutlineAfterPile(int64_t k) {
+  return ((k + 1) & 1) == 0 ? DesignModel.SheetPileOutlines[2] : DesignModel.SheetPileOutlines[3];
+}
+
+// The underside of the wall from left to right: the lower halves of the piles k = kmin .. kmax
+// and the sheet-pile outlines between them.
+std::vector<Double2Point> WallUnderside(int64_t kmin, int64_t kmax, Double2Point step, double R) {
+  std::vector<Double2Point> contour;
+  const auto pileAt = [&](int64_t k) {
+    return Double2Point{(k + 0.5) * step.Xk, (k & 1) == 0 ? step.Yk / 2 : -step.Yk / 2};
+  };
+  for (int64_t k = kmin; k <= kmax; ++k) {
+    const Double2Point C = pileAt(k);
+    const std::vector<Double2Point>& before = OutlineAfterPile(k - 1);
+    const std::vector<Double2Point>& after = OutlineAfterPile(k);
+    const double shiftBefore = k * step.Xk, shiftAfter = (k + 1) * step.Xk;
+    const Double2Point A = k == kmin || before.empty()
+                               ? Double2Point{C.Xk - R, C.Yk}
+                               : Double2Point{before.back().Xk + shiftBefore, before.back().Yk};
+    const Double2Point B = k == kmax || after.empty()
+                               ? Double2Point{C.Xk + R, C.Yk}
+                               : Double2Point{after.front().Xk + shiftAfter, after.front().Yk};
+    // Round the bottom of the pile, counter-clockwise from A to B.
+    const double a = std::atan2(A.Yk - C.Yk, A.Xk - C.Xk);
+    double sweep = std::atan2(B.Yk - C.Yk, B.Xk - C.Xk) - a;
+    while (sweep <= 0)
+      sweep += TwoPi;
+    contour.push_back(A);
+    const int32_t corners = 2 * ArcCorners;
+    for (int32_t i = 1; i < corners; ++i) {
+      const double t = a + sweep * i / corners;
+      contour.push_back({C.Xk + R * std::cos(t), C.Yk + R * std::sin(t)});
+    }
+    contour.push_back(B);
+    if (k < kmax)
+      for (const Double2Point& p : after)
+        contour.push_back({p.Xk + shiftAfter, p.Yk});
+  }
+  return contour;
+}
+
+// The soil below the wall on screen, filled as one closed polygon from the window's bottom up
+// to the underside of the wall.
+void DrawSoil(TCoordImage& surface, Double2Point step, double D) {
+  const double left = surface.WinR2Top().Xk, right = surface.WinR2Bottom().Xk;
+  const double bottom = surface.WinR2Bottom().Yk;
+  int64_t kmin = -1, kmax = 0;
+  if (RepeatsAlongWall(surface, step.Xk)) {
+    kmin = std::clamp<int64_t>(static_cast<int64_t>(std::floor(left / step.Xk - 0.5)) - 1,
+                               -MaxRepeats, -1);
+    kmax = std::clamp<int64_t>(static_cast<int64_t>(std::ceil(right / step.Xk - 0.5)) + 1, 0,
+                               MaxRepeats);
+  }
+  const std::vector<Double2Point> underside = WallUnderside(kmin, kmax, step, D / 2);
+  std::vector<TPoint> polygon;
+  polygon.reserve(underside.size() + 4);
+  polygon.push_back(surface.DoubleToPoint(std::min(left, underside.front().Xk), bottom));
+  polygon.push_back(
+      surface.DoubleToPoint(std::min(left, underside.front().Xk), underside.front().Yk));
+  for (const Double2Point& p : underside)
+    polygon.push_back(surface.DoubleToPoint(p.Xk, p.Yk));
+  polygon.push_back(
+      surface.DoubleToPoint(std::max(right, underside.back().Xk), underside.back().Yk));
+  polygon.push_back(surface.DoubleToPoint(std::max(right, underside.back().Xk), bottom));
+  TCanvas& c = CanvasOf(surface);
+  c.Brush = {DrawingColor(SoilColor), bsSolid};
+  const TPenStyle penStyle = c.Pen.Style;
+  c.Pen.Style = psClear;
+  c.Polygon(polygon);
+  c.Pen.Style = penStyle;
+}
+
+}  // namespace
+
+void SaveCanvasState(TRealImage& surface) {
+  const TCanvas& c = CanvasOf(surface);
+  CanvasStateRec.PenWidth = c.Pen.Width;
+  CanvasStateRec.PenColor = c.Pen.Color;
+  CanvasStateRec.PenStyle = c.Pen.Style;
+  CanvasStateRec.BrushColor = c.Brush.Color;
+  CanvasStateRec.BrushStyle = c.Brush.Style;
+  CanvasStateRec.FontColor = c.Font.Color;
+  CanvasStateRec.TextAlign = CheckedCast<uint16_t>(c.GetTextAlign());
+  CanvasStateRec.BkMode = CheckedCast<uint16_t>(c.GetBkMode());
+}
+
+void RestoreCanvasState(TRealImage& surface) {
+  TCanvas& c = CanvasOf(surface);
+  c.Pen.Width = CanvasStateRec.PenWidth;
+  c.Pen.Color = CanvasStateRec.PenColor;
+  c.Pen.Style = CanvasStateRec.PenStyle;
+  c.Brush.Color = CanvasStateRec.BrushColor;
+  c.Brush.Style = CanvasStateRec.BrushStyle;
+  c.Font.Color = CanvasStateRec.FontColor;
+  c.SetTextAlign(CanvasStateRec.TextAlign);
+  c.SetBkMode(CanvasStateRec.BkMode);
+}
+
+// ---- The plan section of the wall ---------------------------------------------------------------
+
+void DrawPileWallSection(TCoordImage& surface, int32_t mode) {
+  TCanvasStateGuard guard(surface);
+  TCanvas& c = CanvasOf(surface);
+  const TDesignModel& m = DesignModel;
+  const Double2Point step = PileStep();
+  const double dX = step.Xk, dY = step.Yk;
+  const double D = m.PileRecs[1].Diameter;
+  const bool printing = surface.Printing();
+
+  // The soil goes first, so that the piles and sheet piles lie on it.
+  if (!printing) DrawSoil(surface, step, D);
+  DrawPileCircles(surface, -dX / 2, -dY / 2);
+  DrawPileCircles(surface, dX / 2, dY / 2);
+  // Further piles: on screen those partly visible, on paper only those wholly inside.
+  if (RepeatsAlongWall(surface, dX)) {
+    const double s = printing ? -1 : 1;
+    double x = -dX / 2 - dX, y = dY / 2;
+    for (int32_t n = 0; n < MaxRepeats && x + s * D / 2 >= surface.WinR2Top().Xk; ++n) {
+      DrawPileCircles(surface, x, y);
+      x -= dX;
+      y = -y;
+    }
+    x = dX / 2 + dX;
+    y = -dY / 2;
+    for (int32_t n = 0; n < MaxRepeats && x - s * D / 2 <= surface.WinR2Bottom().Xk; ++n) {
+      DrawPileCircles(surface, x, y);
+      x += dX;
+      y = -y;
+    }
+  }
+  DrawWallPlan(surface, -dX / 2, -dY / 2, dX / 2, dY / 2);
+
+  // The level numbers on the two middle piles.
+  c.SetTextAlign(TA_CENTER | TA_TOP);
+  {
+    TValueKeeper keepFont(c.Font);
+    double offset = -1.5;
+    if (mode == 2) {
+      c.Font.Style |= fsBold;
+      c.Font.SetSize(12);
+      offset = -3;
+    }
+    c.Brush.Style = bsClear;
+    const bool lowerLeft = m.WallType == WallTypeZigZagWall && m.SheetAngle[1] > 0;
+    surface.CoCaTextOut(-dX / 2, -dY / 2, 0, offset, lowerLeft ? "2" : "1");
+    surface.CoCaTextOut(dX / 2, dY / 2, 0, offset, "1");
+  }
+
+  c.Brush.Style = bsClear;
+  surface.MitoitaVaakaVali(-dX / 2, -dY / 2 + D / 2, dX / 2, dY / 2 + D / 2, -5, 0, 2, "bs = ");
+  if (m.WallType == WallTypeZigZagWall) {
+    surface.MitoitaPystyVali(dX / 2 - D / 2, dY / 2 + D / 2, -dX / 2 - D / 2, -dY / 2 - D / 2, -5,
+                             0, 2, "hs = ");
+    // The reference axis of the zig-zag unit (its offset is kept in metres).
+    const int32_t y = surface.YrKohta(1000 * m.ZigZagAxisOffset[1][1]);
+    c.Pen.Style = psDashDot;
+    c.Pen.Width = 1;
+    c.MoveTo(surface.WinD().Left, y);
+    c.LineTo(surface.WinD().Right, y);
+  }
+
+  c.SetTextAlign(TA_CENTER | TA_TOP);
+  surface.CoCaTextOut(0, surface.WinR2Top().Yk, 0, 1, FaceText(printing, 32, 31));
+  c.SetTextAlign(TA_CENTER | TA_BOTTOM);
+  surface.CoCaTextOut(0, surface.WinR2Bottom().Yk, 0, 1, FaceText(printing, 33, 32));
+}
+
+void DrawPileCircles(TCoordImage& surface, double X0, double Y0) {
+  TCanvas& c = CanvasOf(surface);
+  const TDesignModel& m = DesignModel;
+  const double D = m.PileRecs[1].Diameter, t = m.PileRecs[1].Wall;
+  c.Pen.Width = 1;
+  c.Pen.Color = clBlack;
+  c.Pen.Style = psSolid;
+  c.Brush = {DrawingColor(PileTubeColor), bsSolid};
+  surface.PiirraPutki(X0, Y0, D / 2, t);
+  if (m.FillType >= FillFilled && m.FillType <= FillConcreteBarsTube) {
+    c.Brush.Color = DrawingColor(ConcreteColor);
+    surface.PiirraYmpyra(X0, Y0, D / 2 - t);
+  }
+  if (m.FillType == FillConcreteBars) {
+    DrawTieRing(surface, X0, Y0);
+    DrawBars(surface, X0, Y0);
+  }
+  if (m.FillType == FillConcreteBarsTube && m.TubeRec.FileId > 0) {
+    const double r = m.TubeRec.Diameter / 2;
+    c.Brush.Color = DrawingColor(PileTubeColor);
+    surface.PiirraYmpyra(X0, Y0, r);
+    c.Brush.Color = DrawingColor(ConcreteColor);
+    surface.PiirraYmpyra(X0, Y0, r - m.TubeRec.Wall);
+  }
+}
+
+void DrawTieRing(TCoordImage& surface, double X0, double Y0) {
+  const TDesignModel& m = DesignModel;
+  if (BarList[1].empty()) return;
+  CanvasOf(surface).Pen.Color = DrawingColor(TieOutlineeColor);
+  const double rin = m.PileRecs[1].Diameter / 2 - m.PileRecs[1].Wall - m.ConcreteCover;
+  surface.PiirraYmpyra(X0, Y0, rin + MinConcreteCover + 1);
+  surface.PiirraYmpyra(X0, Y0, rin + 1);
+}
+
+void DrawBars(TCoordImage& surface, double X0, double Y0) {
+  if (BarList[1].empty()) return;
+  TCanvas& c = CanvasOf(surface);
+  c.Pen.Color = DrawingColor(SteelBarColor);
+  c.Brush = {DrawingColor(SteelBarColor), bsSolid};
+  for (const TBarRec& bar : BarList[1])
+    surface.PiirraYmpyra(X0 + bar.X, Y0 + bar.Y, bar.Diameter / 2);
+}
+
+void DrawWallPlan(TCoordImage& surface, double X1, double Y1, double X2, double Y2) {
+  TCanvas& c = CanvasOf(surface);
+  const double d = X2 - X1;
+  c.Pen.Style = psDot;
+  c.Pen.Width = 1;
+  c.Pen.Color = clBlack;
+  surface.PiirraViiva(X1 - d, Y2, X1, Y1);
+  surface.PiirraViiva(X1, Y1, X2, Y2);
+  surface.PiirraViiva(X2, Y2, X2 + d, Y1);
+
+  const double dX = PileStep().Xk;
+  const bool printing = surface.Printing();
+  c.Pen.Style = psSolid;
+  c.Pen.Width = printing ? surface.Mm_PixX(1) : 3;
+  const std::vector<Double2Point>& outline1 = DesignModel.SheetPileOutlines[2];
+  const std::vector<Double2Point>& outline2 = DesignModel.SheetPileOutlines[3];
+  if (outline1.empty() || outline2.empty()) return;
+  // On paper only copies wholly inside the window, on screen also those partly visible.
+  const double F = outline2.front().Xk, L = outline2.back().Xk;
+  const bool repeat = RepeatsAlongWall(surface, dX);
+  if (repeat) {
+    double offset = -dX;
+    bool second = true;
+    for (int32_t n = 0; n < MaxRepeats && offset + (printing ? F : L) >= surface.WinR2Top().Xk;
+         ++n) {
+      surface.PiirraMurtoviiva(offset, 0, second ? outline2 : outline1);
+      offset -= dX;
+      second = !second;
+    }
+  }
+  surface.PiirraMurtoviiva(outline1);
+  if (repeat) {
+    double offset = dX;
+    bool second = true;
+    for (int32_t n = 0; n < MaxRepeats && offset + (printing ? L : F) <= surface.WinR2Bottom().Xk;
+         ++n) {
+      surface.PiirraMurtoviiva(offset, 0, second ? outline2 : outline1);
+      offset += dX;
+      second = !second;
+    }
+  }
+}
+
+// ---- Capacity and interaction curves ------------------------------------------------------------
+
+void DrawCapacityCurve(TCoordImage& surface, int32_t Set, int32_t PileId, int32_t Level,
+                       int32_t Face) {
+  const TCapacityCurve& curve = CapacityCurveLists[Set][PileId][Level][Face];
+  if (curve.empty()) return;
+  TCanvas& c = CanvasOf(surface);
+  c.SetTextAlign(TA_LEFT | TA_BOTTOM);
+  c.Pen.Color = LevelColor(Level);
+  c.Pen.Width = CurvePenWidth(surface, Level);
+  double lastM = curve.front().Mx, lastN = curve.front().N;
+  surface.MoveToXY(lastM, lastN);
+  for (std::size_t i = 1; i < curve.size(); ++i) {
+    const double N = curve[i].N;
+    const double M = RoundToDecimals(1, curve[i].Mx);
+    if (N > 0) {
+      surface.LineToXY(M, N);
+      lastM = M;
+      lastN = N;
+      continue;
+    }
+    // The curve ends on the moment axis; two points of equal axial force give the first.
+    surface.LineToXY(InterpolateClamped(lastN, lastM, N, M, 0.0), 0.0);
+    break;
+  }
+}
+
+namespace {
+
+// Where the legends of a graph stand: the right end R, the left start L0 and the top T0.
+struct TLegendPlace {
+  int32_t R = 0;
+  int32_t L0 = 0;
+  int32_t T0 = 0;
+};
+
+TLegendPlace LegendPlace(const TCoordImage& surface) {
+  const TRect& d = surface.WinD();
+  TLegendPlace p;
+  p.R = CheckedSub(d.Right, RoundToInt(surface.Mm_PixX(surface.RightMargin()) / 2.0));
+  p.L0 = CheckedAdd(d.Left, surface.Mm_PixX(surface.LeftMargin()));
+  p.T0 = CheckedAdd(CheckedAdd(d.Top, static_cast<int32_t>(surface.Kohta())),
+                    surface.Mm_PixY(surface.TopMargin()));
+  return p;
+}
+
+// The face texts of a graph: the inner face under its left quarter, the outer face under its
+// right quarter, `below` pixels under the drawing area.
+void DrawFaceLabels(TCoordImage& surface, int32_t below) {
+  TCanvas& c = CanvasOf(surface);
+  const bool printing = surface.Printing();
+  const TRect& d = surface.WinD();
+  const int32_t x0 = CheckedAdd(d.Left, RoundToInt(surface.Mm_PixX(surface.LeftMargin()) / 2.0));
+  const int32_t width = CheckedSub(d.Right, d.Left);
+  const int32_t y = CheckedAdd(CheckedAdd(d.Bottom, static_cast<int32_t>(surface.Kohta())), below);
+  c.SetTextAlign(TA_CENTER | TA_BOTTOM);
+  const std::string& inner = InnerFaceText(printing);
+  const std::string& outer = OuterFaceText(printing);
+  // Never left of the drawing area.
+  const int32_t xi =
+      std::max(CheckedAdd(x0, width / 4), CheckedAdd(d.Left, c.TextWidth(inner) / 2));
+  c.TextOut(xi, y, inner);
+  c.TextOut(CheckedAdd(x0, CheckedMul(width, 3) / 4), y, outer);
+}
+
+// The legend line of a curve: 10 mm long, 1.5 mm above the bottom of its text.
+void LegendLine(TCoordImage& surface, int32_t x, int32_t textBottom) {
+  TCanvas& c = CanvasOf(surface);
+  const int32_t y = CheckedSub(textBottom, surface.Mm_PixY(1.5));
+  c.MoveTo(x, y);
+  c.LineTo(CheckedAdd(x, surface.Mm_PixX(10)), y);
+}
+
+}  // namespace
+
+void DrawSectionCapacityCurve(TCoordImage& surface, int32_t LegendMode, int32_t Level,
+                              int32_t Face) {
+  TCanvasStateGuard guard(surface);
+  TCanvas& c = CanvasOf(surface);
+  const TDesignModel& m = DesignModel;
+  const bool printing = surface.Printing();
+  const int32_t h = c.TextHeight("1");
+  DrawCapacityCurve(surface, 1, PileIdForWallType(m.WallType, 1), Level, Face);
+
+  const TLegendPlace place = LegendPlace(surface);
+  const int32_t base = printing ? 0 : surface.Mm_PixY(surface.TopMargin());
+  const int32_t shift =
+      (LegendMode == 0 || LegendMode == 2) && Level == 2 && Face == 1 ? surface.Mm_PixY(5) : 0;
+  c.Pen.Color = LevelColor(Level);
+  c.Pen.Width = CurvePenWidth(surface, Level);
+  const std::string text = LegendText(printing, Level);
+  const int32_t W = CheckedAdd(surface.Mm_PixX(13), c.TextWidth(text));
+  int32_t bottom = CheckedAdd(CheckedAdd(CheckedAdd(place.T0, base), h), shift);
+  if (CheckedSub(place.R, W) < surface.GetYLabelEndPos()) bottom = CheckedAdd(bottom, h);
+  if (Face == 1) {
+    LegendLine(surface, CheckedSub(place.R, W), bottom);
+    c.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+    c.TextOut(place.R, bottom, text);
+  } else if (LegendMode == 1) {
+    LegendLine(surface, place.L0, bottom);
+    c.SetTextAlign(TA_LEFT | TA_BOTTOM);
+    c.TextOut(CheckedAdd(place.L0, surface.Mm_PixX(13)), bottom, text);
+  }
+
+  if (LegendMode == 1) {
+    const TRect& r = surface.WinR();
+    c.SetTextAlign(TA_CENTER | TA_BOTTOM);
+    c.TextOut((r.Left + r.Right) / 2, CheckedAdd(r.Bottom, static_cast<int32_t>(surface.Kohta())),
+              m.SectionPageFace == 1 ? OuterFaceText(printing) : InnerFaceText(printing));
+  } else if (LegendMode == 2 && Level == 1 && Face == 1) {
+    DrawFaceLabels(surface, CheckedMul(surface.Mm_PixY(surface.BottomMargin()), 2));
+  } else if (LegendMode == 0 && Level == 1 && Face == 1) {
+    DrawFaceLabels(surface, CheckedAdd(surface.Mm_PixY(surface.BottomMargin()), h));
+  }
+}
+
+void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, int32_t Face,
+                          int32_t ColorIndex) {
+  const TInteractionCurve& curve = InteractionCurveLists[Family][Level][Face];
+  TCanvasStateGuard guard(surface);
+  TCanvas& c = CanvasOf(surface);
+  const TDesignModel& m = DesignModel;
+  const bool printing = surface.Printing();
+
+  const TLegendPlace place = LegendPlace(surface);
+  const int32_t base = printing ? 0 : surface.Mm_PixY(surface.TopMargin());
+  const int32_t offset = Level == 1 ? 0 : surface.Mm_PixY(5);
+  const std::string text = LegendText(printing, Level);
+  const int32_t h = c.TextHeight(text);
+  const int32_t W = CheckedAdd(surface.Mm_PixX(13), c.TextWidth(text));
+  int32_t bottom = CheckedAdd(CheckedAdd(CheckedAdd(place.T0, base), h), offset);
+  double u = 0;
+  if (CheckedSub(place.R, W) < surface.GetYLabelEndPos()) {
+    bottom = CheckedAdd(bottom, h);
+    u = -3;
+  }
+  c.Pen.Color = DrawingColor(ColorIndex);
+  c.Pen.Width = CurvePenWidth(surface, Level);
+  c.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+  c.TextOut(place.R, bottom, text);
+  LegendLine(surface, CheckedSub(place.R, W), bottom);
+  c.SetTextAlign(TA_LEFT | TA_BOTTOM);
+  if ((Family == 1 || Family == 3) && Level == 1 && Face == 1) {
+    DrawFaceLabels(surface, CheckedAdd(surface.Mm_PixY(surface.BottomMargin()), h));
+    c.SetTextAlign(TA_LEFT | TA_BOTTOM);
+  }
+
+  if (!curve.empty()) {
+    surface.MoveToXY(curve.front());
+    for (std::size_t i = 1; i < curve.size(); ++i)
+      surface.LineToXY(curve[i]);
+  }
+
+  if (Family != 3 || m.WallType == WallTypeZigZagWall) return;
+  // The design points, and their values in the graph's upper corner.
+  const double k = Level == 1 ? 0 : 10;
+  const double xRight = surface.Xmax(), xLeft = surface.Xmin(), yTop = surface.Ymax();
+  const auto value = [](double v) { return FloatToStrFixed(v, 5, 0); };
+  if (m.LevelLoads[Level].ShowN) {
+    c.Pen.Color = RgbColor(0, 128, 0);
+    const Double2Point& p = m.DesignPointsAtAxialForce[Level][Face];
+    surface.NolYmp(p, 1.0);
+    const std::string label = "N: " + value(p.Yk) + ", M: " + value(p.Xk);
+    if (Face == 1) {
+      surface.NolYmp(xRight, yTop, 0.7, -27.5, 13.5 + k - u);
+      surface.CoCaTextOut(xRight, yTop, -25.6, u - 15 - k, label);
+    } else {
+      surface.NolYmp(xLeft, yTop, 0.7, 2, 13.5 + k - u);
+      surface.CoCaTextOut(xLeft, yTop, 4, u - 15 - k, label);
+    }
+  }
+  if (m.LevelLoads[Level].ShowM) {
+    c.Pen.Color = RgbColor(255, 0, 0);
+    const Double2Point& p = m.DesignPointAtMoment[Level];
+    surface.NolYmp(p, 1.0);
+    surface.NolYmp(xRight, yTop, 0.7, -27.5, 18.5 + k - u);
+    surface.CoCaTextOut(xRight, yTop, -25.6, u - 20 - k,
+                        "M: " + value(p.Xk) + ", N: " + value(p.Yk));
+  }
+}
+
+void DrawCapacityPointMark(TCoordImage& surface, TColor Color, double Y, double X) {
+  TCanvasStateGuard guard(surface);
+  TCanvas& c = CanvasOf(surface);
+  c.Pen.Color = Color;
+  c.Brush = {clWhite, bsSolid};
+  // The codes of the national annexes that can be chosen.
+  switch (DesignModel.DesignCode[1]) {
+    case 161:
+    case 162:
+    case 163:
+    case 167:
+    case 170:
+    case 171:
+      surface.NolYmp(X, Y, 1.0);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- Graph limits -------------------------------------------------------------------------------
+
+namespace {
+
+// The moment and the axial force resistance of the wall (kNm/m, kN/m) of a pile id in the
+// columns 1 level 1 air side, 2 level 1 soil side, 3 level 2 air side, 4 level 2 soil side.
+double WallMRd(int32_t pileId, int32_t column) {
+  return DesignModel.MomentAtZeroAxial[1][pileId][(column + 1) / 2][2 - column % 2];
+}
+double WallNRd(int32_t pileId, int32_t column) {
+  return DesignModel.CurveMaxAxialForce[1][pileId][(column + 1) / 2][2 - column % 2];
+}
+
+// The class of a face for the M-V limits: class 4 counts as class 3 without buckling.
+int32_t LimitClass(int32_t level, int32_t face) {
+  const int32_t c = DesignModel.TubeClass[level][face];
+  return c == 4 && DesignModel.BucklingMode == 0 ? 3 : c;
+}
+
+// The shear resistance that bounds the M-V and N-V graphs of a face.
+double LimitShear(int32_t level, int32_t face) {
+  return LimitClass(level, face) == 4 ? DesignModel.Class4ShearResistance[level]
+                                      : DesignModel.PlasticShearResistance[level];
+}
+
+}  // namespace
+
+void GetNMCurveLimits(int32_t PileId, double& Xmin, double& Xmax, double& Ymin, double& Ymax) {
+  const TDesignModel& m = DesignModel;
+  Xmin = MinReal(m.CurveMinMoment[1][PileId][1][2], m.CurveMinMoment[1][PileId][2][2]);
+  Xmax = MaxReal(m.CurveMaxMoment[1][PileId][1][1], m.CurveMaxMoment[1][PileId][2][1]);
+  Ymin = 0;
+  Ymax = MaxRealArray(
+      std::array{WallNRd(PileId, 1), WallNRd(PileId, 2), WallNRd(PileId, 3), WallNRd(PileId, 4)});
+}
+
+void GetMVCurveLimits(double& Xmin, double& Xmax, double& Ymin, double& Ymax) {
+  const TDesignModel& m = DesignModel;
+  Xmin = Xmax = Ymax = 0;
+  for (int32_t level = 1; level <= 2; ++level)
+    for (int32_t face = 1; face <= 2; ++face) {
+      const double V = LimitShear(level, face);
+      Xmax = MaxReal(Xmax, V);
+      Xmin = MinReal(Xmin, -V);
+      const int32_t c = LimitClass(level, face);
+      double M = c == 4   ? m.BucklingMomentResistance[level][face]
+                 : c == 3 ? m.ElasticMomentResistance[level][face]
+                          : m.PlasticMomentResistance[level][face];
+      if (face == 2) M = -M;
+      Ymax = MaxReal(Ymax, M);
+    }
+  Ymax =
+      MaxRealArray(std::array{Ymax, WallMRd(1, 1), WallMRd(1, 3), -WallMRd(1, 2), -WallMRd(1, 4)});
+  Ymin = 0;
+}
+
+void GetNVCurveLimits(double& Xmin, double& Xmax, double& Ymin, double& Ymax) {
+  Xmin = 0;
+  Xmax = 0;
+  for (int32_t level = 1; level <= 2; ++level)
+    for (int32_t face = 1; face <= 2; ++face)
+      Xmax = MaxReal(Xmax, LimitShear(level, face));
+  Ymin = 0;
+  Ymax = MaxRealArray(std::array{WallNRd(1, 1), WallNRd(1, 2), WallNRd(1, 3), WallNRd(1, 4)});
+}
+
+void GetMNVCurveLimits(int32_t PileId, double& Xmin, double& Xmax, double& Ymin, double& Ymax) {
+  const TDesignModel& m = DesignModel;
+  Xmin = MinReal(m.CurveMinMoment[1][1][1][2], m.CurveMinMoment[1][1][2][2]);
+  Xmax = MaxReal(m.CurveMaxMoment[1][1][1][1], m.CurveMaxMoment[1][1][2][1]);
+  Ymin = 0;
+  Ymax = MaxReal(WallNRd(PileId, 1), WallNRd(PileId, 3));
+}
+
+}  // namespace korvalinjari

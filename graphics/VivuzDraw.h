@@ -1,0 +1,60 @@
+// The drawings of the results of the current design on an axes surface: the plan section of the
+// wall with its piles, fills, bars, sheet piles and dimensions; the N-M capacity curve with its
+// legend; the interaction curves with the marks of the design points; a capacity point mark;
+// and the axis limits of the result graphs. The same routines draw on the screen and on paper
+// (the surface's Printing flag chooses pens and texts). They read the design model and the
+// result lists and change nothing in them.
+//
+// World units of the section picture are millimetres, the wall line running along x through
+// the origin with the air side up. Curves are drawn with the moment along x and the axial force
+// (or the shear force) as the list gives it.
+#pragma once
+
+#include <cstdint>
+
+#include "CoordIma.h"
+
+namespace korvalinjari {
+
+// The lowest concrete cover (mm) the input frame accepts; the tie ring is drawn that far
+// inside the bars' cover.
+inline constexpr double MinConcreteCover = 10.0;
+
+// Saves the pen width, colour and style, the brush colour and style, the font colour, the text
+// alignment and the background mode of the surface's canvas into the one state record of this
+// unit; RestoreCanvasState writes them back. The record is single: a routine that saves must
+// restore before another one saves.
+void SaveCanvasState(TRealImage& surface);
+void RestoreCanvasState(TRealImage& surface);
+
+// The plan section of the wall: mode 1 on screen, 2 on paper.
+void DrawPileWallSection(TCoordImage& surface, int32_t mode);
+// The dotted wall line through the two middle piles and the sheet-pile outlines repeated along
+// the wall.
+void DrawWallPlan(TCoordImage& surface, double X1, double Y1, double X2, double Y2);
+// One pile with its fill, tie ring, bars and inner tube.
+void DrawPileCircles(TCoordImage& surface, double X0, double Y0);
+void DrawTieRing(TCoordImage& surface, double X0, double Y0);
+void DrawBars(TCoordImage& surface, double X0, double Y0);
+
+// The capacity curve of the wall's pile id with its legend. Legend mode 0 the first result
+// page, 1 the section capacity page, 2 the report.
+void DrawSectionCapacityCurve(TCoordImage& surface, int32_t LegendMode, int32_t Level,
+                              int32_t Face);
+// One capacity curve of the set (always 1), cut where the axial force reaches 0.
+void DrawCapacityCurve(TCoordImage& surface, int32_t Set, int32_t PileId, int32_t Level,
+                       int32_t Face);
+// One interaction curve (family 1 wall M-V, 2 section N-V, 3 shear-reduced N-M) with its legend
+// in the colour of DrawingColors[ColorIndex] and, for family 3, the design points.
+void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, int32_t Face,
+                          int32_t ColorIndex);
+// A circle of 1 mm on white at (X, Y), for the design codes of the annexes only.
+void DrawCapacityPointMark(TCoordImage& surface, TColor Color, double Y, double X);
+
+// The raw extremes of the result graphs; callers widen them as their graphs need.
+void GetNMCurveLimits(int32_t PileId, double& Xmin, double& Xmax, double& Ymin, double& Ymax);
+void GetMVCurveLimits(double& Xmin, double& Xmax, double& Ymin, double& Ymax);
+void GetNVCurveLimits(double& Xmin, double& Xmax, double& Ymin, double& Ymax);
+void GetMNVCurveLimits(int32_t PileId, double& Xmin, double& Xmax, double& Ymin, double& Ymax);
+
+}  // namespace korvalinjari

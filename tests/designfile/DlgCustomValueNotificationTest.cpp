@@ -1,0 +1,180 @@
+#include "DlgCustomValueNotification.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "DesignFileFixture.h"
+#include "VivuzText.h"
+
+namespace korvalinjari::test {
+namespace {
+
+const TCustomValueInfoList kThree = {
+    {"Paalun koko", "VYs-oma/9", true},
+    {"Ponttipaalu", "PU 32", false},
+    {"Betoniteräs", "Ø50 1963", true},
+};
+
+// Runs `show`; once the form is up (modally) `act` runs on it and must close it. A form left
+// open is closed, so that a failing test cannot hang. Returns whether the form came up.
+bool WhileShown(const std::function<void(TCustomValueNotificationDlg&)>& act,
+                const std::function<void()>& show) {
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<TCustomValueNotificationDlg*>(QApplication::activeModalWidget());
+    if (!form) return;
+    shown = true;
+    QPointer<TCustomValueNotificationDlg> guard(form);
+    act(*form);
+    if (guard && guard->isVisible()) guard->done(-1);
+  });
+  show();
+  QApplication::processEvents();  // a timer that found no form goes now
+  return shown;
+}
+
+std::string Cell(const TCustomValueNotificationDlg& form, int row, int column) {
+  const QLabel* label = form.CellLabel(row, column);
+  return label ? label->text().toStdString() : "(none)";
+}
+
+class DlgCustomValueNotificationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitLanguageTexts();
+    CreateCustomValueNotificationDlg();
+  }
+  void TearDown() override {
+    FreeCustomValueNotificationDlg();
+    FreeLanguageTexts();
+  }
+
+  static void Show(const TCustomValueInfoList& list) {
+    ShowCustomValueNotice(list);
+  }
+  static QColor CellColour(const TCustomValueNotificationDlg& form, int row) {
+    return form.CellLabel(row, 3)->palette().color(QPalette::WindowText);
+  }
+  static QString Text(const char* name) {
+    return CustomValueNotificationDlg->findChild<QLabel*>(name)->text();
+  }
+};
+
+TEST_F(DlgCustomValueNotificationTest, AnEmptyListShowsNothing) {
+  EXPECT_FALSE(WhileShown([](TCustomValueNotificationDlg&) {}, [] { Show({}); }));
+}
+
+TEST_F(DlgCustomValueNotificationTest, OneRowAnEntryInListOrderClosedByOk) {
+  int result = -2;
+  const bool shown = WhileShown(
+      [&](TCustomValueNotificationDlg& form) {
+        EXPECT_EQ(form.windowTitle(), "Notification");
+        EXPECT_EQ(form.RowCount(), 3);
+        for (int row = 1; row <= 3; ++row) {
+          EXPECT_EQ(Cell(form, row, 1), kThree[row - 1].valueType);
+          EXPECT_EQ(Cell(form, row, 2), kThree[row - 1].name);
+          EXPECT_EQ(form.CellLabel(row, 1)->font().pointSize(), 9);
+        }
+        EXPECT_EQ(Cell(form, 1, 3), "Kyllä");
+        EXPECT_EQ(CellColour(form, 1), QColor(0, 128, 0));
+        EXPECT_EQ(Cell(form, 2, 3), "Ei");
+        EXPECT_EQ(CellColour(form, 2), QColor(255, 0, 0));
+        EXPECT_EQ(Text("InfoText1").toStdString(), UIText(926));
+        EXPECT_EQ(Text("InfoText2").toStdString(), UIText(927));
+        EXPECT_EQ(Text("InfoText3").toStdString(), UIText(928));
+        EXPECT_EQ(Text("MaterialHeaderLbl"), "Materiaali");
+        EXPECT_EQ(Text("NameHeaderLbl"), "Nimi");
+        EXPECT_EQ(Text("CanBeFoundHeaderLbl"), "Löydettävissä");
+        // The picture as the user meets it.
+        const std::filesystem::path folder =
+            std::filesystem::path(KORV_PROGRAM_DIR).parent_path() / "artifacts";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(form.grab().save(
+            QString::fromStdString((folder / "DlgCustomValueNotification.png").string())));
+        QObject::connect(&form, &QDialog::finished, [&](int r) { result = r; });
+        form.findChild<QPushButton*>("OKBtn")->click();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.RowCount(), 0);
+      },
+      [] { Show(kThree); });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(result, QDialog::Accepted);
+}
+
+TEST_F(DlgCustomValueNotificationTest, EachNoticeShowsOnlyItsOwnRows) {
+  // The first notice is closed by the window's close button.
+  EXPECT_TRUE(WhileShown(
+      [](TCustomValueNotificationDlg& form) {
+        EXPECT_EQ(form.RowCount(), 3);
+        form.close();
+        EXPECT_EQ(form.RowCount(), 0);
+      },
+      [] { Show(kThree); }));
+  EXPECT_TRUE(WhileShown(
+      [](TCustomValueNotificationDlg& form) {
+        ASSERT_EQ(form.RowCount(), 1);
+        EXPECT_EQ(Cell(form, 1, 2), "C90/105");
+        EXPECT_EQ(Cell(form, 2, 2), "(none)");
+        form.findChild<QPushButton*>("OKBtn")->click();
+      },
+      [] { Show({{"Betoni", "C90/105", false}}); }));
+}
+
+TEST_F(DlgCustomValueNotificationTest, TextsComeFromTheInterfaceLanguage) {
+  const std::pair<int, const char*> english[] = {
+      {926, "The file uses materials of the user's own."},
+      {927, "They are:"},
+      {928, "Missing ones become defaults."},
+      {929, "Material"},
+      {930, "Name"},
+      {931, "Can be found"},
+      {18, "No"},
+      {19, "Yes"}};
+  for (const auto& [number, text] : english)
+    (*UIStrings)[static_cast<std::size_t>(number)] = text;
+  EXPECT_TRUE(WhileShown(
+      [](TCustomValueNotificationDlg& form) {
+        EXPECT_EQ(Text("InfoText1"), "The file uses materials of the user's own.");
+        EXPECT_EQ(Text("InfoText3"), "Missing ones become defaults.");
+        EXPECT_EQ(Text("CanBeFoundHeaderLbl"), "Can be found");
+        EXPECT_EQ(Cell(form, 1, 3), "Yes");
+        EXPECT_EQ(Cell(form, 2, 3), "No");
+        EXPECT_EQ(form.windowTitle(), "Notification");
+        form.findChild<QPushButton*>("OKBtn")->click();
+      },
+      [] { Show(kThree); }));
+}
+
+// Opening a design file with custom values shows them in the form.
+class OpenedDesignNoticeTest : public TDesignFileTest {};
+
+TEST_F(OpenedDesignNoticeTest, TheReaderShowsItsListInTheForm) {
+  CreateCustomValueNotificationDlg();
+  std::string text = WithAttribute(NormalFixture, "Concrete", "strength_id",
+                                   FloatToFixedText(15, UserConcreteId).c_str());
+  text = WithAttribute(text, "Concrete", "strength_name", "C90/105");
+  int32_t result = 0;
+  EXPECT_TRUE(WhileShown(
+      [](TCustomValueNotificationDlg& form) {
+        ASSERT_EQ(form.RowCount(), 1);
+        EXPECT_EQ(Cell(form, 1, 1), "Betoni");
+        EXPECT_EQ(Cell(form, 1, 2), "C90/105");
+        EXPECT_EQ(Cell(form, 1, 3), "Kyllä");
+        form.findChild<QPushButton*>("OKBtn")->click();
+      },
+      [&] { result = OpenText(text); }));
+  FreeCustomValueNotificationDlg();
+  EXPECT_EQ(result, DesignFileRead);
+  EXPECT_TRUE(Notices.empty());  // the form took the notice
+}
+
+}  // namespace
+}  // namespace korvalinjari::test

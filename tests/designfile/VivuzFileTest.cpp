@@ -1,0 +1,867 @@
+#include "VivuzFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "DesignFileFixture.h"
+#include "ErrorUni.h"
+#include "VivuzXmlObj.h"
+
+namespace korvalinjari::test {
+namespace {
+
+using VivuzFileTest = TDesignFileTest;
+
+// Whether the text has the shape of the pattern: "9" a decimal digit, "X" an upper-case
+// hexadecimal digit, any other character itself.
+bool HasShape(const std::string& text, const std::string& pattern) {
+  if (text.size() != pattern.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool digit = c >= '0' && c <= '9';
+    if (pattern[i] == '9' ? !digit
+        : pattern[i] == 'X' ? !(digit || (c >= 'A' && c <= 'F'))
+                            : c != pattern[i])
+      return false;
+  }
+  return true;
+}
+bool IsGuid(const std::string& text) {
+  return HasShape(text, "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}");
+}
+
+// Every occurrence of `from` replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+// Every piece of the text from `start` up to and including the next `end` removed.
+std::string WithoutPieces(std::string text, const std::string& start, char end) {
+  for (std::size_t at = text.find(start); at != std::string::npos; at = text.find(start, at))
+    text.erase(at, text.find(end, at + start.size()) + 1 - at);
+  return text;
+}
+
+// The elements and attributes of a document as a tree of texts, comments and processing
+// instructions included, without the layout between elements.
+std::string Tree(const std::string& bytes, bool withSaveStamps = true) {
+  pugi::xml_document doc;
+  const std::string text = bytes.find("ISO-8859-1") != std::string::npos ? Latin1ToUtf8(bytes)
+                                                                          : bytes;
+  EXPECT_TRUE(doc.load_string(text.c_str(), pugi::parse_full & ~pugi::parse_wconv_attribute));
+  std::function<void(pugi::xml_node, int, std::string&)> walk = [&](pugi::xml_node node,
+                                                                     int depth, std::string& out) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+      out += std::string(2 * depth, ' ');
+      switch (child.type()) {
+        case pugi::node_element:
+        {
+          // The order of attributes carries no meaning.
+          std::vector<std::string> attributes;
+          for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute()) {
+            const std::string name = a.name();
+            const bool stamp = name == "date" && std::string(child.name()) == "Header";
+            const bool stampTime = name == "time" || name == "id" || name == "clsid";
+            if (!withSaveStamps && (stamp || stampTime)) continue;
+            attributes.push_back(" " + name + "=[" + a.value() + "]");
+          }
+          std::sort(attributes.begin(), attributes.end());
+          out += std::string("<") + child.name();
+          for (const std::string& a : attributes)
+            out += a;
+          out += ">\n";
+        }
+          walk(child, depth + 1, out);
+          break;
+        case pugi::node_pcdata:
+          if (std::string(child.value()).find_first_not_of(" \t\r\n") != std::string::npos)
+            out += std::string("text[") + child.value() + "]\n";
+          else
+            out.resize(out.size() - 2 * static_cast<std::size_t>(depth));
+          break;
+        default:
+          out += std::string("node") + std::to_string(child.type()) + "[" + child.name() + "|" +
+                 child.value() + "]\n";
+          break;
+      }
+    }
+  };
+  std::string out;
+  walk(doc, 0, out);
+  return out;
+}
+
+// ---- Reading --------------------------------------------------------------------------------
+
+TEST_F(VivuzFileTest, ReadsEveryValueOfTheNormalFixture) {
+  ASSERT_EQ(OpenText(NormalFixture), DesignFileRead);
+  const TDesignModel& m = DesignModel;
+  EXPECT_TRUE(m.FileNamed);
+  EXPECT_EQ(Messages.Count(), 0u);
+  EXPECT_TRUE(Notices.empty());  // every product and grade is a standard one
+
+  EXPECT_EQ(m.ProjectTexts[1], "Eero Äijälä");
+  EXPECT_EQ(m.ProjectTexts[2], "Pori");
+  EXPECT_EQ(m.ProjectTexts[3], "Laituri 3");
+  EXPECT_EQ(m.ProjectTexts[4], "Satama-allas");
+  EXPECT_EQ(m.ProjectTexts[5], "P-2025-17");
+  EXPECT_EQ(m.DesignCode, MakeNormi(161, 161, NormiStatusEN));
+  EXPECT_EQ(m.TargetTexts[2], "Seinä A");
+  EXPECT_EQ(m.TargetDate, EncodeDate(2024, 3, 5));
+  EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.05);
+  EXPECT_EQ(m.PartialFactorSet.GammaM1, 1.20);
+  EXPECT_EQ(m.PartialFactorSet.GammaC, 1.40);
+  EXPECT_EQ(m.PartialFactorSet.GammaS, 1.10);
+  EXPECT_EQ(m.PlasticMode, 2);
+  EXPECT_EQ(m.BucklingMode, 0);
+  EXPECT_EQ(m.WallType, WallTypeZigZagWall);
+  EXPECT_EQ(m.LockType, LockTypeE22);
+
+  // Products and grades come whole from the lists.
+  EXPECT_EQ(m.PileSeries, PileSeriesVY);
+  ASSERT_NE(m.SelectedPile[1], nullptr);
+  ASSERT_NE(m.SelectedPile[2], nullptr);
+  EXPECT_EQ(m.PileRecs[1], m.SelectedPile[1]->PileRec());
+  EXPECT_EQ(m.PileRecs[1].Diameter, 1016.0);
+  EXPECT_EQ(m.PileRecs[2].Wall, 14.2);
+  // The pile steels keep the file's name and file id.
+  EXPECT_EQ(m.SteelRecs[1].TerLujTxt, "S440J2H");
+  EXPECT_EQ(m.SteelRecs[1].FileId, IdOf("S440J2H"));
+  EXPECT_EQ(m.FillType, FillConcreteBarsTube);
+  EXPECT_EQ(m.CustomPileSize[1], 610.0);
+  EXPECT_EQ(m.CustomPileSize[2], 14.2);
+  EXPECT_EQ(m.CustomPileSize[3], 12.5);
+  EXPECT_EQ(m.SheetPileMakers[1], (TSheetPileFactory{"ArcelorMittal", 1}));
+  ASSERT_NE(m.SelectedSheetPile[1], nullptr);
+  EXPECT_EQ(m.SheetPileRecs[1].Weight, 128.8);
+  EXPECT_EQ(m.SteelRecs[5].TerLujTxt, "S390GP");
+  EXPECT_EQ(m.SteelRecs[5].AMRaja, 390);
+  EXPECT_EQ(m.SheetAngle[1], 35.5);
+  ASSERT_NE(m.SelectedTube, nullptr);
+  EXPECT_EQ(m.TubeRec.Diameter, 610.0);
+  EXPECT_EQ(m.SteelRecs[6].TerLujTxt, "S420MH");
+  EXPECT_EQ(m.SteelRecs[6].AMRaja, 420);
+  EXPECT_EQ(m.BarSteelRec.TerLujTxt, "B500B");
+  ASSERT_NE(m.BarSteelObj, nullptr);
+  EXPECT_EQ(m.BarSteelObj->Lujuus(), m.BarSteelRec);
+  EXPECT_EQ(m.BarCount, 8);
+  EXPECT_EQ(m.BarSizeRec.TerFii, 25);
+  EXPECT_EQ(m.ConcreteCover, 50.0);
+  EXPECT_EQ(m.BarBundle, 2);
+  EXPECT_EQ(m.ConcreteRec.BetLujTxt, "C40/50");
+  EXPECT_EQ(m.FillConcreteValues.Fck, 40);
+  EXPECT_NEAR(m.FillConcreteValues.Fcd, 40 / 1.40, 1.0);
+  EXPECT_EQ(m.CreepFactor, 2.0);
+  EXPECT_EQ(m.DeadFactor, 0.6);
+  // inside1 and inside2 are the given allowances; the ones in effect stay 0.
+  EXPECT_EQ(m.CorrosionAllowances.Inside[1][2], 0.5);
+  EXPECT_EQ(m.CorrosionAllowances.Inside[2][2], 1.5);
+  EXPECT_EQ(m.CorrosionAllowances.Inside[1][1], 0);
+  EXPECT_EQ(m.CorrosionAllowances.Air[2], 3.0);
+  EXPECT_EQ(m.CorrosionAllowances.Soil[1], 1.2);
+  EXPECT_EQ(m.UnitPriceSet[UnitPricePileMaterial][1], 1200);
+  EXPECT_EQ(m.UnitPriceSet[UnitPriceSheetCoating][2], 47);
+  EXPECT_EQ(m.WallMassInputs, (TWallMassInputs{250, 12, 8, 15, 14, 2, 6, 0, 3}));
+  EXPECT_EQ(m.PileRecs[3].Diameter, 813.0);
+  EXPECT_EQ(m.PileRecs[3].Wall, 12.5);
+  EXPECT_EQ(m.SteelRecs[3].FileId, IdOf("S355J2H"));
+  EXPECT_NE(m.SelectedSheetPile[2], nullptr);
+  EXPECT_EQ(m.LevelLoads[1], (TLevelLoad{150, 300, 850, true, true}));
+  EXPECT_EQ(m.LevelLoads[2], (TLevelLoad{90, 1, 1, false, false}));
+}
+
+TEST_F(VivuzFileTest, AFileWithOnlyTheRequiredPartsReadsAsANewDesign) {
+  // A design of this program from before every optional part; a comparison structure without
+  // attributes is not read (else its maker would be missing).
+  const char* minimal = R"(<?xml version="1.0" encoding="ISO-8859-1"?>
+<SelvikMemberXML><Instance version="1"><Contents><ZavezErod_Model>
+<Sheet manufacturer_id="3"/><Bars number="0"/><OriginalStructure><Muu/></OriginalStructure>
+</ZavezErod_Model></Contents></Instance></SelvikMemberXML>)";
+  // The previous design had other values everywhere the file is silent.
+  DesignModel.LevelLoads[1] = TLevelLoad{5, 6, 7, false, true};
+  DesignModel.ProjectTexts[3] = "vanha";
+  ASSERT_EQ(OpenText(minimal), DesignFileRead);
+  const TDesignModel& m = DesignModel;
+  EXPECT_EQ(m.DesignCode, DesignModel.DefaultDesignCode);
+  EXPECT_EQ(m.ProjectTexts[3], "");
+  EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.00);
+  EXPECT_EQ(m.PartialFactorSet.GammaM1, 1.10);
+  EXPECT_EQ(m.PartialFactorSet.GammaC, 1.50);
+  EXPECT_EQ(m.PartialFactorSet.GammaS, 1.15);
+  EXPECT_EQ(m.PlasticMode, 1);
+  EXPECT_EQ(m.BucklingMode, 1);
+  EXPECT_EQ(m.WallMassInputs, (TWallMassInputs{100, 5, 5, 10, 10, 1, 5, 1, 5}));
+  EXPECT_EQ(m.UnitPriceSet, m.DefaultUnitPriceSet);
+  // What a new design holds, where the file's own reader gave 0 or the previous design's value.
+  const TDesignInputs& n = NewDesign();
+  EXPECT_EQ(m.PileSeries, PileSeriesVY);
+  EXPECT_EQ(m.CorrosionAllowances, n.CorrosionAllowances);
+  EXPECT_EQ(m.CreepFactor, n.CreepFactor);
+  EXPECT_EQ(m.DeadFactor, n.DeadFactor);
+  EXPECT_EQ(m.ConcreteCover, n.ConcreteCover);
+  EXPECT_EQ(m.SheetAngle[1], 20.0);
+  EXPECT_EQ(m.TargetTexts[1], "-");
+  EXPECT_EQ(m.BarBundle, 1);
+  EXPECT_EQ(m.LevelLoads[1], TLevelLoad{});
+  EXPECT_EQ(m.PileRecs[3], n.PileRecs[3]);
+  EXPECT_EQ(m.PileRecs[1].Diameter, 0);  // no pile named: nothing of the previous design
+  EXPECT_EQ(m.SheetPileMakers[2], n.SheetPileMakers[2]);
+}
+
+TEST_F(VivuzFileTest, ReturnCodesWithTheirLogLinesAndMessages) {
+  struct Case {
+    const char* what;
+    std::function<std::string(const std::string&)> file;  // the file to open, from its path
+    int32_t result;
+    const char* logLine;
+    const char* message;  // the start of the message
+  };
+  const Case cases[] = {
+      {"missing", [](const std::string& path) { return path; }, DesignFileNotFound,
+       "Tiedostoa ei löydy (", "Tiedostoa "},
+      {"version -2",
+       [this](const std::string& path) {
+         WriteFileBytes(path, Fill(WithAttribute(NormalFixture, "Instance", "version", "-2")));
+         return path;
+       },
+       DesignFileBadVersion, "Virheellinen versio (", "Tiedosto "},
+      {"version -3",
+       [this](const std::string& path) {
+         WriteFileBytes(path, Fill(WithAttribute(NormalFixture, "Instance", "version", "-3")));
+         return path;
+       },
+       DesignFileBadVersion, "Virheellinen versio (", "Tiedosto "},
+      {"not XML",
+       [](const std::string& path) {
+         WriteFileBytes(path, "<SelvikMemberXML><Instance version=\"1\">");
+         return path;
+       },
+       DesignFileBadFormat, "Virheellinen tiedostomuoto (", "Lähtöarvotiedoston "},
+      {"bad integer",
+       [this](const std::string& path) {
+         WriteFileBytes(path, Fill(WithAttribute(NormalFixture, "Factors", "plastic_mode", "x")));
+         return path;
+       },
+       DesignFileBadFormat, "Virheellinen tiedostomuoto (", "Lähtöarvotiedoston "},
+      {"other document",
+       [](const std::string& path) {
+         WriteFileBytes(path, "<?xml version=\"1.0\"?><Selvik/>");
+         return path;
+       },
+       DesignFileBadFormat, "Virheellinen tiedostomuoto (", "Lähtöarvotiedoston "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartOver();
+    // A named design with its own texts and loads is in the window.
+    ASSERT_EQ(OpenText(NormalFixture, "before.Vuv"), DesignFileRead);
+    DesignModel.CurrentFileName = "before.Vuv";
+    DesignModel.ProjectTexts[3] = "muutettu";
+    const TDesignInputs before = CaptureDesignInputs();
+    ResetDesignModel();
+    const TDesignInputs newDesign = CaptureDesignInputs();
+    RestoreDesignInputs(before);
+    DesignModel.CurrentFileName = "before.Vuv";
+
+    const std::string path = c.file(Dir.File("test.Vuv"));
+    const std::size_t messages = Messages.Count();
+    EXPECT_EQ(OpenDesignFile(path), c.result);
+    ASSERT_EQ(Messages.Count(), messages + 1);
+    const TAppMessageRequest& message = Messages.Last();
+    EXPECT_EQ(message.DlgType, mtError);
+    EXPECT_EQ(message.Buttons, Btn(mbOK));
+    EXPECT_EQ(message.Text.rfind(c.message, 0), 0u) << message.Text;
+    EXPECT_NE(message.Text.find(path), std::string::npos);
+    EXPECT_TRUE(Logged(c.logLine + path + ")"));
+    if (c.result == DesignFileNotFound) {
+      // Nothing changes.
+      EXPECT_TRUE(CaptureDesignInputs() == before);
+      EXPECT_EQ(DesignModel.CurrentFileName, "before.Vuv");
+    } else {
+      // A clean new design, unnamed: what a new design made from the one before would be.
+      ExpectSameInputs(CaptureDesignInputs(), newDesign);
+      EXPECT_EQ(DesignModel.CurrentFileName, "-");
+      EXPECT_EQ(DesignModel.CurrentFileTitle, "NoNameVuv");
+      EXPECT_FALSE(DesignModel.FileNamed);
+      EXPECT_FALSE(DesignModel.ModelChanged);
+    }
+    EXPECT_TRUE(Notices.empty());
+  }
+  // Message 7 says on a line of its own that defaults are used.
+  EXPECT_NE(Messages.Requests()[1].Text.find("\rKäytetään oletusarvoja!"), std::string::npos);
+}
+
+TEST_F(VivuzFileTest, OtherFileVersionsAreRead) {
+  for (const char* version : {"0", "2", "5", "-1", "-4", "7", "+3"}) {
+    SCOPED_TRACE(version);
+    EXPECT_EQ(OpenText(WithAttribute(NormalFixture, "Instance", "version", version)),
+              DesignFileRead);
+  }
+  for (const char* version : {"", "1.0", "abc"}) {
+    SCOPED_TRACE(version);
+    EXPECT_EQ(OpenText(WithAttribute(NormalFixture, "Instance", "version", version)),
+              DesignFileBadFormat);
+  }
+  EXPECT_EQ(OpenText(WithAttribute(NormalFixture, "Instance", "version", nullptr)),
+            DesignFileBadFormat);
+}
+
+TEST_F(VivuzFileTest, IntegersThatMustConvertMakeTheFileUnreadable) {
+  struct Case {
+    const char* element;
+    const char* attribute;
+    const char* value;  // null: absent
+    int32_t result;
+  };
+  const Case cases[] = {
+      {"Design", "options", "x", DesignFileBadFormat},
+      {"Design", "options", nullptr, DesignFileRead},
+      {"ZavezErod_Model", "version", "1x", DesignFileBadFormat},
+      {"ZavezErod_Model", "version", nullptr, DesignFileRead},
+      {"Factors", "buckling_mode", "yes", DesignFileBadFormat},
+      {"Wallmasses", "sheetcoatmode", "1.5", DesignFileBadFormat},
+      {"Wallmasses", "pilecoatmode", "", DesignFileRead},
+      {"Sheet", "manufacturer_id", nullptr, DesignFileBadFormat},
+      {"Sheet", "manufacturer_id", "", DesignFileBadFormat},
+      {"Sheet", "manufacturer_id", "9", DesignFileRead},  // finds no product
+      {"Bars", "number", nullptr, DesignFileBadFormat},
+      {"Bars", "number", "four", DesignFileBadFormat},
+      // The bar count box offers 0 and 4 to 30 bars.
+      {"Bars", "number", "3", DesignFileBadFormat},
+      {"Bars", "number", "31", DesignFileBadFormat},
+      {"Bars", "number", "4", DesignFileRead},
+      {"Bars", "number", "30", DesignFileRead},
+      {"OriginalStructure", "manufacturer_id", "Hoesch", DesignFileBadFormat},
+      // A comparison structure without a maker takes the new design's maker.
+      {"OriginalStructure", "manufacturer_id", nullptr, DesignFileRead},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.element) + "." + c.attribute + "=" + (c.value ? c.value : "-"));
+    EXPECT_EQ(OpenText(WithAttribute(NormalFixture, c.element, c.attribute, c.value)), c.result);
+  }
+  EXPECT_EQ(DesignModel.SheetPileMakers[2].Id, NewDesign().SheetPileMakers[2].Id);
+}
+
+TEST_F(VivuzFileTest, AFileWithoutTheBarCountLeavesNothingOfWhatWasReadBeforeIt) {
+  DesignModel.ProjectTexts[1] = "ennen";
+  ResetDesignModel();
+  const TDesignInputs newDesign = CaptureDesignInputs();
+  EXPECT_EQ(OpenText(WithAttribute(NormalFixture, "Bars", "number", nullptr)),
+            DesignFileBadFormat);
+  // The sections before "Bars" (texts, factors, wall, piles, sheet piles) are not in the model.
+  ExpectSameInputs(CaptureDesignInputs(), newDesign);
+  EXPECT_EQ(DesignModel.ProjectTexts[1], "ennen");
+  EXPECT_EQ(DesignModel.WallType, WallTypeZavezErod);
+  EXPECT_EQ(DesignModel.SelectedPile[1], nullptr);
+}
+
+TEST_F(VivuzFileTest, ValueMapsFlagsAndCodes) {
+  struct Case {
+    const char* element;
+    const char* attribute;
+    const char* value;
+    std::function<bool()> holds;
+  };
+  const TDesignModel& m = DesignModel;
+  const Case cases[] = {
+      {"Wall", "wall_type", "zigzagwall", [&] { return m.WallType == 3; }},
+      {"Wall", "wall_type", "VYPILEWALL", [&] { return m.WallType == 2; }},
+      {"Wall", "wall_type", "ZavezErod", [&] { return m.WallType == 1; }},
+      {"Wall", "wall_type", "", [&] { return m.WallType == 1; }},
+      {"Wall", "wall_type", "abc", [&] { return m.WallType == 1; }},
+      {"Wall", "wall_type", nullptr, [&] { return m.WallType == 1; }},
+      {"Wall", "lock_type", "rmrflock", [&] { return m.LockType == 3; }},
+      {"Wall", "lock_type", "x", [&] { return m.LockType == 1; }},
+      {"Pile", "profile_type", "VYLPILE", [&] { return m.PileSeries == 4; }},
+      {"Pile", "profile_type", "VxlPile", [&] { return m.PileSeries == 3; }},
+      {"Pile", "profile_type", "abc", [&] { return m.PileSeries == 3; }},
+      // Without a series the new design's series stands (the file's own reader gave 0).
+      {"Pile", "profile_type", nullptr, [&] { return m.PileSeries == 4; }},
+      {"Pile", "structure_type", "FILLED", [&] { return m.FillType == 1; }},
+      {"Pile", "structure_type", "concrete_fill", [&] { return m.FillType == 2; }},
+      {"Pile", "structure_type", "other", [&] { return m.FillType == 0; }},
+      {"MNV", "Show_M_Level1", "Yes", [&] { return m.LevelLoads[1].ShowM; }},
+      {"MNV", "Show_M_Level1", "1",
+       [&] { return !m.LevelLoads[1].ShowM && m.LevelLoads[1].M == 1.0; }},
+      {"MNV", "Show_M_Level1", nullptr,
+       [&] { return m.LevelLoads[1].ShowM && m.LevelLoads[1].M == 850; }},
+      {"MNV", "Show_N_Level2", "TRUE",
+       [&] { return m.LevelLoads[2].ShowN && m.LevelLoads[2].N == 1.0; }},
+      {"MNV", "V_Level2", nullptr, [&] { return m.LevelLoads[2].V == 1.0; }},
+      {"Design", "code1", "ENV",
+       [&] { return m.DesignCode == MakeNormi(161, 161, NormiStatusENV); }},
+      {"Design", "code2", "gbr", [&] { return m.DesignCode == MakeNormi(167, 167, 2); }},
+      {"Design", "code2", "", [&] { return m.DesignCode == MakeNormi(160, 160, 2); }},
+      {"Design", "code2", "DEU", [&] { return m.DesignCode == MakeNormi(166, 166, 2); }},
+      {"Design", "code1", "EC", [&] { return m.DesignCode == MakeNormi(160, 160, 0); }},
+      {"Pile", "custom_pile_diameter", "399.9", [&] { return m.CustomPileSize[1] == 400; }},
+      {"Pile", "custom_pile_diameter", "1220.1", [&] { return m.CustomPileSize[1] == 400; }},
+      {"Pile", "custom_pile_diameter", "1220", [&] { return m.CustomPileSize[1] == 1220; }},
+      {"Pile", "custom_upper_wall", "23.0", [&] { return m.CustomPileSize[2] == 23; }},
+      {"Pile", "custom_lower_wall", "7.99", [&] { return m.CustomPileSize[3] == 8; }},
+      // Names of 20 and 30 characters at most (a product found in the lists has its own).
+      {"Pile", "strength1", "ABCDEFGHIJKLMNOPQRÅÄÖ123456",
+       [&] { return m.SteelRecs[1].TerLujTxt == "ABCDEFGHIJKLMNOPQRÅÄ"; }},
+      {"Pile", "product_id1", "-1", [&] { return m.PileRecs[1].PileName == "VYs1000/16"; }},
+      {"Target", "date", "05/03/2024", [&] { return m.TargetDate == EncodeDate(2024, 3, 5); }},
+      {"Target", "date", "5.3.2024", [&] { return m.TargetDate == EncodeDate(2024, 3, 5); }},
+      {"Target", "date", "5-3-24", [&] { return m.TargetDate == EncodeDate(2024, 3, 5); }},
+      {"Target", "date", "", [&] { return std::fabs(m.TargetDate - Now()) < 0.01; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.element) + "." + c.attribute + "=" + (c.value ? c.value : "-"));
+    ASSERT_EQ(OpenText(WithAttribute(NormalFixture, c.element, c.attribute, c.value)),
+              DesignFileRead);
+    EXPECT_TRUE(c.holds());
+  }
+  std::string text = WithAttribute(NormalFixture, "Pile", "product_id1", "-1");
+  text = WithAttribute(text, "Pile", "profile_name1", "ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ123456");
+  ASSERT_EQ(OpenText(text), DesignFileRead);
+  EXPECT_EQ(DesignModel.PileRecs[1].PileName, "ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ1");
+  // The partial factors of an ENV code come from the file like those of any other code.
+  EXPECT_EQ(OpenText(WithAttribute(NormalFixture, "Design", "code1", "ENV")), DesignFileRead);
+  EXPECT_EQ(DesignModel.PartialFactorSet.GammaM0, 1.05);
+}
+
+TEST_F(VivuzFileTest, DatesThatDoNotConvertLogWhyAndTakeToday) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"March 5", "Tuntematon päivämääräerotin (March 5)"},
+      {"5.13.2024", "Tuntematon päivämääräformaatti (5.13.2024)"},
+      {"5/3/2024/1", "Tuntematon päivämääräformaatti (5/3/2024/1)"},
+  };
+  for (const auto& [date, line] : cases) {
+    SCOPED_TRACE(date);
+    ASSERT_EQ(OpenText(WithAttribute(NormalFixture, "Target", "date", date)), DesignFileRead);
+    EXPECT_NEAR(DesignModel.TargetDate, Now(), 0.01);
+    EXPECT_TRUE(Logged(line));
+  }
+}
+
+TEST_F(VivuzFileTest, ValuesOutsideTheirFieldsTakeTheNewDesignsValueWithAWarning) {
+  struct Case {
+    const char* element;
+    const char* attribute;
+    const char* value;
+    std::function<double()> read;
+    double expected;
+  };
+  const TDesignModel& m = DesignModel;
+  const TDesignInputs& n = NewDesign();
+  const Case cases[] = {
+      {"Factors", "steel_factor", "0", [&] { return m.PartialFactorSet.GammaM0; }, 1.00},
+      {"Factors", "concrete_factor", "10.01", [&] { return m.PartialFactorSet.GammaC; }, 1.50},
+      {"Factors", "bar_factor", "abc", [&] { return m.PartialFactorSet.GammaS; }, 1.15},
+      {"Factors", "steel_factor1", "10", [&] { return m.PartialFactorSet.GammaM1; }, 10},
+      {"Sheet", "angle", "4.9", [&] { return m.SheetAngle[1]; }, n.SheetAngle[1]},
+      {"Sheet", "angle", "50", [&] { return m.SheetAngle[1]; }, 50},
+      {"Concrete", "creep_factor", "10.5", [&] { return m.CreepFactor; }, n.CreepFactor},
+      {"Concrete", "dead_factor", "-0.1", [&] { return m.DeadFactor; }, n.DeadFactor},
+      {"Bars", "concrete_cover", "9", [&] { return m.ConcreteCover; }, n.ConcreteCover},
+      {"Bars", "concrete_cover", "100", [&] { return m.ConcreteCover; }, 100},
+      {"Bars", "bundle", "4", [&] { return m.BarBundle; }, 1},
+      {"Bars", "bundle", "x", [&] { return m.BarBundle; }, 1},
+      {"Corrosion", "inside2", "15.1",
+       [&] { return m.CorrosionAllowances.Inside[2][2]; }, n.CorrosionAllowances.Inside[2][2]},
+      {"Corrosion", "outsidesoil1", "-1",
+       [&] { return m.CorrosionAllowances.Soil[1]; }, n.CorrosionAllowances.Soil[1]},
+      {"OriginalStructure", "diameter", "99", [&] { return m.PileRecs[3].Diameter; },
+       n.PileRecs[3].Diameter},
+      {"OriginalStructure", "wallthickness", "50.5", [&] { return m.PileRecs[3].Wall; },
+       n.PileRecs[3].Wall},
+      {"Wallmasses", "walllength", "5", [&] { return m.WallMassInputs.WallLength; }, 100},
+      {"Wallmasses", "pilelength2", "1000", [&] { return m.WallMassInputs.PileLength2; }, 5},
+      {"TavoUnitcosts", "pilematerial", "10000",
+       [&] { return m.UnitPriceSet[UnitPricePileMaterial][1]; },
+       n.UnitPriceSet[UnitPricePileMaterial][1]},
+      {"UserUnitcosts", "lockmaterial", "1000",
+       [&] { return m.UnitPriceSet[UnitPriceLockMaterial][2]; },
+       n.UnitPriceSet[UnitPriceLockMaterial][2]},
+      {"MNV", "M_Level1", "20001", [&] { return m.LevelLoads[1].M; }, 1.0},
+      {"MNV", "N_Level1", "0.5", [&] { return m.LevelLoads[1].N; }, 1.0},
+      {"MNV", "V_Level1", "-1", [&] { return m.LevelLoads[1].V; }, 1.0},
+      {"MNV", "M_Level1", "-20000", [&] { return m.LevelLoads[1].M; }, -20000},
+      {"Pile", "product_id1", "x", [&] { return m.PileRecs[1].FileId; }, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.element) + "." + c.attribute + "=" + c.value);
+    StartOver();
+    ASSERT_EQ(OpenText(WithAttribute(NormalFixture, c.element, c.attribute, c.value)),
+              DesignFileRead);
+    EXPECT_EQ(c.read(), c.expected);
+    const bool inRange = std::string(c.value) == "10" || std::string(c.value) == "50" ||
+                         std::string(c.value) == "100" || std::string(c.value) == "-20000";
+    EXPECT_EQ(LoggedStart(std::string("Virheellinen arvo ") + c.element + "." + c.attribute +
+                          " \"" + c.value + "\""),
+              !inRange);
+  }
+  // The angle of a wall that is no zig-zag wall is not checked: its field is not shown.
+  ASSERT_EQ(OpenText(WithAttribute(WithAttribute(NormalFixture, "Sheet", "angle", "0"), "Wall",
+                                   "wall_type", "ZavezErod")),
+            DesignFileRead);
+  EXPECT_EQ(DesignModel.SheetAngle[1], 0);
+}
+
+TEST_F(VivuzFileTest, CustomValuesAreListedInTheOrderOfReading) {
+  std::string text = NormalFixture;
+  const std::string user = FloatToFixedText(15, UserPileId);
+  const std::string unknown = FloatToFixedText(15, UnknownId);
+  text = WithAttribute(text, "Pile", "product_id1", user.c_str());
+  text = WithAttribute(text, "Pile", "profile_name1", "VYs-oma/9");
+  text = WithAttribute(text, "Pile", "product_id2", unknown.c_str());
+  text = WithAttribute(text, "Pile", "profile_name2", "Tuntematon");
+  text = WithAttribute(text, "Pile", "strength_id1", FloatToFixedText(15, UserSteelId).c_str());
+  text = WithAttribute(text, "Pile", "strength1", "S690QL");
+  text = WithAttribute(text, "Sheet", "product_id", unknown.c_str());
+  text = WithAttribute(text, "Sheet", "profile_name", "PU 32");
+  text = WithAttribute(text, "Tube", "strength_id", unknown.c_str());
+  text = WithAttribute(text, "Tube", "strength", "X");
+  text = WithAttribute(text, "Bars", "strength_id", FloatToFixedText(15, UserBarSteelId).c_str());
+  text = WithAttribute(text, "Bars", "strength_name", "B700");
+  text = WithAttribute(text, "Bars", "diameter_id", FloatToFixedText(15, UserBarSizeId).c_str());
+  text = WithAttribute(text, "Bars", "diameter", "Ø50 1963");
+  text = WithAttribute(text, "Concrete", "strength_id", FloatToFixedText(15, UserConcreteId).c_str());
+  text = WithAttribute(text, "Concrete", "strength_name", "C90/105");
+  text = WithAttribute(text, "OriginalStructure", "product_id",
+                       FloatToFixedText(15, UserSheetPileId).c_str());
+  text = WithAttribute(text, "OriginalStructure", "profile_name", "AZ-oma");
+  ASSERT_EQ(OpenText(text), DesignFileRead);
+  ASSERT_EQ(Notices.size(), 1u);
+  const TCustomValueInfoList expected = {
+      {"Paalun koko", "VYs-oma/9", true},
+      {"Paalun koko", "Tuntematon", false},
+      {"Paalun teräslaji", "S690QL", true},
+      {"Ponttipaalu", "PU 32", false},
+      {"Sisäputken teräslaji", "X", false},
+      {"Betoniteräslujuus", "B700", true},
+      {"Betoniteräs", "Ø50 1963", true},
+      {"Betoni", "C90/105", true},
+      {"Ponttipaalu", "AZ-oma", true},
+  };
+  EXPECT_EQ(Notices[0], expected);
+
+  const TDesignModel& m = DesignModel;
+  // A user's product is taken whole; one that no list holds keeps its name with file id -1 and
+  // nothing of the previous design.
+  EXPECT_EQ(m.PileRecs[1].FileId, UserPileId);
+  EXPECT_EQ(m.PileRecs[2].PileName, "Tuntematon");
+  EXPECT_EQ(m.PileRecs[2].FileId, -1);
+  EXPECT_EQ(m.PileRecs[2].Diameter, 0);
+  EXPECT_EQ(m.SelectedPile[2], nullptr);
+  EXPECT_EQ(m.SheetPileRecs[1].PileName, "PU 32");
+  EXPECT_EQ(m.SheetPileRecs[1].FileId, -1);
+  // Grades that are looked up further become the nearest database grade.
+  EXPECT_EQ(m.BarSteelRec.FileId, UserBarSteelId);
+  EXPECT_EQ(m.BarSteelObj->Lujuus().TerLujTxt, "B700");
+  EXPECT_EQ(m.ConcreteRec.BetLujTxt, "C90/105");
+  EXPECT_EQ(m.FillConcreteValues.Fck, 90);
+  EXPECT_NE(m.SteelRecs[6].FileId, UnknownId);
+}
+
+TEST_F(VivuzFileTest, ProductsAreLookedUpOnlyWhereTheDesignUsesThem) {
+  const std::string unknown = FloatToFixedText(15, UnknownId);
+  // A wall without sheet piles raises no notice for them, whatever the file holds; the names
+  // and ids stay for the time the wall gets sheet piles again.
+  std::string text = WithAttribute(NormalFixture, "Wall", "wall_type", "VYPileWall");
+  text = WithAttribute(text, "Sheet", "product_id", unknown.c_str());
+  text = WithAttribute(text, "Sheet", "strength_id", unknown.c_str());
+  text = WithAttribute(text, "OriginalStructure", "product_id", unknown.c_str());
+  ASSERT_EQ(OpenText(text), DesignFileRead);
+  EXPECT_TRUE(Notices.empty());
+  EXPECT_EQ(DesignModel.SheetPileRecs[1].FileId, UnknownId);
+  EXPECT_EQ(DesignModel.SelectedSheetPile[1], nullptr);
+
+  // A sheet pile the file does not name is not looked up.
+  ASSERT_EQ(OpenText(WithAttribute(NormalFixture, "Sheet", "product_id", "-1.000000000000000")),
+            DesignFileRead);
+  EXPECT_TRUE(Notices.empty());
+
+  // Fill type 3 never reads the tube, whatever it holds.
+  text = WithAttribute(NormalFixture, "Pile", "structure_type", "concrete_fill+steel_bars");
+  text = WithAttribute(text, "Tube", "product_id", unknown.c_str());
+  ASSERT_EQ(OpenText(text), DesignFileRead);
+  EXPECT_TRUE(Notices.empty());
+  EXPECT_EQ(DesignModel.TubeRec.FileId, -1);
+  EXPECT_EQ(DesignModel.SelectedTube, nullptr);
+
+  // A tube with product id 0 is not looked up; its steel grade is still checked.
+  text = WithAttribute(NormalFixture, "Tube", "product_id", "0");
+  text = WithAttribute(text, "Tube", "strength_id", unknown.c_str());
+  ASSERT_EQ(OpenText(text), DesignFileRead);
+  ASSERT_EQ(Notices.size(), 1u);
+  EXPECT_EQ(Notices[0], (TCustomValueInfoList{{"Sisäputken teräslaji", "S420MH", false}}));
+  EXPECT_EQ(DesignModel.SelectedTube, nullptr);
+
+  // The inner tube comes from the VY piles also in a design of VX piles.
+  text = WithAttribute(NormalFixture, "Pile", "profile_type", "VxlPile");
+  text = WithAttribute(text, "Pile", "product_id1", FloatToFixedText(15, IdOf("VXs406/10")).c_str());
+  text = WithAttribute(text, "Pile", "product_id2", FloatToFixedText(15, IdOf("VXs406/10")).c_str());
+  Notices.clear();
+  ASSERT_EQ(OpenText(text), DesignFileRead);
+  EXPECT_TRUE(Notices.empty());
+  ASSERT_NE(DesignModel.SelectedTube, nullptr);
+  EXPECT_EQ(DesignModel.TubeRec.PileName, "VYs600/12.5");
+}
+
+TEST_F(VivuzFileTest, FileIdsMatchByTheirDayAndMillisecond) {
+  // An id written with fewer decimals still names the same product.
+  const double id = IdOf("VYs1000/16");
+  char shorter[64];
+  std::snprintf(shorter, sizeof shorter, "%.9f", id);
+  ASSERT_EQ(OpenText(WithAttribute(NormalFixture, "Pile", "product_id1", shorter)),
+            DesignFileRead);
+  EXPECT_EQ(DesignModel.PileRecs[1].FileId, id);
+  EXPECT_TRUE(Notices.empty());
+}
+
+// ---- Writing -------------------------------------------------------------------------------
+
+TEST_F(VivuzFileTest, ANewDocumentHoldsTheModelInTheFormatOfTheFile) {
+  TDesignModel& m = DesignModel;
+  m.CustomPileSize[1] = 610;
+  m.CustomPileSize[2] = 14.2;
+  m.UnitPriceSet[UnitPricePileMaterial][1] = 1234.4;
+  m.LevelLoads[1] = TLevelLoad{12.34, 56, 789.95, false, true};
+  m.CorrosionAllowances.Inside[1][1] = 0;
+  m.CorrosionAllowances.Inside[1][2] = 1.5;
+  m.PileRecs[1].FileId = -1;
+  m.ProjectTexts[3] = "Łódź \"satama\" <A&B>";
+  m.ProjectTexts[4] = "rivi 1\nrivi 2";
+  const std::string path = Dir.File("new.Vuv");
+  EXPECT_EQ(SaveDesignFile(path), 0);
+  EXPECT_TRUE(m.FileNamed);
+  const std::string bytes = ReadFileBytes(path);
+
+  EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"no\"?>\r\n"
+                        "<SelvikMemberXML>\r\n  <Instance version=\"1\" id=\"{",
+                        0),
+            0u)
+      << bytes;
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(Latin1ToUtf8(bytes).c_str()));
+  const pugi::xml_node instance = doc.child("SelvikMemberXML").child("Instance");
+  EXPECT_TRUE(IsGuid(instance.attribute("id").value()));
+  const pugi::xml_node header = instance.child("Header");
+  EXPECT_TRUE(IsGuid(header.attribute("clsid").value()));
+  EXPECT_STRNE(header.attribute("clsid").value(), instance.attribute("id").value());
+  EXPECT_STREQ(header.attribute("notes").value(), "Testi");
+  EXPECT_EQ(header.attribute("date").value(), FormatDesignFileDate(Now()));
+  EXPECT_TRUE(HasShape(header.attribute("date").value(), "99.99.9999"));
+  const std::string time = header.attribute("time").value();
+  EXPECT_TRUE(HasShape(time, "9:99:99") || (HasShape(time, "99:99:99") && time[0] != '0'));
+
+  // The elements in the order of the format, the attributes in the order they are set.
+  std::vector<std::string> order;
+  for (pugi::xml_node e : instance.child("Contents").child("ZavezErod_Model").children())
+    order.push_back(e.name());
+  EXPECT_EQ(order, (std::vector<std::string>{"Target", "Factors", "Wall", "Pile", "Sheet", "Tube",
+                                             "Bars", "Concrete", "Corrosion", "TavoUnitcosts",
+                                             "UserUnitcosts", "Wallmasses", "OriginalStructure",
+                                             "MNV"}));
+  const pugi::xml_node model = instance.child("Contents").child("ZavezErod_Model");
+  const pugi::xml_node pile = model.child("Pile");
+  EXPECT_STREQ(pile.first_attribute().name(), "profile_type");
+  EXPECT_STREQ(pile.attribute("product_id1").value(), "-1.000000000000000");
+  EXPECT_STREQ(pile.attribute("custom_pile_diameter").value(), "610.0");
+  EXPECT_STREQ(pile.attribute("custom_upper_wall").value(), "14.20");
+  EXPECT_STREQ(model.child("TavoUnitcosts").attribute("pilematerial").value(), "1234");
+  EXPECT_STREQ(model.child("Corrosion").attribute("inside1").value(), "1.5");
+  const pugi::xml_node mnv = model.child("MNV");
+  EXPECT_STREQ(mnv.first_attribute().name(), "Show_M_Level1");
+  EXPECT_STREQ(mnv.attribute("M_Level1").value(), "1");  // not given
+  EXPECT_STREQ(mnv.attribute("N_Level1").value(), "56.0");
+  EXPECT_STREQ(mnv.attribute("V_Level1").value(), "12.3");
+  EXPECT_STREQ(mnv.attribute("Show_M_Level1").value(), "false");
+  EXPECT_STREQ(model.child("Wall").attribute("wall_type").value(), "ZavezErod");
+  EXPECT_STREQ(model.child("Factors").attribute("steel_factor1").value(), "1.10");
+  EXPECT_STREQ(header.child("Design").attribute("code2").value(), "FIN");
+
+  // Characters that ISO-8859-1 lacks are character references, a line break is "&#10;".
+  EXPECT_NE(bytes.find("name=\"&#321;\xF3" "d&#378; &quot;satama&quot; &lt;A&amp;B>\""),
+            std::string::npos);
+  EXPECT_NE(bytes.find("description=\"rivi 1&#10;rivi 2\""), std::string::npos);
+  EXPECT_EQ(bytes.find('?', 60), std::string::npos);
+
+  // And everything reads back.
+  const TDesignInputs saved = CaptureDesignInputs();
+  m.FileNamed = false;
+  ASSERT_EQ(OpenDesignFile(path), DesignFileRead);
+  TDesignInputs read = CaptureDesignInputs();
+  EXPECT_EQ(read.ProjectTexts[3], "Łódź \"satama\" <A&B>");
+  EXPECT_EQ(read.ProjectTexts[4], "rivi 1\nrivi 2");
+  EXPECT_EQ(read.UnitPriceSet[UnitPricePileMaterial][1], 1234);
+  EXPECT_EQ(read.LevelLoads[1], (TLevelLoad{12.3, 56, 1, false, true}));
+}
+
+TEST_F(VivuzFileTest, DesignCodesAreWrittenAsTheirTextsAndReadBack) {
+  struct Case {
+    TNormi code;
+    const char* code1;
+    const char* code2;
+  };
+  const Case cases[] = {
+      {MakeNormi(160, 160, NormiStatusEN), "EN", ""},
+      {MakeNormi(167, 167, NormiStatusENV), "ENV", "GBR"},
+      {MakeNormi(171, 171, NormiStatusEN), "EN", "POL"},
+      {MakeNormi(166, 166, NormiStatusEN), "EN", "DEU"},
+  };
+  const std::string path = Dir.File("code.Vuv");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code[1]);
+    DesignModel.DesignCode = c.code;
+    DesignModel.FileNamed = false;
+    ASSERT_EQ(SaveDesignFile(path), 0);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(Latin1ToUtf8(ReadFileBytes(path)).c_str()));
+    const pugi::xml_node design =
+        doc.child("SelvikMemberXML").child("Instance").child("Header").child("Design");
+    EXPECT_STREQ(design.attribute("code1").value(), c.code1);
+    EXPECT_STREQ(design.attribute("code2").value(), c.code2);
+    DesignModel.DesignCode = MakeNormi(161, 161, NormiStatusEN);
+    ASSERT_EQ(OpenDesignFile(path), DesignFileRead);
+    EXPECT_EQ(DesignModel.DesignCode, c.code);
+  }
+}
+
+TEST_F(VivuzFileTest, AReadDesignWritesBackTheSameTreeAndTheSameDesign) {
+  const std::string fixture = Fill(NormalFixture);
+  const std::string path = WriteFile("normal.Vuv", fixture);
+  ASSERT_EQ(OpenDesignFile(path), DesignFileRead);
+  const TDesignInputs read = CaptureDesignInputs();
+
+  // Saved as a new document: the same elements and attributes with the same values, but for
+  // the stamps of the save.
+  DesignModel.FileNamed = false;
+  const std::string copy = Dir.File("copy.Vuv");
+  ASSERT_EQ(SaveDesignFile(copy), 0);
+  EXPECT_EQ(Tree(ReadFileBytes(copy), false), Tree(fixture, false));
+
+  // Saved over its own file: the same tree, the identifiers kept.
+  ASSERT_EQ(SaveDesignFile(path), 0);
+  EXPECT_EQ(Tree(ReadFileBytes(path), false), Tree(fixture, false));
+  EXPECT_NE(ReadFileBytes(path).find("{0C5B2F7E-1D3A-4B6C-9E8F-0A1B2C3D4E5F}"),
+            std::string::npos);
+
+  ASSERT_EQ(OpenDesignFile(copy), DesignFileRead);
+  EXPECT_TRUE(CaptureDesignInputs() == read);
+}
+
+TEST_F(VivuzFileTest, SavingAFileKeepsWhatTheProgramDoesNotKnow) {
+  // A file of a later version: comments, processing instructions, a doctype, elements and
+  // attributes of its own, a second "Factors" (only the first is the program's), and no
+  // "Tube" yet.
+  std::string text = WithoutElement(NormalFixture, "Tube");
+  text = WithAttribute(text, "Bars", "spacing", "150");
+  text = WithAttribute(text, "Header", "author", "Ohjelma 9");
+  const std::string extra =
+      "<!-- oma kommentti -->\n"
+      "<?tavo asetus=\"1\"?>\n"
+      "<Geotekniikka malli=\"2\"><Kerros nimi=\"savi\" paksuus=\"4.5\">teksti</Kerros>"
+      "</Geotekniikka>\n<Factors steel_factor=\"9.99\"/>\n";
+  const std::size_t at = text.find("</ZavezErod_Model>");
+  text.insert(at, extra);
+  text.insert(text.find("<SelvikMemberXML>"), "<!DOCTYPE SelvikMemberXML>\n");
+  const std::string path = WriteFile("later.Vuv", Fill(text));
+  const std::string before = Tree(ReadFileBytes(path));
+  ASSERT_EQ(OpenDesignFile(path), DesignFileRead);
+  EXPECT_EQ(DesignModel.PartialFactorSet.GammaM0, 1.05);
+
+  DesignModel.ProjectTexts[3] = "Laituri 4";
+  ASSERT_EQ(SaveDesignFile(path), 0);
+  const std::string after = Tree(ReadFileBytes(path));
+  // Everything but the changed name, the stamps of the save and the new "Tube" is as it was.
+  auto withoutChanges = [](std::string tree) {
+    tree = WithoutPieces(WithoutPieces(tree, " date=[", ']'), " time=[", ']');
+    tree = Replaced(Replaced(tree, "Laituri 3", "Laituri"), "Laituri 4", "Laituri");
+    std::istringstream lines(tree);
+    std::string line, kept;
+    while (std::getline(lines, line))
+      if (line.find("<Tube ") == std::string::npos) kept += line + "\n";
+    return kept;
+  };
+  EXPECT_EQ(withoutChanges(after), withoutChanges(before));
+  EXPECT_NE(after.find("<Tube "), std::string::npos);
+  EXPECT_NE(after.find("node8[|SelvikMemberXML]"), std::string::npos);  // the doctype
+  EXPECT_NE(after.find("node5[| oma kommentti ]"), std::string::npos);
+  EXPECT_NE(after.find("text[teksti]"), std::string::npos);
+  EXPECT_NE(after.find("spacing=[150]"), std::string::npos);
+}
+
+TEST_F(VivuzFileTest, SavingTwiceKeepsTheIdentifiersAndSaveAsMakesNewOnes) {
+  const std::string path = Dir.File("twice.Vuv");
+  ASSERT_EQ(SaveDesignFile(path), 0);
+  pugi::xml_document first;
+  ASSERT_TRUE(first.load_string(ReadFileBytes(path).c_str()));
+  auto header = [](const pugi::xml_document& doc) {
+    return doc.child("SelvikMemberXML").child("Instance").child("Header");
+  };
+  auto id = [](const pugi::xml_document& doc) {
+    return std::string(doc.child("SelvikMemberXML").child("Instance").attribute("id").value());
+  };
+  // The second save updates the file: the document's identifiers and notes stay.
+  std::string bytes = ReadFileBytes(path);
+  const std::size_t time = bytes.find(" time=\"") + 7;
+  bytes.replace(time, bytes.find('"', time) - time, "0:00:00");
+  WriteFileBytes(path, bytes);
+  ASSERT_EQ(SaveDesignFile(path), 0);
+  pugi::xml_document second;
+  ASSERT_TRUE(second.load_string(ReadFileBytes(path).c_str()));
+  EXPECT_EQ(id(second), id(first));
+  EXPECT_STREQ(header(second).attribute("clsid").value(), header(first).attribute("clsid").value());
+  EXPECT_STREQ(header(second).attribute("notes").value(), "Testi");
+  EXPECT_STRNE(header(second).attribute("time").value(), "0:00:00");
+
+  // Save As writes a new document, not an update of either file.
+  DesignModel.FileNamed = false;
+  const std::string other = Dir.File("other.Vuv");
+  ASSERT_EQ(SaveDesignFile(other), 0);
+  pugi::xml_document third;
+  ASSERT_TRUE(third.load_string(ReadFileBytes(other).c_str()));
+  EXPECT_NE(id(third), id(first));
+  EXPECT_STRNE(header(third).attribute("clsid").value(), header(first).attribute("clsid").value());
+}
+
+TEST_F(VivuzFileTest, SaveNeverDestroysAGoodFileOrOverwritesAnUnreadableOne) {
+  // The design's own file is gone: a new document is written.
+  const std::string gone = Dir.File("gone.Vuv");
+  DesignModel.FileNamed = true;
+  ASSERT_EQ(SaveDesignFile(gone), 0);
+  EXPECT_NE(ReadFileBytes(gone).find("notes=\"Testi\""), std::string::npos);
+
+  // A file that no longer reads as a design document is left as it is.
+  for (const char* bytes : {"<SelvikMemberXML><Instance>", "<?xml version=\"1.0\"?><Muu/>"}) {
+    SCOPED_TRACE(bytes);
+    const std::string path = WriteFile("broken.Vuv", bytes);
+    DesignModel.FileNamed = true;
+    EXPECT_THROW(SaveDesignFile(path), EDesignFileNotUpdated);
+    EXPECT_EQ(ReadFileBytes(path), bytes);
+    EXPECT_TRUE(DesignModel.FileNamed);
+  }
+
+  // A failed write keeps the last good file and FileNamed.
+  DesignModel.FileNamed = false;
+  EXPECT_THROW(SaveDesignFile(Dir.File("no folder/x.Vuv")), EInOutError);
+  EXPECT_FALSE(DesignModel.FileNamed);
+  const std::string good = Dir.File("good.Vuv");
+  ASSERT_EQ(SaveDesignFile(good), 0);
+  const std::string goodBytes = ReadFileBytes(good);
+  DesignModel.ProjectTexts[3] = "uusi";
+  OpenTreeToOthers(Dir.Path());
+  ::chmod(Dir.Dir().c_str(), 0555);  // the folder takes no new file
+  RunAsOrdinaryUser([&] { EXPECT_THROW(SaveDesignFile(good), EInOutError); });
+  ::chmod(Dir.Dir().c_str(), 0755);
+  EXPECT_EQ(ReadFileBytes(good), goodBytes);
+  for (const auto& entry : std::filesystem::directory_iterator(Dir.Path()))
+    EXPECT_EQ(entry.path().filename().string().rfind(".good.Vuv", 0), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvalinjari::test

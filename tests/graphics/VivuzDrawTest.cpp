@@ -1,0 +1,529 @@
+#include "VivuzDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "../calculation/VivuzCalcDesignFixture.h"
+#include "CoordBox.h"
+#include "ResultLists.h"
+#include "VivuzMuut.h"
+#include "VivuzText.h"
+
+namespace korvalinjari {
+namespace {
+
+QObject* ScreenOwner() {
+  static QObject owner;
+  return &owner;
+}
+
+// A wall on a surface of a recording device: piles of 800 mm at a system width of 1.4 m.
+class VivuzDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearDesignModel();
+    SetDefaultTexts();
+    SetDefaultPrintTexts();
+    SetDefaultColors();
+    ClearBarList(1);
+    TDesignModel& m = DesignModel;
+    m.WallType = WallTypeZavezErod;
+    m.SystemWidth[1] = 1.4;
+    m.PileRecs[1].Diameter = 800;
+    m.PileRecs[1].Wall = 12;
+    m.PileRecs[1].FileId = 1;
+    m.TubeRec.FileId = -1;
+    m.SheetPileOutlines[2] = {{-300, 0}, {-100, -150}, {100, -150}, {300, 0}};
+    m.SheetPileOutlines[3] = m.SheetPileOutlines[2];
+  }
+  void TearDown() override {
+    for (int set = 1; set <= 2; ++set)
+      for (int pile = 1; pile <= 4; ++pile)
+        for (int level = 1; level <= 2; ++level)
+          for (int face = 1; face <= 2; ++face)
+            ClearCapacityCurve(set, pile, level, face);
+    for (int family = 1; family <= 3; ++family)
+      for (int level = 1; level <= 2; ++level)
+        for (int face = 1; face <= 2; ++face)
+          ClearInteractionCurve(family, level, face);
+    ClearDesignModel();
+    FreeLanguageTexts();
+  }
+
+  // A surface of 600 x 300 pixels at 96 dpi (paper: 600 dpi) showing x -2000..2000 mm.
+  struct TSurface {
+    explicit TSurface(bool printing, bool axes = false)
+        : Canvas(printing ? 600 : 96, {6000, 3000}), Image(printing ? nullptr : ScreenOwner()) {
+      Image.SetCanvas(&Canvas);
+      Image.SetAxisOn(axes);
+      Image.SetWinR(printing ? TRect{0, 0, 6000, 3000} : TRect{0, 0, 600, 300});
+      Image.SetScaleType(stSameXY);
+      Image.SetMaxMinValues(2000, -2000, 1000, -1000);
+    }
+    std::vector<const TCanvasOp*> TextsOf(const std::string& text) const {
+      std::vector<const TCanvasOp*> found;
+      for (const TCanvasOp* op : Canvas.OpsOf(TCanvasOpKind::Text))
+        if (op->Text == text) found.push_back(op);
+      return found;
+    }
+    // The outer circles of the piles drawn: ellipses as wide as a pile.
+    int PileCount() const {
+      const int32_t width = Image.XRuutu(400) - Image.XRuutu(-400) + 1;
+      int n = 0;
+      for (const TCanvasOp* op : Canvas.OpsOf(TCanvasOpKind::Ellipse))
+        if (std::abs(op->Points[1].X - op->Points[0].X) == width) ++n;
+      return n;
+    }
+    TRecordingCanvas Canvas;
+    TCoordImage Image;
+  };
+};
+
+TEST_F(VivuzDrawTest, AZigZagWallLabelsItsLowerLeftPileTwoWhenTurned) {
+  DesignModel.WallType = WallTypeZigZagWall;
+  for (double angle : {0.0, 30.0}) {
+    DesignModel.SheetAngle[1] = angle;
+    TSurface s(false);
+    DrawPileWallSection(s.Image, 1);
+    const double a = DegToRad(angle);
+    const TPoint left = s.Image.DoubleToPoint(-700 * std::cos(a), -700 * std::sin(a));
+    const TPoint right = s.Image.DoubleToPoint(700 * std::cos(a), 700 * std::sin(a));
+    const auto ones = s.TextsOf("1"), twos = s.TextsOf("2");
+    const int shift = s.Image.Mm_PixY(1.5);  // the labels stand 1.5 mm up
+    const auto at = [&](const std::vector<const TCanvasOp*>& ops, TPoint p) {
+      return std::any_of(ops.begin(), ops.end(), [&](const TCanvasOp* op) {
+        return op->Points[0] == TPoint{p.X, p.Y - shift};
+      });
+    };
+    EXPECT_TRUE(at(ones, right)) << angle;
+    EXPECT_EQ(at(ones, left), angle == 0) << angle;
+    EXPECT_EQ(at(twos, left), angle > 0) << angle;
+  }
+}
+
+TEST_F(VivuzDrawTest, OnPaperOnlyPilesWhollyInsideAreDrawn) {
+  TSurface screen(false), paper(true);
+  DrawPileWallSection(screen.Image, 1);
+  DrawPileWallSection(paper.Image, 2);
+  // Piles at ..., -2100, -700, 700, 2100, ... with a window reaching 2000 mm either way.
+  EXPECT_EQ(screen.PileCount(), 4);
+  EXPECT_EQ(paper.PileCount(), 2);
+  // Sheet-pile copies (from -300 to 300 mm about their middle) in a window of 2600 mm either
+  // way: on screen also those at +-2800 mm, which it cuts.
+  TSurface wideScreen(false), widePaper(true);
+  wideScreen.Image.SetMaxMinValues(2600, -2600, 1300, -1300);
+  widePaper.Image.SetMaxMinValues(2600, -2600, 1300, -1300);
+  DrawWallPlan(wideScreen.Image, -700, 0, 700, 0);
+  DrawWallPlan(widePaper.Image, -700, 0, 700, 0);
+  EXPECT_EQ(wideScreen.Canvas.OpsOf(TCanvasOpKind::Polyline).size(), 5u);
+  EXPECT_EQ(widePaper.Canvas.OpsOf(TCanvasOpKind::Polyline).size(), 3u);
+  EXPECT_EQ(widePaper.Canvas.OpsOf(TCanvasOpKind::Polyline)[0]->State.Pen.Width,
+            widePaper.Image.Mm_PixX(1));
+  // Texts of the device's language lists; the level labels bold and larger on paper.
+  EXPECT_EQ(screen.TextsOf("Seinän ulkopinta (ilmaa vasten)").size(), 1u);
+  EXPECT_EQ(paper.TextsOf("Seinän sisäpinta (maata vasten)").size(), 1u);
+  EXPECT_EQ(paper.TextsOf("1").front()->State.Font.Size(), 12);
+  EXPECT_TRUE(paper.TextsOf("1").front()->State.Font.Style & fsBold);
+  EXPECT_EQ(paper.Canvas.Font.Size(), 8);
+  EXPECT_EQ(screen.Canvas.OpsOf(TCanvasOpKind::Text).size(),
+            paper.Canvas.OpsOf(TCanvasOpKind::Text).size());
+  // The gap dimension "bs = 1400".
+  EXPECT_EQ(screen.Image.MitRec().DimStr, "bs = 1400");
+}
+
+TEST_F(VivuzDrawTest, TheSoilIsOneClosedPolygonBelowTheWallOnScreenOnly) {
+  for (int32_t type : {WallTypeZavezErod, WallTypeVYPileWall, WallTypeZigZagWall}) {
+    DesignModel.WallType = type;
+    DesignModel.SheetAngle[1] = 25;
+    if (type == WallTypeVYPileWall) {
+      DesignModel.SheetPileOutlines[2] = {{-300, 0}, {300, 0}};
+      DesignModel.SheetPileOutlines[3] = DesignModel.SheetPileOutlines[2];
+    }
+    TSurface s(false);
+    DrawPileWallSection(s.Image, 1);
+    EXPECT_TRUE(s.Canvas.OpsOf(TCanvasOpKind::FloodFill).empty() ||
+                std::all_of(s.Canvas.OpsOf(TCanvasOpKind::FloodFill).begin(),
+                            s.Canvas.OpsOf(TCanvasOpKind::FloodFill).end(),
+                            [](const TCanvasOp* op) {
+                              return op->State.Brush.Color != DrawingColor(SoilColor);
+                            }));
+    const auto polygons = s.Canvas.OpsOf(TCanvasOpKind::Polygon);
+    ASSERT_EQ(polygons.size(), 1u) << type;
+    EXPECT_EQ(polygons[0]->State.Brush.Color, DrawingColor(SoilColor));
+    TImageCanvas image(600, 300);
+    s.Canvas.Replay(image);
+    EXPECT_EQ(image.GetPixel(3, 296), DrawingColor(SoilColor)) << type;
+    EXPECT_EQ(image.GetPixel(597, 296), DrawingColor(SoilColor)) << type;
+    EXPECT_NE(image.GetPixel(3, 3), DrawingColor(SoilColor)) << type;
+    EXPECT_NE(image.GetPixel(300, 20), DrawingColor(SoilColor)) << type;
+    // The hollow of an empty pile stays as it was, also below the wall line.
+    const double a = type == WallTypeZigZagWall ? DegToRad(25) : 0;
+    const TPoint hole = s.Image.DoubleToPoint(700 * std::cos(a), 700 * std::sin(a) - 200);
+    EXPECT_NE(image.GetPixel(hole.X, hole.Y), DrawingColor(SoilColor)) << type;
+  }
+  TSurface paper(true);
+  DrawPileWallSection(paper.Image, 2);
+  EXPECT_TRUE(paper.Canvas.OpsOf(TCanvasOpKind::Polygon).empty());
+}
+
+TEST_F(VivuzDrawTest, AStepThatNeverReachesTheEdgeStillEnds) {
+  DesignModel.WallType = WallTypeZigZagWall;
+  DesignModel.SheetAngle[1] = 90;
+  TSurface turned(false);
+  DrawPileWallSection(turned.Image, 1);
+  EXPECT_EQ(turned.PileCount(), 2);
+  DesignModel.SheetAngle[1] = 20;
+  DesignModel.SystemWidth[1] = 0;
+  TSurface noWidth(false);
+  DrawPileWallSection(noWidth.Image, 1);
+  EXPECT_EQ(noWidth.PileCount(), 2);
+}
+
+TEST_F(VivuzDrawTest, FillsBarsAndTheInnerTube) {
+  TDesignModel& m = DesignModel;
+  m.FillType = FillConcreteBarsTube;
+  m.TubeRec.FileId = 0;  // no inner tube chosen
+  m.TubeRec.Diameter = 400;
+  m.TubeRec.Wall = 10;
+  AddBar(1, {0, 300}, nullptr, 25, 490);
+  {
+    TSurface s(false);
+    DrawPileCircles(s.Image, 0, 0);
+    EXPECT_EQ(s.Canvas.OpsOf(TCanvasOpKind::Ellipse).size(), 3u);  // tube and concrete
+  }
+  m.TubeRec.FileId = 5;
+  {
+    TSurface s(false);
+    DrawPileCircles(s.Image, 0, 0);
+    const auto circles = s.Canvas.OpsOf(TCanvasOpKind::Ellipse);
+    ASSERT_EQ(circles.size(), 5u);  // no bars with an inner tube
+    EXPECT_EQ(circles[3]->State.Brush.Color, DrawingColor(PileTubeColor));
+    EXPECT_EQ(circles[4]->State.Brush.Color, DrawingColor(ConcreteColor));
+  }
+  m.FillType = FillConcreteBars;
+  m.ConcreteCover = 50;
+  {
+    TSurface s(false);
+    DrawPileCircles(s.Image, 0, 0);
+    const auto circles = s.Canvas.OpsOf(TCanvasOpKind::Ellipse);
+    ASSERT_EQ(circles.size(), 6u);  // tube 2, concrete, tie ring 2, one bar
+    // The tie ring 1 and 11 mm outside the cover's inner edge (400 - 12 - 50 = 338 mm).
+    EXPECT_EQ(circles[3]->Points[0].X, s.Image.XRuutu(-349));
+    EXPECT_EQ(circles[4]->Points[0].X, s.Image.XRuutu(-339));
+    EXPECT_EQ(circles[3]->State.Pen.Color, DrawingColor(TieOutlineeColor));
+    EXPECT_EQ(circles[5]->Points[0], s.Image.DoubleToPoint(-12.5, 300 - 12.5));
+    EXPECT_EQ(circles[5]->State.Brush.Color, DrawingColor(SteelBarColor));
+  }
+  ClearBarList(1);
+  {
+    TSurface s(false);
+    DrawPileCircles(s.Image, 0, 0);
+    EXPECT_EQ(s.Canvas.OpsOf(TCanvasOpKind::Ellipse).size(), 3u);  // no bars: no tie ring
+  }
+}
+
+TEST_F(VivuzDrawTest, ACapacityCurveEndsOnTheMomentAxis) {
+  TSurface s(false, true);
+  s.Image.SetMaxMinValues(300, -300, 600, 0);
+  AddCapacityCurvePoint(1, 1, 1, 1, 0, 100, 50, 0, 0, 0, 0, 0, 0);
+  AddCapacityCurvePoint(1, 1, 1, 1, 0, -100, 150.04, 0, 0, 0, 0, 0, 0);
+  AddCapacityCurvePoint(1, 1, 1, 1, 0, -200, 250, 0, 0, 0, 0, 0, 0);
+  DrawCapacityCurve(s.Image, 1, 1, 1, 1);
+  const auto lines = s.Canvas.OpsOf(TCanvasOpKind::Line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]->Points[0], s.Image.DoubleToPoint(50, 100));
+  EXPECT_EQ(lines[0]->Points[1], s.Image.DoubleToPoint(100, 0));
+  EXPECT_EQ(lines[0]->State.Pen.Color, DrawingColor(WallCapasity1Color));
+  EXPECT_EQ(lines[0]->State.Pen.Width, 2);  // 0.5 mm on screen
+
+  // Two points of equal axial force at the axis: no division by zero.
+  AddCapacityCurvePoint(1, 1, 2, 1, 0, 0, 10, 0, 0, 0, 0, 0, 0);
+  AddCapacityCurvePoint(1, 1, 2, 1, 0, 0, 20, 0, 0, 0, 0, 0, 0);
+  s.Canvas.Clear();
+  EXPECT_NO_THROW(DrawCapacityCurve(s.Image, 1, 1, 2, 1));
+  // An empty list draws nothing.
+  s.Canvas.Clear();
+  DrawCapacityCurve(s.Image, 1, 1, 1, 2);
+  DrawInteractionCurve(s.Image, 2, 1, 1, WallCapasity1Color);
+  EXPECT_TRUE(s.Canvas.OpsOf(TCanvasOpKind::Line).size() <= 1u);  // the legend line only
+  EXPECT_THROW(DrawCapacityCurve(s.Image, 1, 5, 1, 1), ERangeError);
+  EXPECT_THROW(DrawInteractionCurve(s.Image, 4, 1, 1, 8), ERangeError);
+}
+
+TEST_F(VivuzDrawTest, ThePointMarkIsForTheAnnexCodesOnly) {
+  TSurface s(false, true);
+  for (int32_t code : {161, 162, 163, 166, 167, 170, 171, 160}) {
+    DesignModel.DesignCode[1] = code;
+    s.Canvas.Clear();
+    DrawCapacityPointMark(s.Image, clRed, 100, 50);
+    const auto marks = s.Canvas.OpsOf(TCanvasOpKind::Ellipse);
+    const bool drawn = code != 166 && code != 160;
+    ASSERT_EQ(marks.size(), drawn ? 1u : 0u) << code;
+    if (drawn) {
+      EXPECT_EQ(marks[0]->State.Brush.Color, clWhite);
+      EXPECT_EQ(marks[0]->State.Pen.Color, clRed);
+    }
+  }
+  EXPECT_EQ(s.Canvas.Pen.Color, clBlack);  // the state is back
+}
+
+TEST_F(VivuzDrawTest, DesignPointsAreMarkedOnTheShearReducedCurve) {
+  TDesignModel& m = DesignModel;
+  AddInteractionCurvePoint(3, 1, 1, {0, 900});
+  AddInteractionCurvePoint(3, 1, 1, {200, 500});
+  AddInteractionCurvePoint(3, 1, 1, {150, 0});
+  m.DesignPointsAtAxialForce[1][1] = {180.4, 400};
+  m.DesignPointAtMoment[1] = {120, 850.4};
+  TSurface s(false, true);
+  s.Image.SetMaxMinValues(300, -300, 1000, 0);
+  DrawInteractionCurve(s.Image, 3, 1, 1, WallCapasity1Color);
+  EXPECT_EQ(s.TextsOf("N: 400, M: 180").size(), 1u);
+  EXPECT_EQ(s.TextsOf("M: 120, N: 850").size(), 1u);
+  EXPECT_EQ(s.TextsOf("Paaluseinä, seinän yläosa").size(), 1u);
+  const auto marks = s.Canvas.OpsOf(TCanvasOpKind::Ellipse);
+  ASSERT_EQ(marks.size(), 4u);
+  EXPECT_EQ(marks[0]->State.Pen.Color, RgbColor(0, 128, 0));
+  const int32_t r1 = s.Image.Mm_PixX(1);
+  const TPoint p = s.Image.DoubleToPoint(180.4, 400);
+  EXPECT_EQ(marks[0]->Points[0], (TPoint{p.X - r1, p.Y - r1}));
+  EXPECT_EQ(marks[2]->State.Pen.Color, RgbColor(255, 0, 0));
+  // The legend circle 27.5 mm left of and 13.5 mm below the graph's upper right corner.
+  const TPoint corner = s.Image.DoubleToPoint(300, 1000);
+  const int32_t r07 = s.Image.Mm_PixX(0.7);
+  EXPECT_EQ(marks[1]->Points[0], (TPoint{corner.X - s.Image.Mm_PixX(27.5) - r07,
+                                         corner.Y + s.Image.Mm_PixY(13.5) - r07}));
+  const auto lines = s.Canvas.OpsOf(TCanvasOpKind::Line);
+  EXPECT_EQ(lines.size(), 3u);  // legend, two segments
+
+  // Not for a zig-zag wall, and only for the loads given.
+  m.LevelLoads[1].ShowM = false;
+  s.Canvas.Clear();
+  DrawInteractionCurve(s.Image, 3, 1, 1, WallCapasity1Color);
+  EXPECT_EQ(s.Canvas.OpsOf(TCanvasOpKind::Ellipse).size(), 2u);
+  m.WallType = WallTypeZigZagWall;
+  s.Canvas.Clear();
+  DrawInteractionCurve(s.Image, 3, 1, 1, WallCapasity1Color);
+  EXPECT_TRUE(s.Canvas.OpsOf(TCanvasOpKind::Ellipse).empty());
+}
+
+TEST_F(VivuzDrawTest, GraphLimits) {
+  TDesignModel& m = DesignModel;
+  double x0, x1, y0, y1;
+  // Nothing calculated: zeros, which an axes surface widens to a usable range.
+  GetNMCurveLimits(1, x0, x1, y0, y1);
+  EXPECT_EQ(std::vector({x0, x1, y0, y1}), std::vector({0.0, 0.0, 0.0, 0.0}));
+  TSurface s(false, true);
+  s.Image.SetMaxMinValues(x1, x0, y1, y0);
+  EXPECT_TRUE(s.Image.ScaleOk());
+
+  m.CurveMinMoment[1][1][1][2] = -300;
+  m.CurveMinMoment[1][1][2][2] = -250;
+  m.CurveMaxMoment[1][1][1][1] = 280;
+  m.CurveMaxMoment[1][1][2][1] = 310;
+  m.CurveMaxMoment[1][3][1][1] = 9999;  // a zig-zag curve: not read for pile id 1
+  m.CurveMaxAxialForce[1][1][1][1] = 1000;
+  m.CurveMaxAxialForce[1][1][2][2] = 1200;
+  m.CurveMaxAxialForce[1][3][2][1] = 1500;
+  GetNMCurveLimits(1, x0, x1, y0, y1);
+  EXPECT_EQ(std::vector({x0, x1, y0, y1}), std::vector({-300.0, 310.0, 0.0, 1200.0}));
+  // The moment limits of the M-N-V graph come from pile id 1 whatever the pile id.
+  GetMNVCurveLimits(3, x0, x1, y0, y1);
+  EXPECT_EQ(std::vector({x0, x1, y0, y1}), std::vector({-300.0, 310.0, 0.0, 1500.0}));
+
+  m.PlasticShearResistance[1] = 400;
+  m.PlasticShearResistance[2] = 300;
+  m.Class4ShearResistance[1] = 900;
+  m.TubeClass[1][1] = 4;
+  m.TubeClass[1][2] = m.TubeClass[2][1] = m.TubeClass[2][2] = 2;
+  m.PlasticMomentResistance[2][2] = -700;
+  m.ElasticMomentResistance[1][1] = 650;
+  m.BucklingMomentResistance[1][1] = 500;
+  m.MomentAtZeroAxial[1][1][1][1] = 600;
+  m.BucklingMode = 0;  // class 4 counts as class 3
+  GetMVCurveLimits(x0, x1, y0, y1);
+  EXPECT_EQ(std::vector({x0, x1, y0, y1}), std::vector({-400.0, 400.0, 0.0, 700.0}));
+  GetNVCurveLimits(x0, x1, y0, y1);
+  EXPECT_EQ(std::vector({x0, x1, y0, y1}), std::vector({0.0, 400.0, 0.0, 1200.0}));
+  m.BucklingMode = 1;
+  GetMVCurveLimits(x0, x1, y0, y1);
+  EXPECT_EQ(std::vector({x0, x1, y0, y1}), std::vector({-900.0, 900.0, 0.0, 700.0}));
+  EXPECT_THROW(GetNMCurveLimits(4, x0, x1, y0, y1), ERangeError);
+}
+
+TEST_F(VivuzDrawTest, TheCanvasStateIsOneRecord) {
+  TSurface s(false);
+  TCanvas& c = s.Canvas;
+  c.Pen = {clRed, 3, psDot, pmCopy};
+  c.Brush = {clBlue, bsClear};
+  c.Font.Color = clGreen;
+  c.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+  SaveCanvasState(s.Image);
+  c.Pen = TPen{};
+  c.Brush = TBrush{};
+  c.Font.Color = clBlack;
+  c.SetTextAlign(TA_LEFT);
+  RestoreCanvasState(s.Image);
+  EXPECT_EQ(c.Pen, (TPen{clRed, 3, psDot, pmCopy}));
+  EXPECT_EQ(c.Brush, (TBrush{clBlue, bsClear}));
+  EXPECT_EQ(c.Font.Color, clGreen);
+  EXPECT_EQ(c.GetTextAlign(), TA_RIGHT | TA_BOTTOM);
+  EXPECT_EQ(c.GetBkMode(), TRANSPARENT);
+}
+
+// The pictures of reference designs computed by the calculation, as the result pages show them.
+class VivuzDrawPictureTest : public test::TDesignFixture {
+ protected:
+  // A sheet pile of 600 mm with a trough 150 mm deep, for the walls with sheet piles.
+  static void UseTroughSheetPile() {
+    TDesignModel& m = DesignModel;
+    m.SheetPileRecs[1].NodeCount = 6;
+    m.SheetPileOutlines[1] = {{0, 0}, {60, 0}, {180, -150}, {420, -150}, {540, 0}, {600, 0}};
+  }
+
+  // One result graph in a box of the size, painted as on screen.
+  static QImage Graph(int w, int h, bool axes, const std::function<void(TCoordImage&)>& draw,
+                      double xmin, double xmax, double ymin, double ymax) {
+    TCoordBox box;
+    box.resize(w, h);
+    box.SetBeginColor(DrawingColor(0));
+    box.SetEndColor(DrawingColor(1));
+    box.SetAxisOn(axes);
+    if (axes) {
+      box.SetScaleType(stSeparate);
+      box.SetMarginTop(1);
+      box.SetMarginRight(3);
+      box.SetMarginBottom(6);
+    }
+    box.Axis->SetMaxMinValues(xmax, xmin, ymax, ymin);
+    box.OnPaint = [&](QObject*) { draw(*box.Axis); };
+    return box.grab().toImage();
+  }
+
+  // The section as the report prints it, on a 96 dpi picture.
+  static QImage PaperSection(int w, int h, double xmax, double ymax) {
+    TImageCanvas image(w, h);
+    TCoordImage paper(nullptr);
+    paper.SetCanvas(&image);
+    paper.SetAxisOn(false);
+    paper.SetWinR({0, 0, w, h});
+    paper.SetScaleType(stSameXY);
+    paper.SetMaxMinValues(xmax, -xmax, ymax, -ymax);
+    DrawPileWallSection(paper, 2);
+    return image.Image();
+  }
+};
+
+TEST_F(VivuzDrawPictureTest, ReferenceDesignsAsTheResultPagesShowThem) {
+  const std::filesystem::path folder = KORV_ARTIFACTS_DIR;
+  std::filesystem::create_directories(folder);
+  for (const char* name :
+       {"Type1Empty", "Type1Bars", "Type1BarsTube", "Type2Empty", "Type3Empty", "Type3Concrete"}) {
+    SCOPED_TRACE(name);
+    const test::TReferenceDesign& design = Design(name);
+    test::LoadReferenceDesign(design);
+    TDesignModel& m = DesignModel;
+    if (design.WallType != WallTypeVYPileWall) UseTroughSheetPile();
+    m.LevelLoads[1] = {150, 800, 250, true, true};
+    m.LevelLoads[2] = {100, 500, 150, true, true};
+    ASSERT_EQ(Run(true), 0);
+    for (int32_t level = 1; level <= 2; ++level) {
+      for (int32_t face = 1; face <= 2; ++face)
+        BuildWallShearMomentCurve(20, level, face);
+      BuildSectionShearMomentCurve(20, level);
+    }
+    // A zig-zag wall is not checked: no reduced curves of an earlier design may stay.
+    for (int32_t level = 1; level <= 2; ++level)
+      for (int32_t face = 1; face <= 2; ++face)
+        ClearInteractionCurve(3, level, face);
+    try {
+      CheckDesignLoadsOnCurves();
+    } catch (const ELoadCheckFailed&) {
+      // the marks of a load outside its curve are not drawn
+    }
+
+    const double w = 1000 * m.SystemWidth[1];
+    const double D = m.PileRecs[1].Diameter;
+    const double depth =
+        D + (design.WallType == WallTypeZigZagWall ? w * std::sin(DegToRad(m.SheetAngle[1])) : 0);
+    const double xmax = 1.6 * w, ymax = 0.5 * depth + 400;
+    const QImage section = Graph(
+        1200, 400, false, [](TCoordImage& a) { DrawPileWallSection(a, 1); }, -xmax, xmax, -ymax,
+        ymax);
+    double x0, x1, y0, y1;
+    const int32_t pileId = PileIdForWallType(m.WallType, 1);
+    GetNMCurveLimits(pileId, x0, x1, y0, y1);
+    const QImage nm = Graph(
+        600, 400, true,
+        [](TCoordImage& a) {
+          for (int32_t level = 1; level <= 2; ++level)
+            for (int32_t face = 1; face <= 2; ++face)
+              DrawSectionCapacityCurve(a, 0, level, face);
+        },
+        1.05 * x0, 1.05 * x1, y0, 1.05 * y1);
+    GetMVCurveLimits(x0, x1, y0, y1);
+    const QImage mv = Graph(
+        600, 400, true,
+        [](TCoordImage& a) {
+          for (int32_t level = 1; level <= 2; ++level)
+            for (int32_t face = 1; face <= 2; ++face)
+              DrawInteractionCurve(a, 1, level, face,
+                                   level == 1 ? WallCapasity1Color : WallCapasity2Color);
+        },
+        1.05 * x0, 1.05 * x1, y0, 1.05 * y1);
+    GetMNVCurveLimits(pileId, x0, x1, y0, y1);
+    const QImage mnv = Graph(
+        600, 400, true,
+        [](TCoordImage& a) {
+          for (int32_t level = 1; level <= 2; ++level)
+            for (int32_t face = 1; face <= 2; ++face)
+              DrawInteractionCurve(a, 3, level, face,
+                                   level == 1 ? WallCapasity1Color : WallCapasity2Color);
+        },
+        1.05 * x0, 1.05 * x1, y0, 1.05 * y1);
+    const QImage paper = PaperSection(600, 200, xmax, ymax);
+
+    // One pile close up, where the bars and the inner tube can be seen.
+    const double cx =
+        w / 2 * (design.WallType == WallTypeZigZagWall ? std::cos(DegToRad(m.SheetAngle[1])) : 1);
+    const double cy =
+        design.WallType == WallTypeZigZagWall ? w / 2 * std::sin(DegToRad(m.SheetAngle[1])) : 0;
+    const QImage pile = Graph(
+        400, 400, false, [](TCoordImage& a) { DrawPileWallSection(a, 1); }, cx - 0.55 * D,
+        cx + 0.55 * D, cy - 0.55 * D, cy + 0.55 * D);
+
+    QImage sheet(1200, 1400, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    {
+      QPainter p(&sheet);
+      p.drawImage(0, 0, section);
+      p.drawImage(0, 400, nm);
+      p.drawImage(600, 400, mv);
+      p.drawImage(0, 800, mnv);
+      p.drawImage(600, 800, paper);
+      p.drawImage(700, 1000, pile);
+    }
+    const std::string file = (folder / ("vivuzdraw_" + std::string(name) + ".png")).string();
+    ASSERT_TRUE(sheet.save(QString::fromStdString(file)));
+
+    const auto has = [](const QImage& image, TColor colour) {
+      const QRgb rgb = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          if ((image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) return true;
+      return false;
+    };
+    EXPECT_TRUE(has(section, DrawingColor(SoilColor)));
+    EXPECT_EQ(has(section, DrawingColor(ConcreteColor)), design.Fill != FillNone);
+    EXPECT_TRUE(has(nm, DrawingColor(WallCapasity1Color)));
+    EXPECT_TRUE(has(nm, DrawingColor(WallCapasity2Color)));
+    EXPECT_TRUE(has(mv, DrawingColor(WallCapasity1Color)));
+    EXPECT_FALSE(has(paper, DrawingColor(SoilColor)));
+  }
+}
+
+}  // namespace
+}  // namespace korvalinjari

@@ -1,0 +1,240 @@
+#include "Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <filesystem>
+
+#include "TestSupport.h"
+
+namespace korvalinjari {
+namespace {
+
+bool IsBlack(const TImageCanvas& c, int x, int y) {
+  return c.GetPixel(x, y) == clBlack;
+}
+
+// The bounding box of the pixels that are not white.
+TRect Inked(const TImageCanvas& c) {
+  TRect r{c.Width(), c.Height(), -1, -1};
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x)
+      if (c.GetPixel(x, y) != clWhite) {
+        r.Left = std::min(r.Left, x);
+        r.Top = std::min(r.Top, y);
+        r.Right = std::max(r.Right, x);
+        r.Bottom = std::max(r.Bottom, y);
+      }
+  return r;
+}
+
+TEST(CanvasTest, MulDivRoundsHalvesAwayFromZeroAndChecksItsRange) {
+  EXPECT_EQ(MulDiv(5, 1, 2), 3);
+  EXPECT_EQ(MulDiv(-5, 1, 2), -3);
+  EXPECT_EQ(MulDiv(5, -1, 2), -3);
+  EXPECT_EQ(MulDiv(7, 3, -2), -11);  // -10.5
+  EXPECT_EQ(MulDiv(2, 255, 15), 34);
+  EXPECT_THROW(MulDiv(1, 1, 0), EZeroDivide);
+  EXPECT_THROW(MulDiv(2000000000, 2, 1), ERangeError);
+}
+
+TEST(CanvasTest, RectanglesAndEllipsesExcludeTheirRightAndBottomEdges) {
+  TImageCanvas c(20, 20);
+  c.Brush.Style = bsClear;
+  c.Rectangle(1, 1, 6, 5);
+  EXPECT_TRUE(IsBlack(c, 1, 1));
+  EXPECT_TRUE(IsBlack(c, 5, 4));
+  EXPECT_FALSE(IsBlack(c, 6, 4));
+  EXPECT_FALSE(IsBlack(c, 5, 5));
+  EXPECT_FALSE(IsBlack(c, 3, 3));  // clear brush: the inside stays
+
+  TImageCanvas e(20, 20);
+  e.Brush.Color = clBlack;
+  e.Ellipse(9, 9, 12, 12);  // a 3 x 3 mark around (10, 10)
+  EXPECT_EQ(Inked(e), (TRect{9, 9, 11, 11}));
+}
+
+TEST(CanvasTest, ALineExcludesItsEndPointAndMovesThePen) {
+  TImageCanvas c(20, 20);
+  c.MoveTo(2, 3);
+  c.LineTo(8, 3);
+  EXPECT_EQ(Inked(c), (TRect{2, 3, 7, 3}));
+  EXPECT_EQ(c.PenPos(), (TPoint{8, 3}));
+}
+
+TEST(CanvasTest, PiesRunCounterClockwiseFromTheFirstRadial) {
+  TImageCanvas c(21, 21);
+  c.Brush.Color = clBlack;
+  // From the radial to the right to the radial upwards: the upper right quarter.
+  c.Pie(0, 0, 21, 21, 20, 10, 10, 0);
+  EXPECT_TRUE(IsBlack(c, 15, 5));
+  EXPECT_FALSE(IsBlack(c, 5, 5));
+  EXPECT_FALSE(IsBlack(c, 15, 15));
+  EXPECT_FALSE(IsBlack(c, 5, 15));
+}
+
+TEST(CanvasTest, NotXorDrawnTwiceRestoresTheBackBuffer) {
+  TImageCanvas c(30, 30);
+  c.Brush.Color = RgbColor(10, 200, 30);
+  c.FillRect({0, 0, 15, 30});
+  const QImage before = c.Image();
+  c.Pen.Mode = pmNotXor;
+  c.Pen.Style = psDot;
+  c.Brush.Style = bsClear;
+  c.Rectangle(3, 3, 25, 20);
+  EXPECT_NE(c.Image(), before);
+  c.Rectangle(3, 3, 25, 20);
+  EXPECT_EQ(c.Image(), before);
+}
+
+TEST(CanvasTest, FloodFillStopsAtTheBorderColour) {
+  TImageCanvas c(30, 30);
+  c.Brush.Style = bsClear;
+  c.Rectangle(5, 5, 20, 20);
+  c.Brush = {RgbColor(200, 0, 0), bsSolid};
+  EXPECT_TRUE(c.FloodFill(10, 10, clBlack, fsBorder));
+  EXPECT_EQ(c.GetPixel(10, 10), RgbColor(200, 0, 0));
+  EXPECT_EQ(c.GetPixel(18, 18), RgbColor(200, 0, 0));
+  EXPECT_EQ(c.GetPixel(5, 10), clBlack);
+  EXPECT_EQ(c.GetPixel(2, 2), clWhite);
+  EXPECT_EQ(c.GetPixel(25, 25), clWhite);
+  // Starting on the border fills nothing.
+  c.Brush.Color = clBlue;
+  c.FloodFill(5, 10, clBlack, fsBorder);
+  EXPECT_EQ(c.GetPixel(10, 10), RgbColor(200, 0, 0));
+
+  TRecordingCanvas paper(600, {100, 100}, false);
+  EXPECT_FALSE(paper.FloodFill(1, 1, clBlack, fsBorder));
+  EXPECT_TRUE(paper.Ops().empty());
+}
+
+TEST(CanvasTest, TextAlignmentPlacesTheTextAroundItsPoint) {
+  struct TCase {
+    uint32_t Align;
+    bool Left, Above;  // whether the text lies left of / above the point
+  };
+  for (const TCase& k :
+       {TCase{TA_RIGHT | TA_BOTTOM, true, true}, TCase{TA_LEFT | TA_TOP, false, false}}) {
+    TImageCanvas c(200, 100);
+    c.SetBkMode(TRANSPARENT);
+    c.SetTextAlign(k.Align);
+    c.TextOut(100, 50, "Mg");
+    const TRect r = Inked(c);
+    ASSERT_LE(r.Left, r.Right) << "nothing drawn";
+    if (k.Left)
+      EXPECT_LE(r.Right, 100);
+    else
+      EXPECT_GE(r.Left, 100);
+    if (k.Above)
+      EXPECT_LE(r.Bottom, 50);
+    else
+      EXPECT_GE(r.Top, 50);
+  }
+  // Centred on the baseline: the letters straddle the point horizontally and stand on it.
+  TImageCanvas c(200, 100);
+  c.SetBkMode(TRANSPARENT);
+  c.SetTextAlign(TA_CENTER | TA_BASELINE);
+  c.TextOut(100, 50, "MMMM");
+  const TRect r = Inked(c);
+  EXPECT_LT(r.Left, 100);
+  EXPECT_GT(r.Right, 100);
+  EXPECT_LE(r.Bottom, 50);
+  EXPECT_GE(r.Bottom, 48);
+}
+
+TEST(CanvasTest, TurnedTextRunsUpwards) {
+  TImageCanvas c(100, 200);
+  c.SetBkMode(TRANSPARENT);
+  c.Font.Escapement = 900;
+  c.TextOut(50, 150, "MMMMMM");
+  const TRect r = Inked(c);
+  EXPECT_GT(r.Bottom - r.Top, 2 * (r.Right - r.Left));
+  EXPECT_LE(r.Bottom, 150);
+}
+
+TEST(CanvasTest, TheBackgroundFollowsTheBrushUntilSetDirectly) {
+  TRecordingCanvas c(96, {100, 100});
+  c.Brush = {clRed, bsSolid};
+  EXPECT_EQ(c.GetBkMode(), OPAQUE);
+  EXPECT_EQ(c.GetBkColor(), clRed);
+  c.SetBkMode(TRANSPARENT);
+  EXPECT_EQ(c.GetBkMode(), TRANSPARENT);
+  c.Brush.Style = bsClear;
+  EXPECT_EQ(c.GetBkMode(), TRANSPARENT);
+  c.Brush = {clBlue, bsSolid};
+  EXPECT_EQ(c.GetBkMode(), OPAQUE);
+  EXPECT_EQ(c.GetBkColor(), clBlue);
+}
+
+TEST(CanvasTest, FontSizesFollowTheDeviceResolution) {
+  TRecordingCanvas screen(96, {10, 10}), paper(600, {10, 10});
+  EXPECT_EQ(screen.Font.Height, -11);
+  EXPECT_EQ(screen.Font.Size(), 8);
+  EXPECT_EQ(paper.Font.Height, -67);
+  EXPECT_EQ(paper.Font.Size(), 8);
+  // The same text is about 600/96 times wider on paper.
+  const double ratio =
+      static_cast<double>(paper.TextWidth("1234567890")) / screen.TextWidth("1234567890");
+  EXPECT_NEAR(ratio, 600.0 / 96.0, 0.5);
+}
+
+TEST(CanvasTest, CourierNewIsDrawnWithAFixedPitchFamilyOfThisMachine) {
+  const std::string family = ResolvedFontFamily("Courier New", fpDefault);
+  EXPECT_TRUE(QFontDatabase::hasFamily(QString::fromStdString(family))) << family;
+  EXPECT_TRUE(QFontInfo(ToQFont(TFont{"Courier New"})).fixedPitch()) << family;
+  EXPECT_TRUE(IsScalableFont(TFont{"Courier New"}));
+}
+
+TEST(CanvasTest, TheRecordingKeepsEveryOperationWithItsStateAndReplaysIt) {
+  TRecordingCanvas rec(96, {60, 40});
+  rec.Pen.Color = clRed;
+  rec.Pen.Width = 2;
+  rec.MoveTo(1, 2);
+  rec.LineTo(30, 20);
+  rec.Brush = {clBlue, bsSolid};
+  rec.Ellipse(5, 5, 15, 15);
+  rec.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+  rec.TextOut(50, 30, "ab");
+  ASSERT_EQ(rec.Ops().size(), 3u);
+  EXPECT_EQ(rec.Ops()[0].ToString(), "Line 1,2 30,20");
+  EXPECT_EQ(rec.Ops()[0].State.Pen.Color, clRed);
+  EXPECT_EQ(rec.Ops()[0].State.Pen.Width, 2);
+  EXPECT_EQ(rec.Ops()[1].ToString(), "Ellipse 5,5 15,15");
+  EXPECT_EQ(rec.Ops()[1].State.Brush.Color, clBlue);
+  EXPECT_EQ(rec.Ops()[2].ToString(), "Text 50,30 \"ab\"");
+  EXPECT_EQ(rec.Ops()[2].State.TextAlign, TA_RIGHT | TA_BOTTOM);
+
+  TImageCanvas direct(60, 40), replayed(60, 40);
+  direct.Pen.Color = clRed;
+  direct.Pen.Width = 2;
+  direct.MoveTo(1, 2);
+  direct.LineTo(30, 20);
+  direct.Brush = {clBlue, bsSolid};
+  direct.Ellipse(5, 5, 15, 15);
+  direct.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+  direct.TextOut(50, 30, "ab");
+  rec.Replay(replayed);
+  EXPECT_EQ(direct.Image(), replayed.Image());
+}
+
+TEST(CanvasTest, APdfPageHasThePaperSizeAtItsResolution) {
+  test::TempDir dir;
+  const std::string file = dir.File("page.pdf");
+  {
+    auto pdf = TPrinterCanvas::ForPdf(file, 210, 297, 600);
+    EXPECT_EQ(pdf->LogPixelsX(), 600);
+    EXPECT_EQ(pdf->PrintableSizeMm(), (TSize{210, 297}));
+    EXPECT_NEAR(pdf->PageSizePixels().cx, 4961, 4);  // 210 mm in whole points
+    EXPECT_FALSE(pdf->CanFloodFill());
+    pdf->Pen.Mode = pmNotXor;  // paper draws plainly
+    pdf->Rectangle(100, 100, 1000, 1000);
+    pdf->NewPage();
+    pdf->TextOut(100, 100, "page 2");
+  }
+  EXPECT_GT(std::filesystem::file_size(file), 500u);
+  EXPECT_NE(test::ReadFileBytes(file).find("/Count 2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvalinjari
