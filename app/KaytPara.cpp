@@ -3,18 +3,11 @@
 #include <QLabel>
 
 #include "AppHints.h"
-#include "Exceptions.h"
 #include "IniFile.h"
 #include "KaytMuut.h"
 #include "UserLocale.h"
 
 namespace korvalinjari {
-
-const std::string& UIText(int32_t index) {
-  if (!UIStrings || index < 0 || static_cast<std::size_t>(index) >= UIStrings->size())
-    throw ERangeError("Interface text " + std::to_string(index) + " out of range");
-  return (*UIStrings)[static_cast<std::size_t>(index)];
-}
 
 void KaytParaInit() {
   SoundOn = true;

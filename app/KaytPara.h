@@ -14,10 +14,6 @@ namespace korvalinjari {
 
 class TIniFile;
 
-// Interface text `index` in the current language; ERangeError when the list does not exist or
-// has no such text.
-const std::string& UIText(int32_t index);
-
 // The start values, set before anything reads them: sound and the hint bar on, hint windows on,
 // the interface and report languages Finnish (1) for a user whose language id is exactly 1035,
 // else English (4), both character-set choices 0.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Application.h"
+#include "DlgCustomValueNotification.h"
 #include "ErrorUni.h"
 #include "ErrorUniUi.h"
 #include "FrMainForm.h"
@@ -65,6 +66,7 @@ int RunKorvalinjari(int argc, char** argv) {
   ShowSplash();
   auto mainForm = std::make_unique<TMainForm>();
   MainForm = mainForm.get();
+  CreateCustomValueNotificationDlg();
   auto valuInfo = std::make_unique<TValuInfoDld>(mainForm.get());
   ValuInfoDld = valuInfo.get();
   auto pilePopup = std::make_unique<TStandardPilePopup>(mainForm.get());
@@ -80,6 +82,7 @@ int RunKorvalinjari(int argc, char** argv) {
   pilePopup.reset();
   valuInfo.reset();
   mainForm.reset();
+  FreeCustomValueNotificationDlg();
   CloseLog();
   return AutomationErrorCode;
 }

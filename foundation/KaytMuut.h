@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "NumberText.h"
+
 #include "GraphicsTypes.h"
 
 namespace korvalinjari {
@@ -192,12 +194,6 @@ enum TLengthUnit { lu_Mm, lu_Cm, lu_Dm, lu_M };
 // Texts of numbers use the point as decimal separator whatever the locale. None of these shows
 // a message; bad input falls back to a default.
 
-// The value in fixed-point notation with exactly `decimals` decimals (0 to 18; none and no
-// point for 0), rounded, without blanks or thousands separators, "-" only for a value that is
-// negative at those decimals. "NAN", "INF" and "-INF" for values that are no numbers.
-std::string FloatToFixedText(int decimals, double value);
-// The same padded with blanks on the left to at least `width` characters.
-std::string FloatToFixedText(int width, int n, double x);
 // The value in the fixed format with `digits` decimals after rounding it to `precision`
 // significant digits; a value that then needs more than `precision` digits before the point is
 // written in exponent notation with precision - 1 decimals ("1.2346E+05"). No leading blank.

@@ -8,6 +8,7 @@
 
 #include "Exceptions.h"
 #include "MessageBeep.h"
+#include "NumberText.h"
 
 namespace korvalinjari {
 
@@ -56,18 +57,6 @@ double LimitValue(const std::string& limit) {
 
 }  // namespace
 
-std::string FixedPointText(double value, int decimals) {
-  decimals = std::clamp(decimals, 0, 17);
-  char buffer[400];
-  const auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (ec != std::errc()) return {};
-  std::string text(buffer, end);
-  // A value that rounds to zero shows no sign.
-  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-  return text;
-}
-
 void SetFieldRange(int mode, TPictureField* field, const std::string& text) {
   if (field == nullptr || (mode != 0 && mode != 1)) return;
   const bool enabled = field->isEnabled();
@@ -82,7 +71,7 @@ void SetFieldRange(int mode, TPictureField* field, const std::string& text) {
 void SetFieldRangeLoFromValue(TPictureField* field, int decimals, double value) {
   if (decimals < -128 || decimals > 127)
     throw ERangeError("Decimals " + std::to_string(decimals) + " out of range");
-  SetFieldRange(0, field, FixedPointText(value, std::max(decimals, 0)));
+  SetFieldRange(0, field, FloatToFixedText(std::max(decimals, 0), value));
 }
 
 TEntryFieldErrorHandler SetEntryFieldErrorHandler(TEntryFieldErrorHandler handler) {
@@ -120,7 +109,7 @@ int32_t TPictureField::AsInteger() const {
 
 void TPictureField::SetAsFloat(double value) {
   setText(QString::fromStdString(
-      FixedPointText(value, FDataType == TPictureFieldType::Integer ? 0 : FDecimals)));
+      FloatToFixedText(FDataType == TPictureFieldType::Integer ? 0 : FDecimals, value)));
   setModified(false);
 }
 
@@ -149,7 +138,7 @@ int TPictureField::Validate(std::string* errorText) const {
     return fail(oeInvalidNumber, "Invalid number");
   }
   // A number is compared as it will be shown, with the field's decimals.
-  if (FDataType == TPictureFieldType::Float) ParseNumber(FixedPointText(value, FDecimals), value);
+  if (FDataType == TPictureFieldType::Float) ParseNumber(FloatToFixedText(FDecimals, value), value);
   try {
     if (!Trimmed(FRangeLo).empty() && value < LimitValue(FRangeLo))
       return fail(oeRangeError, "Value out of range");
@@ -171,7 +160,7 @@ void TPictureField::DoExit() {
       MessageBeep(MB_ICONHAND);
   } else if (FDataType == TPictureFieldType::Float) {
     const bool modified = isModified();
-    setText(QString::fromStdString(FixedPointText(AsFloat(), FDecimals)));
+    setText(QString::fromStdString(FloatToFixedText(FDecimals, AsFloat())));
     setModified(modified);
   }
   emit AfterExit(this);

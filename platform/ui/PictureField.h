@@ -84,7 +84,4 @@ void SetFieldRange(int mode, TPictureField* field, const std::string& text);
 // Decimals outside -128 to 127 raise ERangeError; below 0 they count as none.
 void SetFieldRangeLoFromValue(TPictureField* field, int decimals, double value);
 
-// A number as fixed-point text with a point and the given decimals (0 to 17), locale-free.
-std::string FixedPointText(double value, int decimals);
-
 }  // namespace korvalinjari

@@ -1,6 +1,6 @@
 #include "PictureLabel.h"
 
-#include "PictureField.h"
+#include "NumberText.h"
 
 namespace korvalinjari {
 
@@ -13,7 +13,7 @@ void TPictureLabel::SetPictureMask(const std::string& mask) {
 }
 
 void TPictureLabel::SetAsFloat(double value) {
-  setText(QString::fromStdString(FixedPointText(value, FDecimals)));
+  setText(QString::fromStdString(FloatToFixedText(FDecimals, value)));
 }
 
 void TPictureLabel::SetNotApplicable() {
