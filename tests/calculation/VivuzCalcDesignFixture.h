@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "CalcNoticeRecorder.h"
 #include "HeadlessStartup.h"
 #include "KaytMuut.h"
 #include "TestSupport.h"
@@ -32,12 +34,9 @@ class TDesignFixture : public ::testing::Test {
     ClearDesignModel();
     FState.reset();
   }
-  void SetUp() override {
-    FSavedHandler =
-        SetCalcNoticeHandler([this](const std::string& text) { Notices.push_back(text); });
-  }
+  void SetUp() override { FNoticeRecorder.emplace(Notices); }
   void TearDown() override {
-    SetCalcNoticeHandler(FSavedHandler);
+    FNoticeRecorder.reset();
     DesignModel.AccurateRun = false;
   }
 
@@ -72,7 +71,7 @@ class TDesignFixture : public ::testing::Test {
     }
   };
   static inline std::unique_ptr<TState> FState;
-  TCalcNoticeHandler FSavedHandler;
+  std::optional<TCalcNoticeRecorder> FNoticeRecorder;
 };
 
 }  // namespace korvalinjari::test
