@@ -161,9 +161,9 @@ bool CalcMomentAtZeroAxial(int32_t Calc, int32_t PileId, int32_t Level, int32_t 
   }
   result = 0;
   if (!found) {
-    KapJaykInstance.Notice("The capacity curve of calculation " + std::to_string(Calc) +
-                           ", pile " + std::to_string(PileId) + ", level " +
-                           std::to_string(Level) + ", face " + std::to_string(Face) +
+    KapJaykInstance.Notice("The capacity curve of calculation " + std::to_string(Calc) + ", pile " +
+                           std::to_string(PileId) + ", level " + std::to_string(Level) + ", face " +
+                           std::to_string(Face) +
                            " does not reach zero axial force; its moment resistance is taken "
                            "as 0.");
     return false;

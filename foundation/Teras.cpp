@@ -359,8 +359,8 @@ double TerasRecStressAtTemp(int32_t mode, const TTerasRec& rec, bool applyTemper
                             double strain, double temperature) {
   if (mode != 0 && mode != 1) return 0;
   const double f = StrengthOf(mode, rec);
-  return StressAtStrainGlobal(rec.TerIndex, applyTemperature, strain, StrainAtStrength(f, rec.KimmoKer), f,
-                              temperature);
+  return StressAtStrainGlobal(rec.TerIndex, applyTemperature, strain,
+                              StrainAtStrength(f, rec.KimmoKer), f, temperature);
 }
 
 double TerasMaterStressAtTemp(int32_t mode, const TTerasMaterClass& steel, bool applyTemperature,
@@ -369,8 +369,8 @@ double TerasMaterStressAtTemp(int32_t mode, const TTerasMaterClass& steel, bool 
   const TTerasRec rec = steel.Lujuus();
   const double f = StrengthOf(mode, rec);
   if (steel.RecMode() == 0)
-    return StressAtStrainGlobal(rec.TerIndex, applyTemperature, strain, StrainAtStrength(f, rec.KimmoKer), f,
-                                temperature);
+    return StressAtStrainGlobal(rec.TerIndex, applyTemperature, strain,
+                                StrainAtStrength(f, rec.KimmoKer), f, temperature);
   if (steel.RecMode() == 1 && steel.TempRedKerObj() != nullptr)
     return SteelStressAtStrain(applyTemperature, steel.TempRedKerObj()->TempRedKer(), strain,
                                StrainAtStrength(f, rec.KimmoKer), f, temperature);
