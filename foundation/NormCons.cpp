@@ -4,6 +4,9 @@
 #include <string_view>
 
 namespace korvalinjari {
+
+TNormiTables NormiTables;
+
 namespace {
 
 enum class TObsolete { No, Yes, WithEnv };
