@@ -1075,7 +1075,10 @@ double ScanLargestMomentAtZeroAxial(TKapJayk& k, double angle, double pur, doubl
     const double m1 = atCompressedEdge(lo + 0.382 * (hi - lo));
     const double m2 = atCompressedEdge(lo + 0.618 * (hi - lo));
     best = std::max({best, m1, m2});
-    (m1 >= m2 ? hi : lo) = m1 >= m2 ? lo + 0.618 * (hi - lo) : lo + 0.382 * (hi - lo);
+    if (m1 >= m2)
+      hi = lo + 0.618 * (hi - lo);
+    else
+      lo = lo + 0.382 * (hi - lo);
   }
   const double atLimit = N(pur, vet), tensioned = N(0, vet);
   if (atLimit >= 0 && tensioned <= 0) {
