@@ -10,6 +10,7 @@
 #include "Checked.h"
 #include "ErrorUni.h"
 #include "Exceptions.h"
+#include "Logger.h"
 
 namespace korvalinjari {
 
@@ -108,6 +109,10 @@ TBaseKapasiteetti::~TBaseKapasiteetti() = default;
 void TBaseKapasiteetti::Diagnose(TEngineMessage kind, const std::string& text) {
   if (FDiagnostics) {
     FDiagnostics(kind, text);
+    return;
+  }
+  if (kind == TEngineMessage::CalculationNotice) {
+    LogWrite(text, LogLevel::Warning);
     return;
   }
   // A plain message box centred on the screen.

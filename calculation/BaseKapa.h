@@ -16,14 +16,16 @@
 // compression positive; forces in MN and moments in MNm; the internal moment in kNm; angles in
 // radians.
 //
-// The engine has no user interface. Its messages go to a diagnostics callback installed on the
-// object (without one, to the program's message dialog), and TutkiSanomat calls an installable
+// The engine has no user interface. Its messages, and the notices of the calculation that runs
+// on it, go to a diagnostics callback installed on the object (without one, messages to the
+// program's message dialog and notices into the log), and TutkiSanomat calls an installable
 // progress hook that may ask the running search to stop.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MathPack.h"
@@ -59,6 +61,9 @@ enum class TEngineMessage {
   TableIndexWrite,   // a strain-table write beyond the last row (nothing is changed)
   MissingHook,       // an element hook that the derived class does not supply
   ConvergenceError,  // the stiffness iteration did not meet its loads
+  // A notice of the calculation that runs on the section: a result it could not form (and
+  // took as 0). Without diagnostics it goes into the log as a warning, never into a dialog.
+  CalculationNotice,
 };
 using TEngineDiagnostics = std::function<void(TEngineMessage kind, const std::string& text)>;
 
@@ -243,7 +248,14 @@ class TBaseKapasiteetti {
   virtual double AxialForceScale(double Nu) const;
 
   // ---- Diagnostics and progress ------------------------------------------------------------
-  void SetDiagnostics(TEngineDiagnostics handler) { FDiagnostics = std::move(handler); }
+  // The program's shell installs the diagnostics of the one section object at start-up (tests
+  // install their own). They are called on the thread that runs the calculation. Returns the
+  // diagnostics they replace.
+  TEngineDiagnostics SetDiagnostics(TEngineDiagnostics handler) {
+    return std::exchange(FDiagnostics, std::move(handler));
+  }
+  // A notice of the calculation for the user (TEngineMessage::CalculationNotice).
+  void Notice(const std::string& text) { Diagnose(TEngineMessage::CalculationNotice, text); }
   void SetProgressHook(TEngineProgress hook) { FProgress = std::move(hook); }
   // A derived class whose element laws change with its own state (material, partial factors,
   // modes) while a search runs calls this so that the next plane is integrated afresh. The
@@ -380,7 +392,8 @@ class TBaseKapasiteetti {
   double EIexaForSLSSWE = 0;  // Σ Esls·A·(y − y0)² over elements with a positive service modulus
 
  protected:
-  // Shows a message through the installed diagnostics, else through the message dialog.
+  // Shows a message through the installed diagnostics, else through the message dialog (a
+  // calculation notice into the log).
   void Diagnose(TEngineMessage kind, const std::string& text);
 
   // Strains of every element of a set for the current plane (into set.Eps).

@@ -103,12 +103,41 @@ int TBaseKapasiteetti::StrainPairSearch(double& EpsA, double& EpsB, double& M, d
   bool first = true;
   int lastDir = 0;
   int passes = 0;
+  // Both edges move together until one of them reaches its strain limit. From then on the
+  // plane keeps to the limits: it turns about the edge on its limit until the other edge
+  // reaches its own limit too, and then about that one. Along that path the axial force falls
+  // steadily from the uniform compression at the one limit to the uniform tension at the
+  // other. Moving the edge off its limit again when the step turns back would lose curvature
+  // the plane had, and with it moment at the same axial force.
+  bool onLimits = false;
+  double along = 0;  // place on the path of the limits: 0 .. 2·(VetRaja − PurRaja)
+  const double side = FVetRaja - FPurRaja;
   do {
     const double previousN = 1000 * FNuK;
     bestDeviation = std::min(1000 * std::fabs(FNuK - FNu), bestDeviation);
     x += Step;
-    a = std::max(FPurRaja, a + Step);
-    if (FHasNu) b = std::min(FVetRaja, b + Step);  // both edges move together
+    if (!FHasNu) {
+      // The compressed edge stays within its limit and never passes the other edge.
+      a = std::min(b, std::max(FPurRaja, a + Step));
+    } else {
+      if (!onLimits) {
+        a += Step;
+        b += Step;
+        if (a <= FPurRaja) {
+          onLimits = true;
+          along = std::min(2 * side, std::max(0.0, b - FPurRaja));
+        } else if (b >= FVetRaja) {
+          onLimits = true;
+          along = side + std::min(side, a - FPurRaja);
+        }
+      } else {
+        along = std::min(2 * side, std::max(0.0, along + Step));
+      }
+      if (onLimits) {
+        a = along <= side ? FPurRaja : FPurRaja + (along - side);
+        b = along <= side ? FPurRaja + along : FVetRaja;
+      }
+    }
     M = TrialMoment(a, b);
     if (!FHasNu) {
       M = SignedMoment(M);
@@ -179,8 +208,9 @@ int TBaseKapasiteetti::EtsiMksMomentti(int MksMinMode, double StartEpsMin, doubl
   do {
     bestM = MksMinMode == -1 ? MinReal(M, bestM) : MaxReal(M, bestM);
     x += step;
-    // The tensioned edge stays within its limit, as the compressed one does in the inner search.
-    FEpsMaks = std::min(FVetRaja, FEpsMaks + step);
+    // The tensioned edge stays within its limit, as the compressed one does in the inner search,
+    // and never passes the compressed edge.
+    FEpsMaks = std::max(FEpsMin, std::min(FVetRaja, FEpsMaks + step));
     r = StrainPairSearch(FEpsMin, FEpsMaks, M, step);
     // A plane that misses its axial force counts a third of its moment.
     if (r != 0) M = M / 3;

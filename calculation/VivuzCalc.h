@@ -12,7 +12,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "Checked.h"
@@ -239,8 +238,10 @@ void CalcZigZagSection(int32_t Level);
 void BuildMeanCapacityCurve(int32_t Calc, int32_t Level);
 // MomentAtZeroAxial[Calc][PileId][Level][Face] := the moment of that capacity curve at axial
 // force 0. A curve that ends at a point within the search tolerance of zero axial force (0.5 kN
-// per pile) takes that point's moment. A curve that reaches no zero axial force gives 0 and a
-// calculation notice; the result is then false.
+// per pile) takes that point's moment. A curve that reaches no zero axial force, or one whose
+// moment there has turned against its face (face 1 below 0, face 2 above 0: the compressed
+// face came out in tension), gives 0 and a notice of the calculation (the diagnostics of
+// KapJaykInstance); the result is then false.
 bool CalcMomentAtZeroAxial(int32_t Calc, int32_t PileId, int32_t Level, int32_t Face);
 
 // The whole wall calculation of the designed wall, both levels, as the input frame runs it after
@@ -256,13 +257,6 @@ int32_t CalcWholeWallCapacity(int32_t UseInsideCorrosion);
 // SheetAngle[2], the allowances of level 1) as calculation 2: its system widths, working pile,
 // steel section, capacity curves and MomentCapacity[3]. Returns 0.
 int32_t CalcUserStructureCapacity(int32_t UseInsideCorrosion);
-
-// Notices of the calculation for the user (a result it could not form). The shell installs a
-// handler; without one a notice is written to the log as a warning. The handler is called on
-// the thread that runs the calculation (the accurate one runs on a worker thread). Returns the
-// handler it replaces.
-using TCalcNoticeHandler = std::function<void(const std::string& Text)>;
-TCalcNoticeHandler SetCalcNoticeHandler(TCalcNoticeHandler Handler);
 
 // ---------------------------------------------------------------------------------------------
 // The check of the design loads on the interaction curves: the N-M capacity curves of a level

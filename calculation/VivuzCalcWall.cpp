@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "DesignCodeRules.h"
-#include "Logger.h"
 #include "MathPack.h"
 #include "ResultLists.h"
 #include "VivuzCalc.h"
@@ -18,18 +16,6 @@
 namespace korvalinjari {
 
 namespace {
-
-TCalcNoticeHandler& NoticeHandler() {
-  static TCalcNoticeHandler handler;
-  return handler;
-}
-
-void CalcNotice(const std::string& text) {
-  if (NoticeHandler())
-    NoticeHandler()(text);
-  else
-    LogWrite(text, LogLevel::Warning);
-}
 
 // a / b; 0 where b is 0 (a tube worn through, a wall without width).
 double Quotient(double a, double b) {
@@ -99,10 +85,6 @@ void SetEffectiveInsideCorrosion(int32_t Level, int32_t UseInsideCorrosion) {
 
 }  // namespace
 
-TCalcNoticeHandler SetCalcNoticeHandler(TCalcNoticeHandler Handler) {
-  return std::exchange(NoticeHandler(), std::move(Handler));
-}
-
 double GetLockWidth(int32_t LockType) {
   switch (LockType) {
     case LockTypeE21:
@@ -167,25 +149,37 @@ void ReducePileForInsideCorrosion(const TPileRec& Src, TPileRec& Dst, double Ins
 
 bool CalcMomentAtZeroAxial(int32_t Calc, int32_t PileId, int32_t Level, int32_t Face) {
   double& result = DesignModel.MomentAtZeroAxial[Calc][PileId][Level][Face];
+  const TCapacityCurve& curve = CapacityCurveLists[Calc][PileId][Level][Face];
   double Mx = 0, My = 0;
-  if (InterpolateCapacityCurve(Calc, PileId, Level, Face, 0.0, Mx, My) >= 0) {
-    result = Mx;
-    return true;
-  }
+  bool found = InterpolateCapacityCurve(Calc, PileId, Level, Face, 0.0, Mx, My) >= 0;
   // A curve traced to the searched point of zero axial force ends there: that point meets zero
   // to the search's tolerance of 0.5 kN per pile, on either side.
-  const TCapacityCurve& curve = CapacityCurveLists[Calc][PileId][Level][Face];
   const double width = DesignModel.SystemWidthAlongWall[Calc];
-  if (!curve.empty() && std::fabs(curve.back().N * width) <= 0.5) {
-    result = curve.back().Mx;
-    return true;
+  if (!found && !curve.empty() && std::fabs(curve.back().N * width) <= 0.5) {
+    Mx = curve.back().Mx;
+    found = true;
   }
   result = 0;
-  CalcNotice("The capacity curve of calculation " + std::to_string(Calc) + ", pile " +
-             std::to_string(PileId) + ", level " + std::to_string(Level) + ", face " +
-             std::to_string(Face) +
-             " does not reach zero axial force; its moment resistance is taken as 0.");
-  return false;
+  if (!found) {
+    KapJaykInstance.Notice("The capacity curve of calculation " + std::to_string(Calc) + ", pile " +
+                           std::to_string(PileId) + ", level " + std::to_string(Level) + ", face " +
+                           std::to_string(Face) +
+                           " does not reach zero axial force; its moment resistance is taken "
+                           "as 0.");
+    return false;
+  }
+  // Without axial force the compressed face bends the section towards itself: face 1 gives a
+  // moment of at least 0, face 2 one of at most 0. A moment the other way comes from a plane
+  // whose compressed face is in tension, which is no resistance of that face.
+  if (Face == 1 ? Mx < 0 : Mx > 0) {
+    KapJaykInstance.Notice("The wall left at level " + std::to_string(Level) + ", face " +
+                           std::to_string(Face) +
+                           " is too thin for a capacity curve; its moment resistance is taken "
+                           "as 0.");
+    return false;
+  }
+  result = Mx;
+  return true;
 }
 
 void CalcCorrodedSteelSection(int32_t Calc, int32_t PileId, int32_t Level,

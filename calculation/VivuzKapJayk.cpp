@@ -16,44 +16,6 @@ TKapJayk KapJaykInstance;
 
 namespace {
 
-// The largest ratio of strain to proportional-limit strain that the steel law still takes as
-// elastic: the ratio rounded to three decimals is at most 1, that is ratio · 1000 ≤ 1000.5
-// exactly (the product of a double and 1000 is exact in extended precision).
-double ElasticRatioLimit() {
-  double t = 1.0005;
-  while (static_cast<long double>(t) * 1000 > 1000.5L)
-    t = std::nextafter(t, 0.0);
-  while (static_cast<long double>(std::nextafter(t, 2.0)) * 1000 <= 1000.5L)
-    t = std::nextafter(t, 2.0);
-  return t;
-}
-const double kElasticRatioLimit = ElasticRatioLimit();
-
-// The steel law at room temperature without temperature factors, as the steel unit computes
-// it, with its rounded elastic test taken as one comparison. Without temperature factors the
-// proportional limit and the yield strength coincide, so the curve beyond the elastic line is
-// the flat plateau at f.
-double SteelStress(double Eps, double Eps0, double F) {
-  const double a = std::fabs(Eps);
-  if (a > 1) return 0;
-  if (Eps0 == 0 || !std::isfinite(Eps0)) return 0;
-  const double Ea = F / Eps0;
-  if (Ea == 0 || !std::isfinite(Ea)) return 0;
-  const double sign = SignOf(Eps);
-  const double epsP = F / Ea;
-  if (epsP > 0) {
-    const double r = a / epsP;
-    if (r <= kElasticRatioLimit) return -sign * F * r;
-  } else if (a == 0) {
-    return 0;
-  }
-  return -sign * F;
-}
-
-double Eps0Of(double F, double E) {
-  return E != 0 ? F / E : 0;
-}
-
 // Checks that a steel's type names one of the two global reduction tables, as the steel law
 // does when it looks the table up.
 void CheckSteelType(const TTerasRec& R) {
@@ -165,38 +127,13 @@ double TKapJayk::GetTubeSafetyFactor(double /*Eps*/) const {
 
 // ---- Concrete law ---------------------------------------------------------------------------
 
-// The concrete's stress-strain curve of kind 1 without tension, down to the strain −0.02, with
-// the grade's exponent and decay taken once: the same arithmetic as the concrete unit's curve.
-double TKapJayk::TConcreteLaw::CurveStress(double e) const {
-  if (std::fabs(e) < 1e-7 || e < -0.02) return 0;
-  if (Fibre) {
-    const bool compression = e < 0;
-    const double fmax = compression ? FibreFc : FibreFt;
-    const double e0 = compression ? FibreE0c : FibreE0t;
-    if (!(e0 > 0) || !std::isfinite(e0)) return 0;
-    const double a = std::fabs(e);
-    double s = 0;
-    if (a <= e0)
-      s = fmax * (1 - PowerXY(1 - a / e0, FibreN));
-    else if (compression)
-      s = fmax * (1 - PowerXY((a - e0) / (3 * e0), FibreN));
-    if (s < 0) s = 0;
-    return compression ? s : -s;
-  }
-  if (!Plain || e > 0) return 0;
-  const double r = std::fabs(e / KutC1);
-  const double eta =
-      r <= 1 ? 1 - PowerXY(1 - r, Exponent) : PowerXY(2.71828, -Decay * PowerXY(r - 1, 1.15));
-  return eta * Fck;
-}
-
 void TKapJayk::TConcreteLaw::Eval(double Eps, double& Stress, double& Modulus) const {
   if (Unit) {
     Stress = 1;
     Modulus = 1;
     return;
   }
-  const double s = CurveStress(Eps);
+  const double s = BetoniCurveStress(Curve, Eps, false, -0.02);
   if (!Carries) {
     Stress = 0;
   } else {
@@ -223,22 +160,7 @@ TKapJayk::TConcreteLaw TKapJayk::MakeConcreteLaw() const {
   law.Alfa = FAlfaCc[0] * FAlfaCc[1];
   law.CreepDivisor = 1 + FVirumaLuku * FKuorPitOs;
   law.Ec = GetEc(DesignModel.DesignCode, v);
-  law.Fibre = (v.Flags & BetoniFibreFlag) != 0;
-  if (law.Fibre) {
-    law.FibreFc = v.Fck;
-    law.FibreE0c = v.KutC2 / 1000;
-    law.FibreFt = v.Fctk;
-    law.FibreE0t = v.Ecm != 0 ? v.Fctk / v.Ecm : 0;
-    law.FibreN = v.n;
-  } else {
-    const double K = v.BetKuuLuj;
-    // Without strength or strain at peak stress the grade carries nothing.
-    law.Plain = K > 0 && v.KutC1 > 0;
-    if (law.Plain) {
-      law.Exponent = 1.428 * v.Ec * v.KutC1 / K;
-      law.Decay = 20 * K * PowerXY(v.KutC1, 1.15);
-    }
-  }
+  law.Curve = BetoniCurveOf(v);
   return law;
 }
 
@@ -265,7 +187,7 @@ void TKapJayk::TTubeLaw::Eval(int Face, double Eps, double& Stress, double& Modu
   // A compressed element of a tube that buckles follows the steel law scaled to the local
   // buckling strength of its face.
   const double f = BucklingCap && Eps < 0 ? FaceFy[Face] : Fy;
-  const double s = Steel ? SteelStress(Eps, Eps0Of(f, E), f) : 0;
+  const double s = Steel ? SteelStressAtRoomTemperature(Eps, StrainAtStrength(f, E), f) : 0;
   if (std::fabs(Eps) > EpsY || AlwaysDivide)
     Stress = s / Gamma;
   else
@@ -315,7 +237,7 @@ void TKapJayk::TBarLaw::Eval(double Eps, double& Stress, double& Modulus) const 
     Modulus = 1;
     return;
   }
-  const double s = Carries ? SteelStress(Eps, Eps0Of(Fy, E), Fy) : 0;
+  const double s = Carries ? SteelStressAtRoomTemperature(Eps, StrainAtStrength(Fy, E), Fy) : 0;
   if (std::fabs(Eps) > EpsY)
     Stress = s / GammaS;
   else

@@ -190,12 +190,8 @@ class TKapJayk : public TBaseKapasiteetti {
     double Alfa = 1;          // αcc of kind 0 × αcc of kind 1
     double CreepDivisor = 1;  // 1 + φψ
     double Ec = 0;            // modulus at strain 0
-    // The grade's curve (curve kind 1, no tension, lower strain limit −0.02).
-    bool Fibre = false;
-    bool Plain = false;              // the plain curve has strength and a peak strain
-    double Exponent = 0, Decay = 0;  // the plain curve's k and b
-    double FibreFc = 0, FibreE0c = 0, FibreFt = 0, FibreE0t = 0, FibreN = 0;
-    double CurveStress(double e) const;
+    // The grade's curve, taken without tension down to the strain −0.02.
+    TBetoniCurve Curve;
     void Eval(double Eps, double& Stress, double& Modulus) const;
   };
   // The steel law of a tube section with its constants for the current state.

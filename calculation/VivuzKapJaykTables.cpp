@@ -14,7 +14,8 @@ namespace korvalinjari {
 
 namespace {
 
-constexpr double kNoLimit = -1e10;  // a compressive strain that is never reached
+constexpr double kNoLimit = -1e10;         // a compressive strain that is never reached
+constexpr double kAccurateVetRaja = 0.01;  // tension limit of the accurate table's searches
 
 int ModelEntry(int32_t CalcId, int32_t Level) {
   return CheckedAdd(CheckedMul(2, CheckedSub(CalcId, 1)), Level);
@@ -247,7 +248,8 @@ class TAccurateTable {
   bool Search(double StartMin, double StartMaks, double Nu, TCurvePoint& p) {
     TKapJayk& k = KapJaykInstance;
     k.SetForceAngle(FForceAngle);
-    if (k.EtsiMksMomentti(FDir, StartMin, StartMaks, Nu, FPurRaja, 0.01) != 0) return false;
+    if (k.EtsiMksMomentti(FDir, StartMin, StartMaks, Nu, FPurRaja, kAccurateVetRaja) != 0)
+      return false;
     p = {k.EpsMin(), k.EpsMaks(), k.CalcAngle(), N(), M()};
     return true;
   }
@@ -318,13 +320,18 @@ int32_t BuildAccurateStrainTable(double EpsPur, double PurRaja, double ForceAngl
     steps[static_cast<std::size_t>(k - 1)] = AccurateStepCount(
         T[static_cast<std::size_t>(k - 1)].N, T[static_cast<std::size_t>(k)].N, T[0].N);
   // The zero-axial point is met to 0.5 kN per pile. Found on the compression side it would end
-  // the curve short of N = 0, where the moment capacity is read: the curve then goes on
-  // towards the fully tensioned plane, in the finest steps, and stops at its first point in
-  // tension.
+  // the curve short of N = 0, where the moment capacity is read: the curve then goes on, in
+  // the finest steps, and stops at its first point in tension. It keeps the compressed edge
+  // where the search left it, on its limit, and turns the plane to the tension limit, so that
+  // the curve beyond the point still follows the largest moments; a plane already on the
+  // tension limit goes on towards the fully tensioned plane.
   int rows = last;
-  if (T[static_cast<std::size_t>(last)].N > 0) {
+  const TCurvePoint& end = T[static_cast<std::size_t>(last)];
+  if (end.N > 0) {
     steps[static_cast<std::size_t>(last)] = 45;
-    T[static_cast<std::size_t>(last) + 1] = {0.0025, 0.01, ForceAngle, 0, 0};
+    T[static_cast<std::size_t>(last) + 1] =
+        end.EpsMaks < kAccurateVetRaja ? TCurvePoint{end.EpsMin, kAccurateVetRaja, ForceAngle, 0, 0}
+                                       : TCurvePoint{0.0025, kAccurateVetRaja, ForceAngle, 0, 0};
     rows = last + 1;
   }
   for (int i = 0; i < 6; ++i) {

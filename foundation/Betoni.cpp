@@ -33,45 +33,6 @@ constexpr TDevelopmentCurve DevelopmentCurves[] = {{0.24343562, 0.13022424},
                                                    {0.1980333, 0.32820425},
                                                    {0.1980333, 0.32820425}};
 
-// The plain curve's decay e^(−b·x), with the constant as the curve was fitted.
-double Decay(double b, double x) {
-  return PowerXY(2.71828, -b * x);
-}
-
-// Strain-based relation of a steel-fibre concrete.
-double FibreStress(const TBetoniLujuusRec& v, double e) {
-  const bool compression = e < 0;
-  const double fmax = compression ? v.Fck : v.Fctk;
-  const double e0 = compression ? v.KutC2 / 1000 : (v.Ecm != 0 ? v.Fctk / v.Ecm : 0);
-  if (!(e0 > 0) || !std::isfinite(e0)) return 0;
-  const double a = std::fabs(e);
-  double s = 0;
-  if (a <= e0)
-    s = fmax * (1 - PowerXY(1 - a / e0, v.n));
-  else if (compression)
-    s = fmax * (1 - PowerXY((a - e0) / (3 * e0), v.n));
-  if (s < 0) s = 0;
-  return compression ? s : -s;
-}
-
-double PlainStress(const TBetoniLujuusRec& v, double e, bool takeTension) {
-  const double K = v.BetKuuLuj;
-  // Without strength or strain at peak stress the grade carries nothing.
-  if (!(K > 0) || !(v.KutC1 > 0)) return 0;
-  const double k = 1.428 * v.Ec * v.KutC1 / K;
-  const double b = 20 * K * PowerXY(v.KutC1, 1.15);
-  const double r = std::fabs(e / v.KutC1);
-  if (e <= 0) {
-    const double eta = r <= 1 ? 1 - PowerXY(1 - r, k) : Decay(b, PowerXY(r - 1, 1.15));
-    return eta * v.Fck;
-  }
-  // In tension the curve is scaled by Fctk / Fck; a grade without Fck has no tensile branch.
-  if (!takeTension || v.Fck == 0) return 0;
-  const double q = v.Fctk / v.Fck;
-  const double eta = r <= 0.1 ? (20 * r - 100 * r * r) * q : q * Decay(b, PowerXY(10 * r - 0.1, 2));
-  return -eta * v.Fck;
-}
-
 }  // namespace
 
 void SetBetoniLujuusRec(const TNormi& normi, const TBetoniRec& rec, uint16_t structureType,
@@ -229,9 +190,32 @@ double GetBetoniJannitys(const TNormi& normi, int32_t kind, const TBetoniLujuusR
   (void)kind;
   (void)temperature;
   (void)applyTemperature;
-  if (std::fabs(strain) < 1e-7 || strain < lowerLimit) return 0;
-  if (IsFibre(values.Flags)) return FibreStress(values, strain);
-  return PlainStress(values, strain, takeTension);
+  return BetoniCurveStress(BetoniCurveOf(values), strain, takeTension, lowerLimit);
+}
+
+TBetoniCurve BetoniCurveOf(const TBetoniLujuusRec& v) {
+  TBetoniCurve c;
+  c.Fck = v.Fck;
+  c.KutC1 = v.KutC1;
+  c.Fibre = IsFibre(v.Flags);
+  if (c.Fibre) {
+    c.FibreFc = v.Fck;
+    c.FibreE0c = v.KutC2 / 1000;
+    c.FibreFt = v.Fctk;
+    c.FibreE0t = v.Ecm != 0 ? v.Fctk / v.Ecm : 0;
+    c.FibreN = v.n;
+    return c;
+  }
+  const double K = v.BetKuuLuj;
+  c.Plain = K > 0 && v.KutC1 > 0;
+  if (c.Plain) {
+    c.Exponent = 1.428 * v.Ec * v.KutC1 / K;
+    c.Decay = 20 * K * PowerXY(v.KutC1, 1.15);
+  }
+  // A grade without Fck has no tensile branch.
+  c.Tension = v.Fck != 0;
+  if (c.Tension) c.TensionRatio = v.Fctk / v.Fck;
+  return c;
 }
 
 int32_t SetJannitysVenymaKayra(const TNormi& normi, int32_t kind, int32_t pointCount,

@@ -9,6 +9,7 @@
 // KutCu1, KutC2 and KutCu2 are per mille. Stresses are positive in compression.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -89,6 +90,68 @@ double GetKutC2(const TNormi& normi, const TBetoniLujuusRec& values);
 double GetKutCu2(const TNormi& normi, const TBetoniLujuusRec& values);
 double GetEcm(const TNormi& normi, const TBetoniLujuusRec& values, double age);
 double GetBetaCc(const TNormi& normi, const TBetoniLujuusRec& values, double age);
+
+// ---- The stress-strain curve ------------------------------------------------------------------
+// The section calculation evaluates the curve once per element and strain, so it is inline here,
+// on the constants of a grade taken once.
+
+// The constants of one concrete's stress-strain curve.
+struct TBetoniCurve {
+  bool Fibre = false;  // a steel-fibre concrete: the strain-based relation of both signs
+  bool Plain = false;  // a plain concrete with strength and strain at peak stress
+  double Fck = 0;
+  double KutC1 = 0;
+  double Exponent = 0;      // k of the rising branch
+  double Decay = 0;         // b of the falling branches
+  bool Tension = false;     // the plain curve has a tensile branch (a grade with Fck)
+  double TensionRatio = 0;  // Fctk / Fck
+  double FibreFc = 0, FibreE0c = 0, FibreFt = 0, FibreE0t = 0, FibreN = 0;
+};
+
+TBetoniCurve BetoniCurveOf(const TBetoniLujuusRec& values);
+
+namespace betoni_detail {
+// The falling branches' e^(−b·x), with the constant as the curve was fitted.
+inline double Decay(double b, double x) {
+  return PowerXY(2.71828, -b * x);
+}
+}  // namespace betoni_detail
+
+// The stress (positive in compression) at a strain; 0 for a strain below 1e-7 in size or below
+// the lower limit. A plain concrete takes tension only with `takeTension`; a fibre concrete
+// always does.
+inline double BetoniCurveStress(const TBetoniCurve& c, double e, bool takeTension,
+                                double lowerLimit) {
+  if (std::fabs(e) < 1e-7 || e < lowerLimit) return 0;
+  if (c.Fibre) {
+    const bool compression = e < 0;
+    const double fmax = compression ? c.FibreFc : c.FibreFt;
+    const double e0 = compression ? c.FibreE0c : c.FibreE0t;
+    if (!(e0 > 0) || !std::isfinite(e0)) return 0;
+    const double a = std::fabs(e);
+    double s = 0;
+    if (a <= e0)
+      s = fmax * (1 - PowerXY(1 - a / e0, c.FibreN));
+    else if (compression)
+      s = fmax * (1 - PowerXY((a - e0) / (3 * e0), c.FibreN));
+    if (s < 0) s = 0;
+    return compression ? s : -s;
+  }
+  // Without strength or strain at peak stress the grade carries nothing.
+  if (!c.Plain) return 0;
+  const double r = std::fabs(e / c.KutC1);
+  if (e <= 0) {
+    const double eta = r <= 1 ? 1 - PowerXY(1 - r, c.Exponent)
+                              : betoni_detail::Decay(c.Decay, PowerXY(r - 1, 1.15));
+    return eta * c.Fck;
+  }
+  // In tension the curve is scaled by Fctk / Fck.
+  if (!takeTension || !c.Tension) return 0;
+  const double q = c.TensionRatio;
+  const double eta = r <= 0.1 ? (20 * r - 100 * r * r) * q
+                              : q * betoni_detail::Decay(c.Decay, PowerXY(10 * r - 0.1, 2));
+  return -eta * c.Fck;
+}
 
 // The stress at a strain (negative in compression); 0 for a strain below 1e-7 in size or below
 // the lower limit. Curve kind 1 is the only kind the program uses; every kind gets its curves.

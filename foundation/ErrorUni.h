@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ struct TAppMessageRequest {
   int X = CentreMessagePos;
   int Y = CentreMessagePos;
   const void* OverForm = nullptr;  // a form to centre over (the user interface's own pointer)
+  // The beep the dialog sounds (a kind of MessageBeepKinds.h); none: the beep of its type.
+  std::optional<uint32_t> Beep;
 };
 
 using TAppMessageHandler = std::function<int(const TAppMessageRequest&)>;

@@ -16,6 +16,7 @@
 #include "IniFile.h"
 #include "KnownFolders.h"
 #include "MathPack.h"
+#include "MessageBeepKinds.h"
 #include "SystPack.h"
 #include "UserLocale.h"
 
@@ -243,31 +244,34 @@ int ReadLanguageFile(TTextList& list, const std::string& fileName, const std::st
 
   // The texts: a BEL starts a skip up to and including the next BEL (line feeds included).
   line.clear();
-  bool lineStarted = false;
   while (pos < bytes.size()) {
     const char c = bytes[pos];
     if (c == kBell) {
-      lineStarted = true;
       const auto close = bytes.find(kBell, pos + 1);
       pos = close == std::string::npos ? bytes.size() : close + 1;
     } else if (c == '\n') {
       list.push_back(decode(line));
       line.clear();
-      lineStarted = false;
       ++pos;
     } else {
       line += c;
-      lineStarted = true;
       ++pos;
     }
   }
-  // A last line without a line break is a line all the same.
-  if (lineStarted) list.push_back(decode(line));
+  // A last line without a line break is a line all the same; what editors leave after the last
+  // line break (an end-of-file mark Ctrl-Z, blanks, or nothing) is not.
+  if (line.find_first_not_of(" \t\r\x1A") != std::string::npos) list.push_back(decode(line));
 
   const int result = static_cast<int64_t>(list.size()) == expectedLines ? 0 : -3;
-  if (result != 0 && showMessage)
-    ShowAppMessageAt(LineCountMessage(fileName, interfaceFile), "", mtError, Btn(mbOK), 0, 0,
-                     CentreMessagePos, CentreMessagePos);
+  if (result != 0 && showMessage) {
+    // An error box with its OK button, centred, and the asterisk beep.
+    TAppMessageRequest request;
+    request.Text = LineCountMessage(fileName, interfaceFile);
+    request.DlgType = mtError;
+    request.Buttons = Btn(mbOK);
+    request.Beep = MB_ICONASTERISK;
+    ShowAppMessageRequest(request);
+  }
   return result;
 }
 

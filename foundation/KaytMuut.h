@@ -116,11 +116,13 @@ TFontCharset GetPrintCharset(TLanguageFlag lanq, TFontCharset fontCharset);
 // Reads the language file ProgramFolder + fileName into `list`: line 1 becomes text 0, every
 // further line the next text. Everything from a BEL character up to and including the next one
 // is skipped (the whole rest of the file without a second BEL). Line ends may be CR LF or LF; a
-// last line without a line break counts as a line. The file is decoded from the code page of the
+// last line without a line break counts as a line, a tail of only an end-of-file mark (Ctrl-Z)
+// and blanks after the last line break does not. The file is decoded from the code page of the
 // language named by the last two letters of its extension (".TRU": Russian, 1251), or as UTF-8
 // when it begins with a byte-order mark and is valid UTF-8.
 // Result 0 when the list then has exactly `expectedLines` texts, -3 when not (with
-// `showMessage` an error message names the file, in the user's language), -1 when the file
+// `showMessage` an error box with OK and the asterisk beep names the file, in the user's
+// language), -1 when the file
 // cannot be opened (the list untouched, no message). A file held by another process is tried
 // 51 times, a second apart, while the user interface keeps running. `revision` is not compared.
 int ReadLanguageFile(TTextList& list, const std::string& fileName, const std::string& revision,

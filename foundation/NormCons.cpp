@@ -6,6 +6,9 @@
 #include "KaytMuut.h"
 
 namespace korvalinjari {
+
+TNormiTables NormiTables;
+
 namespace {
 
 enum class TObsolete { No, Yes, WithEnv };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Checked.h"
 
@@ -28,10 +29,21 @@ inline constexpr int32_t EurocodeBase = 160;
 // which only the first word counts (see SetNormiMatFlag).
 using TNormiMatFlags = OneBased<int32_t, 1, 2>;
 
-// Small types of the code tables (kept for their layout; the program fills none of them).
+// The types of the unit's code tables.
 using TEuroNormit = std::string;  // at most 20 characters
 using TPerusNormiTieto = OneBased<int32_t, 1, 3>;
 using TPerusNadTieto = OneBased<int32_t, 1, 4>;
+
+// The unit's eight code tables: two of integers, four of TEuroNormit, one of TPerusNormiTieto
+// and one of TPerusNadTieto. They start empty and are freed at exit; nothing in the program
+// fills or reads them.
+struct TNormiTables {
+  OneBased<std::vector<int32_t>, 1, 2> Integers;
+  OneBased<std::vector<TEuroNormit>, 1, 4> EuroNormit;
+  std::vector<TPerusNormiTieto> PerusNormiTiedot;
+  std::vector<TPerusNadTieto> PerusNadTiedot;
+};
+extern TNormiTables NormiTables;
 
 void SetNormi(int32_t code, int32_t annex, int32_t status, TNormi& n);
 TNormi MakeNormi(int32_t code, int32_t annex, int32_t status);

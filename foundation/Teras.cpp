@@ -309,14 +309,12 @@ double TerasRecElasticStrain(int32_t mode, const TTerasRec& rec, double stress) 
 
 double SteelStressAtStrain(bool applyTemperature, const TTerTempRedArray& table, double strain,
                            double eps0, double f, double temperature) {
+  if (!applyTemperature) return SteelStressAtRoomTemperature(strain, eps0, f);
   const double a = std::fabs(strain);
   if (a > 1) return 0;
-  double kE = 1, kp = 1, ky = 1;
-  if (applyTemperature) {
-    kE = TempReductionAt(table, 1, temperature);
-    kp = TempReductionAt(table, 2, temperature);
-    ky = TempReductionAt(table, 3, temperature);
-  }
+  const double kE = TempReductionAt(table, 1, temperature);
+  const double kp = TempReductionAt(table, 2, temperature);
+  const double ky = TempReductionAt(table, 3, temperature);
   // Ea = kE·f/ε0, that is kE·E. A grade without modulus or strength carries no stress.
   if (eps0 == 0 || !std::isfinite(eps0)) return 0;
   const double Ea = kE * f / eps0;
@@ -326,7 +324,7 @@ double SteelStressAtStrain(bool applyTemperature, const TTerTempRedArray& table,
   const double epsP = fp / Ea;
   if (epsP > 0) {
     const double r = a / epsP;
-    if (RoundToDecimals(3, r) <= 1) return -sign * fp * r;  // the elastic branch, −Ea·ε
+    if (OnElasticLine(r)) return -sign * fp * r;  // the elastic branch, −Ea·ε
   } else if (a == 0) {
     return 0;
   }
@@ -355,18 +353,14 @@ double StrengthOf(int32_t mode, const TTerasRec& rec) {
   return mode == 0 ? rec.AMRaja : rec.MLujuus;
 }
 
-double Eps0(double f, double E) {
-  return E != 0 ? f / E : 0;
-}
-
 }  // namespace
 
 double TerasRecStressAtTemp(int32_t mode, const TTerasRec& rec, bool applyTemperature,
                             double strain, double temperature) {
   if (mode != 0 && mode != 1) return 0;
   const double f = StrengthOf(mode, rec);
-  return StressAtStrainGlobal(rec.TerIndex, applyTemperature, strain, Eps0(f, rec.KimmoKer), f,
-                              temperature);
+  return StressAtStrainGlobal(rec.TerIndex, applyTemperature, strain,
+                              StrainAtStrength(f, rec.KimmoKer), f, temperature);
 }
 
 double TerasMaterStressAtTemp(int32_t mode, const TTerasMaterClass& steel, bool applyTemperature,
@@ -375,11 +369,11 @@ double TerasMaterStressAtTemp(int32_t mode, const TTerasMaterClass& steel, bool 
   const TTerasRec rec = steel.Lujuus();
   const double f = StrengthOf(mode, rec);
   if (steel.RecMode() == 0)
-    return StressAtStrainGlobal(rec.TerIndex, applyTemperature, strain, Eps0(f, rec.KimmoKer), f,
-                                temperature);
+    return StressAtStrainGlobal(rec.TerIndex, applyTemperature, strain,
+                                StrainAtStrength(f, rec.KimmoKer), f, temperature);
   if (steel.RecMode() == 1 && steel.TempRedKerObj() != nullptr)
     return SteelStressAtStrain(applyTemperature, steel.TempRedKerObj()->TempRedKer(), strain,
-                               Eps0(f, rec.KimmoKer), f, temperature);
+                               StrainAtStrength(f, rec.KimmoKer), f, temperature);
   return 0;
 }
 

@@ -9,6 +9,7 @@
 // (elongating) strain gives a negative stress: stresses are positive in compression.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -145,10 +146,51 @@ double ElasticStrain(double stress, double E);
 // Mode 0: stress / KimmoKer; mode 1: MLujuus / KimmoKer; other modes 0.
 double TerasRecElasticStrain(int32_t mode, const TTerasRec& rec, double stress);
 
+// ---- The steel law ----------------------------------------------------------------------------
+// The section calculation evaluates the law at room temperature once per element and strain,
+// so that case is inline here; the law with temperature factors builds on the same pieces.
+
+// The largest ratio of strain to proportional-limit strain that is still on the elastic line:
+// the ratio taken to three decimals (halves to even) is at most 1, that is ratio · 1000 ≤ 1000.5
+// exactly. The double nearest 1.0005 lies just below 1.0005 itself, so it is that ratio.
+inline constexpr double ElasticRatioLimit = 1.0005;
+
+// Whether a strain at `ratio` times the proportional-limit strain still lies on the elastic
+// line: the ratio taken to three decimals is at most 1.
+inline bool OnElasticLine(double ratio) {
+  return ratio <= ElasticRatioLimit;
+}
+
+// The strain at which a strength f is reached on the elastic line of modulus E; 0 without a
+// modulus.
+inline double StrainAtStrength(double f, double E) {
+  return E != 0 ? f / E : 0;
+}
+
+// The stress at a strain for strength f reached at strain eps0, without temperature factors:
+// elastic up to f and flat after it. 0 beyond |strain| 1 and for a zero modulus.
+inline double SteelStressAtRoomTemperature(double strain, double eps0, double f) {
+  const double a = std::fabs(strain);
+  if (a > 1) return 0;
+  // A grade without modulus or strength carries no stress.
+  if (eps0 == 0 || !std::isfinite(eps0)) return 0;
+  const double Ea = f / eps0;
+  if (Ea == 0 || !std::isfinite(Ea)) return 0;
+  const double sign = SignOf(strain);
+  const double epsP = f / Ea;
+  if (epsP > 0) {
+    const double r = a / epsP;
+    if (OnElasticLine(r)) return -sign * f * r;  // −E·ε
+  } else if (a == 0) {
+    return 0;
+  }
+  return -sign * f;  // the plateau
+}
+
 // The stress at a strain for strength f reached at strain eps0 (f / E), by the stress-strain
 // relation of carbon steel at elevated temperature of EN 1993-1-2 without its descending
-// branch; without temperature factors, elastic up to f and flat after it. 0 beyond |strain| 1
-// and for a zero modulus.
+// branch; without temperature factors, elastic up to f and flat after it
+// (SteelStressAtRoomTemperature). 0 beyond |strain| 1 and for a zero modulus.
 double SteelStressAtStrain(bool applyTemperature, const TTerTempRedArray& table, double strain,
                            double eps0, double f, double temperature);
 // With the global table of a steel type; an index other than 1 or 2 raises ERangeError.

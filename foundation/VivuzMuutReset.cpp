@@ -69,41 +69,18 @@ void SetBarSizeDefaults(THarTerRec& r) {
   r.Dummy2 = 0;
 }
 
-uint16_t MaterialOf(const TTerasRec& r) {
-  return r.Materiaali == 0 ? MaterialSteel : r.Materiaali;
+// Whether a steel list has grades a default steel may be looked up among. A list whose file
+// could not be read holds the stand-in grades of the steel files, which are bar steels: a pile
+// or sheet-pile steel is never taken from those.
+bool HoldsGrades(const TTerasLista* list, bool barSteels) {
+  return list != nullptr && !list->Lista().Empty() && (barSteels || list->FileOk());
 }
 
-bool SameTo1Decimal(double a, double b) {
-  return RoundToDecimals(1, a - b) == 0;
-}
-
-// The grade of a list that stands for a record: the one with the same file id, else the first of
-// the same material and type with the same yield and tensile strength (to one decimal). A grade of
-// other strengths never stands for it, however near. -1 when none does (or there is no list).
-int FindSameSteelGrade(const TTerasRec& rec, const TTerasLista* list) {
-  if (list == nullptr) return -1;
-  const TItemList& items = list->Lista();
-  if (FileIdIsSet(rec.FileId)) {
-    for (int i = 0; i < items.Count(); ++i) {
-      const TTerasMaterClass* steel = list->TerasObj(i);
-      if (steel != nullptr && SameFileId(steel->GetFileId(), rec.FileId)) return i;
-    }
-  }
-  for (int i = 0; i < items.Count(); ++i) {
-    const TTerasMaterClass* steel = list->TerasObj(i);
-    if (steel == nullptr) continue;
-    const TTerasRec r = steel->Lujuus();
-    if (MaterialOf(r) == MaterialOf(rec) && r.TerIndex == rec.TerIndex &&
-        SameTo1Decimal(r.AMRaja, rec.AMRaja) && SameTo1Decimal(r.MLujuus, rec.MLujuus))
-      return i;
-  }
-  return -1;
-}
-
-// The record of the list's grade that stands for the default, else the default itself.
-TTerasRec MatchSteel(const TTerasRec& defaults, const TTerasLista* list) {
-  const int i = FindSameSteelGrade(defaults, list);
-  return i >= 0 ? list->TerasObj(i)->Lujuus() : defaults;
+// The record of the list's grade that stands for a default steel: the grade of its file id, of
+// its values, else the nearest in yield strength of the same material and type, else the first
+// grade (FindMatchingTerasRec); the default itself when the list holds no grades.
+TTerasRec MatchSteel(const TTerasRec& defaults, const TTerasLista* list, bool barSteels = false) {
+  return HoldsGrades(list, barSteels) ? FindMatchingTerasRec(0, defaults, list->Lista()) : defaults;
 }
 
 }  // namespace
@@ -202,13 +179,17 @@ void ResetDesignModel() {
   TTerasRec barSteel = m.BarSteelRec;
   SetSteelDefaults(barSteel, "A500HW", 500, 550, 200000, 5.0, 1.1);
   const TTerasLista* barSteels = BarSteelLists[1].get();
-  const int bar = FindSameSteelGrade(barSteel, barSteels);
-  if (bar >= 0) {
-    m.BarSteelObj = barSteels->TerasObj(bar);
-    m.BarSteelRec = m.BarSteelObj->Lujuus();
+  // The record and the object of one lookup: grades whose file ids coincide (the stand-in
+  // grades of an unread file are made in one instant) cannot part them.
+  TTerasMaterClass* found = HoldsGrades(barSteels, true)
+                                ? FindMatchingTerasObj(0, barSteel, barSteels->Lista())
+                                : nullptr;
+  if (found != nullptr) {
+    m.BarSteelObj = found;
+    m.BarSteelRec = found->Lujuus();
   } else {
-    // No grade of the list is this steel: the bars compute with the default grade itself.
     m.BarSteelRec = barSteel;
+    // No list of bar steels: the bars compute with the default grade itself.
     if (m.BarSteelFallback)
       m.BarSteelFallback->SetLujuus(barSteel);
     else

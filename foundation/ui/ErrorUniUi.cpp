@@ -141,9 +141,9 @@ class TArrowCursor {
   TArrowCursor& operator=(const TArrowCursor&) = delete;
 };
 
-int RunModal(TMessageForm& form, TMsgDlgType dlgType) {
+int RunModal(TMessageForm& form, const TAppMessageRequest& request) {
   TArrowCursor cursor;
-  if (SoundOn) MessageBeep(BeepOf(dlgType));
+  if (SoundOn) MessageBeep(request.Beep.value_or(BeepOf(request.DlgType)));
   return form.exec();
 }
 
@@ -312,7 +312,7 @@ int ShowAppMessageDialog(const TAppMessageRequest& request) {
     PlaceOver(*form, *static_cast<const QWidget*>(request.OverForm));
   else
     PlaceAt(*form, request.X, request.Y);
-  return RunModal(*form, request.DlgType);
+  return RunModal(*form, request);
 }
 
 TAppMessageHandler InstallAppMessageDialog() {

@@ -5,14 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-namespace korvalinjari {
+#include "MessageBeepKinds.h"
 
-// Kinds of message beeps, with the values the Windows program used.
-constexpr uint32_t MB_OK = 0x00;  // the default beep
-constexpr uint32_t MB_ICONHAND = 0x10;
-constexpr uint32_t MB_ICONQUESTION = 0x20;
-constexpr uint32_t MB_ICONEXCLAMATION = 0x30;
-constexpr uint32_t MB_ICONASTERISK = 0x40;
+namespace korvalinjari {
 
 // Sounds the beep of the kind: QApplication::beep, or the installed hook instead.
 void MessageBeep(uint32_t kind);

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "ErrorUni.h"
 #include "Exceptions.h"
+#include "Logger.h"
 #include "MathPack.h"
+#include "TestSupport.h"
 
 namespace korvalinjari {
 namespace {
@@ -367,6 +370,33 @@ TEST(BaseKapaIntegration, MissingHooksSayWhichProcedureIsNotInherited) {
   ASSERT_EQ(s.Messages.size(), 5u);
   EXPECT_EQ(s.Messages[4].Text, "Proceduuria HaeElementtinKimmokerroin ei ole periytetty!");
   EXPECT_EQ(s.NuK(), 0);
+}
+
+// A notice of the calculation goes to the diagnostics with its own kind; without them it goes
+// into the log as a warning and never into a dialog.
+TEST(BaseKapaIntegration, CalculationNoticesThroughTheDiagnosticsElseIntoTheLog) {
+  TProbe<TBaseKapasiteetti> s;
+  s.Notice("No moment");
+  ASSERT_EQ(s.Messages.size(), 1u);
+  EXPECT_EQ(s.Messages[0].Kind, TEngineMessage::CalculationNotice);
+  EXPECT_EQ(s.Messages[0].Text, "No moment");
+
+  test::TempDir tmp;
+  ResetLogForTests();
+  SetLogFileName(tmp.File("calc.LOG"));
+  int dialogs = 0;
+  const TAppMessageHandler saved = SetAppMessageHandler([&](const TAppMessageRequest&) {
+    ++dialogs;
+    return mrOk;
+  });
+  TBaseKapasiteetti plain;
+  plain.Notice("No moment either");
+  CloseLog();
+  SetAppMessageHandler(saved);
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_NE(test::ReadFileBytes(tmp.File("calc.LOG")).find("(Warning): No moment either"),
+            std::string::npos);
+  ResetLogForTests();
 }
 
 TEST(BaseKapaIntegration, ConstructorDefaults) {

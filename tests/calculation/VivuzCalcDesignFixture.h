@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "CalcNoticeRecorder.h"
 #include "HeadlessProgram.h"
 #include "VivuzCalc.h"
 #include "VivuzCalcReference.h"
@@ -19,12 +21,9 @@ class TDesignFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { FProgram = std::make_unique<THeadlessProgram>(); }
   static void TearDownTestSuite() { FProgram.reset(); }
-  void SetUp() override {
-    FSavedHandler =
-        SetCalcNoticeHandler([this](const std::string& text) { Notices.push_back(text); });
-  }
+  void SetUp() override { FNoticeRecorder.emplace(Notices); }
   void TearDown() override {
-    SetCalcNoticeHandler(FSavedHandler);
+    FNoticeRecorder.reset();
     DesignModel.AccurateRun = false;
   }
 
@@ -45,7 +44,7 @@ class TDesignFixture : public ::testing::Test {
 
  private:
   static inline std::unique_ptr<THeadlessProgram> FProgram;
-  TCalcNoticeHandler FSavedHandler;
+  std::optional<TCalcNoticeRecorder> FNoticeRecorder;
 };
 
 }  // namespace korvalinjari::test

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Betoni.h"
+#include "CalcNoticeRecorder.h"
 #include "DesignCodeRules.h"
 #include "Exceptions.h"
 #include "ResultLists.h"
@@ -37,17 +39,17 @@ class VivuzCalcWallTest : public ::testing::Test {
   void SetUp() override {
     ClearDesignModel();
     CreateCurveLists();
-    FSaved = SetCalcNoticeHandler([this](const std::string& text) { Notices.push_back(text); });
+    FNoticeRecorder.emplace(Notices);
   }
   void TearDown() override {
-    SetCalcNoticeHandler(FSaved);
+    FNoticeRecorder.reset();
     FreeCurveLists();
     ClearDesignModel();
   }
   std::vector<std::string> Notices;
 
  private:
-  TCalcNoticeHandler FSaved;
+  std::optional<test::TCalcNoticeRecorder> FNoticeRecorder;
 };
 
 TEST_F(VivuzCalcWallTest, SystemWidthsAndWallDepth) {
@@ -178,6 +180,35 @@ TEST_F(VivuzCalcWallTest, MomentAtZeroAxialForce) {
   m.MomentAtZeroAxial[2][3][2][1] = 99;
   EXPECT_FALSE(CalcMomentAtZeroAxial(2, 3, 2, 1));
   EXPECT_EQ(m.MomentAtZeroAxial[2][3][2][1], 0);
+}
+
+// A curve whose moment at zero axial force turns against its face (the compressed face came
+// out in tension) gives no resistance, with a notice that names the level and the face.
+TEST_F(VivuzCalcWallTest, FlippedFaceCurveGivesNoMoment) {
+  TDesignModel& m = DesignModel;
+  m.SystemWidthAlongWall[1] = 1.0;
+  struct Case {
+    int32_t level, face;
+    double m1, m2;  // the moments on either side of N = 0
+    bool flipped;
+  };
+  for (const Case c : {Case{2, 1, -50, -30, true}, Case{1, 2, 20, 40, true},
+                       Case{2, 1, 0, 0, false}, Case{1, 2, -20, 10, false}}) {
+    ClearCapacityCurve(1, 1, c.level, c.face);
+    AddCapacityCurvePoint(1, 1, c.level, c.face, 0, 100, c.m1, 0, 0, 0, 0, 0, 0);
+    AddCapacityCurvePoint(1, 1, c.level, c.face, 0, -100, c.m2, 0, 0, 0, 0, 0, 0);
+    m.MomentAtZeroAxial[1][1][c.level][c.face] = 99;
+    Notices.clear();
+    EXPECT_EQ(CalcMomentAtZeroAxial(1, 1, c.level, c.face), !c.flipped) << c.m1;
+    EXPECT_EQ(m.MomentAtZeroAxial[1][1][c.level][c.face], c.flipped ? 0 : (c.m1 + c.m2) / 2);
+    ASSERT_EQ(Notices.size(), c.flipped ? 1u : 0u) << c.m1;
+    if (c.flipped) {
+      EXPECT_EQ(Notices[0], "The wall left at level " + std::to_string(c.level) + ", face " +
+                                std::to_string(c.face) +
+                                " is too thin for a capacity curve; its moment resistance is "
+                                "taken as 0.");
+    }
+  }
 }
 
 }  // namespace

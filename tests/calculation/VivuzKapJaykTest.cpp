@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "Betoni.h"
@@ -993,5 +998,368 @@ TEST_F(VivuzKapJaykTest, WornThroughAndZeroThicknessWallsGiveFiniteResults) {
   }
 }
 
+// ---- The accurate search against the quick curve and a scan of strain planes ---------------
+
+// A wall of one pile size on both levels: outside corrosion of the two faces and inside
+// corrosion (mm), the fill and the plastic mode.
+struct TTestWall {
+  double D, t, air, soil, inside;
+  int32_t fill, plastic;
+};
+
+// A fixed sequence of uniform random numbers.
+class TWallDice {
+ public:
+  explicit TWallDice(uint32_t seed) : FGen(seed) {}
+  double Uniform(double lo, double hi) { return lo + (hi - lo) * (FGen() / 4294967296.0); }
+  int32_t Pick(int32_t n) { return static_cast<int32_t>(FGen() % static_cast<uint32_t>(n)); }
+
+ private:
+  std::mt19937 FGen;
+};
+
+// The root of f between lo and hi, where f(lo) ≥ 0 ≥ f(hi) (regula falsi, Illinois form).
+template <typename F>
+double RootBetween(F f, double lo, double hi, double flo, double fhi) {
+  double x = lo;
+  int side = 0;
+  for (int i = 0; i < 60 && hi - lo > 1e-13; ++i) {
+    x = (lo * fhi - hi * flo) / (fhi - flo);
+    const double fx = f(x);
+    if (std::fabs(fx) < 1e-8) break;
+    if ((fx > 0) == (flo > 0)) {
+      lo = x;
+      flo = fx;
+      if (side == -1) fhi /= 2;
+      side = -1;
+    } else {
+      hi = x;
+      fhi = fx;
+      if (side == 1) flo /= 2;
+      side = 1;
+    }
+  }
+  return x;
+}
+
+// The largest moment (kNm per pile, counted in the face's direction) of the planes without
+// axial force whose compressed edge lies at or above `pur` and whose other edge at or below
+// `vet`, by a scan of the engine's planes (one integration each, no search of the engine):
+// the compressed edge on a grid with the other edge found for N = 0, the best grid point
+// refined by golden sections, and the planes with the other edge on its limit.
+double ScanLargestMomentAtZeroAxial(TKapJayk& k, double angle, double pur, double vet) {
+  const double sign = angle <= Pi ? 1 : -1;
+  auto N = [&](double a, double b) {
+    k.LaskePiste(false, angle, a, b);
+    return k.NuK();
+  };
+  auto atCompressedEdge = [&](double a) {
+    const double top = N(a, a), bottom = N(a, vet);
+    if (top < 0 || bottom > 0) return -1e30;  // no plane of this edge carries N = 0
+    const double b = RootBetween([&](double x) { return N(a, x); }, a, vet, top, bottom);
+    N(a, b);
+    return sign * 1000 * k.MuXk();
+  };
+  const int n = 24;
+  double best = -1e30, bestA = pur;
+  for (int i = 0; i <= n; ++i) {
+    const double a = pur * (1 - static_cast<double>(i) / n);
+    const double m = atCompressedEdge(a);
+    if (m > best) {
+      best = m;
+      bestA = a;
+    }
+  }
+  double lo = std::max(pur, bestA + pur / n), hi = std::min(0.0, bestA - pur / n);
+  for (int i = 0; i < 30; ++i) {
+    const double m1 = atCompressedEdge(lo + 0.382 * (hi - lo));
+    const double m2 = atCompressedEdge(lo + 0.618 * (hi - lo));
+    best = std::max({best, m1, m2});
+    if (m1 >= m2)
+      hi = lo + 0.618 * (hi - lo);
+    else
+      lo = lo + 0.382 * (hi - lo);
+  }
+  const double atLimit = N(pur, vet), tensioned = N(0, vet);
+  if (atLimit >= 0 && tensioned <= 0) {
+    const double a = RootBetween([&](double x) { return N(x, vet); }, pur, 0, atLimit, tensioned);
+    N(a, vet);
+    best = std::max(best, sign * 1000 * k.MuXk());
+  }
+  return best;
+}
+
+class VivuzKapJaykSearchTest : public VivuzKapJaykTest {
+ protected:
+  void Wall(const TTestWall& w) {
+    Design(w.D, w.t, w.fill);
+    TDesignModel& m = DesignModel;
+    m.PlasticMode = w.plastic;
+    for (int l = 1; l <= 2; ++l) {
+      m.CorrosionAllowances.Air[l] = w.air;
+      m.CorrosionAllowances.Soil[l] = w.soil;
+      ReducePileForInsideCorrosion(m.PileRecs[l], m.WorkPileRecs[1][l], w.inside);
+    }
+    Classify();
+    CreateBarList();
+    if (w.fill == FillConcreteBars) {
+      // Eight bars Ø25 40 mm inside the tube.
+      const double r = w.D / 2 - w.t - 40;
+      for (int i = 0; i < 8; ++i)
+        AddBar(1, Double2Point{r * std::cos(i * Pi / 4), r * std::sin(i * Pi / 4)}, FBars.get(), 25,
+               490.9);
+    }
+    if (w.fill == FillConcreteBarsTube) m.TubeRec = Tube(w.D / 2, std::min(10.0, w.D / 20));
+  }
+  // The moments at zero axial force of both faces, kNm per pile, quick (0) and accurate (1).
+  void Moments(double (&M)[2][3]) {
+    for (const bool accurate : {false, true}) {
+      DesignModel.AccurateRun = accurate;
+      Load();
+      CalcCapacityCurves(1, 1, 1, 1, Classes());
+      for (int g = 1; g <= 2; ++g)
+        M[accurate][g] = kW * MomentAtZero(1, g);
+    }
+    DesignModel.AccurateRun = false;
+  }
+  // The compressed-edge limit of the accurate search on a face: that of the plastic table, or
+  // of the elastic table by the face's class.
+  static double PurLimit(int32_t face) {
+    const TTubeClasses c = Classes();
+    if (std::max(c[1], c[2]) <= 2 && DesignModel.PlasticMode == 1) return -0.01;
+    const double epsY = -YieldStrengthForThickness(DesignModel.SteelRecs[1], IsNominalYieldCode(),
+                                                   DesignModel.PileRecs[1].Wall) /
+                        210000;
+    switch (c[face]) {
+      case 3:
+        return std::max(-0.01, epsY);
+      case 4:
+        return std::max(-0.01, FaceCompressionStrainLimit(1, 1, face, c));
+      default:
+        return -0.01;
+    }
+  }
+
+  std::unique_ptr<TTerasMaterClass> FBars = TTerasMaterClass::CreateParam(A500HW());
+};
+
+// On every wall the accurate search finds at zero axial force at least the moment of the quick
+// curve, to the search's own resolution of 0.1 kNm per pile; where it runs (steel without
+// concrete) it finds the largest moment that a scan of the strain planes within the same limits
+// finds. Walls of every class: random ones from a fixed seed, and fixed rows of slender
+// corroded tubes that the search once lost.
+TEST_F(VivuzKapJaykSearchTest, AccurateMomentIsTheLargestAtZeroAxialForce) {
+  std::vector<TTestWall> walls = {
+      {1220, 5, 2, 0, 1, FillNone, 1},           // the compressed edge held on its buckling limit
+      {1016, 10, 6, 0, 1, FillNone, 1},          // the same with a thicker wall
+      {164.6, 12.72, 10.22, 0, 1, FillNone, 1},  // the air face nearly worn through
+  };
+  TWallDice dice(20240612);
+  while (walls.size() < 243) {
+    TTestWall w{dice.Uniform(100, 1500), dice.Uniform(3, 30), dice.Uniform(0, 8),
+                dice.Uniform(0, 8),      dice.Uniform(0, 2),  dice.Pick(5),
+                1 + dice.Pick(2)};
+    w.t = std::min(w.t, w.D / 4);
+    if (w.t - w.inside - std::max(w.air, w.soil) < 0.5) continue;  // a face worn through
+    if (w.fill == FillConcreteBars && w.D < 400) w.fill = FillConcrete;
+    walls.push_back(w);
+  }
+  int classes[5] = {}, scanned = 0;
+  double worstScan = 0, worstQuick = 0;
+  for (const TTestWall& w : walls) {
+    Wall(w);
+    SCOPED_TRACE(testing::Message()
+                 << w.D << " x " << w.t << ", air " << w.air << ", soil " << w.soil << ", inside "
+                 << w.inside << ", fill " << w.fill << ", plastic mode " << w.plastic
+                 << ", classes " << Classes()[1] << "/" << Classes()[2]);
+    ++classes[std::max(Classes()[1], Classes()[2])];
+    double M[2][3] = {};
+    Moments(M);
+    for (int g = 1; g <= 2; ++g) {
+      const double s = g == 1 ? 1 : -1;  // face 2 bends the other way
+      const double quick = s * M[0][g], accurate = s * M[1][g];
+      EXPECT_GE(accurate, quick - 0.1) << "face " << g;
+      worstQuick = std::max(worstQuick, quick - accurate);
+      if (w.fill > FillFilled) continue;
+      TKapJayk& k = KapJaykInstance;
+      k.SetForceAngle(g == 1 ? HalfPi : 3 * HalfPi);
+      const double scan = ScanLargestMomentAtZeroAxial(k, k.ForceAngle(), PurLimit(g), 0.01);
+      EXPECT_NEAR(accurate, scan, 0.005 * scan) << "face " << g;
+      worstScan = std::max(worstScan, std::fabs(accurate - scan) / scan);
+      ++scanned;
+    }
+  }
+  EXPECT_GT(classes[1], 20);
+  EXPECT_GT(classes[2], 10);
+  EXPECT_GT(classes[3], 10);
+  EXPECT_GT(classes[4], 20);
+  std::printf(
+      "Accurate search: %zu walls (classes 1-4: %d %d %d %d), %d faces scanned; largest "
+      "gap to the scan %.4f %%, largest shortfall against the quick curve %.4f kNm per "
+      "pile\n",
+      walls.size(), classes[1], classes[2], classes[3], classes[4], scanned, 100 * worstScan,
+      worstQuick);
+}
+
+// ---- Curve values against an independent integration ----------------------------------------
+
+// The forces of a strain plane ε(y) = Eps0 + Slope·y (y in m across the wall, compression
+// negative) on piles of the current design, integrated apart from the section object on fine
+// polar grids with the design laws of the reference code (γM0 1.0, γM1 1.1, γc 1.5, γs 1.15):
+// the tube ring of each face, the fill concrete and the bars of BarList. N in MN (compression
+// positive) and M in MNm about y = 0.
+struct TIndependentPlane {
+  double Eps0 = 0, Slope = 0;
+  double N = 0, M = 0;
+  double Scale = 0;  // Σ |σ|·A, the size of the forces that make up N
+
+  double Eps(double y) const { return Eps0 + Slope * y; }
+  void Add(double y, double stress, double area) {
+    N += stress * area;
+    M += stress * area * y;
+    Scale += std::fabs(stress * area);
+  }
+  // The pile of level 1 with its centre at yc (m); face 1 (air) is its upper half.
+  void AddPile(double yc, bool buckles) {
+    const TDesignModel& m = DesignModel;
+    const double R = m.WorkPileRecs[1][1].Diameter / 2000, t = m.WorkPileRecs[1][1].Wall / 1000;
+    const double fy =
+        YieldStrengthForThickness(m.SteelRecs[1], IsNominalYieldCode(), m.PileRecs[1].Wall);
+    const int sectors = 1440, layers = 4;
+    for (int i = 0; i < sectors; ++i) {
+      const double theta = (i + 0.5) * 2 * Pi / sectors;
+      const int face = theta < Pi ? 1 : 2;
+      const double c =
+          (face == 1 ? m.CorrosionAllowances.Air[1] : m.CorrosionAllowances.Soil[1]) / 1000;
+      const double outer = R - c, inner = R - t;
+      if (!(outer > inner)) continue;
+      for (int j = 0; j < layers; ++j) {
+        const double r = inner + (j + 0.5) * (outer - inner) / layers;
+        const double y = yc + r * std::sin(theta);
+        const double eps = Eps(y);
+        // Elastic up to the strength, then flat; a tube that buckles takes the buckling
+        // strength of the face in compression and γM1 at every strain.
+        const double f =
+            buckles && eps < 0 ? std::min(fy, m.LocalBucklingStrength[1][1][face]) : fy;
+        const double stress =
+            -SignOf(eps) * std::min(210000 * std::fabs(eps), f) / (buckles ? 1.1 : 1.0);
+        Add(y, stress, r * (outer - inner) / layers * 2 * Pi / sectors);
+      }
+    }
+    if (m.FillType < FillConcrete) return;
+    // The fill concrete: the design strength caps the curve below the strain of peak stress.
+    const TBetoniLujuusRec& v = m.FillConcreteValues;
+    const double alfa = GetAlfCcKer(0, m.DesignCode, v) * GetAlfCcKer(1, m.DesignCode, v);
+    auto concrete = [&](double eps) {
+      const double s = GetBetoniJannitys(m.DesignCode, 1, v, eps, 20, false, false, -0.02);
+      return alfa * (eps < 0 && -eps < v.KutC1 ? std::min(s, v.Fck / 1.5) : s / 1.5);
+    };
+    const int rings = 80, parts = 360;
+    const double rc = R - t;
+    for (int i = 0; i < rings; ++i) {
+      const double r = (i + 0.5) * rc / rings;
+      for (int j = 0; j < parts; ++j) {
+        const double y = yc + r * std::sin((j + 0.5) * 2 * Pi / parts);
+        Add(y, concrete(Eps(y)), r * rc / rings * 2 * Pi / parts);
+      }
+    }
+    // The bars, each in place of the concrete it displaces.
+    for (const TBarRec& bar : BarList[1]) {
+      const double y = yc + bar.Y / 1000, eps = Eps(y), A = bar.Area / 1e6;
+      Add(y, -SignOf(eps) * std::min(200000 * std::fabs(eps), 500 / 1.15) - concrete(eps), A);
+    }
+  }
+};
+
+class VivuzKapJaykIndependentTest : public VivuzKapJaykTest {
+ protected:
+  // The moment at zero axial force of a curve (kNm/m), interpolated between the two points of
+  // the engine's curve on either side of it, each integrated independently from its strains:
+  // `plane` gives the independent forces (kN/m, kNm/m) of a point.
+  // The independent forces of a curve point, per metre: N, M and the scale of N.
+  struct TPointForces {
+    double N, M, Scale;
+  };
+  template <typename F>
+  static double IndependentMomentAtZero(const TCapacityCurve& curve, F plane) {
+    for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
+      if (curve[i].N >= 0 && curve[i + 1].N < 0) {
+        const TPointForces a = plane(curve[i]), b = plane(curve[i + 1]);
+        // The engine's own points are those of the independent integration.
+        for (const auto& [p, q] : {std::pair{curve[i], a}, std::pair{curve[i + 1], b}}) {
+          EXPECT_NEAR(p.N, q.N, 1e-3 * q.Scale);
+          EXPECT_NEAR(p.Mx, q.M, 1e-3 * std::fabs(q.M));
+        }
+        return a.M + (b.M - a.M) * a.N / (a.N - b.N);
+      }
+    }
+    ADD_FAILURE() << "the curve does not cross zero axial force";
+    return 0;
+  }
+  // A point of a single pile's curve: the plane through its top and bottom strains.
+  static TPointForces PilePoint(const TCapacityCurvePoint& p, bool buckles) {
+    const double R = DesignModel.WorkPileRecs[1][1].Diameter / 2000;
+    TIndependentPlane plane;
+    plane.Eps0 = (p.EpsTopY + p.EpsBotY) / 2000;
+    plane.Slope = (p.EpsTopY - p.EpsBotY) / 1000 / (2 * R);
+    plane.AddPile(0, buckles);
+    return {1000 * plane.N / kW, 1000 * plane.M / kW, 1000 * plane.Scale / kW};
+  }
+};
+
+// The moment at zero axial force of a concrete-filled, a barred and a class-4 pile, and of a
+// zig-zag unit, is that of an independent integration of the same planes.
+TEST_F(VivuzKapJaykIndependentTest, MomentAtZeroAxialForceOfEverySection) {
+  struct Case {
+    const char* name;
+    double D, t, air;
+    int32_t fill;
+  } cases[] = {{"concrete", 610, 14.2, 0, FillConcrete},
+               {"bars", 610, 14.2, 0, FillConcreteBars},
+               {"class 4", 1220, 5, 2, FillNone}};
+  auto bars = TTerasMaterClass::CreateParam(A500HW());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Design(c.D, c.t, c.fill);
+    DesignModel.CorrosionAllowances.Air[1] = c.air;
+    Classify();
+    CreateBarList();
+    for (int i = 0; c.fill == FillConcreteBars && i < 8; ++i)
+      AddBar(1, Double2Point{245 * std::cos(i * Pi / 4), 245 * std::sin(i * Pi / 4)}, bars.get(),
+             25, 490.9);
+    Load();
+    CalcCapacityCurves(1, 1, 1, 1, Classes());
+    const bool buckles = KapJaykInstance.Buckles() == 1;
+    EXPECT_EQ(buckles, c.fill == FillNone);
+    const double expected = IndependentMomentAtZero(
+        CapacityCurveLists[1][1][1][1],
+        [&](const TCapacityCurvePoint& p) { return PilePoint(p, buckles); });
+    EXPECT_NEAR(MomentAtZero(1, 1), expected, 1e-3 * expected);
+  }
+
+  // A zig-zag unit of two tubes either side of the wall line, about the line between them.
+  Design(610, 14.2, FillNone, WallTypeZigZagWall);
+  DesignModel.CorrosionAllowances.Air[1] = 0;
+  Classify();
+  const double W = kW * std::cos(DegToRad(20));
+  DesignModel.SystemWidthAlongWall[1] = W;
+  Load();
+  CalcZigZagCapacityCurves(1, 1, 1, Classes());
+  const double h = std::sin(DegToRad(20)) * kW / 2, D = 0.61;
+  const double expected =
+      IndependentMomentAtZero(CapacityCurveLists[1][3][1][1], [&](const TCapacityCurvePoint& p) {
+        // Face 1: the unit's top strain at the top of pile 1, its bottom strain at the bottom
+        // of pile 2.
+        TIndependentPlane plane;
+        plane.Slope = (p.EpsTopY - p.EpsBotY) / 1000 / (2 * h + D);
+        plane.Eps0 = p.EpsTopY / 1000 - plane.Slope * (h + D / 2);
+        plane.AddPile(h, false);
+        plane.AddPile(-h, false);
+        return TPointForces{1000 * plane.N / (2 * W), 1000 * plane.M / (2 * W),
+                            1000 * plane.Scale / (2 * W)};
+      });
+  EXPECT_NEAR(DesignModel.ZigZagAxisOffset[1][1], 0, 1e-12);
+  EXPECT_NEAR(MomentAtZero(3, 1), expected, 1e-3 * expected);
+}
 }  // namespace
 }  // namespace korvalinjari

@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "FrBetoni.h"
 #include "FrHarTer.h"
 #include "FrTeras.h"
 #include "KaytMuut.h"
 #include "PileDat.h"
+#include "ProductLists.h"
 #include "ResultLists.h"
 #include "ScriptedMessages.h"
 #include "SheetPileDat.h"
@@ -161,14 +163,31 @@ TEST_F(HeadlessStartupTest, CreatesAndReadsEveryList) {
   EXPECT_TRUE(DesignModel.ShowValuInfoNotice);
   EXPECT_EQ(DesignModel.DesignCode, MakeNormi(161, 161, 2));
   EXPECT_EQ(DesignModel.CurrentFileTitle, "NoNameVuv");
-  // The standard pile steels hold no grade of 355/510: the default grade stands.
-  EXPECT_EQ(DesignModel.SteelRecs[1].TerLujTxt, "S355 (355/510)");
-  EXPECT_EQ(DesignModel.SteelRecs[1].FileId, -1);
-  // The standard bar steels hold the default bar steel.
+  // The new design's steels are grades of the standard lists, with their file ids: the pile
+  // steels the tube steel of the default's yield strength, the sheet-pile steel likewise, the
+  // bars the default bar steel itself. None of them is a custom value.
+  const std::pair<int, const char*> steels[] = {
+      {1, "S355J2H"}, {2, "S355J2H"}, {3, "S355J2H"}, {6, "S355J2H"}, {5, "S355GP"}};
+  for (const auto& [i, name] : steels) {
+    EXPECT_EQ(DesignModel.SteelRecs[i].TerLujTxt, name) << i;
+    TTerasLista* list = i == 5 ? SheetPileSteelLists[1].get() : PileSteelLists[1].get();
+    TTerasLista* user = i == 5 ? SheetPileSteelLists[2].get() : PileSteelLists[2].get();
+    EXPECT_EQ(DesignModel.SteelRecs[i].FileId,
+              FindMatchingTerasRec(0, DesignModel.SteelRecs[i], list->Lista()).FileId)
+        << i;
+    bool custom = true;
+    EXPECT_FALSE(IsCustomTerasValue(list, user, custom, DesignModel.SteelRecs[i].FileId)) << i;
+    EXPECT_FALSE(custom) << i;
+  }
+  EXPECT_GT(DesignModel.SteelRecs[1].FileId, 0);
+  EXPECT_EQ(DesignModel.PileRecs[3].Strength, DesignModel.SteelRecs[1]);
   EXPECT_EQ(DesignModel.BarSteelRec.TerLujTxt, "A500HW");
   EXPECT_GT(DesignModel.BarSteelRec.FileId, 0);
   EXPECT_EQ(DesignModel.BarSteelObj,
             FindMatchingTerasObj(0, DesignModel.BarSteelRec, BarSteelLists[1]->Lista()));
+  bool custom = true;
+  EXPECT_FALSE(IsCustomTerasValue(BarSteelLists[1].get(), BarSteelLists[2].get(), custom,
+                                  DesignModel.BarSteelRec.FileId));
   EXPECT_GT(DesignModel.ConcreteRec.FileId, 0);
   EXPECT_GT(DesignModel.BarSizeRec.FileId, 0);
   EXPECT_TRUE(BarList[1].empty());

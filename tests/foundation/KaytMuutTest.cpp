@@ -9,6 +9,7 @@
 #include "ErrorUni.h"
 #include "Exceptions.h"
 #include "IniFile.h"
+#include "MessageBeepKinds.h"
 #include "TestSupport.h"
 
 namespace korvalinjari {
@@ -116,8 +117,11 @@ const std::string kHeader = "Kielitiedosto Korvalinjari Rev 1.0";
 
 TEST_F(LanguageFileTest, LineEndsAndLastLineWithoutBreak) {
   const TTextList expected{kHeader, "Yksi", "", "Kolme"};
-  for (const std::string body : {"\r\nYksi\r\n\r\nKolme\r\n", "\nYksi\n\nKolme\n",
-                                 "\nYksi\n\nKolme", "\r\nYksi\r\n\r\nKolme"}) {
+  // After the last line break an end-of-file mark (Ctrl-Z), blanks or nothing is no line.
+  for (const std::string body :
+       {"\r\nYksi\r\n\r\nKolme\r\n", "\nYksi\n\nKolme\n", "\nYksi\n\nKolme",
+        "\r\nYksi\r\n\r\nKolme", "\r\nYksi\r\n\r\nKolme\r\n\x1A", "\nYksi\n\nKolme\n  \t ",
+        "\r\nYksi\r\n\r\nKolme\r\n \x1A\r", "\nYksi\n\nKolme\n\a skipped \a"}) {
     Write("Korvalinjari.TEN", kHeader + body);
     TTextList list{"old"};
     EXPECT_EQ(
@@ -178,6 +182,9 @@ TEST_F(LanguageFileTest, WrongLineCountGivesMessageInTheUsersLanguage) {
     EXPECT_EQ(Messages[0].Text, c.text);
     EXPECT_EQ(Messages[0].DlgType, mtError);
     EXPECT_EQ(Messages[0].Buttons, Btn(mbOK));
+    EXPECT_EQ(Messages[0].Beep, MB_ICONASTERISK);
+    EXPECT_EQ(Messages[0].X, CentreMessagePos);
+    EXPECT_EQ(Messages[0].Y, CentreMessagePos);
   }
   Messages.clear();
   TTextList list;

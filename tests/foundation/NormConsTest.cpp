@@ -5,6 +5,18 @@
 namespace korvalinjari {
 namespace {
 
+// The unit's eight code tables exist with their types and start empty.
+TEST(NormCons, CodeTablesStartEmpty) {
+  static_assert(sizeof(TPerusNormiTieto) == 3 * sizeof(int32_t));
+  static_assert(sizeof(TPerusNadTieto) == 4 * sizeof(int32_t));
+  for (int i = 1; i <= 2; ++i)
+    EXPECT_TRUE(NormiTables.Integers[i].empty()) << i;
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_TRUE(NormiTables.EuroNormit[i].empty()) << i;
+  EXPECT_TRUE(NormiTables.PerusNormiTiedot.empty());
+  EXPECT_TRUE(NormiTables.PerusNadTiedot.empty());
+}
+
 TEST(NormCons, StrToNormiReadsPrefixAndCountry) {
   struct Case {
     const char* prefix;

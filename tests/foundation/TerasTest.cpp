@@ -39,6 +39,12 @@ TEST(Teras, StressAtRoomTemperature) {
   // An elastic ratio of 1.0004 is 1.000 to three decimals: still the elastic branch.
   const double eps = 1.0004 * 355 / 210000;
   EXPECT_NEAR(TerasRecStressAtTemp(0, r, false, eps, 20), -355 * 1.0004, 1e-9);
+  // The line ends exactly where the ratio no longer rounds to 1 at three decimals.
+  double ratio = 1.0005;
+  for (int i = 0; i < 1000; ++i)
+    ratio = std::nextafter(ratio, 0.0);
+  for (int i = 0; i < 2000; ++i, ratio = std::nextafter(ratio, 2.0))
+    EXPECT_EQ(OnElasticLine(ratio), RoundToDecimals(3, ratio) <= 1) << i;
   TTerasRec noModulus = r;
   noModulus.KimmoKer = 0;
   EXPECT_EQ(TerasRecStressAtTemp(0, noModulus, false, 0.01, 20), 0);

@@ -285,13 +285,18 @@ TEST_F(VivuzMuutTest, ResetKeepsWhatANewDesignDoesNotOwn) {
   EXPECT_EQ(m.HzAzWallKey, "HZ 880M A - 12/1 - AZ 18-700");
 }
 
-TEST_F(VivuzMuutTest, ResetTakesTheStandardGradeOfTheDefaultValuesOnly) {
-  // A grade of the same strengths (under another name) stands for the default ...
+// A new design's steels are grades of the standard lists: the one of the default's values,
+// else the nearest in yield strength of the same material and type, else the first grade.
+TEST_F(VivuzMuutTest, ResetTakesTheMatchingGradesOfTheStandardSteelLists) {
+  // A grade of the default's values (under another name) stands for it ...
   PileSteelLists[1] = SteelList(
       {Grade("S420MH", 420, 500, 210000, 44001), Grade("S355J2H", 355, 510, 210000, 44002)});
-  // ... a grade of other strengths never does, however near.
-  SheetPileSteelLists[1] = SteelList(
-      {Grade("S355GP-", 355, 480, 210000, 44003), Grade("S350GP", 350, 510, 210000, 44004)});
+  // ... else the nearest yield strength of the same material and type.
+  TTerasRec stainless = Grade("S355 stainless", 355, 510, 210000, 44007);
+  stainless.Materiaali = MaterialStainless;
+  SheetPileSteelLists[1] = SteelList({stainless, Grade("S390GP", 390, 490, 210000, 44003),
+                                      Grade("S320GP", 320, 440, 210000, 44004),
+                                      Grade("S350GP", 350, 510, 210000, 44008)});
   BarSteelLists[1] = SteelList(
       {Grade("A400HW", 400, 500, 210000, 44005), Grade("A500HW", 500, 550, 210000, 44006)});
 
@@ -302,9 +307,37 @@ TEST_F(VivuzMuutTest, ResetTakesTheStandardGradeOfTheDefaultValuesOnly) {
     EXPECT_EQ(m.SteelRecs[i].FileId, 44002) << i;
   }
   EXPECT_EQ(m.PileRecs[3].Strength.FileId, 44002);
-  EXPECT_EQ(m.SteelRecs[5].TerLujTxt, "S355GP");
-  EXPECT_EQ(m.SteelRecs[5].FileId, -1);
+  EXPECT_EQ(m.SteelRecs[5].TerLujTxt, "S350GP");
+  EXPECT_EQ(m.SteelRecs[5].FileId, 44008);
   EXPECT_EQ(m.BarSteelRec.FileId, 44006);
+  EXPECT_EQ(m.BarSteelObj, BarSteelLists[1]->TerasObj(1));
+
+  // A list without a grade of the same material and type gives its first grade.
+  SheetPileSteelLists[1] = SteelList({stainless});
+  ResetDesignModel();
+  EXPECT_EQ(m.SteelRecs[5].FileId, 44007);
+}
+
+// A list whose file could not be read holds the stand-in grades of the steel files, which are
+// bar steels: the pile and sheet-pile steels keep their defaults, the bars take the stand-in.
+TEST_F(VivuzMuutTest, ResetTakesNoPileSteelFromTheStandInsOfAnUnreadList) {
+  test::TempDir dir;
+  for (std::unique_ptr<TTerasLista>* list :
+       {&PileSteelLists[1], &SheetPileSteelLists[1], &BarSteelLists[1]}) {
+    *list = std::make_unique<TTerasLista>(dir.File("missing.Bin"), "", false);
+    (*list)->SetShowFormatErr(false);
+    (*list)->BlockReadFile();
+    ASSERT_FALSE((*list)->FileOk());
+    ASSERT_EQ((*list)->Lista().Strings(0), "A400HW");
+  }
+  ResetDesignModel();
+  const TDesignModel& m = DesignModel;
+  for (int i : {1, 2, 3, 5, 6})
+    EXPECT_EQ(m.SteelRecs[i].FileId, -1) << i;
+  EXPECT_EQ(m.SteelRecs[1].TerLujTxt, "S355 (355/510)");
+  EXPECT_EQ(m.SteelRecs[5].TerLujTxt, "S355GP");
+  EXPECT_EQ(m.BarSteelRec.TerLujTxt, "A500HW");
+  EXPECT_GT(m.BarSteelRec.FileId, 0);
   EXPECT_EQ(m.BarSteelObj, BarSteelLists[1]->TerasObj(1));
 }
 

@@ -298,6 +298,16 @@ TEST_F(MessageDialogTest, BeepsByTypeOnlyWithSoundOn) {
                [&] { return ShowAppMessage("Piip", c.type, Btn(mbOK), 0); });
     EXPECT_EQ(Beeps, c.beeps) << c.type << " sound " << c.sound;
   }
+  // A message may name a beep of its own.
+  TAppMessageRequest request;
+  request.Text = "Piip";
+  request.DlgType = mtError;
+  request.Beep = MB_ICONASTERISK;
+  SoundOn = true;
+  Beeps.clear();
+  WhileShown([](TMessageForm& form) { form.close(); },
+             [&] { return ShowAppMessageRequest(request); });
+  EXPECT_EQ(Beeps, std::vector<uint32_t>{MB_ICONASTERISK});
 }
 
 TEST_F(MessageDialogTest, TheArrowCursorIsShownAndTheOldOneComesBack) {
