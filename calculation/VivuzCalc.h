@@ -215,7 +215,8 @@ double CalcWallDepth(int32_t WallType, int32_t LockType, const TPileRec& Pile, d
                      const TSheetPileRec& Sheet);
 // The system width, its projections along and across the wall line and the wall depth of
 // calculation Calc (1 the design, 2 the comparison structure) into the design model, for the
-// pile given with the calculation's sheet pile and angle.
+// pile given with the calculation's sheet pile and angle; for calculation 1 also the width of
+// the wall over the outer faces of the tubes of both levels (WallWidth).
 void SetSystemWidths(int32_t Calc, const TPileRec& Pile);
 // Dst := Src with the wall thinned by the inside corrosion and the ring area (mm²) to match.
 void ReducePileForInsideCorrosion(const TPileRec& Src, TPileRec& Dst, double InsideCorrosion);

@@ -138,6 +138,10 @@ void SetSystemWidths(int32_t Calc, const TPileRec& Pile) {
   m.SystemWidthAcrossWall[Calc] =
       CalcProjectedSystemWidth(1, m.WallType, m.LockType, angle, Pile, sheet);
   m.WallDepth[Calc] = CalcWallDepth(m.WallType, m.LockType, Pile, angle, sheet);
+  if (Calc != 1) return;
+  // The two pile rows of a zig-zag wall lie apart across the wall line.
+  const double diameter = MaxReal(m.PileRecs[1].Diameter, m.PileRecs[2].Diameter) / 1000;
+  m.WallWidth = diameter + (m.WallType == WallTypeZigZagWall ? m.SystemWidthAcrossWall[1] : 0.0);
 }
 
 void ReducePileForInsideCorrosion(const TPileRec& Src, TPileRec& Dst, double InsideCorrosion) {

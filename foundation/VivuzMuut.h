@@ -230,6 +230,9 @@ struct TDesignModel {
   TByCalc<double> SystemWidthAlongWall;        // m; the divisor of every per-metre value
   TByCalc<double> SystemWidthAcrossWall;       // m
   TByCalc<double> WallDepth;                   // m
+  // The largest width of the designed wall over the outer faces of its tubes (m): the larger
+  // pile diameter of the two levels, and for a zig-zag wall the offset of the two pile rows.
+  double WallWidth = 0;
   TByLevelFace<double> ResidualWallThickness;  // mm
   TByLevel<int32_t> NominalTubeClass;
   TByLevel<TTubeClasses> TubeClass;

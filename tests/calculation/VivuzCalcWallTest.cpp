@@ -400,6 +400,8 @@ TEST_F(VivuzCalcWallDesignTest, ZigZagWallTakesTheCombinedCurve) {
   EXPECT_NEAR(m.SystemWidthAlongWall[1], W * std::cos(DegToRad(20)), 1e-12);
   EXPECT_NEAR(m.SystemWidthAcrossWall[1], W * std::sin(DegToRad(20)), 1e-12);
   EXPECT_NEAR(m.WallDepth[1], 0.813 + W * std::sin(DegToRad(20)), 1e-12);
+  // The two pile rows lie the width across the wall apart.
+  EXPECT_NEAR(m.WallWidth, 0.813 + W * std::sin(DegToRad(20)), 1e-12);
   for (int level = 1; level <= 2; ++level) {
     EXPECT_FALSE(CapacityCurveLists[1][3][level][1].empty());
     EXPECT_FALSE(CapacityCurveLists[1][3][level][2].empty());
@@ -430,6 +432,11 @@ TEST_F(VivuzCalcWallDesignTest, ZigZagUnitAtAngleZero) {
   EXPECT_EQ(m.SystemWidthAcrossWall[1], 0);
   EXPECT_EQ(m.SystemWidthAlongWall[1], m.SystemWidth[1]);
   EXPECT_EQ(m.WallDepth[1], 0.711);
+  EXPECT_EQ(m.WallWidth, 0.711);
+  // The wider pile of the two levels gives the width of the wall.
+  m.PileRecs[2].Diameter = 813;
+  SetSystemWidths(1, m.PileRecs[1]);
+  EXPECT_EQ(m.WallWidth, 0.813);
   EXPECT_NEAR(CapacityCurveLists[1][3][1][1].front().N, CapacityCurveLists[1][1][1][1].front().N,
               1e-6 * CapacityCurveLists[1][1][1][1].front().N);
 }
