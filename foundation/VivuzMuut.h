@@ -24,6 +24,7 @@
 #include "Checked.h"
 #include "DateTime.h"
 #include "FrHarTer.h"
+#include "GraphicsTypes.h"
 #include "MathPack.h"
 #include "NormCons.h"
 #include "PileDat.h"
@@ -122,6 +123,15 @@ struct TLevelLoad {
   bool ShowN = true;
   friend bool operator==(const TLevelLoad&, const TLevelLoad&) = default;
 };
+
+// One text annotation of a graph: the text at a world point of the graph, in a colour.
+struct GraphInfoText {
+  double X = 0;
+  double Y = 0;
+  std::string Description;
+  TColor Color = clBlack;
+};
+using TDynamicGraphInfoText = std::vector<GraphInfoText>;
 
 // A design stress-strain curve: (strain per mille, stress MPa) points.
 using TConcretePictureArray = std::vector<Double2Point>;

@@ -539,38 +539,42 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
   }
 }
 
-void DrawCapacityPointMark(TCoordImage& surface, TColor Color, double Y, double X) {
-  TCanvasStateGuard guard(surface);
-  TCanvas& c = CanvasOf(surface);
-  c.Pen.Color = Color;
-  c.Brush = {clWhite, bsSolid};
-  // The codes of the national annexes that can be chosen.
-  switch (DesignModel.DesignCode[1]) {
+bool IsSelectableAnnexCode(int32_t Code) {
+  switch (Code) {
     case 161:
     case 162:
     case 163:
     case 167:
     case 170:
     case 171:
-      surface.NolYmp(X, Y, 1.0);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
+}
+
+void DrawCapacityPointMark(TCoordImage& surface, TColor Color, double Y, double X) {
+  if (!IsSelectableAnnexCode(DesignModel.DesignCode[1])) return;
+  TCanvasStateGuard guard(surface);
+  TCanvas& c = CanvasOf(surface);
+  c.Pen.Color = Color;
+  c.Brush = {clWhite, bsSolid};
+  surface.NolYmp(X, Y, 1.0);
 }
 
 // ---- Graph limits -------------------------------------------------------------------------------
 
-namespace {
+double WallMRd(int32_t PileId, int32_t Column) {
+  if (Column < 1 || Column > 4) RaiseRangeError("Wall resistance column");
+  return DesignModel.MomentAtZeroAxial[1][PileId][(Column + 1) / 2][2 - Column % 2];
+}
 
-// The moment and the axial force resistance of the wall (kNm/m, kN/m) of a pile id in the
-// columns 1 level 1 air side, 2 level 1 soil side, 3 level 2 air side, 4 level 2 soil side.
-double WallMRd(int32_t pileId, int32_t column) {
-  return DesignModel.MomentAtZeroAxial[1][pileId][(column + 1) / 2][2 - column % 2];
+double WallNRd(int32_t PileId, int32_t Column) {
+  if (Column < 1 || Column > 4) RaiseRangeError("Wall resistance column");
+  return DesignModel.CurveMaxAxialForce[1][PileId][(Column + 1) / 2][2 - Column % 2];
 }
-double WallNRd(int32_t pileId, int32_t column) {
-  return DesignModel.CurveMaxAxialForce[1][pileId][(column + 1) / 2][2 - column % 2];
-}
+
+namespace {
 
 // The class of a face for the M-V limits: class 4 counts as class 3 without buckling.
 int32_t LimitClass(int32_t level, int32_t face) {

@@ -48,8 +48,16 @@ void DrawCapacityCurve(TCoordImage& surface, int32_t Set, int32_t PileId, int32_
 // in the colour of DrawingColors[ColorIndex] and, for family 3, the design points.
 void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, int32_t Face,
                           int32_t ColorIndex);
+// The design codes of the national annexes that can be chosen: 161, 162, 163, 167, 170, 171.
+bool IsSelectableAnnexCode(int32_t Code);
 // A circle of 1 mm on white at (X, Y), for the design codes of the annexes only.
 void DrawCapacityPointMark(TCoordImage& surface, TColor Color, double Y, double X);
+
+// The moment (kNm/m) and the axial force (kN/m) resistance of the wall of a pile id, in the
+// columns 1 level 1 air side, 2 level 1 soil side, 3 level 2 air side, 4 level 2 soil side
+// (column = 2 (level - 1) + face). A column outside 1..4 raises ERangeError.
+double WallMRd(int32_t PileId, int32_t Column);
+double WallNRd(int32_t PileId, int32_t Column);
 
 // The raw extremes of the result graphs; callers widen them as their graphs need.
 void GetNMCurveLimits(int32_t PileId, double& Xmin, double& Xmax, double& Ymin, double& Ymax);
