@@ -155,6 +155,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   ProjFrame = ui->ProjFrame;
   CreateMenusAndActions();
   ConnectHandlers();
+  SetUpLoadFields();
   FormCreate();
 }
 
@@ -539,22 +540,15 @@ void TMainForm::FillSelectionBoxes() {
   FillFrameBox(PileFrame, "BarDiameterCboBox", GetBarSizeNameList());
 }
 
-// What needs the parts of the program that are not built yet: the design file (open, save),
-// the section table's Excel file, the database editors, the graph modes of the first result
-// page and the design loads.
+// What needs the parts of the program that are not built yet: the design file (open, save)
+// and the database editors.
 void TMainForm::DisableLaterActions() {
   for (QAction* a :
-       {ui->OpenAction, ui->SaveAction, ui->ExcelAction, ui->SaveCostsAction, ui->EditVXlPiles,
-        ui->EditVYlPiles, ui->EditPileStrengths, ui->EditArcelor, ui->EditHoeschZ,
-        ui->EditHoeschU, ui->EditVitkovice, ui->EditAnshanZizhu, ui->EditEmiratesSteel,
-        ui->EditSheetStrengths, ui->EditBarSize, ui->EditBarStrength, ui->EditConcrete,
-        ui->CapasityAction2, ui->CapasityAction3, ui->ConcStressAction})
+       {ui->OpenAction, ui->SaveAction, ui->SaveCostsAction, ui->EditVXlPiles, ui->EditVYlPiles,
+        ui->EditPileStrengths, ui->EditArcelor, ui->EditHoeschZ, ui->EditHoeschU,
+        ui->EditVitkovice, ui->EditAnshanZizhu, ui->EditEmiratesSteel, ui->EditSheetStrengths,
+        ui->EditBarSize, ui->EditBarStrength, ui->EditConcrete})
     a->setEnabled(false);
-  for (QWidget* w : {static_cast<QWidget*>(ui->GiveNChkBoxLevel1),
-                     static_cast<QWidget*>(ui->GiveMChkBoxLevel1),
-                     static_cast<QWidget*>(ui->GiveNChkBoxLevel2),
-                     static_cast<QWidget*>(ui->GiveMChkBoxLevel2)})
-    w->setEnabled(false);
 }
 
 // ---- Pages and frames -------------------------------------------------------------------------

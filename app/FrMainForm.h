@@ -170,8 +170,24 @@ class TMainForm : public QMainWindow {
   void OpenActionExecute(QObject* Sender);
   void SaveActionExecute(QObject* Sender);
   void ExitActionExecute(QObject* Sender);
+
+  // ---- Design loads (FrMainFormLoads.cpp) ----------------------------------------------------
   // The design-load tool bars for a graph mode of the first result page.
   void UpdateLoadToolBars(int GraphMode);
+  // The exit of the six load fields.
+  void NMInput(QObject* Sender);
+  // Reads the load fields into the model, colours each by its limits and checks the loads on
+  // the interaction curves, colouring the field of a load they cannot carry.
+  void CheckLoadInput();
+  void GiveNChkBoxLevel1Click(QObject* Sender);
+  void GiveNChkBoxLevel2Click(QObject* Sender);
+  void GiveMChkBoxLevel1Click(QObject* Sender);
+  void GiveMChkBoxLevel2Click(QObject* Sender);
+  void SetGiveMoment(int Level, bool On);
+  void SetGiveNormalForce(int Level, bool On);
+  void ResetMoment(int Level);
+  void ResetNormalForce(int Level);
+  void ShowShearFields(bool Visible);
 
   // ---- Settings and closing ------------------------------------------------------------------
   void MoveIniToUserFolder();
@@ -205,6 +221,8 @@ class TMainForm : public QMainWindow {
  private:
   void CreateMenusAndActions();
   void ConnectHandlers();
+  // The ranges of the load fields and their handlers.
+  void SetUpLoadFields();
   void SetActionTags();
   void FillSelectionBoxes();
   void ApplyTexts();

@@ -289,11 +289,6 @@ void TMainForm::CapasityActionExecute(QObject* Sender) {
   UpdateLoadToolBars(Tag(Sender));
 }
 
-void TMainForm::UpdateLoadToolBars(int GraphMode) {
-  // The design-load tool bars of the results page come with the design loads.
-  (void)GraphMode;
-}
-
 void TMainForm::TopWallCapRdBtnClick(QObject* Sender) {
   DesignModel.SectionPageLevel = Tag(Sender);
   Res2Frame->UpdateTable();

@@ -1,7 +1,414 @@
 #include "FrResFrame2.h"
 
+#include <QLabel>
+#include <charconv>
+#include <cmath>
+
+#include "CoordBox.h"
+#include "ErrorUni.h"
+#include "FileDialogs.h"
+#include "FrMainForm.h"
+#include "FrResFrame1.h"
+#include "KnownFolders.h"
+#include "NumberText.h"
+#include "PictureField.h"
+#include "ProductLists.h"
+#include "SpinButtons.h"
+#include "VivuzDraw.h"
+#include "VivuzKapJayk.h"
+#include "VivuzMuut.h"
+#include "XlsWorkbook.h"
+#include "ui_FrResFrame2.h"
+
 namespace korvalinjari {
 
-TRes2Frame::TRes2Frame(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+constexpr int kColumns = 5;
+constexpr int kHeaderRows = 3;
+constexpr int kFixedColWidth = 40;
+constexpr int kColWidth = 70;
+constexpr double kStrainStep = 0.1;
+
+// Marks of the selected curve point and of the custom point.
+constexpr TColor SelectedPointColor = 0x000080;
+constexpr TColor UserPointColor = 0xFF0000;
+// Backgrounds of the data rows: plain points on odd and even rows, points of the strain table.
+constexpr TColor OddRowColor = 0xFFFFFF;
+constexpr TColor EvenRowColor = 0xFFFFF0;
+constexpr TColor TablePointColor = 0xC0DCC0;
+
+const char* const kHeaders[kColumns] = {" ", "EpsTop", "EpsBottom", "Nd", "Md"};
+const char* const kUnits[kColumns] = {" ", "o/oo", "o/oo", "kN/m", "kNm/m"};
+// The unit row as the screen shows it.
+const char* const kShownUnits[kColumns] = {" ", "o/oo", "o/oo", "kN", "kNm"};
+
+bool IsStrainTablePoint(const TCapacityCurvePoint& p) {
+  return p.PointMode >= 1 && p.PointMode <= 10;
+}
+
+std::string OverwriteQuestion(const std::string& file) {
+  return InterfaceLanq == LanqFinnish
+             ? "Tiedosto " + file + " on jo olemassa.\rKorvataanko se?"
+             : "The file " + file + " already exists.\rDo you want to replace it?";
+}
+
+std::string WriteFailedText(const std::string& file, const std::string& reason) {
+  return InterfaceLanq == LanqFinnish
+             ? "Kapasiteettitaulukkoa ei voitu tallentaa tiedostoon " + file + ":\r" + reason
+             : "The capacity table could not be saved to the file " + file + ":\r" + reason;
+}
+
+}  // namespace
+
+TRes2Frame::TRes2Frame(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TRes2Frame>()) {
+  ui->setupUi(this);
+  SetUpResultGraph(*ui->CapasityBox);
+  ui->CapasityBox->OnPaint = [this](QObject* sender) { CapasityBoxPaint(sender); };
+  ui->CapasityBox->SetOnGetXLabel(
+      [this](QObject* s, double d, std::string& l) { CapasityBoxGetXLabel(s, d, l); });
+  ui->CapasityBox->SetOnGetYLabel(
+      [this](QObject* s, double d, std::string& l) { CapasityBoxGetYLabel(s, d, l); });
+
+  TColumnGrid& grid = *ui->ExcelGrid;
+  grid.SetColCount(kColumns);
+  grid.SetRowCount(kHeaderRows + 1);
+  grid.SetFixedRows(kHeaderRows);
+  grid.SetFixedCols(1);
+  grid.SetDefaultRowHeight(20);
+  grid.SetColWidth(0, kFixedColWidth);
+  for (int col = 0; col < kColumns; ++col) {
+    if (col >= 1) grid.SetColWidth(col, kColWidth);
+    grid.SetColAlignment(col, TA_CENTER);
+  }
+  grid.MergeCells(1, 0, grid.ColCount() - 1);
+  grid.OnDrawCell = [this](QObject* s, int col, int row, const TRect& r, TGridDrawState state) {
+    ExcelGridDrawCell(s, col, row, r, state);
+  };
+  grid.OnRowChanging = [this](QObject* s, int oldRow, int newRow, bool& allow) {
+    ExcelGridRowChanging(s, oldRow, newRow, allow);
+  };
+  ui->LeftPanel->setFixedWidth(grid.ColWidth(0) + 4 * grid.ColWidth(1) + 40);
+
+  for (TPictureField* field : {ui->EpsTopFld, ui->EpsBotFld}) {
+    field->SetDataType(TPictureFieldType::Float);
+    field->SetPictureMask("###.#####");
+    field->SetRangeLo("-9999");
+    field->SetRangeHi("9999");
+  }
+  SetTag(ui->RzTBSpinBtn, 0);
+  SetTag(ui->RzTSpinBtn, 1);
+  SetTag(ui->RzBSpinBtn, 2);
+  SetTag(ui->CalcBtn1, 1);
+  for (TSpinButtons* spin : {ui->RzTBSpinBtn, ui->RzTSpinBtn, ui->RzBSpinBtn}) {
+    connect(spin, &TSpinButtons::DownLeftClick, this,
+            [this](QObject* sender) { RzTSpinBtnDownLeftClick(sender); });
+    connect(spin, &TSpinButtons::UpRightClick, this,
+            [this](QObject* sender) { RzTSpinBtnUpRightClick(sender); });
+  }
+  connect(ui->CalcBtn1, &QPushButton::clicked, this, [this] { CalcBtn1Click(ui->CalcBtn1); });
+  ShowStrainFields();
+}
+
+TRes2Frame::~TRes2Frame() = default;
+
+const TCapacityCurve& TRes2Frame::CurrentCurve() const {
+  const TDesignModel& m = DesignModel;
+  return CapacityCurveLists[1][FPileId][m.SectionPageLevel][m.SectionPageFace];
+}
+
+// ---- The table ----------------------------------------------------------------------------------
+
+void TRes2Frame::UpdateValues() {
+  const TDesignModel& m = DesignModel;
+  // 1.
+  FRowIndex = -1;
+  if (m.WallType == WallTypeZavezErod || m.WallType == WallTypeVYPileWall)
+    FPileId = 1;
+  else if (m.WallType == WallTypeZigZagWall)
+    FPileId = 3;
+  ui->BottomPanel->setVisible(m.WallType == WallTypeZigZagWall);
+  // 2.
+  const TCapacityCurve& curve = CurrentCurve();
+  TColumnGrid& grid = *ui->ExcelGrid;
+  grid.SetRowCount(kHeaderRows + (curve.empty() ? 1 : static_cast<int>(curve.size())));
+  // 3.
+  SetTableTitle();
+  SetTableHeaders();
+  FillTableRows();
+  ScalePictures();
+  // 4. The last point becomes the selected one.
+  const int last = grid.RowCount() - 1;
+  grid.SelectCell(3, last);
+  bool allow = true;
+  ExcelGridRowChanging(&grid, grid.Row(), last, allow);
+}
+
+void TRes2Frame::UpdateTable() {
+  UpdateValues();
+  bool allow = true;
+  ExcelGridRowChanging(nullptr, ui->ExcelGrid->Row(), ui->ExcelGrid->Row(), allow);
+}
+
+void TRes2Frame::SetTableTitle() {
+  TColumnGrid& grid = *ui->ExcelGrid;
+  grid.SetCell(0, 0, " ");
+  grid.SetCell(1, 0, UIText(DesignModel.SectionPageLevel == 1 ? 380 : 381));
+}
+
+void TRes2Frame::SetTableHeaders() {
+  for (int col = 0; col < kColumns; ++col) {
+    ui->ExcelGrid->SetCell(col, 1, kHeaders[col]);
+    ui->ExcelGrid->SetCell(col, 2, kUnits[col]);
+  }
+}
+
+void TRes2Frame::FillTableRows() {
+  TColumnGrid& grid = *ui->ExcelGrid;
+  const TCapacityCurve& curve = CurrentCurve();
+  for (int row = kHeaderRows; row < grid.RowCount(); ++row) {
+    grid.SetCell(0, row, std::to_string(row - 2));
+    if (curve.empty()) {
+      for (int col = 1; col < kColumns; ++col)
+        grid.SetCell(col, row, "");
+      continue;
+    }
+    const TCapacityCurvePoint& p = curve.at(static_cast<std::size_t>(row - kHeaderRows));
+    grid.SetCell(1, row, FloatToFixedText(1, 5, p.EpsTopY));
+    grid.SetCell(2, row, FloatToFixedText(1, 5, p.EpsBotY));
+    grid.SetCell(3, row, FloatToFixedText(1, 2, p.N));
+    grid.SetCell(4, row, FloatToFixedText(1, 2, p.Mx));
+  }
+}
+
+void TRes2Frame::ExcelGridRowChanging(QObject* Sender, int OldRow, int NewRow, bool& Allow) {
+  (void)OldRow;
+  Allow = true;
+  const TCapacityCurve& curve = CurrentCurve();
+  if (curve.empty()) return;
+  if (Sender != nullptr) FRowIndex = NewRow - kHeaderRows;
+  if (FRowIndex < 0 || static_cast<std::size_t>(FRowIndex) >= curve.size())
+    RaiseRangeError("Capacity curve point");
+  const TCapacityCurvePoint& p = curve[static_cast<std::size_t>(FRowIndex)];
+  FNuk = p.N;
+  FMuXk = p.Mx;
+  FMuYk = p.My;
+  // The strains of the section's edges about its middle.
+  const double mid = (p.EpsLefX + p.EpsRigX) / 2;
+  const double half = (p.EpsBotY - p.EpsTopY) / 2;
+  EpsTop = mid - half;
+  EpsBot = mid + half;
+  ShowStrainFields();
+  if (DesignModel.WallType == WallTypeZigZagWall) {
+    const auto strain = [](double v) { return FloatToFixedText(1, 5, v); };
+    ui->EpsTopPileFld->setText(
+        QString::fromStdString(strain(p.EpsTopY) + "/" + strain(p.EpsLefX) + " \u2030"));
+    ui->EpsBotPileFld->setText(
+        QString::fromStdString(strain(p.EpsRigX) + "/" + strain(p.EpsBotY) + " \u2030"));
+  }
+  ui->CapasityBox->Invalidate();
+}
+
+void TRes2Frame::ExcelGridDrawCell(QObject* Sender, int ACol, int ARow, const TRect& Rect,
+                                   TGridDrawState State) {
+  (void)Sender;
+  TColumnGrid& grid = *ui->ExcelGrid;
+  TCanvas& c = grid.Canvas();
+  const TColor brush = c.Brush.Color;
+  const TCapacityCurve& curve = CurrentCurve();
+  const TCapacityCurvePoint* point = nullptr;
+  if (ARow >= kHeaderRows && static_cast<std::size_t>(ARow - kHeaderRows) < curve.size())
+    point = &curve[static_cast<std::size_t>(ARow - kHeaderRows)];
+  // 1. The background.
+  if (point != nullptr && ACol >= 1 && (State & gdSelected) == 0)
+    c.Brush.Color = IsStrainTablePoint(*point) ? TablePointColor
+                    : ARow % 2 == 1            ? OddRowColor
+                                               : EvenRowColor;
+  c.FillRect(Rect);
+  // 2. The text, centred one pixel below the top.
+  std::string text;
+  if (ARow == 0)
+    text = ACol == 1 ? grid.Cell(1, 0) : "";
+  else if (ARow == 1)
+    text = kHeaders[ACol];
+  else if (ARow == 2)
+    text = kShownUnits[ACol];
+  else if (ACol == 0)
+    text = std::to_string(ARow - 2) + (point != nullptr && IsStrainTablePoint(*point)
+                                           ? "/" + std::to_string(point->PointMode - 1)
+                                           : "");
+  else
+    text = grid.Cell(ACol, ARow);
+  TTextStateKeeper keep(c);
+  c.SetBkMode(TRANSPARENT);
+  c.SetTextAlign(TA_CENTER | TA_TOP);
+  c.TextOut((Rect.Left + Rect.Right) / 2, Rect.Top + 1, text);
+  // 3.
+  c.Brush.Color = brush;
+}
+
+void TRes2Frame::ExcelGridGetFloatFormat(QObject* Sender, int ACol, int ARow, bool& IsFloat,
+                                         std::string& FloatFormat) const {
+  (void)Sender, (void)FloatFormat;
+  IsFloat = ACol >= 1 && ARow >= kHeaderRows;
+}
+
+void TRes2Frame::GridExcelIOCellFormat(QObject* Sender, int GridCol, int GridRow,
+                                       std::string& Format) const {
+  (void)Sender;
+  if (GridRow < 2) return;
+  if (GridCol == 1 || GridCol == 2) Format = "0.00000";
+  if (GridCol == 3 || GridCol == 4) Format = "0.00";
+}
+
+// ---- The graph ----------------------------------------------------------------------------------
+
+void TRes2Frame::ScalePictures() {
+  const TDesignModel& m = DesignModel;
+  const int32_t L = m.SectionPageLevel, F = m.SectionPageFace;
+  // Every design code is scaled by its curves, also one the ribbon does not offer (a design
+  // file may carry one), as on the first result page.
+  const int32_t column = 2 * (L - 1) + F;
+  ui->CapasityBox->Axis->SetMaxMinValues(1.05 * m.CurveMaxMoment[1][FPileId][L][F],
+                                         1.05 * m.CurveMinMoment[1][FPileId][L][F],
+                                         1.05 * WallNRd(FPileId, column), 0);
+}
+
+void TRes2Frame::CapasityBoxPaint(QObject* Sender) {
+  (void)Sender;
+  const TDesignModel& m = DesignModel;
+  TCoordImage& image = *ui->CapasityBox->Axis;
+  DrawSectionCapacityCurve(image, 1, m.SectionPageLevel, m.SectionPageFace);
+  if (FRowIndex >= 0) DrawCapacityPointMark(image, SelectedPointColor, FNuk, FMuXk);
+  if (DrawUserPoint) DrawCapacityPointMark(image, UserPointColor, UserNuK, UserMuXk);
+}
+
+void TRes2Frame::CapasityBoxGetXLabel(QObject* Sender, double Divisor, std::string& LblStr) {
+  (void)Sender, (void)Divisor;
+  const int32_t code = DesignModel.DesignCode[1];
+  if (IsSelectableAnnexCode(code)) LblStr = "Mu  [kNm/m]";
+}
+
+void TRes2Frame::CapasityBoxGetYLabel(QObject* Sender, double Divisor, std::string& LblStr) {
+  (void)Sender;
+  LblStr = RoundToDecimals(2, Divisor - 1) != 0 ? "Nu  [MN/m]" : "Nu  [kN/m]";
+}
+
+void TRes2Frame::ChangePictureColors() {
+  ApplyResultGraphColors(*ui->CapasityBox);
+  if (isVisible()) ui->CapasityBox->Invalidate();
+}
+
+void TRes2Frame::UpdateCustomCapPointVisibility() {
+  ui->CustomCapPointPnl->setVisible((UserGroupFlags & 3) != 0);
+}
+
+// ---- The custom strain point --------------------------------------------------------------------
+
+void TRes2Frame::ReadStrainFields() {
+  if (ui->EpsTopFld->IsValid()) EpsTop = ui->EpsTopFld->AsFloat();
+  if (ui->EpsBotFld->IsValid()) EpsBot = ui->EpsBotFld->AsFloat();
+}
+
+void TRes2Frame::ShowStrainFields() {
+  ui->EpsTopFld->SetAsFloat(EpsTop);
+  ui->EpsBotFld->SetAsFloat(EpsBot);
+}
+
+void TRes2Frame::CalcBtn1Click(QObject* Sender) {
+  (void)Sender;
+  const TDesignModel& m = DesignModel;
+  // 1.
+  ui->NukFld->setText(QStringLiteral("- "));
+  ui->MuXkFld->setText(QStringLiteral("- "));
+  ui->CustomCapPointPnl->repaint();
+  // 2.
+  ReadStrainFields();
+  // 3. The compressed edge of the face first, on the section of the page's level: the section
+  // object holds whatever the last calculation loaded into it (the lower level after a run of
+  // the whole wall).
+  const int32_t level = m.SectionPageLevel, face = m.SectionPageFace;
+  if (face == 1 || face == 2) LoadKapJaykFromModel(1, level, m.TubeClass[level]);
+  if (face == 1)
+    CalcForcesAtEdgeStrains(FPileId, level, face, EpsTop, EpsBot, UserNuK, UserMuXk);
+  else if (face == 2)
+    CalcForcesAtEdgeStrains(FPileId, level, face, EpsBot, EpsTop, UserNuK, UserMuXk);
+  // 4.
+  ui->NukFld->setText(QString::fromStdString(FloatToFixedText(1, 2, UserNuK)));
+  ui->MuXkFld->setText(QString::fromStdString(FloatToFixedText(1, 2, UserMuXk)));
+  DrawUserPoint = true;
+  ui->CapasityBox->Invalidate();
+}
+
+void TRes2Frame::StepStrains(QObject* Sender, double Step) {
+  ReadStrainFields();
+  const int tag = Tag(Sender);
+  if (tag == 0 || tag == 1) EpsTop += Step;
+  if (tag == 0 || tag == 2) EpsBot += Step;
+  ShowStrainFields();
+  DrawUserPoint = false;
+  ui->CapasityBox->Invalidate();
+}
+
+void TRes2Frame::RzTSpinBtnDownLeftClick(QObject* Sender) {
+  StepStrains(Sender, -kStrainStep);
+}
+
+void TRes2Frame::RzTSpinBtnUpRightClick(QObject* Sender) {
+  StepStrains(Sender, kStrainStep);
+}
+
+// ---- The Excel file -----------------------------------------------------------------------------
+
+TXlsWorkbook TRes2Frame::ExcelWorkbook() const {
+  const TColumnGrid& grid = *ui->ExcelGrid;
+  TXlsWorkbook book;
+  for (int row = 0; row < grid.RowCount(); ++row)
+    for (int col = 0; col < grid.ColCount(); ++col) {
+      const int span = grid.MergedSpan(col, row);
+      if (span > 1) book.Merge(row, col, row, col + span - 1);
+      const std::string& text = grid.Cell(col, row);
+      if (text.empty()) continue;
+      bool isFloat = false;
+      std::string floatFormat, format;
+      ExcelGridGetFloatFormat(ui->ExcelGrid, col, row, isFloat, floatFormat);
+      GridExcelIOCellFormat(ui->ExcelGrid, col, row, format);
+      double value = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (isFloat && error == std::errc() && end == text.data() + text.size())
+        book.SetNumber(row, col, value, format);
+      else
+        book.SetText(row, col, text);
+    }
+  return book;
+}
+
+void TRes2Frame::SaveExcelFile() {
+  const TDesignModel& m = DesignModel;
+  // 1.
+  const std::string proposed =
+      m.CurrentFileName == "-" ? "Noname.xls" : ChangeFileExt(m.CurrentFileName, ".xls");
+  // 2.
+  TFileDialogRequest request;
+  request.Title = UIText(382);
+  request.Filter = FormatMessageText(UIText(383), {"xls"});
+  request.FileName = proposed;
+  request.DefaultExt = "xls";
+  request.Owner = this;
+  // 3.
+  const std::optional<std::string> chosen = ExecuteSaveDialog(request);
+  if (!chosen) return;
+  if (FileExists(*chosen) && ShowAppMessage(OverwriteQuestion(*chosen), mtConfirmation,
+                                            Btn(mbYes) | Btn(mbNo), 0) != mrYes)
+    return;
+  try {
+    ExcelWorkbook().SaveToFile(*chosen);
+  } catch (const EInOutError& e) {
+    ShowAppMessage(WriteFailedText(*chosen, e.what()), mtError, Btn(mbOK), 0);
+    return;
+  }
+  // 5.
+  ShowAppMessage(UIText(384) + "\r" + *chosen, mtInformation, Btn(mbOK), 0);
+}
 
 }  // namespace korvalinjari

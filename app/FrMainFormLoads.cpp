@@ -1,0 +1,231 @@
+// The design loads of the results page: the shear force, axial force and moment of each wall
+// level typed into the ribbon, kept in the design model, each field coloured by whether the
+// wall carries its load, and the check of the loads on the interaction curves.
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+
+#include "FrMainForm.h"
+#include "FrResFrame1.h"
+#include "PictureField.h"
+#include "VivuzCalc.h"
+#include "VivuzDraw.h"
+#include "VivuzMuut.h"
+#include "ui_FrMainForm.h"
+
+namespace korvalinjari {
+
+namespace {
+
+// A load outside the limits of the wall.
+const QColor kLoadOutsideColor(255, 255, 0);
+
+struct TLoadFields {
+  TPictureField* V;
+  TPictureField* N;
+  TPictureField* M;
+  QCheckBox* GiveN;
+  QCheckBox* GiveM;
+};
+
+TLoadFields LoadFields(Ui::TMainForm& u, int level) {
+  if (level == 1)
+    return {u.VedLevel1Fld, u.NedLevel1Fld, u.MedLevel1Fld, u.GiveNChkBoxLevel1,
+            u.GiveMChkBoxLevel1};
+  return {u.VedLevel2Fld, u.NedLevel2Fld, u.MedLevel2Fld, u.GiveNChkBoxLevel2, u.GiveMChkBoxLevel2};
+}
+
+// The window colour for a load within its limits, yellow for one outside them.
+void ColorLoadField(TPictureField* field, bool within) {
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base,
+                   within ? QGuiApplication::palette().color(QPalette::Base) : kLoadOutsideColor);
+  field->setPalette(palette);
+}
+
+// The field's number; a field whose contents it refuses leaves the value as it is.
+double FieldValue(const TPictureField* field, double value) {
+  return field->IsValid() ? field->AsFloat() : value;
+}
+
+}  // namespace
+
+void TMainForm::SetUpLoadFields() {
+  for (int level = 1; level <= 2; ++level) {
+    const TLoadFields f = LoadFields(*ui, level);
+    const std::pair<TPictureField*, std::array<const char*, 2>> ranges[] = {
+        {f.V, {"0", "20000"}}, {f.N, {"1", "20000"}}, {f.M, {"-20000", "20000"}}};
+    for (const auto& [field, range] : ranges) {
+      field->SetDataType(TPictureFieldType::Float);
+      field->SetPictureMask("##############");
+      field->SetRangeLo(range[0]);
+      field->SetRangeHi(range[1]);
+      connect(field, &TPictureField::AfterExit, this, &TMainForm::NMInput);
+    }
+    connect(f.GiveN, &QCheckBox::toggled, this, [this, level, box = f.GiveN] {
+      level == 1 ? GiveNChkBoxLevel1Click(box) : GiveNChkBoxLevel2Click(box);
+    });
+    connect(f.GiveM, &QCheckBox::toggled, this, [this, level, box = f.GiveM] {
+      level == 1 ? GiveMChkBoxLevel1Click(box) : GiveMChkBoxLevel2Click(box);
+    });
+  }
+}
+
+void TMainForm::UpdateLoadToolBars(int GraphMode) {
+  const TDesignModel& m = DesignModel;
+  // 1.
+  if (GraphMode != 1) {
+    ui->MNVToolBarLevel1->hide();
+    ui->MNVToolBarLevel2->hide();
+    return;
+  }
+  // 2.
+  if (m.WallType == WallTypeZigZagWall) return;
+  // 3.
+  ui->MNVToolBarLevel1->show();
+  ui->MNVToolBarLevel2->show();
+  // 4.-5. A concrete-filled pile takes no shear force here: its fields are hidden and hold 0.
+  const bool concrete = HasConcreteFill();
+  ShowShearFields(!concrete);
+  for (int level = 1; level <= 2; ++level) {
+    const TLoadFields f = LoadFields(*ui, level);
+    const TLevelLoad& load = m.LevelLoads[level];
+    f.V->SetAsFloat(concrete ? 0.0 : load.V);
+    // The axial forces and moments come from the model for every fill, so that checking them
+    // never replaces the loads of the design with what the fields showed before.
+    f.N->SetAsFloat(load.N);
+    f.M->SetAsFloat(load.M);
+    f.GiveN->setChecked(load.ShowN);
+    f.GiveM->setChecked(load.ShowM);
+    f.N->setEnabled(f.GiveN->isChecked());
+    f.M->setEnabled(f.GiveM->isChecked());
+  }
+  // 6.
+  CheckLoadInput();
+}
+
+void TMainForm::NMInput(QObject* Sender) {
+  (void)Sender;
+  CheckLoadInput();
+}
+
+void TMainForm::CheckLoadInput() {
+  TDesignModel& m = DesignModel;
+  if (m.WallType == WallTypeZigZagWall) return;
+  const auto before = m.LevelLoads;
+  for (int level = 1; level <= 2; ++level) {
+    const TLoadFields f = LoadFields(*ui, level);
+    TLevelLoad& load = m.LevelLoads[level];
+    // 1.
+    load.V = FieldValue(f.V, load.V);
+    load.N = FieldValue(f.N, load.N);
+    load.M = FieldValue(f.M, load.M);
+    // 2. The axial force below the air side's resistance of the level.
+    const int air = 2 * level - 1, soil = 2 * level;
+    bool within = true;
+    if (load.ShowN)
+      within = 0 <= load.N && load.N < WallNRd(1, air);
+    else
+      load.N = 1;
+    ColorLoadField(f.N, within);
+    // 3. A negative moment is bounded by the soil side's resistance.
+    within = true;
+    if (load.ShowM)
+      within = WallMRd(1, soil) <= load.M && load.M <= WallMRd(1, air);
+    else
+      load.M = 1;
+    ColorLoadField(f.M, within);
+    // 4. An undefined shear resistance carries nothing.
+    ColorLoadField(f.V, 0 <= load.V && load.V <= GetLevelShearCapacity(level, m.FillType));
+  }
+  if (m.LevelLoads != before) MarkModelChanged(nullptr);
+  // 5.-6. The field of each load the interaction curves cannot carry.
+  try {
+    CheckDesignLoadsOnCurves();
+  } catch (const EAssertionFailed& e) {
+    const std::string message = e.Message();
+    bool found = false;
+    for (int level = 1; level <= 2; ++level) {
+      const TLoadFields f = LoadFields(*ui, level);
+      const std::pair<const char*, TPictureField*> loads[] = {
+          {"M is too large", f.M}, {"N is too large", f.N}, {"V is too large", f.V}};
+      for (const auto& [text, field] : loads)
+        if (message.find(text + std::to_string(level)) != std::string::npos) {
+          ColorLoadField(field, false);
+          found = true;
+        }
+    }
+    if (!found) throw;
+  }
+  // 7.
+  if (ui->Capacity3Btn->isChecked()) Res1Frame->SetGraphMode(1);
+}
+
+namespace {
+
+// A give box whose state differs from the model's flag changes the flag.
+void GiveLoadClick(TMainForm& form, QObject* sender, QCheckBox* box, int level, bool moment) {
+  if (sender != box) return;
+  const TLevelLoad& load = DesignModel.LevelLoads[level];
+  const bool given = moment ? load.ShowM : load.ShowN;
+  if (box->isChecked() == given) return;
+  if (moment)
+    form.SetGiveMoment(level, box->isChecked());
+  else
+    form.SetGiveNormalForce(level, box->isChecked());
+}
+
+}  // namespace
+
+void TMainForm::GiveNChkBoxLevel1Click(QObject* Sender) {
+  GiveLoadClick(*this, Sender, ui->GiveNChkBoxLevel1, 1, false);
+}
+
+void TMainForm::GiveNChkBoxLevel2Click(QObject* Sender) {
+  GiveLoadClick(*this, Sender, ui->GiveNChkBoxLevel2, 2, false);
+}
+
+void TMainForm::GiveMChkBoxLevel1Click(QObject* Sender) {
+  GiveLoadClick(*this, Sender, ui->GiveMChkBoxLevel1, 1, true);
+}
+
+void TMainForm::GiveMChkBoxLevel2Click(QObject* Sender) {
+  GiveLoadClick(*this, Sender, ui->GiveMChkBoxLevel2, 2, true);
+}
+
+void TMainForm::SetGiveMoment(int Level, bool On) {
+  LoadFields(*ui, Level).M->setEnabled(On);
+  DesignModel.LevelLoads[Level].ShowM = On;
+  MarkModelChanged(nullptr);
+  ResetMoment(Level);
+  CheckLoadInput();
+}
+
+void TMainForm::SetGiveNormalForce(int Level, bool On) {
+  LoadFields(*ui, Level).N->setEnabled(On);
+  DesignModel.LevelLoads[Level].ShowN = On;
+  MarkModelChanged(nullptr);
+  ResetNormalForce(Level);
+  CheckLoadInput();
+}
+
+void TMainForm::ResetMoment(int Level) {
+  DesignModel.LevelLoads[Level].M = 1.0;
+  LoadFields(*ui, Level).M->SetAsFloat(1.0);
+}
+
+void TMainForm::ResetNormalForce(int Level) {
+  DesignModel.LevelLoads[Level].N = 1.0;
+  LoadFields(*ui, Level).N->SetAsFloat(1.0);
+}
+
+void TMainForm::ShowShearFields(bool Visible) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(ui->VedLevel1Fld), static_cast<QWidget*>(ui->VedLevel1Lbl1),
+        static_cast<QWidget*>(ui->VedLevel1Lbl2), static_cast<QWidget*>(ui->VedLevel2Fld),
+        static_cast<QWidget*>(ui->VedLevel2Lbl1), static_cast<QWidget*>(ui->VedLevel2Lbl2)})
+    w->setVisible(Visible);
+}
+
+}  // namespace korvalinjari

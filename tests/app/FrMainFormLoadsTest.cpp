@@ -1,0 +1,185 @@
+// The design loads on the results page: typed into the ribbon, kept in the design model,
+// coloured yellow where the wall cannot carry them, and checked on the interaction curves.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+#include "PictureField.h"
+#include "ResultPagesFixture.h"
+#include "VivuzDraw.h"
+
+namespace korvalinjari {
+namespace {
+
+const QColor kYellow(255, 255, 0);
+
+class MainFormLoadsTest : public test::ResultPagesFixture {
+ protected:
+  // The results page with the interaction graph, as the engineer opens it.
+  void OpenInteraction() {
+    OpenPage(3);
+    Ui().CapasityAction3->trigger();
+  }
+  static bool Yellow(const TPictureField* field) {
+    return field->palette().color(QPalette::Base) == kYellow;
+  }
+  // The yellow fields of both levels as "V N M | V N M", 1 for yellow.
+  std::string Colours() const {
+    std::string s;
+    for (const TPictureField* f : {Ui().VedLevel1Fld, Ui().NedLevel1Fld, Ui().MedLevel1Fld})
+      s += Yellow(f) ? "1" : "0";
+    s += "|";
+    for (const TPictureField* f : {Ui().VedLevel2Fld, Ui().NedLevel2Fld, Ui().MedLevel2Fld})
+      s += Yellow(f) ? "1" : "0";
+    return s;
+  }
+  static void Type(TPictureField* field, double value) {
+    field->SetAsFloat(value);
+    field->setModified(true);
+    field->DoExit();
+  }
+};
+
+// Each load against its own limit, then against the curves reduced for the shear force.
+TEST_F(MainFormLoadsTest, LoadsOutsideTheirLimitsAreMarked) {
+  Compute("Type1Empty");
+  OpenInteraction();
+  ASSERT_TRUE(Ui().MNVToolBarLevel1->isVisible());
+  TDesignModel& m = DesignModel;
+  // The fields take whole numbers: resistances of whole kN/m and kNm/m, so that a load can
+  // equal them.
+  double& NRd1 = m.CurveMaxAxialForce[1][1][1][1];
+  double& MRd1 = m.MomentAtZeroAxial[1][1][1][1];
+  double& MRd1Soil = m.MomentAtZeroAxial[1][1][1][2];
+  NRd1 = std::floor(NRd1);
+  MRd1 = std::floor(MRd1);
+  MRd1Soil = std::ceil(MRd1Soil);
+  ASSERT_EQ(WallNRd(1, 1), NRd1);
+  ASSERT_EQ(WallMRd(1, 2), MRd1Soil);
+  const double VRd1 = GetLevelShearCapacity(1, FillNone), MRd2 = WallMRd(1, 3);
+  struct TCase {
+    const char* Name;
+    double V1, N1, M1, M2;
+    const char* Colours;
+  } cases[] = {
+      {"within", 10, 100, 100, 100, "000|000"},
+      // An axial force equal to the resistance is outside, a moment equal to one is within.
+      {"N = NRd", 10, NRd1, 100, 100, "010|000"},
+      {"M = MRd", 10, 100, MRd1, 100, "000|000"},
+      {"M = soil MRd", 10, 100, MRd1Soil, 100, "000|000"},
+      {"M below soil MRd", 10, 100, MRd1Soil - 1, 100, "001|000"},
+      {"V beyond VRd", std::ceil(VRd1) + 1, 100, 100, 100, "100|000"},
+      // The shear force reduces the curves: an axial force the section carries is too large.
+      {"N on the reduced curve", std::round(0.9 * VRd1), std::round(0.9 * NRd1), 100, 100,
+       "010|000"},
+      // "M is too large2" marks the moment of level 2 only.
+      {"M of level 2", 10, 100, 100, std::round(3 * MRd2), "000|001"},
+  };
+  for (const TCase& c : cases) {
+    Type(Ui().VedLevel1Fld, c.V1);
+    Type(Ui().NedLevel1Fld, c.N1);
+    Type(Ui().MedLevel1Fld, c.M1);
+    Type(Ui().MedLevel2Fld, c.M2);
+    EXPECT_EQ(Colours(), c.Colours) << c.Name;
+    EXPECT_EQ(m.LevelLoads[1].V, c.V1) << c.Name;
+    EXPECT_EQ(m.LevelLoads[1].N, c.N1) << c.Name;
+    EXPECT_EQ(m.LevelLoads[2].M, c.M2) << c.Name;
+  }
+  // A typed load is a change of the design, and the interaction graph is redrawn with it.
+  EXPECT_TRUE(m.ModelChanged);
+  EXPECT_EQ(Res1().GraphMode(), 1);
+  EXPECT_EQ(m.DesignPointsAtAxialForce[1][1].Yk, 100);
+}
+
+// An undefined shear resistance carries nothing.
+TEST_F(MainFormLoadsTest, AnUndefinedShearResistanceIsOutsideTheLimits) {
+  Compute("Type1Empty");
+  OpenInteraction();
+  DesignModel.PlasticShearResistance[1] = std::numeric_limits<double>::quiet_NaN();
+  DesignModel.Class4ShearResistance[1] = std::numeric_limits<double>::quiet_NaN();
+  Type(Ui().VedLevel1Fld, 0);
+  EXPECT_TRUE(Yellow(Ui().VedLevel1Fld));
+}
+
+TEST_F(MainFormLoadsTest, AnAxialForceNotGivenIsOne) {
+  Compute("Type1Empty");
+  OpenInteraction();
+  TDesignModel& m = DesignModel;
+  Type(Ui().NedLevel1Fld, 500);
+  EXPECT_EQ(m.LevelLoads[1].N, 500);
+  QTest::mouseClick(Ui().GiveNChkBoxLevel1, Qt::LeftButton);
+  EXPECT_FALSE(m.LevelLoads[1].ShowN);
+  EXPECT_FALSE(Ui().NedLevel1Fld->isEnabled());
+  EXPECT_EQ(m.LevelLoads[1].N, 1);
+  EXPECT_EQ(Ui().NedLevel1Fld->text(), "1");
+  Ui().NedLevel1Fld->setText("700");
+  Form->CheckLoadInput();
+  EXPECT_EQ(m.LevelLoads[1].N, 1);
+  QTest::mouseClick(Ui().GiveNChkBoxLevel1, Qt::LeftButton);
+  EXPECT_TRUE(m.LevelLoads[1].ShowN);
+  EXPECT_TRUE(Ui().NedLevel1Fld->isEnabled());
+  EXPECT_EQ(m.LevelLoads[1].N, 1);
+  EXPECT_EQ(Ui().NedLevel1Fld->text(), "1");
+  // The moment likewise; setting the boxes from the model changes nothing.
+  QTest::mouseClick(Ui().GiveMChkBoxLevel2, Qt::LeftButton);
+  EXPECT_FALSE(m.LevelLoads[2].ShowM);
+  m.LevelLoads[2].M = 123;
+  Form->UpdateLoadToolBars(1);
+  EXPECT_EQ(m.LevelLoads[2].M, 1);
+  EXPECT_FALSE(Ui().MedLevel2Fld->isEnabled());
+}
+
+// A concrete-filled pile takes no shear force on this page; the loads it has keep their values.
+TEST_F(MainFormLoadsTest, AConcreteFilledPileHidesItsShearForces) {
+  Compute("Type1Concrete", [](TDesignModel& m) {
+    m.LevelLoads[1] = {50, 600, 120, true, true};
+    m.LevelLoads[2] = {40, 300, -80, false, true};  // the moment not given
+  });
+  OpenInteraction();
+  const TDesignModel& m = DesignModel;
+  EXPECT_FALSE(Ui().VedLevel1Fld->isVisible());
+  EXPECT_FALSE(Ui().VedLevel2Lbl1->isVisible());
+  EXPECT_EQ(m.LevelLoads[1].V, 0);
+  EXPECT_EQ(m.LevelLoads[2].V, 0);
+  EXPECT_EQ(m.LevelLoads[1].N, 600);
+  EXPECT_EQ(m.LevelLoads[1].M, 120);
+  EXPECT_EQ(m.LevelLoads[2].M, 1);  // not given
+  EXPECT_EQ(Ui().NedLevel2Fld->text(), "300");
+  EXPECT_FALSE(Ui().GiveMChkBoxLevel2->isChecked());
+}
+
+TEST_F(MainFormLoadsTest, TheToolBarsComeWithTheInteractionGraphOnly) {
+  Compute("Type1Empty");
+  OpenPage(3);
+  EXPECT_FALSE(Ui().MNVToolBarLevel1->isVisible());
+  Ui().CapasityAction3->trigger();
+  EXPECT_TRUE(Ui().MNVToolBarLevel1->isVisible());
+  EXPECT_TRUE(Ui().MNVToolBarLevel2->isVisible());
+  EXPECT_TRUE(Ui().VedLevel1Fld->isVisible());
+  Ui().ConcStressAction->trigger();
+  EXPECT_FALSE(Ui().MNVToolBarLevel1->isVisible());
+  EXPECT_EQ(Res1().GraphMode(), 2);
+  // A check outside the interaction graph leaves the graph mode.
+  Form->CheckLoadInput();
+  EXPECT_EQ(Res1().GraphMode(), 2);
+}
+
+// A zig-zag wall has no loads here: the tool bars stay as they are and typing changes nothing.
+TEST_F(MainFormLoadsTest, AZigZagWallTakesNoLoads) {
+  Compute("Type3Empty");
+  OpenPage(3);
+  Ui().CapasityAction3->trigger();
+  EXPECT_FALSE(Ui().MNVToolBarLevel1->isVisible());
+  const auto loads = DesignModel.LevelLoads;
+  Ui().MedLevel1Fld->setText("99999");
+  Ui().VedLevel1Fld->setText("5");
+  Form->CheckLoadInput();
+  EXPECT_EQ(DesignModel.LevelLoads, loads);
+  EXPECT_FALSE(Yellow(Ui().MedLevel1Fld));
+}
+
+}  // namespace
+}  // namespace korvalinjari

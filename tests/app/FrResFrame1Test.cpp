@@ -1,0 +1,398 @@
+// The first result page as the engineer reads it: the values of reference designs with their
+// units, the stiffness switch, the rows of the fills and wall types, the graph modes, and the
+// drawing routines of the material graphs on a recording device.
+#include "FrResFrame1.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cmath>
+#include <limits>
+
+#include "CoordBox.h"
+#include "NumberText.h"
+#include "PictureLabel.h"
+#include "ResultPagesFixture.h"
+#include "VivuzCalc.h"
+#include "VivuzDraw.h"
+
+namespace korvalinjari {
+namespace {
+
+std::string Text(const QLabel* label) {
+  return label->text().toStdString();
+}
+std::string Fixed(int decimals, double value) {
+  return FloatToFixedText(decimals, value);
+}
+
+class Res1FrameTest : public test::ResultPagesFixture {};
+
+// An empty pile: the tube's dimensions by hand (VYs800/12.5 over VYs800/10, air 2 mm, soil 1 mm
+// and inside 1 mm of corrosion, a sheet pile 600 mm and the E21 lock 50 mm wide), the rest
+// as the calculation left it, each with its unit.
+TEST_F(Res1FrameTest, AnEmptyPileShowsTheCalculationsValues) {
+  Compute("Type1Empty");
+  const TDesignModel& m = DesignModel;
+  const Ui::TRes1Frame& u = R1();
+  const std::pair<const QLabel*, std::string> hand[] = {
+      {u.D1Fld, "813.0"},        {u.T1Fld1, "12.5"},        {u.T1Fld2, "10.0"},
+      {u.DeffOutFld1, "809.0"},  {u.DeffInFld1, "811.0"},   {u.TeffOutFld1, "9.5"},
+      {u.TeffInFld1, "10.5"},    {u.TeffOutFld2, "7.0"},    {u.TeffInFld2, "8.0"},
+      {u.BFordwardFld, "1.463"}, {u.HSidewardFld, "0.813"}, {u.FcdFld, "-   "},
+      {u.AsBarFld, "-   "},      {u.FydBarFld, "-   "},     {u.EIOutCompFld1, "-   "},
+      {u.YpOutCompFld2, "-   "}, {u.D1UnitLbl, "mm"},       {u.BFordwardUnitLbl, "m"},
+      {u.MRdUnitLbl, "kNm/m"},   {u.NRdUnitLbl, "kN/m"},    {u.EAPileWallUnitLbl, "MN/m"}};
+  for (const auto& [label, text] : hand)
+    EXPECT_EQ(Text(label), text) << label->objectName().toStdString();
+
+  OneBased<double, 1, 2> fyd1, fyd2;
+  CalcLevelDesignStrengths(1, fyd1);
+  CalcLevelDesignStrengths(2, fyd2);
+  const double W = m.SystemWidthAlongWall[1];
+  const auto& N = m.CurveMaxAxialForce[1][1];
+  const std::pair<const QLabel*, std::string> computed[] = {
+      {u.SecClassOutFld1, Fixed(0, m.TubeClass[1][1])},
+      {u.SecClassInFld2, Fixed(0, m.TubeClass[2][2])},
+      {u.AsOutFld1, Fixed(0, m.SteelArea[1][1][1])},
+      {u.AsOutFld2, Fixed(0, m.SteelArea[1][1][2])},
+      {u.FydVal1Lbl, Fixed(1, fyd1[1])},
+      {u.FydVal4Lbl, Fixed(1, fyd2[2])},
+      {u.ShearVal2Lbl, Fixed(1, CalcLevelShearStrength(2))},
+      {u.NRdLvl1Air, Fixed(0, MaxReal(N[1][1], N[1][2]))},
+      {u.NRdLvl2Air, Fixed(0, MaxReal(N[2][1], N[2][2]))},
+      {u.MRdLvl1Air, Fixed(0, m.MomentAtZeroAxial[1][1][1][1])},
+      {u.MRdLvl2Soil, Fixed(0, m.MomentAtZeroAxial[1][1][2][2])},
+      {u.VRdLvl1Air, Fixed(0, GetLevelShearCapacity(1, FillNone))},
+      {u.EAOutFld2, Fixed(0, m.SteelEA[1][1][2])},
+      {u.YpOutFld1, Fixed(1, m.SteelCentroidOffset[1][1][1])},
+      {u.EIPileWallUpperFld, Fixed(0, m.SteelEI[1][1][1] / W)},
+      {u.EAPileWallLowerFld, Fixed(0, m.SteelEA[1][1][2] / W)},
+      {u.IZigZagFld1, Fixed(0, m.SteelInertiaPerMetre[1])},
+      {u.WZigZagFld2, Fixed(0, m.SteelModulusPerMetre[2])},
+      {u.YppZigZagFld2, Fixed(1, m.SteelCentroidOffset[1][1][2])}};
+  for (const auto& [label, text] : computed)
+    EXPECT_EQ(Text(label), text) << label->objectName().toStdString();
+  // The resistances are the wall's: they agree with the main window's caption panel.
+  EXPECT_EQ(Text(u.MRdLvl1Air), Fixed(0, Ui().MRdLvl1Air->text().toDouble()));
+  // The steel rows count for an empty pile; the wall section rows are shown.
+  EXPECT_TRUE(u.EIOutFld1->isEnabled());
+  EXPECT_FALSE(u.ZigZagPanel3->isHidden());
+  EXPECT_TRUE(u.AsInFld1->isHidden());
+  EXPECT_TRUE(u.ZigZagPanel1->isHidden());
+  EXPECT_EQ(u.AsOutFld1->x(), 246);
+  EXPECT_EQ(u.AsOutFld2->x(), 345);
+}
+
+TEST_F(Res1FrameTest, AZigZagWallShowsItsInnerTubes) {
+  Compute("Type3Empty");
+  const TDesignModel& m = DesignModel;
+  const Ui::TRes1Frame& u = R1();
+  EXPECT_FALSE(u.AsInFld1->isHidden());
+  EXPECT_FALSE(u.ZigZagPanel1->isHidden());
+  EXPECT_FALSE(u.ZigZagPanel2->isHidden());
+  EXPECT_EQ(u.AsOutFld1->x(), 230);
+  EXPECT_EQ(u.AsOutFld2->x(), 331);
+  EXPECT_EQ(Text(u.AsInFld2), Fixed(0, m.SteelArea[1][2][2]));
+  EXPECT_EQ(Text(u.YpInFld1), Fixed(1, m.SteelCentroidOffset[1][2][1]));
+  EXPECT_EQ(Text(u.EIInCompFld1), "-   ");
+  // The pile rows 1.463 m apart at 20 degrees from the wall line.
+  EXPECT_EQ(Text(u.HSidewardFld), Fixed(3, 0.813 + 1.463 * std::sin(DegToRad(20))));
+  EXPECT_EQ(Text(u.IZigZagFld2), Fixed(0, m.ZigZagInertiaPerMetre[2]));
+  EXPECT_EQ(Text(u.YppZigZagFld1), Fixed(1, m.ZigZagCentroidOffset[1]));
+  // The resistances of the unit's combined curve.
+  EXPECT_EQ(Text(u.MRdLvl1Air), Fixed(0, m.MomentAtZeroAxial[1][3][1][1]));
+}
+
+// Concrete: the composite rows and the concrete count, the steel rows are greyed, no wall
+// section; bars add their rows.
+TEST_F(Res1FrameTest, FilledPilesShowTheCompositeRows) {
+  Compute("Type1Concrete");
+  const TDesignModel& m = DesignModel;
+  const Ui::TRes1Frame& u = R1();
+  EXPECT_EQ(Text(u.FcdFld), Fixed(1, m.FillConcreteValues.Fcd));
+  EXPECT_EQ(Text(u.EAOutCompFld1), Fixed(0, m.CompositeEA[1][1]));
+  EXPECT_EQ(Text(u.YpOutCompFld2), Fixed(1, m.CompositeEccentricity[1][2]));
+  EXPECT_EQ(Text(u.EIPileWallLowerFld), Fixed(0, m.CompositeEI[1][2] / m.SystemWidthAlongWall[1]));
+  EXPECT_EQ(Text(u.AsBarFld), "-   ");
+  EXPECT_FALSE(u.EIOutFld1->isEnabled());
+  EXPECT_NE(u.EILbl11->text().indexOf(QStringLiteral("#808080")), -1);
+  EXPECT_TRUE(u.ZigZagPanel3->isHidden());
+
+  Compute("Type1Bars");
+  EXPECT_EQ(Text(u.AsBarFld), Fixed(1, m.TotalBarArea));
+  EXPECT_EQ(Text(u.FydBarFld), Fixed(1, m.BarSteelRec.AMRaja / m.PartialFactorSet.GammaS));
+  Compute("Type1EmptyUncorroded");
+  EXPECT_TRUE(u.EIOutFld1->isEnabled());
+  EXPECT_NE(u.EILbl11->text().indexOf(QStringLiteral("#000000")), -1);
+}
+
+TEST_F(Res1FrameTest, StiffnessesSwitchToMNm2Above100000) {
+  const Ui::TRes1Frame& u = R1();
+  struct TCase {
+    double Upper, Lower;
+    const char* Unit;
+    const char* UpperText;
+    const char* LowerText;
+  } cases[] = {{100000, 5, "kNm2", "100000", "5"},
+               {5, 100000.1, "MNm2", "0.01", "100.00"},
+               {1000000, 2.5, "MNm2", "1000.00", "0.00"},
+               {1000000.1, 55000, "MNm2", "1000.0", "55.0"}};
+  for (const TCase& c : cases) {
+    TRes1Frame::SetStiffnessFields(u.EIOutFld1, u.EIOutFld2, c.Upper, c.Lower, u.EILbl12);
+    EXPECT_EQ(Text(u.EILbl12), c.Unit) << c.Upper;
+    EXPECT_EQ(Text(u.EIOutFld1), c.UpperText) << c.Upper;
+    EXPECT_EQ(Text(u.EIOutFld2), c.LowerText) << c.Upper;
+  }
+}
+
+TEST_F(Res1FrameTest, GraphModesCaptionsExtentsAndAxisLabels) {
+  Compute("Type1Empty");
+  OpenPage(3);
+  TRes1Frame& frame = Res1();
+  const Ui::TRes1Frame& u = R1();
+  TCoordImage& cap = *u.CapasityBox->Axis;
+  TCoordImage& wall = *u.WallBox->Axis;
+  const auto labels = [&] {
+    std::string x1, y1, x2, y2;
+    frame.CapasityBoxGetXLabel(nullptr, 1, x1);
+    frame.CapasityBoxGetYLabel(nullptr, 1, y1);
+    frame.WallBoxGetXLabel(nullptr, 1, x2);
+    frame.WallBoxGetYLabel(nullptr, 1, y2);
+    return x1 + "; " + y1 + "; " + x2 + "; " + y2;
+  };
+  double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+
+  frame.SetGraphMode(0);
+  EXPECT_EQ(Text(u.SectionCapLbl), "Axial force and bending moment");
+  EXPECT_EQ(Text(u.WallGrphLbl), "Bending moment and shear force");
+  EXPECT_EQ(labels(), "MRd [kNm/m]; NRd [kN/m]; VRd [kN/m]; MRd [kNm/m]");
+  GetNMCurveLimits(1, xMin, xMax, yMin, yMax);
+  EXPECT_DOUBLE_EQ(cap.Xmax(), 1.05 * xMax);
+  EXPECT_DOUBLE_EQ(cap.Xmin(), 1.05 * xMin);
+  EXPECT_DOUBLE_EQ(cap.Ymax(), 1.05 * yMax);
+  GetMVCurveLimits(xMin, xMax, yMin, yMax);
+  EXPECT_DOUBLE_EQ(wall.Xmax(), 1.05 * xMax);
+  // A design file may carry the German code, which the ribbon does not offer: its curves
+  // scale the graph all the same.
+  const double codeXmax = cap.Xmax();
+  SetNormi(166, 166, NormiStatusEN, DesignModel.DesignCode);
+  frame.SetGraphMode(0);
+  EXPECT_DOUBLE_EQ(cap.Xmax(), codeXmax);
+  SetNormi(161, 161, NormiStatusEN, DesignModel.DesignCode);
+
+  frame.SetGraphMode(1);
+  EXPECT_EQ(Text(u.SectionCapLbl), "Axial force and shear force");
+  EXPECT_EQ(Text(u.WallGrphLbl), "M, N and V interaction");
+  EXPECT_EQ(labels(), "VRd [kN/m]; NRd [kN/m]; MN.V.Rd [kNm/m]; NM.V.Rd [kN/m]");
+  GetNVCurveLimits(xMin, xMax, yMin, yMax);
+  EXPECT_DOUBLE_EQ(cap.Xmax(), 1.05 * xMax);
+  EXPECT_EQ(cap.Xmin(), 0);
+
+  frame.SetGraphMode(2);
+  EXPECT_EQ(Text(u.SectionCapLbl), "Stress-strain diagram of concrete");
+  EXPECT_EQ(labels(), "[\u2030]; [N/mm2]; [\u2030]; [N/mm2]");
+  EXPECT_EQ(cap.Xmax(), 10);
+  EXPECT_EQ(cap.Xmin(), -DesignModel.ConcreteDesignCurve.front().Xk);
+  // Material curves not built yet start at no strain.
+  DesignModel.ConcreteDesignCurve.clear();
+  DesignModel.BarDesignCurve.clear();
+  frame.SetGraphMode(2);
+  EXPECT_EQ(cap.Xmin(), 0);
+  EXPECT_EQ(wall.Xmin(), 0);
+  DesignModel.FillType = FillConcrete;
+  EXPECT_NO_THROW(u.CapasityBox->Paint());
+  EXPECT_NO_THROW(u.WallBox->Paint());
+}
+
+TEST_F(Res1FrameTest, TheInteractionGraphsOfAZigZagWallAreHidden) {
+  Compute("Type3Empty");
+  OpenPage(3);
+  Res1().SetGraphMode(1);
+  const Ui::TRes1Frame& u = R1();
+  EXPECT_FALSE(u.CapasityBox->isVisible());
+  EXPECT_FALSE(u.WallBox->isVisible());
+  EXPECT_EQ(Text(u.SectionCapLbl), "");
+  EXPECT_EQ(Text(u.WallGrphLbl), "");
+  Res1().SetGraphMode(0);
+  EXPECT_TRUE(u.WallBox->isVisible());
+  EXPECT_EQ(Text(u.WallGrphLbl), "");
+}
+
+TEST_F(Res1FrameTest, ResistanceCaptionsFollowTheDesignCode) {
+  TDesignModel& m = DesignModel;
+  const Ui::TRes1Frame& u = R1();
+  const std::pair<int, const char*> codes[] = {{163, "N<Sub>d</Sub>"},
+                                               {166, "N<Sub>d</Sub>"},
+                                               {170, "N<Sub>Rd</Sub>"},
+                                               {160, "N<Sub>Rd</Sub>"}};
+  for (const auto& [code, caption] : codes) {
+    SetNormi(code, code, NormiStatusEN, m.DesignCode);
+    Res1().NormValuesChanged();
+    EXPECT_NE(u.NuLbl1->text().indexOf(QString::fromLatin1(caption)), -1) << code;
+  }
+  EXPECT_NE(u.MuLbl1->text().indexOf(QStringLiteral("M<Sub>Rd</Sub>")), -1);
+}
+
+TEST_F(Res1FrameTest, HintsNameTheirLevelFaceAndTube) {
+  const Ui::TRes1Frame& u = R1();
+  EXPECT_EQ(u.MRdLvl1Air->toolTip().toStdString(), "Moment resistance of pile wall, upper part");
+  EXPECT_EQ(u.MRdLvl2Soil->statusTip().toStdString(),
+            "Design value of the bending moment resistance of the pile wall, inside in "
+            "compression, lower part");
+  EXPECT_EQ(u.DeffInFld2->toolTip().toStdString(),
+            "Effective outer diameter of tube, lower part of wall inside face");
+  EXPECT_EQ(u.EAInFld1->statusTip().toStdString(),
+            "Effective axial stiffness of the pile tube, upper part of wall inner tube");
+  EXPECT_EQ(u.EIPileWallLowerFld->toolTip().toStdString(),
+            "Effective stiffness of pile wall structure, lower part of wall outer tube");
+  EXPECT_EQ(Text(u.SecClassLbl), "Section class =");
+  EXPECT_EQ(Text(u.PileLowerPartLbl), "lower part");
+}
+
+TEST(Res1FrameRoutines, RichTextCaptionsTakeTheirColour) {
+  const std::string black = TRes1Frame::GetRichTextWithColor("EI =", 0, 0, 0);
+  EXPECT_EQ(black, "<span style=\"color:#000000\">EI =</span>");
+  EXPECT_EQ(TRes1Frame::GetRichTextWithColor(black, 128, 128, 128),
+            "<span style=\"color:#808080\">EI =</span>");
+}
+
+TEST(Res1FrameRoutines, AnnotationsStaySortedByHeight) {
+  TDynamicGraphInfoText info;
+  TRes1Frame::AddInfoEntry(info, 0, 5, "first", clBlack);
+  TRes1Frame::AddInfoEntry(info, 0, 9, "high", clBlack);
+  TRes1Frame::AddInfoEntry(info, 0, 5, "second", clBlack);
+  ASSERT_EQ(info.size(), 3u);
+  EXPECT_EQ(info[0].Description, "high");
+  EXPECT_EQ(info[1].Description, "first");
+  EXPECT_EQ(info[2].Description, "second");
+  info.resize(32767);
+  EXPECT_THROW(TRes1Frame::AddInfoEntry(info, 0, 1, "one too many", clBlack), ERangeError);
+  EXPECT_EQ(info.size(), 32767u);
+}
+
+// ---- The drawing routines on a recording device
+// --------------------------------------------------
+
+class MaterialGraphTest : public ::testing::Test {
+ protected:
+  MaterialGraphTest() : Canvas(96, {600, 400}), Image(&Owner) {
+    Image.SetCanvas(&Canvas);
+    Image.SetAxisOn(false);
+    Image.SetWinR({0, 0, 600, 400});
+    Image.SetScaleType(stSeparate);
+    Image.SetMaxMinValues(20, -1, 500, -10);
+  }
+  // The end points of the drawn lines, in world x (per mille, turned round as the curves are).
+  std::vector<TPoint> LineEnds() const {
+    std::vector<TPoint> ends;
+    for (const TCanvasOp* op : Canvas.OpsOf(TCanvasOpKind::Line))
+      ends.push_back(op->Points[1]);
+    return ends;
+  }
+  QObject Owner;
+  TRecordingCanvas Canvas;
+  TCoordImage Image;
+};
+
+TEST_F(MaterialGraphTest, ADashedCurveDrawsFiveOfEveryEightSteps) {
+  std::vector<Double2Point> points;
+  for (int i = 0; i <= 20; ++i)
+    points.push_back({-0.5 * i, 10.0 * i});
+  DrawResultCurve(Image, clRed, 20, 1, 0, 0, points, true);
+  std::vector<int> drawn;
+  for (const TPoint& end : LineEnds())
+    for (int i = 0; i <= 20; ++i)
+      if (end == Image.DoubleToPoint(-points[i].Xk, points[i].Yk)) drawn.push_back(i);
+  // Point 0 is the zero-length first step.
+  EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2, 3, 4, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20}));
+  EXPECT_EQ(Canvas.Ops().back().State.Pen.Color, clRed);
+  EXPECT_EQ(Canvas.Pen.Color, clBlack);  // restored
+  EXPECT_THROW(DrawResultCurve(Image, clRed, 21, 1, 0, 0, points, false), ERangeError);
+}
+
+// The design curve: as it is up to the capped value, held there up to the cap strain, then the
+// characteristic value divided.
+TEST_F(MaterialGraphTest, TheDesignCurveIsHeldAtItsCapUpToTheCapStrain) {
+  const std::vector<Double2Point> points = {{0, 0}, {-1, 100}, {-2, 200}, {-3, 300}, {-4, 400}};
+  DrawResultCurve(Image, clBlue, 4, 2, 300, 0.003, points, false);
+  const std::vector<TPoint> ends = LineEnds();
+  ASSERT_EQ(ends.size(), 5u);
+  const double expected[5][2] = {{0, 0}, {1, 100}, {2, 150}, {3, 150}, {4, 200}};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(ends[i], Image.DoubleToPoint(expected[i][0], expected[i][1])) << i;
+}
+
+TEST_F(MaterialGraphTest, LegendAndLevelLine) {
+  MGGraphLegend two;
+  two.DescriptionPrefix = {"fyd", "fyk"};
+  two.Color = {clRed, clBlue};
+  two.Dashed = {false, true};
+  two.Description = "Outer tube - upper part";
+  MGGraphLegend one;
+  one.DescriptionPrefix = {"fsk/fsd", ""};
+  one.Color = {clGreen, NoLegendLine};
+  one.Description = "Reinforcement";
+  const MGGraphLegend items[] = {two, one};
+  Canvas.Pen.Width = 3;
+  DrawGraphLegend(Image, items, 1);
+  const auto lines = Canvas.OpsOf(TCanvasOpKind::Line);
+  ASSERT_EQ(lines.size(), 6u);  // two lines of two pixels, then one
+  EXPECT_EQ(lines[0]->State.Pen.Style, psSolid);
+  EXPECT_EQ(lines[2]->State.Pen.Style, psDot);
+  EXPECT_EQ(lines[2]->State.Pen.Color, clBlue);
+  EXPECT_EQ(lines[0]->Points[1].X - lines[0]->Points[0].X, LegendLineStart - LegendLineEnd);
+  const int32_t h = Canvas.TextHeight("X");
+  // A single line sits half a text height lower than the first of a pair.
+  EXPECT_EQ(lines[4]->Points[0].Y - lines[0]->Points[0].Y, 2 * h + RoundToInt(h / 2.0));
+  std::vector<std::string> texts;
+  for (const TCanvasOp* op : Canvas.OpsOf(TCanvasOpKind::Text))
+    texts.push_back(op->Text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"fyd", "fyk", "Outer tube - upper part", "fsk/fsd",
+                                             "Reinforcement"}));
+  EXPECT_EQ(Canvas.Pen.Width, 3);
+  EXPECT_THROW(DrawGraphLegend(Image, items, 2), ERangeError);
+
+  Canvas.Clear();
+  Canvas.Font.Color = clGreen;
+  DrawLevelLine(Image, "fcd", 0.002, 250);
+  const auto level = Canvas.OpsOf(TCanvasOpKind::Line);
+  ASSERT_EQ(level.size(), 1u);
+  EXPECT_EQ(level[0]->Points[0], (TPoint{Image.XOrig() + Image.Mm_PixX(2), Image.YrKohta(250)}));
+  EXPECT_EQ(level[0]->Points[1].X, Image.XRuutu(2) - Image.Mm_PixX(3));
+  const auto text = Canvas.OpsOf(TCanvasOpKind::Text);
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(text[0]->State.Font.Style, fsBold);
+  EXPECT_EQ(text[0]->State.Font.Color, clBlack);
+  EXPECT_EQ(Canvas.Font.Color, clGreen);
+  EXPECT_EQ(Canvas.GetTextAlign(), TA_RIGHT | TA_BOTTOM);
+}
+
+// The steel graph's legend: a design and a characteristic line when gamma_M0 reduces the
+// strength, one line for both when it is 1.
+TEST_F(Res1FrameTest, TheSteelGraphShowsTheDesignCurvesWhenTheFactorReduces) {
+  Compute("Type1BarsTube");
+  Ui::TRes1Frame& u = R1();
+  TRecordingCanvas recording(96, {600, 400});
+  TCoordImage& image = *u.WallBox->Axis;
+  image.SetCanvas(&recording);
+  Res1().SetGraphMode(2);
+  const auto prefixes = [&] {
+    std::string s;
+    for (const TCanvasOp* op : recording.OpsOf(TCanvasOpKind::Text))
+      if (op->Text.rfind("f", 0) == 0) s += op->Text + " ";
+    return s;
+  };
+  DesignModel.PartialFactorSet.GammaM0 = 1.1;
+  Res1().WallBoxPaint(nullptr);
+  EXPECT_EQ(prefixes(), "fyd fyk fyd fyk fyd fyk ");
+  recording.Clear();
+  DesignModel.PartialFactorSet.GammaM0 = 1.0;
+  DesignModel.FillType = FillConcreteBars;
+  Res1().WallBoxPaint(nullptr);
+  EXPECT_EQ(prefixes(), "fyk/fyd fyk/fyd fsd fsk ");
+  image.SetCanvas(u.WallBox->Canvas());
+}
+
+}  // namespace
+}  // namespace korvalinjari

@@ -1,0 +1,333 @@
+// The section capacity page as the engineer uses it: the table against the capacity curve, the
+// chosen row's point, the custom strain point against the section calculation, the painted
+// table and the Excel file read back with xlrd.
+#include "FrResFrame2.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+
+#include "CoordBox.h"
+#include "NumberText.h"
+#include "PictureField.h"
+#include "ProductLists.h"
+#include "ResultPagesFixture.h"
+#include "ScriptedFileDialogs.h"
+#include "SpinButtons.h"
+#include "VivuzKapJayk.h"
+#include "XlsReadBack.h"
+#include "XlsWorkbook.h"
+
+namespace korvalinjari {
+namespace {
+
+std::string Fixed(int decimals, double value) {
+  return FloatToFixedText(decimals, value);
+}
+
+class Res2FrameTest : public test::ResultPagesFixture {
+ protected:
+  TColumnGrid& Grid() const { return *R2().ExcelGrid; }
+  // The marks drawn in the page's graph: (colour, centre) of every circle.
+  std::vector<std::pair<TColor, TPoint>> Marks() {
+    TRecordingCanvas recording(96, {800, 600});
+    TCoordImage& image = *R2().CapasityBox->Axis;
+    image.SetCanvas(&recording);
+    Res2().CapasityBoxPaint(nullptr);
+    image.SetCanvas(R2().CapasityBox->Canvas());
+    std::vector<std::pair<TColor, TPoint>> marks;
+    for (const TCanvasOp* op : recording.OpsOf(TCanvasOpKind::Ellipse))
+      marks.push_back(
+          {op->State.Pen.Color,
+           {(op->Points[0].X + op->Points[1].X) / 2, (op->Points[0].Y + op->Points[1].Y) / 2}});
+    return marks;
+  }
+  TPoint At(double M, double N) const { return R2().CapasityBox->Axis->DoubleToPoint(M, N); }
+  static void Click(TSpinButtons* spin, bool up) {
+    QTest::mouseClick(up ? spin->UpRightButton() : spin->DownLeftButton(), Qt::LeftButton);
+  }
+};
+
+// Every point of the curve is a row: its number, the edge strains with five decimals and the
+// forces with two; the last row is chosen and its point marked.
+TEST_F(Res2FrameTest, TheTableListsTheCurveAndChoosesItsLastPoint) {
+  Compute("Type1Empty");
+  OpenPage(4);
+  const TCapacityCurve& curve = CapacityCurveLists[1][1][1][1];
+  ASSERT_GT(curve.size(), 5u);
+  TColumnGrid& grid = Grid();
+  ASSERT_EQ(grid.RowCount(), 3 + static_cast<int>(curve.size()));
+  EXPECT_EQ(grid.Cell(1, 0), "Upper part of wall");
+  EXPECT_EQ(grid.MergedSpan(1, 0), 4);
+  const char* header[2][5] = {{" ", "EpsTop", "EpsBottom", "Nd", "Md"},
+                              {" ", "o/oo", "o/oo", "kN/m", "kNm/m"}};
+  for (int row = 1; row <= 2; ++row)
+    for (int col = 0; col < 5; ++col)
+      EXPECT_EQ(grid.Cell(col, row), header[row - 1][col]);
+  for (std::size_t k = 0; k < curve.size(); ++k) {
+    const int row = 3 + static_cast<int>(k);
+    EXPECT_EQ(grid.Cell(0, row), std::to_string(k + 1));
+    EXPECT_EQ(grid.Cell(1, row), Fixed(5, curve[k].EpsTopY));
+    EXPECT_EQ(grid.Cell(2, row), Fixed(5, curve[k].EpsBotY));
+    EXPECT_EQ(grid.Cell(3, row), Fixed(2, curve[k].N));
+    EXPECT_EQ(grid.Cell(4, row), Fixed(2, curve[k].Mx));
+  }
+  const TCapacityCurvePoint& last = curve.back();
+  EXPECT_EQ(grid.Row(), grid.RowCount() - 1);
+  EXPECT_EQ(grid.Col(), 3);
+  EXPECT_EQ(Res2().FRowIndex, static_cast<int>(curve.size()) - 1);
+  EXPECT_EQ(Res2().FNuk, last.N);
+  EXPECT_EQ(Res2().FMuXk, last.Mx);
+  // The custom strains start at the edges' strains about the section's middle.
+  const double mid = (last.EpsLefX + last.EpsRigX) / 2, half = (last.EpsBotY - last.EpsTopY) / 2;
+  EXPECT_EQ(Res2().EpsTop, mid - half);
+  EXPECT_EQ(Res2().EpsBot, mid + half);
+  EXPECT_EQ(R2().EpsTopFld->text().toStdString(), Fixed(5, mid - half));
+  const auto marks = Marks();
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0].first, 0x000080u);
+  EXPECT_EQ(marks[0].second, At(last.Mx, last.N));
+  EXPECT_TRUE(R2().BottomPanel->isHidden());
+
+  // A row chosen with the keys marks its point.
+  grid.setFocus();
+  QTest::keyClick(&grid, Qt::Key_Up);
+  QTest::keyClick(&grid, Qt::Key_Up);
+  const TCapacityCurvePoint& chosen = curve[curve.size() - 3];
+  EXPECT_EQ(Res2().FRowIndex, static_cast<int>(curve.size()) - 3);
+  EXPECT_EQ(Marks().at(0).second, At(chosen.Mx, chosen.N));
+
+  // The lower level's soil face from the ribbon.
+  QTest::mouseClick(Ui().BottomWallCapRdBtn, Qt::LeftButton);
+  QTest::mouseClick(Ui().GraphModeSoilFaceRdBtn, Qt::LeftButton);
+  const TCapacityCurve& lower = CapacityCurveLists[1][1][2][2];
+  EXPECT_EQ(grid.Cell(1, 0), "Lower part of wall");
+  EXPECT_EQ(grid.RowCount(), 3 + static_cast<int>(lower.size()));
+  EXPECT_EQ(Res2().FNuk, lower.back().N);
+  // The extents: the face's moments and the level's axial resistance.
+  const TCoordImage& axis = *R2().CapasityBox->Axis;
+  EXPECT_DOUBLE_EQ(axis.Xmin(), 1.05 * DesignModel.CurveMinMoment[1][1][2][2]);
+  EXPECT_DOUBLE_EQ(axis.Ymax(), 1.05 * DesignModel.CurveMaxAxialForce[1][1][2][2]);
+}
+
+TEST_F(Res2FrameTest, AnEmptyCurveGivesOneEmptyRowAndNoMark) {
+  Compute("Type1Empty");
+  ClearCapacityCurve(1, 1, 1, 1);
+  Res2().UpdateTable();
+  TColumnGrid& grid = Grid();
+  EXPECT_EQ(grid.RowCount(), 4);
+  EXPECT_EQ(grid.Cell(0, 3), "1");
+  for (int col = 1; col < 5; ++col)
+    EXPECT_EQ(grid.Cell(col, 3), "");
+  EXPECT_EQ(Res2().FRowIndex, -1);
+  EXPECT_TRUE(Marks().empty());
+}
+
+// The custom point at a row's strains lies on the curve at that row's forces; the face 2 curve
+// takes the strains the other way round.
+TEST_F(Res2FrameTest, TheCustomStrainPointIsTheSectionsForcesAtItsStrains) {
+  Compute("Type1Empty");
+  OpenPage(4);
+  const TCapacityCurve& curve = CapacityCurveLists[1][1][1][1];
+  const std::size_t k = curve.size() / 2;
+  Grid().SelectCell(3, 3 + static_cast<int>(k));
+  bool allow = true;
+  Res2().ExcelGridRowChanging(&Grid(), 0, 3 + static_cast<int>(k), allow);
+  QTest::mouseClick(R2().CalcBtn1, Qt::LeftButton);
+  EXPECT_TRUE(Res2().DrawUserPoint);
+  // To the five decimals of the strain fields; the section of the other level would be a
+  // quarter off.
+  EXPECT_NEAR(Res2().UserNuK, curve[k].N, 1e-4 * std::fabs(curve[k].N));
+  EXPECT_NEAR(Res2().UserMuXk, curve[k].Mx, 1e-4 * std::fabs(curve[k].Mx));
+  EXPECT_EQ(R2().NukFld->text().toStdString(), Fixed(2, Res2().UserNuK));
+  EXPECT_EQ(R2().MuXkFld->text().toStdString(), Fixed(2, Res2().UserMuXk));
+  const auto marks = Marks();
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[1].first, 0xFF0000u);
+
+  // Typed strains on the soil face.
+  QTest::mouseClick(Ui().GraphModeSoilFaceRdBtn, Qt::LeftButton);
+  R2().EpsTopFld->setText("-2.5");
+  R2().EpsBotFld->setText("1.25");
+  QTest::mouseClick(R2().CalcBtn1, Qt::LeftButton);
+  double N = 0, M = 0;
+  CalcForcesAtEdgeStrains(1, 1, 2, 1.25, -2.5, N, M);
+  EXPECT_EQ(Res2().UserNuK, N);
+  EXPECT_EQ(Res2().UserMuXk, M);
+
+  // The spin buttons move the strains by 0.1 per mille and take the mark away.
+  Click(R2().RzTSpinBtn, true);
+  EXPECT_FALSE(Res2().DrawUserPoint);
+  EXPECT_EQ(R2().EpsTopFld->text(), "-2.40000");
+  EXPECT_EQ(R2().EpsBotFld->text(), "1.25000");
+  Click(R2().RzBSpinBtn, false);
+  EXPECT_EQ(R2().EpsBotFld->text(), "1.15000");
+  Click(R2().RzTBSpinBtn, true);
+  EXPECT_EQ(R2().EpsTopFld->text(), "-2.30000");
+  EXPECT_EQ(R2().EpsBotFld->text(), "1.25000");
+  EXPECT_EQ(Marks().size(), 1u);
+  // A new calculation keeps the custom point marked.
+  QTest::mouseClick(R2().CalcBtn1, Qt::LeftButton);
+  Res2().UpdateValues();
+  EXPECT_TRUE(Res2().DrawUserPoint);
+}
+
+TEST_F(Res2FrameTest, AZigZagWallShowsTheStrainsOfBothTubes) {
+  Compute("Type3Empty");
+  EXPECT_FALSE(R2().BottomPanel->isHidden());
+  const TCapacityCurvePoint& p = CapacityCurveLists[1][3][1][1].back();
+  EXPECT_EQ(R2().EpsTopPileFld->text().toStdString(),
+            Fixed(5, p.EpsTopY) + "/" + Fixed(5, p.EpsLefX) + " \u2030");
+  EXPECT_EQ(R2().EpsBotPileFld->text().toStdString(),
+            Fixed(5, p.EpsRigX) + "/" + Fixed(5, p.EpsBotY) + " \u2030");
+}
+
+TEST_F(Res2FrameTest, TheCustomPointNeedsAUserGroupWithItsRight) {
+  UserGroupFlags = 4;
+  Form->UserChanged();
+  EXPECT_TRUE(R2().CustomCapPointPnl->isHidden());
+  UserGroupFlags = 2;
+  Form->UserChanged();
+  EXPECT_FALSE(R2().CustomCapPointPnl->isHidden());
+}
+
+// The screen shows the unit row without "/m", the strain-table points in green with their row
+// of the table, the other rows in two shades.
+TEST_F(Res2FrameTest, ThePaintedTable) {
+  Compute("Type1Empty");
+  OpenPage(4);
+  Grid().SelectCell(1, 3);
+  TRecordingCanvas recording(96, {400, 2000});
+  Grid().resize(Grid().width(), 2000);
+  Grid().PaintCells(recording);
+  std::vector<std::string> texts;
+  for (const TCanvasOp* op : recording.OpsOf(TCanvasOpKind::Text))
+    texts.push_back(op->Text);
+  const auto has = [&](const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+  };
+  EXPECT_TRUE(has("kN"));
+  EXPECT_TRUE(has("kNm"));
+  EXPECT_FALSE(has("kN/m"));
+  const TCapacityCurve& curve = CapacityCurveLists[1][1][1][1];
+  std::vector<TColor> backgrounds;
+  for (const TCanvasOp* op : recording.OpsOf(TCanvasOpKind::FillRect))
+    backgrounds.push_back(op->State.Brush.Color);
+  ASSERT_EQ(backgrounds.size(), 2 + 2 * 5 + curve.size() * 5);  // the title is one cell
+  for (std::size_t k = 1; k < curve.size(); ++k) {
+    const int row = 3 + static_cast<int>(k);
+    const TColor expected = curve[k].PointMode >= 1 && curve[k].PointMode <= 10 ? 0xC0DCC0
+                            : row % 2 == 1                                      ? 0xFFFFFF
+                                                                                : 0xFFFFF0;
+    EXPECT_EQ(backgrounds[12 + 5 * k + 2], expected) << row;
+    const std::string label =
+        std::to_string(k + 1) + (curve[k].PointMode >= 1 && curve[k].PointMode <= 10
+                                     ? "/" + std::to_string(curve[k].PointMode - 1)
+                                     : "");
+    EXPECT_TRUE(has(label)) << label;
+  }
+  // The selected cell keeps the grid's highlight.
+  EXPECT_EQ(backgrounds[12 + 1], clHighlight);
+}
+
+class Res2ExportTest : public Res2FrameTest {
+ protected:
+  test::TempDir Dir;
+  test::TScriptedSaveDialog Dialog;
+};
+
+// The file holds the table: texts as texts, the numbers with five and two decimals, the title
+// merged over its columns in the sheet "Sheet1", also with a letter outside Latin-1.
+TEST_F(Res2ExportTest, TheExcelFileReadsBackWithEveryValueAndFormat) {
+  Compute("Type1Empty");
+  (*UIStrings)[380] = "Ściana – upper part";
+  Res2().UpdateTable();
+  const std::string file = Dir.File("Wall1.xls");
+  Dialog.Answer(file);
+  Res2().SaveExcelFile();
+  ASSERT_EQ(Messages.Count(), 1u);
+  EXPECT_EQ(Messages.Last().Text, UIText(384) + "\r" + file);
+  const std::vector<std::string> lines = test::ReadBack(Dir, file);
+  ASSERT_GT(lines.size(), 20u);
+  EXPECT_EQ(lines[0], "sheets ['Sheet1']");
+  EXPECT_EQ(lines[1], "merged 0 1 1 5");
+  EXPECT_EQ(lines[2], "0 0 text ' ' 'General'");
+  EXPECT_EQ(lines[3], "0 1 text 'Ściana – upper part' 'General'");
+  EXPECT_EQ(lines[8], "1 4 text 'Md' 'General'");
+  EXPECT_EQ(lines[12], "2 3 text 'kN/m' 'General'");
+  EXPECT_EQ(lines[13], "2 4 text 'kNm/m' 'General'");
+  const TCapacityCurve& curve = CapacityCurveLists[1][1][1][1];
+  ASSERT_EQ(lines.size(), 14 + 5 * curve.size());
+  for (std::size_t k = 0; k < curve.size(); ++k) {
+    const std::size_t at = 14 + 5 * k;
+    const std::string row = std::to_string(3 + k);
+    EXPECT_EQ(lines[at], row + " 0 text '" + std::to_string(k + 1) + "' 'General'");
+    const double values[4] = {std::stod(Grid().Cell(1, 3 + static_cast<int>(k))),
+                              std::stod(Grid().Cell(2, 3 + static_cast<int>(k))),
+                              std::stod(Grid().Cell(3, 3 + static_cast<int>(k))),
+                              std::stod(Grid().Cell(4, 3 + static_cast<int>(k)))};
+    for (int c = 1; c <= 4; ++c) {
+      const std::string& line = lines[at + c];
+      const std::string prefix = row + " " + std::to_string(c) + " number ";
+      ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+      const std::string rest = line.substr(prefix.size());
+      const std::size_t space = rest.find(' ');
+      EXPECT_DOUBLE_EQ(std::stod(rest.substr(0, space)), values[c - 1]) << line;
+      EXPECT_EQ(rest.substr(space + 1), c <= 2 ? "'0.00000'" : "'0.00'") << line;
+    }
+  }
+}
+
+TEST_F(Res2ExportTest, TheDialogProposesTheDesignsNameAndAsksBeforeReplacing) {
+  Compute("Type1Empty");
+  // Cancelled: nothing written, nothing said.
+  Res2().SaveExcelFile();
+  ASSERT_EQ(Dialog.Requests().size(), 1u);
+  const TFileDialogRequest& request = Dialog.Requests()[0];
+  EXPECT_EQ(request.FileName, "Noname.xls");
+  EXPECT_EQ(request.Title, "Save capacity file");
+  EXPECT_EQ(request.Filter, "Capacity files|*.xls|Show all|*.*");
+  EXPECT_EQ(request.DefaultExt, "xls");
+  EXPECT_EQ(Messages.Count(), 0u);
+
+  DesignModel.CurrentFileName = Dir.File("Wall1.Vuv");
+  const std::string proposed = Dir.File("Wall1.xls");
+  // A name typed without extension gets ".xls".
+  Dialog.Answer(Dir.File("Wall1"));
+  Res2().SaveExcelFile();
+  EXPECT_EQ(Dialog.Requests()[1].FileName, proposed);
+  ASSERT_TRUE(std::filesystem::exists(proposed));
+  const std::string written = test::ReadFileBytes(proposed);
+
+  // An existing file: No keeps it, Yes replaces it.
+  test::WriteFileBytes(proposed, "keep me");
+  Dialog.Answer(proposed);
+  Messages.Answer(mrNo);
+  Res2().SaveExcelFile();
+  EXPECT_EQ(Messages.Count(), 2u);
+  EXPECT_EQ(Messages.Last().DlgType, mtConfirmation);
+  EXPECT_NE(Messages.Last().Text.find(proposed), std::string::npos);
+  EXPECT_EQ(test::ReadFileBytes(proposed), "keep me");
+  Dialog.Answer(proposed);
+  Messages.Answer(mrYes);
+  Res2().SaveExcelFile();
+  EXPECT_EQ(test::ReadFileBytes(proposed), written);
+  EXPECT_EQ(Messages.Last().DlgType, mtInformation);
+
+  // A failed write is reported as an error, never as saved.
+  const std::string nowhere = Dir.File("missing/Wall1.xls");
+  Dialog.Answer(nowhere);
+  const std::size_t before = Messages.Count();
+  Res2().SaveExcelFile();
+  ASSERT_EQ(Messages.Count(), before + 1);
+  EXPECT_EQ(Messages.Last().DlgType, mtError);
+  EXPECT_NE(Messages.Last().Text.find(nowhere), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
+}  // namespace
+}  // namespace korvalinjari

@@ -1,0 +1,51 @@
+// Pictures of both result pages of a concrete-filled pile with design loads, one of them beyond
+// what the wall carries, for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include "PictureField.h"
+#include "ResultPagesFixture.h"
+
+namespace korvalinjari {
+namespace {
+
+class ResultPagesScreenshotTest : public test::ResultPagesFixture {};
+
+TEST_F(ResultPagesScreenshotTest, BothResultPagesOfAFilledPileWithDesignLoads) {
+  Compute("Type1Concrete", [](TDesignModel& m) {
+    m.LevelLoads[1] = {0, 800, 150, true, true};
+    m.LevelLoads[2] = {0, 400, 2000, true, true};  // beyond the moment resistance
+  });
+  OpenPage(3);
+  Ui().CapasityAction3->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(Res1().GraphMode(), 1);
+  EXPECT_TRUE(Ui().MNVToolBarLevel1->isVisible());
+  EXPECT_EQ(Ui().MedLevel2Fld->palette().color(QPalette::Base), QColor(255, 255, 0));
+  EXPECT_NE(Ui().MedLevel1Fld->palette().color(QPalette::Base), QColor(255, 255, 0));
+  const QImage results = Form->grab().toImage();
+  EXPECT_TRUE(
+      results.save(QString::fromStdString((test::ArtifactsDir() / "ResultPage1.png").string())));
+
+  OpenPage(4);
+  const QImage section = Form->grab().toImage();
+  EXPECT_TRUE(
+      section.save(QString::fromStdString((test::ArtifactsDir() / "ResultPage2.png").string())));
+
+  OpenPage(3);
+  Ui().ConcStressAction->trigger();
+  QApplication::processEvents();
+  const QImage materials = Form->grab().toImage();
+  EXPECT_TRUE(materials.save(
+      QString::fromStdString((test::ArtifactsDir() / "ResultPage1Materials.png").string())));
+  Ui().CapasityAction2->trigger();
+  QApplication::processEvents();
+  const QImage capacity = Form->grab().toImage();
+  EXPECT_TRUE(capacity.save(
+      QString::fromStdString((test::ArtifactsDir() / "ResultPage1Capacity.png").string())));
+}
+
+}  // namespace
+}  // namespace korvalinjari
