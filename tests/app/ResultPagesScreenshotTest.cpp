@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <filesystem>
 
 #include "PictureField.h"
 #include "ResultPagesFixture.h"
+#include "ScriptedFileDialogs.h"
 
 namespace korvalinjari {
 namespace {
@@ -33,6 +35,13 @@ TEST_F(ResultPagesScreenshotTest, BothResultPagesOfAFilledPileWithDesignLoads) {
   const QImage section = Form->grab().toImage();
   EXPECT_TRUE(
       section.save(QString::fromStdString((test::ArtifactsDir() / "ResultPage2.png").string())));
+  // The section table as an Excel file, to open with a spreadsheet program.
+  const std::string xls = (test::ArtifactsDir() / "SectionTable.xls").string();
+  std::filesystem::remove(xls);
+  test::TScriptedSaveDialog dialog;
+  dialog.Answer(xls);
+  Res2().SaveExcelFile();
+  EXPECT_TRUE(std::filesystem::exists(xls));
 
   OpenPage(3);
   Ui().ConcStressAction->trigger();
