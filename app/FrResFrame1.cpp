@@ -834,28 +834,34 @@ void TRes1Frame::SteelStressStrainGraph() {
   DrawGraphLegend(image, legend, static_cast<int32_t>(legend.size()) - 1);
 }
 
-void TRes1Frame::CapasityBoxGetXLabel(QObject* Sender, double Divisor, std::string& LblStr) {
-  (void)Sender, (void)Divisor;
-  static const char* const labels[] = {"MRd [kNm/m]", "VRd [kN/m]", "[\u2030]"};
-  if (FGraphMode >= 0 && FGraphMode <= 2) LblStr = labels[FGraphMode];
+namespace {
+
+// The axis captions by graph mode: the x and y axes of the section graph, then of the wall graph.
+constexpr const char* kAxisLabels[3][4] = {
+    {"MRd [kNm/m]", "NRd [kN/m]", "VRd [kN/m]", "MRd [kNm/m]"},
+    {"VRd [kN/m]", "NRd [kN/m]", "MN.V.Rd [kNm/m]", "NM.V.Rd [kN/m]"},
+    {"[\u2030]", "[N/mm2]", "[\u2030]", "[N/mm2]"}};
+
+void AxisLabel(int32_t mode, int axis, std::string& label) {
+  if (mode >= 0 && mode <= 2) label = kAxisLabels[mode][axis];
 }
 
-void TRes1Frame::CapasityBoxGetYLabel(QObject* Sender, double Divisor, std::string& LblStr) {
-  (void)Sender, (void)Divisor;
-  static const char* const labels[] = {"NRd [kN/m]", "NRd [kN/m]", "[N/mm2]"};
-  if (FGraphMode >= 0 && FGraphMode <= 2) LblStr = labels[FGraphMode];
+}  // namespace
+
+void TRes1Frame::CapasityBoxGetXLabel(QObject*, double, std::string& LblStr) {
+  AxisLabel(FGraphMode, 0, LblStr);
 }
 
-void TRes1Frame::WallBoxGetXLabel(QObject* Sender, double Divisor, std::string& LblStr) {
-  (void)Sender, (void)Divisor;
-  static const char* const labels[] = {"VRd [kN/m]", "MN.V.Rd [kNm/m]", "[\u2030]"};
-  if (FGraphMode >= 0 && FGraphMode <= 2) LblStr = labels[FGraphMode];
+void TRes1Frame::CapasityBoxGetYLabel(QObject*, double, std::string& LblStr) {
+  AxisLabel(FGraphMode, 1, LblStr);
 }
 
-void TRes1Frame::WallBoxGetYLabel(QObject* Sender, double Divisor, std::string& LblStr) {
-  (void)Sender, (void)Divisor;
-  static const char* const labels[] = {"MRd [kNm/m]", "NM.V.Rd [kN/m]", "[N/mm2]"};
-  if (FGraphMode >= 0 && FGraphMode <= 2) LblStr = labels[FGraphMode];
+void TRes1Frame::WallBoxGetXLabel(QObject*, double, std::string& LblStr) {
+  AxisLabel(FGraphMode, 2, LblStr);
+}
+
+void TRes1Frame::WallBoxGetYLabel(QObject*, double, std::string& LblStr) {
+  AxisLabel(FGraphMode, 3, LblStr);
 }
 
 }  // namespace korvalinjari

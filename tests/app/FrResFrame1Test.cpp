@@ -394,5 +394,34 @@ TEST_F(Res1FrameTest, TheSteelGraphShowsTheDesignCurvesWhenTheFactorReduces) {
   image.SetCanvas(u.WallBox->Canvas());
 }
 
+// The concrete's graph: nothing without concrete; the characteristic curve with its level and,
+// when gamma_c reduces the strength, the design curve with its own.
+TEST_F(Res1FrameTest, TheConcreteGraphFollowsTheFillAndItsFactor) {
+  Compute("Type1Empty");
+  TRecordingCanvas recording(96, {600, 400});
+  TCoordImage& image = *R1().CapasityBox->Axis;
+  image.SetCanvas(&recording);
+  Res1().SetGraphMode(2);
+  const auto draw = [&] {
+    recording.Clear();
+    Res1().CapasityBoxPaint(nullptr);
+    std::string texts;
+    for (const TCanvasOp* op : recording.OpsOf(TCanvasOpKind::Text))
+      texts += op->Text + " ";
+    return std::make_pair(recording.OpsOf(TCanvasOpKind::Line).size(), texts);
+  };
+  EXPECT_EQ(draw(), std::make_pair(std::size_t{0}, std::string()));
+  DesignModel.FillType = FillConcrete;
+  const auto [designLines, designTexts] = draw();
+  EXPECT_EQ(designTexts, "fck fcd ");
+  DesignModel.PartialFactorSet.GammaC = 1.0;
+  const auto [lines, texts] = draw();
+  EXPECT_EQ(texts, "fck/fcd ");
+  // One curve of ConcreteCurveLast + 1 steps and one level line.
+  EXPECT_EQ(lines, static_cast<std::size_t>(DesignModel.ConcreteCurveLast) + 2);
+  EXPECT_EQ(designLines, 2 * lines);
+  image.SetCanvas(R1().CapasityBox->Canvas());
+}
+
 }  // namespace
 }  // namespace korvalinjari
