@@ -676,6 +676,8 @@ void TMainForm::CalcDoneNotify() {
   ui->MRdLvl1Soil->SetAsFloat(mrd[1][2]);
   ui->MRdLvl2Air->SetAsFloat(mrd[2][1]);
   ui->MRdLvl2Soil->SetAsFloat(mrd[2][2]);
+  // The design loads shown with the interaction graph are checked on the new curves.
+  if (Res1Frame->GraphMode() == 1) CheckLoadInput();
   Res1Frame->UpdateValues();
   Res2Frame->UpdateValues();
 }

@@ -106,14 +106,15 @@ void TMainForm::UpdateLoadToolBars(int GraphMode) {
 }
 
 void TMainForm::NMInput(QObject* Sender) {
-  (void)Sender;
+  // A typed load is a change of the design, which is saved with it.
+  const auto before = DesignModel.LevelLoads;
   CheckLoadInput();
+  if (DesignModel.LevelLoads != before) MarkModelChanged(Sender);
 }
 
 void TMainForm::CheckLoadInput() {
   TDesignModel& m = DesignModel;
   if (m.WallType == WallTypeZigZagWall) return;
-  const auto before = m.LevelLoads;
   for (int level = 1; level <= 2; ++level) {
     const TLoadFields f = LoadFields(*ui, level);
     TLevelLoad& load = m.LevelLoads[level];
@@ -139,7 +140,6 @@ void TMainForm::CheckLoadInput() {
     // 4. An undefined shear resistance carries nothing.
     ColorLoadField(f.V, 0 <= load.V && load.V <= GetLevelShearCapacity(level, m.FillType));
   }
-  if (m.LevelLoads != before) MarkModelChanged(nullptr);
   // 5.-6. The field of each load the interaction curves cannot carry.
   try {
     CheckDesignLoadsOnCurves();

@@ -564,7 +564,7 @@ void TRes1Frame::ChangePictureColors() {
 }
 
 void TRes1Frame::ChangeLanguage() {
-  if (!UIStrings || FFormLanq == InterfaceLanq) return;
+  if (!UIStrings || (FTextsPut && FFormLanq == InterfaceLanq)) return;
   Ui::TRes1Frame& u = *ui;
   const std::string upper = UIText(26), lower = UIText(27);
   const auto level = [&](int l) { return l == 1 ? upper : lower; };
@@ -667,6 +667,7 @@ void TRes1Frame::ChangeLanguage() {
     SetControlHint(l == 1 ? u.VRdLvl1Air : u.VRdLvl2Air, Qualified(1014, wallLevel(l)));
   }
   FFormLanq = InterfaceLanq;
+  FTextsPut = true;
 }
 
 void TRes1Frame::FrameResize(QObject* Sender) {

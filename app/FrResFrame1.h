@@ -98,6 +98,8 @@ class TRes1Frame : public QWidget {
   static std::string GetRichTextWithColor(const std::string& aText, int aRed, int aGreen,
                                           int aBlue);
   void ChangePictureColors();
+  // Captions and hints from the interface texts: the first time the texts exist and whenever
+  // the interface language differs from the one they were put in.
   void ChangeLanguage();
   void FrameResize(QObject* Sender);
   // Inserts an annotation so that the array stays sorted by Y descending, after older entries
@@ -122,6 +124,8 @@ class TRes1Frame : public QWidget {
  private:
   // The steel curves the material graph draws, rebuilt from the model.
   static void UpdateSteelCurves();
+  // The texts have been put in once: the first language is the built-in one too.
+  bool FTextsPut = false;
 };
 
 }  // namespace korvalinjari

@@ -149,6 +149,21 @@ TEST_F(MainFormLoadsTest, AConcreteFilledPileHidesItsShearForces) {
   EXPECT_EQ(m.LevelLoads[2].M, 1);  // not given
   EXPECT_EQ(Ui().NedLevel2Fld->text(), "300");
   EXPECT_FALSE(Ui().GiveMChkBoxLevel2->isChecked());
+  // Looking at the loads is no change of the design.
+  EXPECT_FALSE(m.ModelChanged);
+}
+
+// New results while the interaction graph is shown: the loads are checked on the new curves.
+TEST_F(MainFormLoadsTest, NewResultsCheckTheLoadsAgain) {
+  Compute("Type1Empty");
+  OpenInteraction();
+  Type(Ui().NedLevel1Fld, 500);
+  Compute("Type1EmptyUncorroded");
+  const TCapacityCurve& curve = CapacityCurveLists[1][1][1][1];
+  const TInteractionCurve& reduced = InteractionCurveLists[3][1][1];
+  ASSERT_EQ(reduced.size(), curve.size());
+  EXPECT_EQ(reduced.front().Yk, curve.front().N);
+  EXPECT_EQ(DesignModel.DesignPointsAtAxialForce[1][1].Xk, InterpolateNOnCurve(1, 1, 500));
 }
 
 TEST_F(MainFormLoadsTest, TheToolBarsComeWithTheInteractionGraphOnly) {

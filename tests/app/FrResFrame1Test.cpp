@@ -15,6 +15,7 @@
 #include "ResultPagesFixture.h"
 #include "VivuzCalc.h"
 #include "VivuzDraw.h"
+#include "VivuzText.h"
 
 namespace korvalinjari {
 namespace {
@@ -248,6 +249,20 @@ TEST_F(Res1FrameTest, HintsNameTheirLevelFaceAndTube) {
             "Effective stiffness of pile wall structure, lower part of wall outer tube");
   EXPECT_EQ(Text(u.SecClassLbl), "Section class =");
   EXPECT_EQ(Text(u.PileLowerPartLbl), "lower part");
+}
+
+// The built-in Finnish texts are put in as well, the first time the texts exist.
+TEST(Res1FrameRoutines, TheFinnishHintsComeWithTheFirstTexts) {
+  SetDefaultTexts();
+  const TLanguageFlag language = InterfaceLanq;
+  InterfaceLanq = LanqFinnish;
+  TRes1Frame frame;
+  frame.ChangeLanguage();
+  EXPECT_EQ(frame.ui->MRdLvl1Air->toolTip().toStdString(), "Paaluseinän momenttikestävyys, yläosa");
+  EXPECT_EQ(frame.ui->MRdLvl1Air->statusTip().toStdString(),
+            "Paaluseinän taivutusmomenttikestävyyden mitoitusarvo, ulkopuoli puristettu, yläosa");
+  InterfaceLanq = language;
+  FreeLanguageTexts();
 }
 
 TEST(Res1FrameRoutines, RichTextCaptionsTakeTheirColour) {
