@@ -47,12 +47,6 @@ bool IsStrainTablePoint(const TCapacityCurvePoint& p) {
   return p.PointMode >= 1 && p.PointMode <= 10;
 }
 
-std::string OverwriteQuestion(const std::string& file) {
-  return InterfaceLanq == LanqFinnish
-             ? "Tiedosto " + file + " on jo olemassa.\rKorvataanko se?"
-             : "The file " + file + " already exists.\rDo you want to replace it?";
-}
-
 std::string WriteFailedText(const std::string& file, const std::string& reason) {
   return InterfaceLanq == LanqFinnish
              ? "Kapasiteettitaulukkoa ei voitu tallentaa tiedostoon " + file + ":\r" + reason
@@ -388,27 +382,26 @@ void TRes2Frame::SaveExcelFile() {
   // 1.
   const std::string proposed =
       m.CurrentFileName == "-" ? "Noname.xls" : ChangeFileExt(m.CurrentFileName, ".xls");
-  // 2.
+  // 2. The save dialog asks before it replaces a file.
   TFileDialogRequest request;
+  request.Kind = TFileDialogKind::Save;
+  request.Parent = this;
   request.Title = UIText(382);
   request.Filter = FormatMessageText(UIText(383), {"xls"});
-  request.FileName = proposed;
   request.DefaultExt = "xls";
-  request.Owner = this;
+  request.InitialDir = ExtractFilePath(proposed);
+  request.FileName = ExtractFileName(proposed);
   // 3.
-  const std::optional<std::string> chosen = ExecuteSaveDialog(request);
-  if (!chosen) return;
-  if (FileExists(*chosen) && ShowAppMessage(OverwriteQuestion(*chosen), mtConfirmation,
-                                            Btn(mbYes) | Btn(mbNo), 0) != mrYes)
-    return;
+  const TFileDialogResult chosen = ExecuteFileDialog(request);
+  if (!chosen.Accepted) return;
   try {
-    ExcelWorkbook().SaveToFile(*chosen);
+    ExcelWorkbook().SaveToFile(chosen.FileName);
   } catch (const EInOutError& e) {
-    ShowAppMessage(WriteFailedText(*chosen, e.what()), mtError, Btn(mbOK), 0);
+    ShowAppMessage(WriteFailedText(chosen.FileName, e.what()), mtError, Btn(mbOK), 0);
     return;
   }
   // 5.
-  ShowAppMessage(UIText(384) + "\r" + *chosen, mtInformation, Btn(mbOK), 0);
+  ShowAppMessage(UIText(384) + "\r" + chosen.FileName, mtInformation, Btn(mbOK), 0);
 }
 
 }  // namespace korvalinjari

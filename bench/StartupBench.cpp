@@ -8,12 +8,15 @@
 
 #include <QApplication>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "FrMainForm.h"
-#include "KaytMuut.h"
+#include "KnownFolders.h"
 #include "Korvalinjari.h"
+#include "KaytMuut.h"
 #include "VivuzMuut.h"
 #include "WindowBench.h"
 
@@ -42,7 +45,7 @@ void StartUp(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return korvalinjari::bench::RunWindowBenchmarks(argc, argv, [] {
+  return bench::RunWindowBenchmarks(argc, argv, [] {
     benchmark::RegisterBenchmark("StartUpToTheMainWindow", StartUp)->Unit(benchmark::kMillisecond);
   });
 }

@@ -1,6 +1,6 @@
-// The main of the benchmarks of the program's window: Qt's offscreen platform, a private home and
-// a program folder of its own holding the standard database and language files of the build;
-// the benchmarks run, and everything is taken down again.
+// The main of the benchmarks of the program's windows: a program folder of its own holding the
+// standard database and language files of the build, a private home, Qt's offscreen platform,
+// the benchmarks run, and everything taken down again.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -16,9 +16,9 @@
 
 namespace korvalinjari::bench {
 
-// `registerBenchmarks` runs once the application exists, `tearDown` (when given) before it goes.
-inline int RunWindowBenchmarks(int argc, char** argv,
-                               const std::function<void()>& registerBenchmarks,
+// `registerBenchmarks` runs once the application object exists, `tearDown` after the runs while
+// it still exists.
+inline int RunWindowBenchmarks(int argc, char** argv, const std::function<void()>& registerBenchmarks,
                                const std::function<void()>& tearDown = {}) {
   namespace fs = std::filesystem;
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -39,14 +39,13 @@ inline int RunWindowBenchmarks(int argc, char** argv,
   SetExecutablePathForTests((root / "prog/korvalinjari").string());
   ProgramName = "korvalinjari";
 
-  {
-    QApplication app(argc, argv);
-    registerBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (tearDown) tearDown();
-  }
+  QApplication app(argc, argv);
+  registerBenchmarks();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (tearDown) tearDown();
+
   std::error_code ec;
   fs::remove_all(root, ec);
   return 0;

@@ -1,41 +1,58 @@
-// The program's file dialogs as a service: a form asks for the name of a file to write through
-// ExecuteSaveDialog, and a test puts its own handler in place of the dialog, so that no test
-// ever waits on a window.
+// The open and save dialogs of files: the program asks through ExecuteFileDialog, which shows
+// the platform's file dialog unless a handler is installed (tests answer the dialogs there, so
+// that no test waits on a window).
 #pragma once
 
-#include <QString>
 #include <functional>
-#include <optional>
 #include <string>
+
+#include "GraphicsTypes.h"
 
 class QWidget;
 
 namespace korvalinjari {
 
+enum class TFileDialogKind { Open, Save };
+
 struct TFileDialogRequest {
-  std::string Title;
-  // Pairs of a description and a pattern, all separated by vertical bars:
-  // "Capacity files|*.xls|Show all|*.*".
+  TFileDialogKind Kind = TFileDialogKind::Open;
+  QWidget* Parent = nullptr;
+  // Pairs of a description and its patterns separated by vertical bars:
+  // "Designs (*.Vuv)|*.Vuv|All files (*.*)|*.*". Patterns of one pair are separated by ";".
   std::string Filter;
-  // The proposed file: a name, or a path whose folder the dialog opens.
-  std::string FileName;
-  // Added, after a point, to a chosen name that has no extension; empty: nothing is added.
-  std::string DefaultExt;
-  QWidget* Owner = nullptr;
+  std::string DefaultExt;  // without the dot; added to a typed name that has no extension
+  std::string InitialDir;  // empty: the dialog's own choice
+  std::string FileName;    // the name offered in the name field
+  // The dialog's bounds (left, top, right, bottom); an empty rectangle leaves the dialog's own.
+  TRect Placement;
+  // The width of the dialog's folder column in pixels; 0 or less leaves the dialog's own.
+  int SplitterPos = 0;
+  // The help topic of F1 in the dialog; 0 for none.
+  int HelpContext = 0;
+  // The dialog's caption; empty: the dialog's own.
+  std::string Title;
+  // The open dialog takes only an existing file; the save dialog asks before it replaces one.
+  // Both take only a name in an existing folder.
 };
 
-// The chosen file, or none when the user cancelled. The handler need not add DefaultExt.
-using TFileDialogHandler = std::function<std::optional<std::string>(const TFileDialogRequest&)>;
+struct TFileDialogResult {
+  bool Accepted = false;
+  std::string FileName;  // the chosen file's full path
+  std::string Folder;    // the folder the dialog stood in at the end, with a trailing "/"
+  TRect Placement;       // the dialog's bounds and folder column when it closed
+  int SplitterPos = 0;
+};
 
-// Asks for the file to save into. The dialog never asks about replacing an existing file: the
-// caller does, with its own words.
-std::optional<std::string> ExecuteSaveDialog(const TFileDialogRequest& request);
-// Installs the handler that answers ExecuteSaveDialog (none: the platform's dialog) and returns
-// the one it replaces.
-TFileDialogHandler SetSaveDialogHandler(TFileDialogHandler handler);
+// Shows the dialog (or asks the installed handler) and waits for the answer.
+TFileDialogResult ExecuteFileDialog(const TFileDialogRequest& request);
 
-// The filter in the form of the platform's dialog: "Capacity files (*.xls);;Show all (*.*)".
-// A description without its pattern is dropped.
-QString DialogNameFilters(const std::string& filter);
+using TFileDialogHandler = std::function<TFileDialogResult(const TFileDialogRequest& request)>;
+// Routes every file dialog to the handler; an empty handler restores the platform's dialog.
+// Returns the handler it replaces.
+TFileDialogHandler SetFileDialogHandler(TFileDialogHandler handler);
+
+// The filter in the platform dialog's form: "Designs (*.Vuv);;All files (*)". A pattern "*.*"
+// becomes "*", which here also takes names without a dot.
+std::string FileDialogNameFilters(const std::string& filter);
 
 }  // namespace korvalinjari

@@ -237,7 +237,7 @@ TEST_F(Res2FrameTest, ThePaintedTable) {
 class Res2ExportTest : public Res2FrameTest {
  protected:
   test::TempDir Dir;
-  test::TScriptedSaveDialog Dialog;
+  test::TScriptedFileDialogs Dialogs;
 };
 
 // The file holds the table: texts as texts, the numbers with five and two decimals, the title
@@ -247,7 +247,7 @@ TEST_F(Res2ExportTest, TheExcelFileReadsBackWithEveryValueAndFormat) {
   (*UIStrings)[380] = "Ściana – upper part";
   Res2().UpdateTable();
   const std::string file = Dir.File("Wall1.xls");
-  Dialog.Answer(file);
+  Dialogs.Choose(file);
   Res2().SaveExcelFile();
   ASSERT_EQ(Messages.Count(), 1u);
   EXPECT_EQ(Messages.Last().Text, UIText(384) + "\r" + file);
@@ -282,13 +282,18 @@ TEST_F(Res2ExportTest, TheExcelFileReadsBackWithEveryValueAndFormat) {
   }
 }
 
-TEST_F(Res2ExportTest, TheDialogProposesTheDesignsNameAndAsksBeforeReplacing) {
+// The save dialog (which asks itself before it replaces a file and adds the default extension)
+// proposes the design's name with ".xls" in its folder, or "Noname.xls"; the file is replaced
+// by the workbook; a failed write is reported.
+TEST_F(Res2ExportTest, TheDialogProposesTheDesignsNameAndAFailedWriteIsReported) {
   Compute("Type1Empty");
   // Cancelled: nothing written, nothing said.
   Res2().SaveExcelFile();
-  ASSERT_EQ(Dialog.Requests().size(), 1u);
-  const TFileDialogRequest& request = Dialog.Requests()[0];
+  ASSERT_EQ(Dialogs.Count(), 1u);
+  const TFileDialogRequest& request = Dialogs.Last();
+  EXPECT_EQ(request.Kind, TFileDialogKind::Save);
   EXPECT_EQ(request.FileName, "Noname.xls");
+  EXPECT_EQ(request.InitialDir, "");
   EXPECT_EQ(request.Title, "Save capacity file");
   EXPECT_EQ(request.Filter, "Capacity files|*.xls|Show all|*.*");
   EXPECT_EQ(request.DefaultExt, "xls");
@@ -296,31 +301,18 @@ TEST_F(Res2ExportTest, TheDialogProposesTheDesignsNameAndAsksBeforeReplacing) {
 
   DesignModel.CurrentFileName = Dir.File("Wall1.Vuv");
   const std::string proposed = Dir.File("Wall1.xls");
-  // A name typed without extension gets ".xls".
-  Dialog.Answer(Dir.File("Wall1"));
+  test::WriteFileBytes(proposed, "the old table");
+  Dialogs.Choose(proposed);
   Res2().SaveExcelFile();
-  EXPECT_EQ(Dialog.Requests()[1].FileName, proposed);
-  ASSERT_TRUE(std::filesystem::exists(proposed));
-  const std::string written = test::ReadFileBytes(proposed);
-
-  // An existing file: No keeps it, Yes replaces it.
-  test::WriteFileBytes(proposed, "keep me");
-  Dialog.Answer(proposed);
-  Messages.Answer(mrNo);
-  Res2().SaveExcelFile();
-  EXPECT_EQ(Messages.Count(), 2u);
-  EXPECT_EQ(Messages.Last().DlgType, mtConfirmation);
-  EXPECT_NE(Messages.Last().Text.find(proposed), std::string::npos);
-  EXPECT_EQ(test::ReadFileBytes(proposed), "keep me");
-  Dialog.Answer(proposed);
-  Messages.Answer(mrYes);
-  Res2().SaveExcelFile();
-  EXPECT_EQ(test::ReadFileBytes(proposed), written);
+  EXPECT_EQ(Dialogs.Last().InitialDir, Dir.Dir());
+  EXPECT_EQ(Dialogs.Last().FileName, "Wall1.xls");
+  EXPECT_EQ(test::ReadFileBytes(proposed).substr(0, 8),
+            std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
   EXPECT_EQ(Messages.Last().DlgType, mtInformation);
 
   // A failed write is reported as an error, never as saved.
   const std::string nowhere = Dir.File("missing/Wall1.xls");
-  Dialog.Answer(nowhere);
+  Dialogs.Choose(nowhere);
   const std::size_t before = Messages.Count();
   Res2().SaveExcelFile();
   ASSERT_EQ(Messages.Count(), before + 1);

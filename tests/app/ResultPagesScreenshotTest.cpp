@@ -38,8 +38,8 @@ TEST_F(ResultPagesScreenshotTest, BothResultPagesOfAFilledPileWithDesignLoads) {
   // The section table as an Excel file, to open with a spreadsheet program.
   const std::string xls = (test::ArtifactsDir() / "SectionTable.xls").string();
   std::filesystem::remove(xls);
-  test::TScriptedSaveDialog dialog;
-  dialog.Answer(xls);
+  test::TScriptedFileDialogs dialogs;
+  dialogs.Choose(xls);
   Res2().SaveExcelFile();
   EXPECT_TRUE(std::filesystem::exists(xls));
 
