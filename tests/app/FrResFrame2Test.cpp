@@ -114,6 +114,22 @@ TEST_F(Res2FrameTest, TheTableListsTheCurveAndChoosesItsLastPoint) {
   EXPECT_DOUBLE_EQ(axis.Ymax(), 1.05 * DesignModel.CurveMaxAxialForce[1][1][2][2]);
 }
 
+TEST_F(Res2FrameTest, AxisCaptionsByCodeAndTickDivisor) {
+  const auto label = [&](bool x, double divisor) {
+    std::string text = "offered";
+    if (x)
+      Res2().CapasityBoxGetXLabel(nullptr, divisor, text);
+    else
+      Res2().CapasityBoxGetYLabel(nullptr, divisor, text);
+    return text;
+  };
+  EXPECT_EQ(label(true, 1), "Mu  [kNm/m]");
+  EXPECT_EQ(label(false, 1.004), "Nu  [kN/m]");
+  EXPECT_EQ(label(false, 0.001), "Nu  [MN/m]");
+  SetNormi(166, 166, NormiStatusEN, DesignModel.DesignCode);
+  EXPECT_EQ(label(true, 1), "offered");
+}
+
 TEST_F(Res2FrameTest, AnEmptyCurveGivesOneEmptyRowAndNoMark) {
   Compute("Type1Empty");
   ClearCapacityCurve(1, 1, 1, 1);
