@@ -25,11 +25,12 @@ class TWaitingDlg : public QDialog {
   // While busy the user cannot close the dialog: it closes when the calculation is done.
   void SetBusy(bool busy) { FBusy = busy; }
   bool Busy() const { return FBusy; }
+  // Refused while busy (Esc, the close box).
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void reject() override;
 
  private:
   // The dialog's text in the interface language, at each showing.
