@@ -690,7 +690,7 @@ void TVivuzFrame::SetPileType(bool aAlustettu) {
     ui->SteelBarGrpBox->setVisible(fill == FillConcreteBars);
     const int32_t count = fill == FillConcreteBars ? m.BarCount : 0;
     LayoutBars(true, count, m.BarSizeRec, m.ConcreteCover, m.BarBundle);
-    m.LastBarBundle = m.BarBundle;
+    BarNumberCboBoxSetSel(m.BarCount);
     ShowBarArea();
     if (fill != FillConcreteBarsTube)
       ui->TubeComboBox->setCurrentIndex(ui->TubeComboBox->count() > 0 ? 0 : -1);
