@@ -228,6 +228,8 @@ class TVivuzFrame : public QWidget {
   static void DrawStrengthComboItem(QComboBox* Combo, bool S550J2HDisabled);
   void ShowCorrosionFields(int32_t Level);
   void SelectLevelSteel(int32_t Level, bool PreferPileSteel);
+  // The steel box of a level (1 or 2) changed.
+  void ExecuteLevelSteelChange(int32_t Level, bool UseForceUpdate);
   void EnforceS550J2HLimit(QComboBox* Combo, int32_t Level);
   void ShowProductionMessages(int32_t Flags);
   // A field left with contents it refuses shows the model's value again.

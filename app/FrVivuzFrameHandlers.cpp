@@ -234,36 +234,26 @@ void TVivuzFrame::UpdateActiveStandPilesWithCustomValues(int32_t aLevel) {
 // ---- Steels of the two levels -----------------------------------------------------------------
 
 void TVivuzFrame::ExecuteStandStrengthLev1CboBoxChange(bool UseForceUpdate) {
-  Batch([&] {
-    TDesignModel& m = DesignModel;
-    QComboBox* box = ui->StandStrengthLev1CboBox;
-    TItemList items;
-    ComboToItems(box, items);
-    int index = box->currentIndex();
-    const bool changed = GetComboTerasRec(items, index, m.SteelRecs[1]) == 1;
-    box->setCurrentIndex(index);
-    if (!changed && !UseForceUpdate) return;
-    EnforceS550J2HLimit(box, 1);
-    m.ResultsCurrent = false;
-    UpdateSteelDesignCurve(false, 1);
-    CalculateWallStrengthAndUpdateUI();
-    NotifyDataChanged();
-  });
+  ExecuteLevelSteelChange(1, UseForceUpdate);
 }
 
 void TVivuzFrame::ExecuteStandStrengthLev2CboBoxChange(bool UseForceUpdate) {
+  ExecuteLevelSteelChange(2, UseForceUpdate);
+}
+
+void TVivuzFrame::ExecuteLevelSteelChange(int32_t Level, bool UseForceUpdate) {
   Batch([&] {
     TDesignModel& m = DesignModel;
-    QComboBox* box = ui->StandStrengthLev2CboBox;
+    QComboBox* box = Level == 1 ? ui->StandStrengthLev1CboBox : ui->StandStrengthLev2CboBox;
     TItemList items;
     ComboToItems(box, items);
     int index = box->currentIndex();
-    const bool changed = GetComboTerasRec(items, index, m.SteelRecs[2]) == 1;
+    const bool changed = GetComboTerasRec(items, index, m.SteelRecs[Level]) == 1;
     box->setCurrentIndex(index);
     if (!changed && !UseForceUpdate) return;
-    EnforceS550J2HLimit(box, 2);
+    EnforceS550J2HLimit(box, Level);
     m.ResultsCurrent = false;
-    UpdateSteelDesignCurve(false, 2);
+    UpdateSteelDesignCurve(false, Level);
     CalculateWallStrengthAndUpdateUI();
     NotifyDataChanged();
   });
