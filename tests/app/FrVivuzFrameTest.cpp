@@ -25,6 +25,7 @@
 #include "SheetPileDat.h"
 #include "StatusBar.h"
 #include "VivuzCalc.h"
+#include "VivuzHzAzWall.h"
 #include "VivuzKapJayk.h"
 #include "WaitingDialog.h"
 #include "ui_FrVivuzFrame.h"
@@ -622,6 +623,32 @@ TEST_F(PileFrameTest, TheChosenSteelStaysWhenTheFrameRecalculatesTheSamePile) {
   // Another pile proposes its own steel.
   Choose(U().StandPileLev1CboBox, "VYs600/12.5");
   EXPECT_EQ(m.SteelRecs[1].TerLujTxt, m.PileRecs[1].Strength.TerLujTxt);
+}
+
+TEST_F(PileFrameTest, AnHzAzComparisonWallIsNamedByItsParts) {
+  TDesignModel& m = DesignModel;
+  Choose(U().UserWallTypeCboBox, 1);
+  EXPECT_EQ(m.UserStructureKind, 1);
+  EXPECT_TRUE(U().TubularPanel->isHidden());
+  EXPECT_FALSE(U().HzAzPanel->isHidden());
+  const std::string hz = U().HzProfileCboBox->itemText(0).toStdString();
+  const std::string az = U().HzAzIntermediaryPilesCboBox->itemText(2).toStdString();
+  Choose(U().HzAzIntermediaryPilesCboBox, 2);
+  EXPECT_EQ(m.HzAzWallKey, hz + " - 12 - " + az);
+  EXPECT_EQ(U().HzAzCodeFld->text().toStdString(), m.HzAzWallKey);
+  EXPECT_EQ(Shown(U().HzAzGWallFld), FloatToFixedText(1, THzAzWall::GetMassOfWall()));
+  // King piles alone: no sheet piles in the key, their box shows "-" and keeps its choice.
+  Choose(U().HzAzSystemCboBox, "C1");
+  EXPECT_EQ(m.HzAzWallKey, hz + " - C1");
+  EXPECT_FALSE(U().HzAzIntermediaryPilesCboBox->isEnabled());
+  EXPECT_EQ(U().HzAzIntermediaryPilesCboBox->currentIndex(), -1);
+  EXPECT_EQ(U().HzAzIntermediaryPilesCboBox->placeholderText(), "-");
+  Choose(U().HzAzSystemCboBox, "24");
+  EXPECT_EQ(m.HzAzWallKey, hz + " - 24 - " + az);
+  EXPECT_TRUE(U().HzAzIntermediaryPilesCboBox->isEnabled());
+  Choose(U().UserWallTypeCboBox, 0);
+  EXPECT_EQ(m.UserStructureKind, 0);
+  EXPECT_FALSE(U().TubularPanel->isHidden());
 }
 
 // ---- The quick calculation and its display ----------------------------------------------------
