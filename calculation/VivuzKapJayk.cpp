@@ -152,11 +152,19 @@ TKapJayk::TConcreteLaw TKapJayk::MakeConcreteLaw() const {
 // 1 − p, of the product with Fck and of Fck/γc take off a few parts in 1e16. p ≤ P holds for every
 // 1 − r ≤ X = P^(1/k)·(1 − 1e-6): X^k lies below P by at least k·1e-6 relative, far beyond the
 // error of the library's pow (documented within one unit in the last place, 1e-16). And
-// 1 − r ≤ X, rounded, for every r ≥ (1 − X)·(1 + 1e-9). So from there up to the peak the stress
-// is Alfa · Cap without the power; the modulus, where it is asked for, still needs s.
+// 1 − r ≤ X, rounded, for every r ≥ (1 − X)·(1 + 1e-9), and r = |ε / KutC1| is at least that for
+// every |ε| ≥ that · KutC1 · (1 + 1e-9). So from there up to the peak the stress is Alfa · Cap
+// without the power; the modulus, where it is asked for, still needs s.
+//
+// Out of compression (ε > −1e-7, or a NaN) a plain concrete without tension has s = +0, and
+// with Fck ≥ 0, γc > 0 and Alfa > 0 the stress is +0 in either branch of the cap.
 void TKapJayk::SetCappedFrom(TConcreteLaw& law) {
   law.CappedFrom = 1e300;
+  law.CappedStrain = 1e300;
   const TBetoniCurve& c = law.Curve;
+  law.ZeroUnlessCompressed = !law.Unit && law.Carries && c.Plain && !c.Fibre && c.Fck >= 0 &&
+                             law.Cap >= 0 && law.GammaC > 0 && std::isfinite(law.GammaC) &&
+                             law.Alfa > 0 && std::isfinite(law.Alfa);
   if (!law.Carries || !c.Plain || c.Fibre) return;
   if (!(c.Fck > 0) || !(c.KutC1 > 0) || !(law.KutC1 == c.KutC1)) return;
   if (!(c.Exponent >= 1e-3) || !(c.Exponent <= 1e3)) return;
@@ -164,7 +172,10 @@ void TKapJayk::SetCappedFrom(TConcreteLaw& law) {
   const double P = (1 - 1 / law.GammaC) * (1 - 1e-6);
   const double X = std::pow(P, 1 / c.Exponent) * (1 - 1e-6);
   const double r = (1 - X) * (1 + 1e-9);
-  if (X > 0 && r < 1) law.CappedFrom = r;
+  if (!(X > 0 && r < 1)) return;
+  law.CappedFrom = r;
+  const double strain = r * c.KutC1 * (1 + 1e-9);
+  if (strain >= 1e-7) law.CappedStrain = strain;
 }
 
 TKapJayk::TConcreteInputs TKapJayk::ConcreteLawInputs() const {

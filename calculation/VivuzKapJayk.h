@@ -209,9 +209,14 @@ class TKapJayk : public TBaseKapasiteetti {
     // The grade's curve, taken without tension down to the strain −0.02.
     TBetoniCurve Curve;
     // Where the curve's rising branch surely lies above the design strength: from this
-    // |ε| / KutC1 up to the peak the stress is the capped one, Alfa · Cap (1e300: nowhere).
+    // |ε| / KutC1 up to the peak the stress is the capped one, Alfa · Cap (1e300: nowhere);
+    // CappedStrain is a compression |ε| from which that holds.
     double CappedFrom = 1e300;
+    double CappedStrain = 1e300;
     double AlfaCap = 0;
+    // A plain concrete without tension, with positive factors: every strain that is not a
+    // compression beyond 1e-7 gives the stress +0.
+    bool ZeroUnlessCompressed = false;
     template <bool WithModulus>
     void Eval(double Eps, double& Stress, double& Modulus) const;
   };
@@ -396,10 +401,14 @@ inline void TKapJayk::TConcreteLaw::Eval(double Eps, double& Stress, double& Mod
     return;
   }
   if constexpr (!WithModulus) {
-    // Where the capped strength is sure, the curve's stress is not needed (the conditions of
-    // BetoniCurveStress's rising branch, and the law's branch of the cap).
-    if (Eps < 0 && -Eps < KutC1 && !(std::fabs(Eps) < 1e-7) && !(Eps < -0.02) &&
-        std::fabs(Eps / KutC1) >= CappedFrom) {
+    // Where the stress is sure, the curve is not needed: no stress out of compression, and the
+    // capped strength below the peak (in the law's branch of the cap and the curve's rising
+    // branch, whose |ε| ≥ 1e-7 and ε ≥ −0.02 CappedStrain and the check below ensure).
+    if (ZeroUnlessCompressed && !(Eps <= -1e-7)) {
+      Stress = 0.0;
+      return;
+    }
+    if (-Eps >= CappedStrain && -Eps < KutC1 && !(Eps < -0.02)) {
       Stress = AlfaCap;
       return;
     }

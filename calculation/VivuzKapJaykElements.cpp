@@ -374,7 +374,9 @@ void TKapJayk::AppendLaw(std::vector<uint64_t>& Sig, const TConcreteLaw& Law) {
   Put(Sig, c.FibreE0t);
   Put(Sig, c.FibreN);
   Put(Sig, Law.CappedFrom);
+  Put(Sig, Law.CappedStrain);
   Put(Sig, Law.AlfaCap);
+  Put(Sig, Law.ZeroUnlessCompressed);
 }
 
 void TKapJayk::AppendLaw(std::vector<uint64_t>& Sig, const TSteelLaw& Law) {
