@@ -207,7 +207,13 @@ const TKapJayk::TConcreteLaw& TKapJayk::ConcreteLaw() {
 }
 
 void TKapJayk::GetConcreteValues(double Eps, double& Stress, double& Modulus) {
-  MakeConcreteLaw().Eval<true>(Eps, Stress, Modulus);
+  ConcreteLaw().Eval<true>(Eps, Stress, Modulus);
+}
+
+double TKapJayk::GetConcreteStress(double Eps) {
+  double stress = 0, unused = 0;
+  ConcreteLaw().Eval<false>(Eps, stress, unused);
+  return stress;
 }
 
 // ---- Steel laws -----------------------------------------------------------------------------

@@ -107,6 +107,8 @@ class TKapJayk : public TBaseKapasiteetti {
 
   // ---- Element laws: stress (compression positive) and secant modulus at a strain ----------
   void GetConcreteValues(double Eps, double& Stress, double& Modulus);
+  // The stress alone, as the element loops of a run that sums no stiffness take it.
+  double GetConcreteStress(double Eps);
   // A bar without a steel grade carries nothing.
   void GetBarValues(const TTerasMaterClass* Steel, double Eps, double& Stress, double& Modulus);
   // Section 2 the pile tube, 3 the inner tube; Face 1 or 2 (the face's buckling strength).
