@@ -17,10 +17,10 @@ namespace korvalinjari {
 namespace {
 
 // SteelLineStress and SteelDesignStress over a run of elements of one face, with the line of
-// fy and the line of the face's compressed elements taken once. The branches follow the ring:
-// its elements change between tension and compression, and between the elastic line and the
-// plateau, only a few times in a turn.
-template <bool WithModulus>
+// fy and the line of the face's compressed elements taken once; with Plain both lines carry and
+// have an elastic part. The branches follow the ring: its elements change between tension and
+// compression, and between the elastic line and the plateau, only a few times in a turn.
+template <bool Plain, bool WithModulus>
 void SteelRunStresses(int first, int last, const TBaseKapasiteetti::TPlane& plane,
                       const double* x, const double* y, const TSteelLine& yield, double yieldCap,
                       const TSteelLine& comp, double compCap, double epsY, bool divide,
@@ -30,8 +30,12 @@ void SteelRunStresses(int first, int last, const TBaseKapasiteetti::TPlane& plan
     const double e = plane.At(x[k], y[k]);
     eps[k] = e;
     const bool compressed = e < 0;
-    const TSteelLine& line = compressed ? comp : yield;
-    const double s = SteelLineStress(line, e);
+    double s = 0;
+    if constexpr (Plain)
+      s = compressed ? SteelElasticPlasticStress(comp.F, comp.EpsP, e)
+                     : SteelElasticPlasticStress(yield.F, yield.EpsP, e);
+    else
+      s = SteelLineStress(compressed ? comp : yield, e);
     if (std::fabs(e) > epsY || divide) {
       stress[k] = gammaOne ? s : s / gamma;
     } else {
@@ -56,10 +60,12 @@ void TKapJayk::TubeStresses(const TTubeLaw& law, const TPlane& plane, TRing& rin
     const TSteelLaw& comp =
         Cap ? law.FaceLaw[static_cast<std::size_t>(ring.Face[static_cast<std::size_t>(first)] - 1)]
             : yield;
-    SteelRunStresses<WithModulus>(first, last, plane, set.X.data(), set.Y.data(), yield.Line,
-                                  yield.FOverGamma, comp.Line, comp.FOverGamma, law.EpsY,
-                                  law.AlwaysDivide, law.GammaOne, law.Gamma, law.E,
-                                  set.Eps.data(), set.Stress.data(), set.Modulus.data());
+    const bool plain = yield.Line.Carries && yield.Line.EpsP > 0 && comp.Line.Carries &&
+                       comp.Line.EpsP > 0;
+    (plain ? SteelRunStresses<true, WithModulus> : SteelRunStresses<false, WithModulus>)(
+        first, last, plane, set.X.data(), set.Y.data(), yield.Line, yield.FOverGamma, comp.Line,
+        comp.FOverGamma, law.EpsY, law.AlwaysDivide, law.GammaOne, law.Gamma, law.E,
+        set.Eps.data(), set.Stress.data(), set.Modulus.data());
   }
 }
 

@@ -187,19 +187,26 @@ inline TSteelLine SteelLineOf(double eps0, double f) {
   return line;
 }
 
+// The stress at a strain on a line that carries and reaches its strength f at the strain
+// epsP > 0: elastic up to f and flat after it; 0 beyond |strain| 1.
+inline double SteelElasticPlasticStress(double f, double epsP, double strain) {
+  const double a = std::fabs(strain);
+  if (a > 1) return 0;
+  const double sign = SignOf(strain);
+  const double r = a / epsP;
+  if (OnElasticLine(r)) return -sign * f * r;  // −E·ε
+  return -sign * f;                            // the plateau
+}
+
 // The stress of a line at a strain: elastic up to the strength and flat after it; 0 beyond
 // |strain| 1.
 inline double SteelLineStress(const TSteelLine& line, double strain) {
+  if (!line.Carries) return 0;
+  if (line.EpsP > 0) return SteelElasticPlasticStress(line.F, line.EpsP, strain);
+  // A line without an elastic part: the plateau from the first strain on.
   const double a = std::fabs(strain);
-  if (a > 1 || !line.Carries) return 0;
-  const double sign = SignOf(strain);
-  if (line.EpsP > 0) {
-    const double r = a / line.EpsP;
-    if (OnElasticLine(r)) return -sign * line.F * r;  // −E·ε
-  } else if (a == 0) {
-    return 0;
-  }
-  return -sign * line.F;  // the plateau
+  if (a > 1 || a == 0) return 0;
+  return -SignOf(strain) * line.F;
 }
 
 // The stress at a strain for strength f reached at strain eps0, without temperature factors:
