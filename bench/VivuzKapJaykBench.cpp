@@ -230,8 +230,8 @@ class TFibreBaseline {
         const int face = theta < Pi ? 1 : 2;
         const double Ro = D / 2 - k.GetCorrosionOut(1, face), ri = D / 2 - t;
         const double rho = AnnularSectorCentroid(Ro, ri, dTheta) / 1000;
-        FFibres.push_back(
-            {rho * std::cos(theta), rho * std::sin(theta), AnnularSectorArea(Ro, ri, dTheta) / 1e6, face});
+        FFibres.push_back({rho * std::cos(theta), rho * std::sin(theta),
+                           AnnularSectorArea(Ro, ri, dTheta) / 1e6, face});
       }
       const TTerasRec& steel = DesignModel.SteelRecs[1];
       FE = steel.KimmoKer;
@@ -256,8 +256,9 @@ class TFibreBaseline {
       } else {
         const double fy = FBuckles && eps < 0 ? FFaceFy[f.Face - 1] : FFy;
         const double c = SteelStressAtRoomTemperature(eps, StrainAtStrength(fy, FE), fy);
-        stress = std::fabs(eps) > FEpsY || FBuckles ? c / FGamma
-                                                    : SignOf(c) * std::min(std::fabs(c), fy / FGamma);
+        stress = std::fabs(eps) > FEpsY || FBuckles
+                     ? c / FGamma
+                     : SignOf(c) * std::min(std::fabs(c), fy / FGamma);
       }
       const double force = stress * f.A;
       s.N += force;

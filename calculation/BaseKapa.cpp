@@ -474,8 +474,8 @@ void SumSet(const TElementSet& set, double bx, double by, TSetSums& t) {
     myPur = muYk;
     mxPur = muXk;
   }
-  t = {acPur, nuAc,   nuK,  muXk, muYk,  nuPur, mxPur, myPur, nuVeto,
-       mxVeto, myVeto, eAea, sex, sey, eIeya, eIexa, eIsls, total};
+  t = {acPur,  nuAc,   nuK,  muXk, muYk, nuPur, mxPur, myPur, nuVeto,
+       mxVeto, myVeto, eAea, sex,  sey,  eIeya, eIexa, eIsls, total};
 }
 
 // The passes of a choice of sums: forces with the compressed area in one pass and the
@@ -539,7 +539,7 @@ void SumSetAt(const TElementSet& set, unsigned parts, double bx, double by, TSet
 }  // namespace
 
 void TBaseKapasiteetti::SumElements(const TElementSet& set, unsigned parts, bool subtract,
-                                   double* forceTotal) {
+                                    double* forceTotal) {
   // A subtraction takes out no service-state stiffness.
   if (subtract) parts &= ~static_cast<unsigned>(spService);
   TSetSums t{FAcPur,  FNuAc,   FNuK,  FMuXk, FMuYk, FNuPur, FMxPur, FMyPur,         FNuVeto,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 
 #include "Checked.h"
 #include "Exceptions.h"
@@ -180,18 +181,22 @@ void TKapJayk::SetCappedFrom(TConcreteLaw& law) {
 
 TKapJayk::TConcreteInputs TKapJayk::ConcreteLawInputs() const {
   const TBetoniLujuusRec& v = FBetoni;
-  const auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
   const TNormi& code = DesignModel.DesignCode;
-  return {static_cast<uint64_t>(FKapJaykMode), static_cast<uint64_t>(FJaykMode),
-          static_cast<uint64_t>(FAddConcreteForce), bits(GetVarmKer(0)), bits(FAlfaCc[0]),
-          bits(FAlfaCc[1]), bits(FVirumaLuku), bits(FKuorPitOs),
-          static_cast<uint64_t>(static_cast<uint32_t>(code[1])),
-          static_cast<uint64_t>(static_cast<uint32_t>(code[2])),
-          static_cast<uint64_t>(static_cast<uint32_t>(code[3])), v.RakenneTyyppi, bits(v.FileId),
-          bits(v.BetKuuLuj), bits(v.BetLieLuj), v.Flags, v.RunkoAines, bits(v.AlfCcKer0),
-          bits(v.AlfCcKer1), bits(v.AlfCtKer), bits(v.Fck), bits(v.Fcm), bits(v.Fctm), bits(v.Fcd),
-          bits(v.Fctk), bits(v.Fctd), bits(v.Ec), bits(v.Ecm), bits(v.KutC1), bits(v.KutCu1),
-          bits(v.KutC2), bits(v.KutCu2), bits(v.n), bits(v.BetVarmKer)};
+  const double values[] = {GetVarmKer(0), FAlfaCc[0],  FAlfaCc[1],  FVirumaLuku, FKuorPitOs,
+                           v.FileId,      v.BetKuuLuj, v.BetLieLuj, v.AlfCcKer0, v.AlfCcKer1,
+                           v.AlfCtKer,    v.Fck,       v.Fcm,       v.Fctm,      v.Fcd,
+                           v.Fctk,        v.Fctd,      v.Ec,        v.Ecm,       v.KutC1,
+                           v.KutCu1,      v.KutC2,     v.KutCu2,    v.n,         v.BetVarmKer};
+  const int64_t counts[] = {FKapJaykMode, FJaykMode,       FAddConcreteForce, code[1],     code[2],
+                            code[3],      v.RakenneTyyppi, v.Flags,           v.RunkoAines};
+  static_assert(std::size(values) + std::size(counts) == std::tuple_size_v<TConcreteInputs>);
+  TConcreteInputs inputs{};
+  std::size_t i = 0;
+  for (const double x : values)
+    inputs[i++] = std::bit_cast<uint64_t>(x);
+  for (const int64_t n : counts)
+    inputs[i++] = static_cast<uint64_t>(n);
+  return inputs;
 }
 
 const TKapJayk::TConcreteLaw& TKapJayk::ConcreteLaw() {

@@ -197,8 +197,8 @@ class TKapJayk : public TBaseKapasiteetti {
     field = v;
   }
 
-  // The concrete law with the grade's and the section's constants taken once per integration.
-  // The modulus is formed only where a sum reads it.
+  // The concrete law with the grade's and the section's constants, made again when one of its
+  // inputs changes. The modulus is formed only where a sum reads it.
   struct TConcreteLaw {
     bool Unit = false;    // both modes 0: unit stress and modulus
     bool Carries = true;  // the fill concrete carries force
@@ -381,17 +381,18 @@ class TKapJayk : public TBaseKapasiteetti {
   std::array<TSignatureSlot, SignatureSlots> FSignatures;
   long FSignatureIds = 0, FSignatureUse = 0;
   std::vector<uint64_t> FSignature;
-  // The integration that RecallIntegration left to the engine: where it is kept and what it
-  // writes besides the engine's sums (the concrete's share of the stiffness only when the
-  // concrete is integrated, the tube areas and forces only of the sections integrated).
   // The tube laws (sections 2 and 3) that the last signature made: the integration right after
   // it takes them (FUseSignatureLaws) instead of making them again.
   std::array<TTubeLaw, 2> FSignatureLaws;
   bool FSignatureLawsFresh = false, FUseSignatureLaws = false;
+  // The integration that RecallIntegration left to the engine: where it is kept and what it
+  // writes besides the engine's sums (the concrete's share of the stiffness only when the
+  // concrete is integrated, the tube areas and forces only of the sections integrated).
   TRemembered* FKeep = nullptr;
   long FKeepId = 0;
   bool FWritesConcrete = false, FWritesPile = false, FWritesTube = false;
-  long FRecalled = 0;};
+  long FRecalled = 0;
+};
 
 // ---- The element laws, inline where the element loops call them ------------------------------
 
@@ -434,14 +435,13 @@ inline void TKapJayk::TConcreteLaw::Eval(double Eps, double& Stress, double& Mod
 // The design stress of a steel element: beyond the yield strain the stress over γ, within it
 // the stress capped at the design strength.
 inline double TKapJayk::SteelDesignStress(double s, double Eps, double EpsY, bool AlwaysDivide,
-                                bool GammaOne, double Gamma, double FOverGamma) {
+                                          bool GammaOne, double Gamma, double FOverGamma) {
   if (std::fabs(Eps) > EpsY || AlwaysDivide) return GammaOne ? s : s / Gamma;
   return SignOf(s) * std::min(std::fabs(s), FOverGamma);
 }
 
 template <bool WithModulus>
-inline void TKapJayk::TTubeLaw::Eval(int Face, double Eps, double& Stress,
-                                     double& Modulus) const {
+inline void TKapJayk::TTubeLaw::Eval(int Face, double Eps, double& Stress, double& Modulus) const {
   if (Unit) {
     Stress = 1;
     Modulus = 1;
@@ -449,7 +449,8 @@ inline void TKapJayk::TTubeLaw::Eval(int Face, double Eps, double& Stress,
   }
   // A compressed element of a tube that buckles follows the steel law scaled to the local
   // buckling strength of its face.
-  const TSteelLaw& law = BucklingCap && Eps < 0 ? FaceLaw[static_cast<std::size_t>(Face - 1)] : Yield;
+  const TSteelLaw& law =
+      BucklingCap && Eps < 0 ? FaceLaw[static_cast<std::size_t>(Face - 1)] : Yield;
   const double s = Steel ? SteelLineStress(law.Line, Eps) : 0;
   Stress = SteelDesignStress(s, Eps, EpsY, AlwaysDivide, GammaOne, Gamma, law.FOverGamma);
   if constexpr (WithModulus) Modulus = Eps == 0 ? E : std::fabs(s / Eps);

@@ -21,8 +21,8 @@ namespace {
 // have an elastic part. The branches follow the ring: its elements change between tension and
 // compression, and between the elastic line and the plateau, only a few times in a turn.
 template <bool Plain, bool WithModulus>
-void SteelRunStresses(int first, int last, const TBaseKapasiteetti::TPlane& plane,
-                      const double* x, const double* y, const TSteelLine& yield, double yieldCap,
+void SteelRunStresses(int first, int last, const TBaseKapasiteetti::TPlane& plane, const double* x,
+                      const double* y, const TSteelLine& yield, double yieldCap,
                       const TSteelLine& comp, double compCap, double epsY, bool divide,
                       bool gammaOne, double gamma, double E, double* eps, double* stress,
                       double* modulus) {
@@ -60,12 +60,14 @@ void TKapJayk::TubeStresses(const TTubeLaw& law, const TPlane& plane, TRing& rin
     const TSteelLaw& comp =
         Cap ? law.FaceLaw[static_cast<std::size_t>(ring.Face[static_cast<std::size_t>(first)] - 1)]
             : yield;
-    const bool plain = yield.Line.Carries && yield.Line.EpsP > 0 && comp.Line.Carries &&
-                       comp.Line.EpsP > 0;
-    (plain ? SteelRunStresses<true, WithModulus> : SteelRunStresses<false, WithModulus>)(
-        first, last, plane, set.X.data(), set.Y.data(), yield.Line, yield.FOverGamma, comp.Line,
-        comp.FOverGamma, law.EpsY, law.AlwaysDivide, law.GammaOne, law.Gamma, law.E,
-        set.Eps.data(), set.Stress.data(), set.Modulus.data());
+    const bool plain =
+        yield.Line.Carries && yield.Line.EpsP > 0 && comp.Line.Carries && comp.Line.EpsP > 0;
+    (plain ? SteelRunStresses<true, WithModulus>
+           : SteelRunStresses<false, WithModulus>)(first, last, plane, set.X.data(), set.Y.data(),
+                                                   yield.Line, yield.FOverGamma, comp.Line,
+                                                   comp.FOverGamma, law.EpsY, law.AlwaysDivide,
+                                                   law.GammaOne, law.Gamma, law.E, set.Eps.data(),
+                                                   set.Stress.data(), set.Modulus.data());
   }
 }
 
@@ -474,13 +476,12 @@ bool TKapJayk::IntegrationSignature(std::vector<uint64_t>& Sig) {
       // The faces matter only where the compressed elements of the faces follow two lines.
       const TSteelLaw& a = law.FaceLaw[0];
       const TSteelLaw& b = law.FaceLaw[1];
-      const bool twoLines = law.BucklingCap && !(std::bit_cast<uint64_t>(a.Line.F) ==
-                                                     std::bit_cast<uint64_t>(b.Line.F) &&
-                                                 std::bit_cast<uint64_t>(a.Line.EpsP) ==
-                                                     std::bit_cast<uint64_t>(b.Line.EpsP) &&
-                                                 std::bit_cast<uint64_t>(a.FOverGamma) ==
-                                                     std::bit_cast<uint64_t>(b.FOverGamma) &&
-                                                 a.Line.Carries == b.Line.Carries);
+      const bool twoLines =
+          law.BucklingCap &&
+          !(std::bit_cast<uint64_t>(a.Line.F) == std::bit_cast<uint64_t>(b.Line.F) &&
+            std::bit_cast<uint64_t>(a.Line.EpsP) == std::bit_cast<uint64_t>(b.Line.EpsP) &&
+            std::bit_cast<uint64_t>(a.FOverGamma) == std::bit_cast<uint64_t>(b.FOverGamma) &&
+            a.Line.Carries == b.Line.Carries);
       Put(Sig, twoLines ? int64_t{ring.Faces} : int64_t{0});
     }
   }

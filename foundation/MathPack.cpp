@@ -43,7 +43,6 @@ using mathpack_detail::Finite;
 using mathpack_detail::RaiseInvalidOp;
 using mathpack_detail::ToDouble;
 
-
 // Natural logarithm in extended precision; 0 and negative numbers raise as the floating-point
 // unit does.
 long double Ln(double x) {

@@ -306,8 +306,7 @@ void LoadRandomWall(TRandom& r) {
   if (concretes != nullptr && concretes->ListCount() > 0) {
     m.ConcreteRec = concretes->BetoniObjAt(r.Below(concretes->ListCount()))->BetoniRec;
     SetBetoniLujuusRec(m.DesignCode, m.ConcreteRec, 1,
-                       GetMaterialPartialFactor(MaterialKindConcrete), 28, 1,
-                       m.FillConcreteValues);
+                       GetMaterialPartialFactor(MaterialKindConcrete), 28, 1, m.FillConcreteValues);
   }
   m.CreepFactor = r.Step(0, 3, 0.5);
   m.DeadFactor = r.Step(0, 1, 0.25);
@@ -355,8 +354,7 @@ TEST_F(VivuzCalcChecksumTest, EveryResultAsRecorded) {
     test::LoadReferenceDesign(d);
     const std::string name = d.Name;
     Wall(name + "/quick", false);
-    Record(name + "/comparison",
-           [] { CalcUserStructureCapacity(test::ReferenceInsideCorrosion); });
+    Record(name + "/comparison", [] { CalcUserStructureCapacity(test::ReferenceInsideCorrosion); });
     Wall(name + "/accurate", true);
   }
   TRandom random(20240613);

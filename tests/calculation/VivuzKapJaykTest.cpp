@@ -811,7 +811,9 @@ TEST_F(VivuzKapJaykTest, RememberedIntegrationsFollowEveryInput) {
       {"γM1", FillNone, WallTypeZavezErod, [&] { m.PartialFactorSet.GammaM1 = 1.2; }},
       {"γc", FillConcrete, WallTypeZavezErod, [&] { m.PartialFactorSet.GammaC = 1.35; }},
       {"concrete", FillConcrete, WallTypeZavezErod,
-       [&] { SetBetoniLujuusRec(m.DesignCode, Concrete(37, 30), 1, 1.5, 28, 1, m.FillConcreteValues); }},
+       [&] {
+         SetBetoniLujuusRec(m.DesignCode, Concrete(37, 30), 1, 1.5, 28, 1, m.FillConcreteValues);
+       }},
       {"design code", FillConcreteBarsTube, WallTypeZavezErod,
        [&] { SetNormi(162, 162, NormiStatusEN, m.DesignCode); }},
       {"bar steel in place", FillConcreteBars, WallTypeZavezErod,
