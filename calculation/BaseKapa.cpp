@@ -761,12 +761,7 @@ void TBaseKapasiteetti::BuildBaseElements() {
 
 void TBaseKapasiteetti::IntegrateElements(TElementSet& set, int CalcType) {
   ElementStrains(set);
-  const int n = set.Count();
-  const int groups = static_cast<int>(set.GroupStart.size());
-  for (int g = 0; g < groups; ++g) {
-    TutkiSanomat();
-    const int first = set.GroupStart[static_cast<std::size_t>(g)];
-    const int last = g + 1 < groups ? set.GroupStart[static_cast<std::size_t>(g) + 1] : n;
+  ForEachGroup(set, [&](int first, int last) {
     for (int k = first; k < last; ++k) {
       const auto e = static_cast<std::size_t>(k);
       const double eps = set.Eps[e];
@@ -790,7 +785,7 @@ void TBaseKapasiteetti::IntegrateElements(TElementSet& set, int CalcType) {
           break;
       }
     }
-  }
+  });
   switch (CalcType) {
     case 0:
       SumElements(set, spCompressedArea | spForces | spStiffness | spService);

@@ -423,6 +423,19 @@ class TBaseKapasiteetti {
                    double* forceTotal = nullptr);
   // The base section's elements for the current size; rebuilt only when the size changes.
   TElementSet& BaseElements();
+  // Calls f(first, last) for the elements [first, last) of every column or ring of a set in
+  // order, each after TutkiSanomat.
+  template <typename F>
+  void ForEachGroup(const TElementSet& set, F&& f) {
+    const int n = set.Count();
+    const int groups = static_cast<int>(set.GroupStart.size());
+    for (int g = 0; g < groups; ++g) {
+      TutkiSanomat();
+      const int first = set.GroupStart[static_cast<std::size_t>(g)];
+      const int last = g + 1 < groups ? set.GroupStart[static_cast<std::size_t>(g) + 1] : n;
+      f(first, last);
+    }
+  }
 
   // A derived class that remembers integrations restores the sums of the plane in place
   // (the edge strains are set, the sums reset) and returns true; the engine then integrates

@@ -307,11 +307,7 @@ void TKapJayk::IntegrateConcrete() {
   int count = 0;
   long reuses = 0;
   bool nonNegative = true;
-  const int groups = static_cast<int>(set.GroupStart.size());
-  for (int g = 0; g < groups; ++g) {
-    TutkiSanomat();
-    const int first = set.GroupStart[static_cast<std::size_t>(g)];
-    const int last = g + 1 < groups ? set.GroupStart[static_cast<std::size_t>(g) + 1] : n;
+  ForEachGroup(set, [&](int first, int last) {
     for (int k = first; k < last; ++k) {
       const double e = eps[k];
       // An element and its mirror across the y axis come two apart in a ring; under a plane
@@ -332,7 +328,7 @@ void TKapJayk::IntegrateConcrete() {
         nonNegative = nonNegative && stress[k] >= 0;
       }
     }
-  }
+  });
   FConcreteReuses += reuses;
   set.ActiveCount = count;
   // No service-state stiffness: the section's service modulus is 0.
@@ -355,54 +351,30 @@ void Put(std::vector<uint64_t>& sig, int64_t v) {
 void Put(std::vector<uint64_t>& sig, bool v) {
   sig.push_back(v ? 1 : 0);
 }
+// Several values in order; every one must match one of the overloads above exactly.
+template <typename A, typename B, typename... T>
+void Put(std::vector<uint64_t>& sig, const A& a, const B& b, const T&... rest) {
+  Put(sig, a);
+  Put(sig, b, rest...);
+}
 
 }  // namespace
 
 void TKapJayk::AppendLaw(std::vector<uint64_t>& Sig, const TConcreteLaw& Law) {
-  Put(Sig, Law.Unit);
-  Put(Sig, Law.Carries);
-  Put(Sig, Law.GammaC);
-  Put(Sig, Law.Cap);
-  Put(Sig, Law.KutC1);
-  Put(Sig, Law.Alfa);
-  Put(Sig, Law.CreepDivisor);
-  Put(Sig, Law.Ec);
   const TBetoniCurve& c = Law.Curve;
-  Put(Sig, c.Fibre);
-  Put(Sig, c.Plain);
-  Put(Sig, c.Fck);
-  Put(Sig, c.KutC1);
-  Put(Sig, c.Exponent);
-  Put(Sig, c.Decay);
-  Put(Sig, c.Tension);
-  Put(Sig, c.TensionRatio);
-  Put(Sig, c.FibreFc);
-  Put(Sig, c.FibreE0c);
-  Put(Sig, c.FibreFt);
-  Put(Sig, c.FibreE0t);
-  Put(Sig, c.FibreN);
-  Put(Sig, Law.CappedFrom);
-  Put(Sig, Law.CappedStrain);
-  Put(Sig, Law.AlfaCap);
-  Put(Sig, Law.ZeroUnlessCompressed);
+  Put(Sig, Law.Unit, Law.Carries, Law.GammaC, Law.Cap, Law.KutC1, Law.Alfa, Law.CreepDivisor,
+      Law.Ec, c.Fibre, c.Plain, c.Fck, c.KutC1, c.Exponent, c.Decay, c.Tension, c.TensionRatio,
+      c.FibreFc, c.FibreE0c, c.FibreFt, c.FibreE0t, c.FibreN, Law.CappedFrom, Law.CappedStrain,
+      Law.AlfaCap, Law.ZeroUnlessCompressed);
 }
 
 void TKapJayk::AppendLaw(std::vector<uint64_t>& Sig, const TSteelLaw& Law) {
-  Put(Sig, Law.Line.Carries);
-  Put(Sig, Law.Line.F);
-  Put(Sig, Law.Line.EpsP);
-  Put(Sig, Law.FOverGamma);
+  Put(Sig, Law.Line.Carries, Law.Line.F, Law.Line.EpsP, Law.FOverGamma);
 }
 
 void TKapJayk::AppendLaw(std::vector<uint64_t>& Sig, const TTubeLaw& Law) {
-  Put(Sig, Law.Unit);
-  Put(Sig, Law.Steel);
-  Put(Sig, Law.BucklingCap);
-  Put(Sig, Law.AlwaysDivide);
-  Put(Sig, Law.GammaOne);
-  Put(Sig, Law.E);
-  Put(Sig, Law.EpsY);
-  Put(Sig, Law.Gamma);
+  Put(Sig, Law.Unit, Law.Steel, Law.BucklingCap, Law.AlwaysDivide, Law.GammaOne, Law.E, Law.EpsY,
+      Law.Gamma);
   AppendLaw(Sig, Law.Yield);
   AppendLaw(Sig, Law.FaceLaw[0]);
   AppendLaw(Sig, Law.FaceLaw[1]);
@@ -415,21 +387,11 @@ void TKapJayk::AppendLaw(std::vector<uint64_t>& Sig, const TTubeLaw& Law) {
 bool TKapJayk::IntegrationSignature(std::vector<uint64_t>& Sig) {
   Sig.clear();
   const int sections = FMatSecLkm;
-  Put(Sig, int64_t{FCalcType});
-  Put(Sig, int64_t{sections});
+  Put(Sig, int64_t{FCalcType}, int64_t{sections});
   for (int i = 0; i <= sections; ++i)
     Put(Sig, int64_t{GetMatElemLkm(i)});
-  Put(Sig, int64_t{FSectionType});
-  Put(Sig, int64_t{FAddConcreteForce});
-  Put(Sig, int64_t{FKapJaykMode});
-  Put(Sig, int64_t{FJaykMode});
-  Put(Sig, int64_t{FCalcId == 1});
-  Put(Sig, FBeX);
-  Put(Sig, FHeY);
-  Put(Sig, FYMin);
-  Put(Sig, FSeinaVahvuus);
-  Put(Sig, FBasePointX);
-  Put(Sig, FBasePointY);
+  Put(Sig, int64_t{FSectionType}, int64_t{FAddConcreteForce}, int64_t{FKapJaykMode},
+      int64_t{FJaykMode}, FCalcId == 1, FBeX, FHeY, FYMin, FSeinaVahvuus, FBasePointX, FBasePointY);
   if (FAddConcreteForce == 1) {
     // Another calculation type or section goes through the element hooks.
     if (!(FCalcType == 0 && FSectionType == 2)) return false;
@@ -445,17 +407,11 @@ bool TKapJayk::IntegrationSignature(std::vector<uint64_t>& Sig) {
       const TTerasMaterClass* steel = nullptr;
       for (std::size_t b = 0; b < bars.size(); ++b) {
         const TBarRec& bar = bars[b];
-        Put(Sig, bar.X);
-        Put(Sig, bar.Y);
-        Put(Sig, bar.Area);
+        Put(Sig, bar.X, bar.Y, bar.Area);
         if (b == 0 || bar.Steel != steel) {
           steel = bar.Steel;
           const TBarLaw law = MakeBarLaw(steel);
-          Put(Sig, law.Unit);
-          Put(Sig, law.Carries);
-          Put(Sig, law.E);
-          Put(Sig, law.EpsY);
-          Put(Sig, law.GammaS);
+          Put(Sig, law.Unit, law.Carries, law.E, law.EpsY, law.GammaS);
           AppendLaw(Sig, law.Law);
         }
       }

@@ -66,6 +66,12 @@ class TChecksum {
     for (const T& v : a)
       Add(v);
   }
+  // Several values in order.
+  template <typename A, typename B, typename... T>
+  void Add(const A& a, const B& b, const T&... rest) {
+    Add(a);
+    Add(b, rest...);
+  }
   std::string Text() const {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%016llx %zu", static_cast<unsigned long long>(FHash),
@@ -81,56 +87,21 @@ class TChecksum {
 // The results the wall driver, the section runs and the element resistances write.
 void AddResults(TChecksum& c) {
   const TDesignModel& m = DesignModel;
-  c.Add(m.ResultsCurrent);
-  c.Add(m.WorkPileRecs);
-  c.Add(m.SystemWidth);
-  c.Add(m.SystemWidthAlongWall);
-  c.Add(m.SystemWidthAcrossWall);
-  c.Add(m.WallDepth);
-  c.Add(m.ResidualWallThickness);
-  c.Add(m.NominalTubeClass);
-  c.Add(m.TubeClass);
-  c.Add(m.NominalArea);
-  c.Add(m.NominalInertia);
-  c.Add(m.NominalModulus);
-  c.Add(m.LocalBucklingStrength);
-  c.Add(m.SteelArea);
-  c.Add(m.SteelInertia);
-  c.Add(m.SteelModulus);
-  c.Add(m.SteelCentroidOffset);
-  c.Add(m.SteelEI);
-  c.Add(m.SteelEA);
-  c.Add(m.SteelInertiaPerMetre);
-  c.Add(m.SteelModulusPerMetre);
-  c.Add(m.CompositeEccentricity);
-  c.Add(m.CompositeEI);
-  c.Add(m.CompositeEA);
-  c.Add(m.SteelContributionRatio);
-  c.Add(m.ZigZagCentroidOffset);
-  c.Add(m.ZigZagAreaPerMetre);
-  c.Add(m.ZigZagModulusPerMetre);
-  c.Add(m.ZigZagInertiaPerMetre);
-  c.Add(m.MomentAtZeroAxial);
-  c.Add(m.MomentCapacity);
-  c.Add(m.CurveMaxAxialForce);
-  c.Add(m.CurveMaxMoment);
-  c.Add(m.CurveMinMoment);
-  c.Add(m.CompositeConcreteForce);
-  c.Add(m.CompositeSteelForce);
-  c.Add(m.CompositeBarForce);
-  c.Add(m.CompositeTubeForce);
-  c.Add(m.CompositeAxialForce);
-  c.Add(m.ZigZagAxisOffset);
-  c.Add(m.MeridionalBucklingFactor);
-  c.Add(m.ShearBucklingFactor);
-  c.Add(m.PlasticShearResistance);
-  c.Add(m.Class4ShearResistance);
-  c.Add(m.FilledShearResistance);
-  c.Add(m.SteelAxialResistance);
-  c.Add(m.AxialBucklingResistance);
-  c.Add(m.ElasticMomentResistance);
-  c.Add(m.PlasticMomentResistance);
-  c.Add(m.BucklingMomentResistance);
+  c.Add(m.ResultsCurrent, m.WorkPileRecs, m.SystemWidth, m.SystemWidthAlongWall,
+        m.SystemWidthAcrossWall, m.WallDepth, m.ResidualWallThickness, m.NominalTubeClass,
+        m.TubeClass, m.NominalArea, m.NominalInertia, m.NominalModulus, m.LocalBucklingStrength);
+  c.Add(m.SteelArea, m.SteelInertia, m.SteelModulus, m.SteelCentroidOffset, m.SteelEI, m.SteelEA,
+        m.SteelInertiaPerMetre, m.SteelModulusPerMetre);
+  c.Add(m.CompositeEccentricity, m.CompositeEI, m.CompositeEA, m.SteelContributionRatio,
+        m.ZigZagCentroidOffset, m.ZigZagAreaPerMetre, m.ZigZagModulusPerMetre,
+        m.ZigZagInertiaPerMetre, m.MomentAtZeroAxial, m.MomentCapacity);
+  c.Add(m.CurveMaxAxialForce, m.CurveMaxMoment, m.CurveMinMoment, m.CompositeConcreteForce,
+        m.CompositeSteelForce, m.CompositeBarForce, m.CompositeTubeForce, m.CompositeAxialForce,
+        m.ZigZagAxisOffset);
+  c.Add(m.MeridionalBucklingFactor, m.ShearBucklingFactor, m.PlasticShearResistance,
+        m.Class4ShearResistance, m.FilledShearResistance, m.SteelAxialResistance,
+        m.AxialBucklingResistance, m.ElasticMomentResistance, m.PlasticMomentResistance,
+        m.BucklingMomentResistance);
 }
 
 // Every point of every capacity curve, in list order.
@@ -140,17 +111,9 @@ void AddCurves(TChecksum& c) {
       for (const auto& level : pile)
         for (const TCapacityCurve& curve : level) {
           c.Add(static_cast<uint64_t>(curve.size()));
-          for (const TCapacityCurvePoint& p : curve) {
-            c.Add(p.PointMode);
-            c.Add(p.N);
-            c.Add(p.Mx);
-            c.Add(p.My);
-            c.Add(p.EpsRigX);
-            c.Add(p.EpsLefX);
-            c.Add(p.EpsTopY);
-            c.Add(p.EpsBotY);
-            c.Add(p.Angle);
-          }
+          for (const TCapacityCurvePoint& p : curve)
+            c.Add(p.PointMode, p.N, p.Mx, p.My, p.EpsRigX, p.EpsLefX, p.EpsTopY, p.EpsBotY,
+                  p.Angle);
         }
 }
 
@@ -161,21 +124,10 @@ void AddSectionState(TChecksum& c) {
   TKapJayk& k = KapJaykInstance;
   for (int i = 0; i <= k.MuodArrayHi(); ++i) {
     const TMuodMuuPisteet r = k.GetMuodMuu(i);
-    c.Add(r.FPur);
-    c.Add(r.FVet);
-    c.Add(r.FAngle);
-    c.Add(r.FKpl);
+    c.Add(r.FPur, r.FVet, r.FAngle, r.FKpl);
   }
-  c.Add(k.CheckForcesAtEveryPoint());
-  c.Add(k.Buckles());
-  c.Add(k.NuK());
-  c.Add(k.MuXk());
-  c.Add(k.MuYk());
-  c.Add(k.CalcAngle());
-  c.Add(k.EpsLefX());
-  c.Add(k.EpsRigX());
-  c.Add(k.EpsTopY());
-  c.Add(k.EpsBotY());
+  c.Add(k.CheckForcesAtEveryPoint(), k.Buckles(), k.NuK(), k.MuXk(), k.MuYk(), k.CalcAngle(),
+        k.EpsLefX(), k.EpsRigX(), k.EpsTopY(), k.EpsBotY());
 }
 
 // N and M of the last loaded section at a few edge-strain pairs (per mille), as the result page
