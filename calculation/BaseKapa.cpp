@@ -392,12 +392,18 @@ struct TSetSums {
 // Shortcuts that give the same bits: with the base point at +0, x − 0 is x itself. With
 // Merged (every stress at least 0, and the sums of the compression resultant equal to the whole
 // section's when the pass starts), the compression resultant takes the same additions as the
-// whole section, so that only the latter's chains run and the former's are copies.
-template <unsigned Parts, bool Subtract, bool WithTotal, bool ZeroBase, bool Merged>
+// whole section, so that only the latter's chains run and the former's are copies; with
+// MergedAc (every stress above 0, and the compressed force equal to N at the start) the same
+// holds for the compressed force.
+template <unsigned Parts, bool Subtract, bool WithTotal, bool ZeroBase, bool Merged,
+          bool MergedAc = false>
 void SumSet(const TElementSet& set, double bx, double by, TSetSums& t) {
   constexpr bool Compressed = Parts & spCompressedArea, Forces = Parts & spForces;
   constexpr bool Stiffness = Parts & spStiffness, Service = Parts & spService;
-  constexpr bool ActiveOnly = Parts & spActive, NonNegative = Parts & spNonNegative;
+  constexpr bool ActiveOnly = Parts & spActive;
+  constexpr bool Positive = Parts & spPositive;
+  constexpr bool NonNegative = Positive || (Parts & spNonNegative);
+  static_assert(!MergedAc || (Positive && Compressed && Forces && Merged));
   const int n = ActiveOnly ? set.ActiveCount : set.Count();
   const int32_t* active = set.Active.data();
   const double* x = set.X.data();
@@ -420,13 +426,13 @@ void SumSet(const TElementSet& set, double bx, double by, TSetSums& t) {
     if constexpr (Compressed || Forces) {
       const double s = stress[k];
       if constexpr (Compressed) {
-        if (s > 0) {
+        if (Positive || s > 0) {
           if constexpr (Subtract) {
             acPur -= a;
-            nuAc -= s * a;
+            if constexpr (!MergedAc) nuAc -= s * a;
           } else {
             acPur += a;
-            nuAc += s * a;
+            if constexpr (!MergedAc) nuAc += s * a;
           }
         }
       }
@@ -474,6 +480,8 @@ void SumSet(const TElementSet& set, double bx, double by, TSetSums& t) {
     myPur = muYk;
     mxPur = muXk;
   }
+  // nuAc − s·a and nuK + (−(s·a)) round alike.
+  if constexpr (MergedAc) nuAc = nuK;
   t = {acPur,  nuAc,   nuK,  muXk, muYk, nuPur, mxPur, myPur, nuVeto,
        mxVeto, myVeto, eAea, sex,  sey,  eIeya, eIexa, eIsls, total};
 }
@@ -485,16 +493,21 @@ template <bool Subtract, bool WithTotal, bool ZeroBase, unsigned Flags>
 void SumSetParts(const TElementSet& set, unsigned parts, double bx, double by, TSetSums& t) {
   const bool compressed = parts & spCompressedArea, forces = parts & spForces;
   const bool stiffness = parts & spStiffness, service = parts & spService;
-  constexpr bool NonNegative = Flags & spNonNegative;
+  constexpr bool Positive = Flags & spPositive;
+  constexpr bool NonNegative = Positive || (Flags & spNonNegative);
   if (forces) {
     const bool merged = NonNegative && SameBits(t.NuPur, t.NuK) && SameBits(t.MyPur, t.MuYk) &&
                         SameBits(t.MxPur, t.MuXk);
-    if (compressed)
+    if (compressed && merged && Positive && SameBits(t.NuAc, t.NuK)) {
+      if constexpr (Positive)
+        SumSet<spCompressedArea | spForces | Flags, Subtract, WithTotal, ZeroBase, true, true>(
+            set, bx, by, t);
+    } else if (compressed) {
       merged ? SumSet<spCompressedArea | spForces | Flags, Subtract, WithTotal, ZeroBase, true>(
                    set, bx, by, t)
              : SumSet<spCompressedArea | spForces | Flags, Subtract, WithTotal, ZeroBase, false>(
                    set, bx, by, t);
-    else
+    } else
       merged ? SumSet<spForces | Flags, Subtract, WithTotal, ZeroBase, true>(set, bx, by, t)
              : SumSet<spForces | Flags, Subtract, WithTotal, ZeroBase, false>(set, bx, by, t);
   } else if (compressed) {
@@ -511,9 +524,13 @@ void SumSetParts(const TElementSet& set, unsigned parts, double bx, double by, T
 
 template <bool Subtract, bool WithTotal, bool ZeroBase>
 void SumSetChosen(const TElementSet& set, unsigned parts, double bx, double by, TSetSums& t) {
-  switch (parts & (spActive | spNonNegative)) {
+  if (parts & spPositive) parts |= spNonNegative;
+  switch (parts & (spActive | spNonNegative | spPositive)) {
     case spActive:
       SumSetParts<Subtract, WithTotal, ZeroBase, spActive>(set, parts, bx, by, t);
+      break;
+    case spActive | spNonNegative | spPositive:
+      SumSetParts<Subtract, WithTotal, ZeroBase, spActive | spPositive>(set, parts, bx, by, t);
       break;
     case spNonNegative:
       SumSetParts<Subtract, WithTotal, ZeroBase, spNonNegative>(set, parts, bx, by, t);

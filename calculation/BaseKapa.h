@@ -112,6 +112,9 @@ enum TSumParts : unsigned {
   // The caller knows that every stress summed is at least 0: no element goes to the tension
   // resultant.
   spNonNegative = 32,
+  // The caller knows that every stress summed is above 0: every element is compressed area
+  // (implies spNonNegative).
+  spPositive = 64,
 };
 
 class TBaseKapasiteetti {

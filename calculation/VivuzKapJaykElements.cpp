@@ -306,7 +306,7 @@ void TKapJayk::IntegrateConcrete() {
   int32_t* active = set.Active.data();
   int count = 0;
   long reuses = 0;
-  bool nonNegative = true;
+  bool nonNegative = true, positive = true;
   ForEachGroup(set, [&](int first, int last) {
     for (int k = first; k < last; ++k) {
       const double e = eps[k];
@@ -326,6 +326,7 @@ void TKapJayk::IntegrateConcrete() {
       if (stress[k] != 0 || (stiffness && modulus[k] != 0)) {
         active[count++] = k;
         nonNegative = nonNegative && stress[k] >= 0;
+        positive = positive && stress[k] > 0;
       }
     }
   });
@@ -333,7 +334,7 @@ void TKapJayk::IntegrateConcrete() {
   set.ActiveCount = count;
   // No service-state stiffness: the section's service modulus is 0.
   SumElements(set, spActive | spCompressedArea | spForces | (stiffness ? spStiffness : 0u) |
-                       (nonNegative ? spNonNegative : 0u));
+                       (nonNegative ? spNonNegative : 0u) | (positive ? spPositive : 0u));
   FEIyConcrete = FEIeya;
   FEIxConcrete = FEIexa;
 }
