@@ -128,6 +128,21 @@ TEST_F(Res1FrameTest, FilledPilesShowTheCompositeRows) {
   EXPECT_NE(u.EILbl11->text().indexOf(QStringLiteral("#000000")), -1);
 }
 
+// The design the program starts with has quick results only: opening a result page runs the
+// accurate calculation first and shows its results.
+TEST_F(Res1FrameTest, OpeningAResultPageMakesTheResultsCurrent) {
+  const TDesignModel& m = DesignModel;
+  ASSERT_GE(m.PileRecs[1].FileId, 0);
+  ASSERT_FALSE(m.ResultsCurrent);
+  Ui().ToolBarPager->setCurrentIndex(3);
+  QApplication::processEvents();
+  EXPECT_TRUE(m.ResultsCurrent);
+  EXPECT_TRUE(Res1().isVisible());
+  EXPECT_EQ(Text(R1().MRdLvl1Air), Fixed(0, m.MomentAtZeroAxial[1][1][1][1]));
+  EXPECT_EQ(Form->Res2Frame->ui->ExcelGrid->RowCount(),
+            3 + static_cast<int>(CapacityCurveLists[1][1][1][1].size()));
+}
+
 TEST_F(Res1FrameTest, StiffnessesSwitchToMNm2Above100000) {
   const Ui::TRes1Frame& u = R1();
   struct TCase {
