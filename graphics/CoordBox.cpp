@@ -81,6 +81,14 @@ void TCoordBox::PaintGradient() {
   const int32_t n = FNumberOfColors;
   const bool rows = FDirection == fdTopToBottom || FDirection == fdBottomToTop;
   const int32_t w = bmp.Width(), h = bmp.Height();
+  // The bands stand in the off-screen bitmap from the last paint when nothing they depend on
+  // has changed and nothing else draws there.
+  const TGradientKey key{start, end, n, rows, w, h};
+  if (Axis->CanvasMode() == 0 && FGradientKey && *FGradientKey == key) {
+    FCanvas.Draw(0, 0, bmp.Image());
+    return;
+  }
+  FGradientKey.reset();
   bmp.Pen = TPen{};
   bmp.Brush.Style = bsSolid;
   for (int32_t i = 0; i < n; ++i) {
@@ -93,7 +101,10 @@ void TCoordBox::PaintGradient() {
     else
       bmp.FillRect({MulDiv(i, w, n), 0, MulDiv(i + 1, w, n), h});
   }
-  if (Axis->CanvasMode() == 0) FCanvas.Draw(0, 0, bmp.Image());
+  if (Axis->CanvasMode() == 0) {
+    FCanvas.Draw(0, 0, bmp.Image());
+    FGradientKey = key;
+  }
 }
 
 // ---- Properties ---------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "CoordIma.h"
@@ -172,7 +173,17 @@ class TCoordBox : public QWidget {
   void PaintGradient();
   void DrawBandShape(const TPoint& to);
 
+  // What the gradient in the off-screen bitmap was painted with.
+  struct TGradientKey {
+    TColor Start, End;
+    int32_t Colors;
+    bool Rows;
+    int32_t Width, Height;
+    friend bool operator==(const TGradientKey&, const TGradientKey&) = default;
+  };
+
   TImageCanvas FCanvas;
+  std::optional<TGradientKey> FGradientKey;
   TFillDirection FDirection = fdTopToBottom;
   TColor FBeginColor = clBlue;
   TColor FEndColor = clBlack;

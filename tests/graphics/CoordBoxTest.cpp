@@ -52,6 +52,14 @@ TEST(CoordBoxTest, ANewBoxPaintsABlueToBlackGradientOfSixteenBandsInABlackFrame)
   EXPECT_EQ(PixelOf(box, 3, 50), clBlue);
   EXPECT_EQ(PixelOf(box, 100, 50), clBlack);
   EXPECT_THROW(box.SetNumberOfColors(0), ERangeError);
+  // The bands are kept between paints; what was drawn over them is not.
+  box.OnPaint = [&](QObject*) { box.Canvas()->SetPixel(3, 50, clGreen); };
+  box.Paint();
+  EXPECT_EQ(PixelOf(box, 3, 50), clGreen);
+  box.OnPaint = nullptr;
+  box.SetBeginColor(clRed);
+  box.Paint();
+  EXPECT_EQ(PixelOf(box, 3, 50), clRed);
 }
 
 TEST(CoordBoxTest, SettersRefuseValuesThatBreakTheirOrder) {
