@@ -96,39 +96,50 @@ void DrawResultCurve(TCoordImage& Image, TColor Color, int32_t LastIndex, double
   TValueKeeper keepPen(c.Pen);
   c.Pen.Color = Color;
   c.Pen.Width = Image.Mm_PixXMax(0.2, 2);
+  // The lines drawn one after another go to the canvas as one polyline: the same pixels as
+  // line by line, in one drawing operation.
+  std::vector<Double2Point> run;
+  Double2Point pen{-Points[0].Xk, Points[0].Yk};
+  const auto flush = [&] {
+    if (run.size() >= 2) Image.PiirraMurtoviiva(run);
+    run.clear();
+  };
   int32_t counter = 0;
   // Of every DashPeriod steps of a dashed curve the first five draw and the rest only move.
-  auto lineTo = [&](double x, double y) {
+  const auto lineTo = [&](double x, double y) {
     bool draw = true;
     if (Dashed) {
       draw = counter <= DashPeriod / 2;
       if (++counter == DashPeriod) counter = 0;
     }
-    if (draw)
-      Image.LineToXY(x, y);
-    else
-      Image.MoveToXY(x, y);
+    if (draw) {
+      if (run.empty()) run.push_back(pen);
+      run.push_back({x, y});
+    } else {
+      flush();
+    }
+    pen = {x, y};
   };
-  Image.MoveToXY(-Points[0].Xk, Points[0].Yk);
   if (Divisor == 1) {
     for (int32_t i = 0; i <= LastIndex; ++i)
       lineTo(-Points[i].Xk, Points[i].Yk);
-    return;
-  }
-  const double cap = CapValue / Divisor;
-  bool following = true;
-  for (int32_t i = 0; i <= LastIndex; ++i) {
-    const Double2Point& p = Points[i];
-    if (following && p.Yk <= cap) {
-      lineTo(-p.Xk, p.Yk);
-      continue;
+  } else {
+    const double cap = CapValue / Divisor;
+    bool following = true;
+    for (int32_t i = 0; i <= LastIndex; ++i) {
+      const Double2Point& p = Points[i];
+      if (following && p.Yk <= cap) {
+        lineTo(-p.Xk, p.Yk);
+        continue;
+      }
+      following = false;
+      if (-p.Xk < 1000 * CapStrain)
+        lineTo(-p.Xk, MinReal(cap, p.Yk));
+      else
+        lineTo(-p.Xk, p.Yk / Divisor);
     }
-    following = false;
-    if (-p.Xk < 1000 * CapStrain)
-      lineTo(-p.Xk, MinReal(cap, p.Yk));
-    else
-      lineTo(-p.Xk, p.Yk / Divisor);
   }
+  flush();
 }
 
 void DrawGraphLegend(TCoordImage& Image, std::span<const MGGraphLegend> Items, int32_t HighIndex) {

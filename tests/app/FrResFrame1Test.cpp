@@ -313,11 +313,14 @@ class MaterialGraphTest : public ::testing::Test {
     Image.SetScaleType(stSeparate);
     Image.SetMaxMinValues(20, -1, 500, -10);
   }
-  // The end points of the drawn lines, in world x (per mille, turned round as the curves are).
+  // The end points of the drawn segments: of lines and of the pieces of polylines.
   std::vector<TPoint> LineEnds() const {
     std::vector<TPoint> ends;
-    for (const TCanvasOp* op : Canvas.OpsOf(TCanvasOpKind::Line))
-      ends.push_back(op->Points[1]);
+    for (const TCanvasOp& op : Canvas.Ops()) {
+      if (op.Kind == TCanvasOpKind::Line) ends.push_back(op.Points[1]);
+      if (op.Kind == TCanvasOpKind::Polyline)
+        ends.insert(ends.end(), op.Points.begin() + 1, op.Points.end());
+    }
     return ends;
   }
   QObject Owner;
@@ -438,7 +441,10 @@ TEST_F(Res1FrameTest, TheConcreteGraphFollowsTheFillAndItsFactor) {
     std::string texts;
     for (const TCanvasOp* op : recording.OpsOf(TCanvasOpKind::Text))
       texts += op->Text + " ";
-    return std::make_pair(recording.OpsOf(TCanvasOpKind::Line).size(), texts);
+    std::size_t segments = recording.OpsOf(TCanvasOpKind::Line).size();
+    for (const TCanvasOp* op : recording.OpsOf(TCanvasOpKind::Polyline))
+      segments += op->Points.size() - 1;
+    return std::make_pair(segments, texts);
   };
   EXPECT_EQ(draw(), std::make_pair(std::size_t{0}, std::string()));
   DesignModel.FillType = FillConcrete;

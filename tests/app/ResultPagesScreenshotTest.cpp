@@ -56,5 +56,15 @@ TEST_F(ResultPagesScreenshotTest, BothResultPagesOfAFilledPileWithDesignLoads) {
       QString::fromStdString((test::ArtifactsDir() / "ResultPage1Capacity.png").string())));
 }
 
+// A zig-zag wall shows the rows of its inner tubes.
+TEST_F(ResultPagesScreenshotTest, TheFirstResultPageOfAZigZagWall) {
+  Compute("Type3Concrete");
+  OpenPage(3);
+  EXPECT_TRUE(R1().ZigZagPanel2->isVisible());
+  const QImage page = Form->grab().toImage();
+  EXPECT_TRUE(
+      page.save(QString::fromStdString((test::ArtifactsDir() / "ResultPage1ZigZag.png").string())));
+}
+
 }  // namespace
 }  // namespace korvalinjari
