@@ -221,11 +221,12 @@ TEST_F(MainFormActionsTest, TheChangedMarkStaysUntilAnotherModelIsApplied) {
 }
 
 TEST_F(MainFormActionsTest, ActionsOfPartsNotBuiltYetAreDisabled) {
-  for (QAction* a : {Ui().OpenAction, Ui().SaveAction, Ui().ExcelAction, Ui().EditConcrete,
-                     Ui().EditArcelor, Ui().EditVXlPiles, Ui().CapasityAction2})
+  for (QAction* a : {Ui().ExcelAction, Ui().EditConcrete, Ui().EditArcelor, Ui().EditVXlPiles,
+                     Ui().CapasityAction2})
     EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-  for (QAction* a : {Ui().ExitAction, Ui().HelpAction, Ui().FinCodeAction, Ui().ZavezErodAction,
-                     Ui().CompPileWithTube, Ui().SelectVXlPile})
+  for (QAction* a : {Ui().OpenAction, Ui().SaveAction, Ui().ExitAction, Ui().HelpAction,
+                     Ui().FinCodeAction, Ui().ZavezErodAction, Ui().CompPileWithTube,
+                     Ui().SelectVXlPile})
     EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 }
 

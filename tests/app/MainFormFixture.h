@@ -26,6 +26,7 @@
 #include "KnownFolders.h"
 #include "Logger.h"
 #include "ProductLists.h"
+#include "ScriptedFileDialogs.h"
 #include "ScriptedMessages.h"
 #include "SystPack.h"
 #include "TestSupport.h"
@@ -66,6 +67,8 @@ class ProgramFixture : public ::testing::Test {
     ProgramName = "korvalinjari";
     ResetLogForTests();
     SetLogFileName(Root.File("korvalinjari.LOG"));
+    // The program starts without words on its command line unless a test gives some.
+    SetCommandLine(std::vector<std::string>{});
   }
 
   void TearDown() override {
@@ -85,6 +88,7 @@ class ProgramFixture : public ::testing::Test {
     SoundOn = FSavedFlags[0];
     ShowHintBar = FSavedFlags[1];
     ApplicationHints() = FSavedHints;
+    SetCommandLine(std::vector<std::string>{});
     StartMode = 0;
     SplashShowing = 0;
     UserGroupFlags = 0xFFFF;
@@ -116,6 +120,7 @@ class ProgramFixture : public ::testing::Test {
   TempDir Root;
   ScopedEnv FHome, FConfig, FPublic, FRegistry, FLangId;
   TScriptedMessages Messages;
+  TScriptedFileDialogs FileDialogs;
   std::unique_ptr<TMainForm> Form;
 
  private:
