@@ -406,19 +406,21 @@ TTMSFrame::TSaveOutcome TTMSFrame::SaveUnderNewName() {
   return TSaveOutcome::Saved;
 }
 
+TTMSFrame::TSaveOutcome TTMSFrame::Save() {
+  return DesignModel.FileNamed ? SaveToOwnFile() : SaveUnderNewName();
+}
+
 bool TTMSFrame::SaveAsFile() {
   return SaveUnderNewName() == TSaveOutcome::Saved;
 }
 
 bool TTMSFrame::SaveDesign() {
-  const TSaveOutcome outcome = DesignModel.FileNamed ? SaveToOwnFile() : SaveUnderNewName();
-  return outcome == TSaveOutcome::Saved;
+  return Save() == TSaveOutcome::Saved;
 }
 
 void TTMSFrame::SaveMenuItemClick() {
-  const TSaveOutcome outcome = DesignModel.FileNamed ? SaveToOwnFile() : SaveUnderNewName();
   // After a failure the file menu stays, with the message shown and Save As at hand.
-  if (outcome != TSaveOutcome::Failed) SetCalcFrame(0, true);
+  if (Save() != TSaveOutcome::Failed) SetCalcFrame(0, true);
 }
 
 void TTMSFrame::SaveAsMenuItemClick() {
@@ -448,7 +450,8 @@ void TTMSFrame::SetFileToMRUList(int Mode, const std::string& aFileName) {
   item->SetDescription(path);
   item->SetCaptionSize(kRecentCaptionSize);
   item->SetItemHeight(kRecentItemHeight);
-  item->SetSelectable(true);
+  // A click opens the file; the mark shows the file of the design in the window.
+  item->SetSelectable(false);
   item->SetPicture(style()->standardIcon(QStyle::SP_FileIcon));
   if (Mode == 1) {
     list->MoveItem(list->Count() - 1, 0);

@@ -113,6 +113,8 @@ class TTMSFrame : public QWidget {
 
  private:
   enum class TSaveOutcome { Saved, Cancelled, Failed };
+  // Into the design's own file, or under a new name for a design without one.
+  TSaveOutcome Save();
   TSaveOutcome SaveToOwnFile();
   TSaveOutcome SaveUnderNewName();
   // Shows why a save failed, logs it, and leaves the design marked as changed.

@@ -54,6 +54,15 @@ class FileMenuTest : public test::ProgramFixture {
     Menu().SaveAsMenu->click();
     ASSERT_TRUE(fs::exists(file));
   }
+  // The design's file, its folder and name part, and its flags.
+  void ExpectDesignFile(const std::string& file, bool changed) const {
+    const TDesignModel& m = DesignModel;
+    EXPECT_EQ(m.CurrentFileName, file);
+    EXPECT_EQ(m.CurrentFolder, ExtractFilePath(file));
+    EXPECT_EQ(m.CurrentFileTitle, ExtractFileName(file));
+    EXPECT_TRUE(m.FileNamed);
+    EXPECT_EQ(m.ModelChanged, changed);
+  }
   TPolyListItem* RecentEntry(const std::string& file) const {
     for (int i = 0; i < MenuUi().ResentList->Count(); ++i)
       if (MenuUi().ResentList->Item(i)->Description().toStdString() == file)
@@ -209,11 +218,8 @@ TEST_F(FileMenuTest, SaveAsWritesTheDesignAndOpenReadsItBack) {
   EXPECT_EQ(DirSplitterPos, 123);
 
   const TDesignModel& m = DesignModel;
-  EXPECT_EQ(m.CurrentFileName, file);
+  ExpectDesignFile(file, false);
   EXPECT_EQ(m.CurrentFolder, Design(""));
-  EXPECT_EQ(m.CurrentFileTitle, "quay.Vuv");
-  EXPECT_TRUE(m.FileNamed);
-  EXPECT_FALSE(m.ModelChanged);
   EXPECT_EQ(Menu().MRUFiles(), std::vector<std::string>{file});
   // Back on the page the user came from, with the file's name and no changed mark.
   EXPECT_FALSE(Menu().isVisible());
@@ -308,11 +314,7 @@ TEST_F(FileMenuTest, AFailedSaveAsNamesTheFileAndTheReasonAndKeepsTheDesignsName
   EXPECT_NE(Messages.Last().Text.find(bad), std::string::npos);
   EXPECT_NE(Messages.Last().Text.find("Cannot save file"), std::string::npos);
   const TDesignModel& m = DesignModel;
-  EXPECT_EQ(m.CurrentFileName, file);
-  EXPECT_EQ(m.CurrentFolder, Design(""));
-  EXPECT_EQ(m.CurrentFileTitle, "kept.Vuv");
-  EXPECT_TRUE(m.FileNamed);
-  EXPECT_TRUE(m.ModelChanged);
+  ExpectDesignFile(file, true);
   EXPECT_EQ(Menu().MRUFiles(), std::vector<std::string>{file});
   // The file menu stays, and the window shows the design's own name and its changed mark.
   EXPECT_TRUE(Menu().isVisible());
@@ -396,6 +398,16 @@ struct TQuestionCase {
   int Answer;
 };
 
+std::string CaseName(const TQuestionCase& c) {
+  const char* way = c.Way == TLeave::New ? "New" : c.Way == TLeave::Open ? "Open" : "Recent";
+  const char* answer = c.Answer == mrYes ? "Yes" : c.Answer == mrNo ? "No" : "Cancel";
+  return std::string(way) + answer;
+}
+
+void PrintTo(const TQuestionCase& c, std::ostream* os) {
+  *os << CaseName(c);
+}
+
 class UnsavedChangesTest : public FileMenuTest,
                            public ::testing::WithParamInterface<TQuestionCase> {};
 
@@ -457,7 +469,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TQuestionCase{TLeave::New, mrCancel}, TQuestionCase{TLeave::Open, mrYes},
                       TQuestionCase{TLeave::Open, mrNo}, TQuestionCase{TLeave::Open, mrCancel},
                       TQuestionCase{TLeave::Recent, mrYes}, TQuestionCase{TLeave::Recent, mrNo},
-                      TQuestionCase{TLeave::Recent, mrCancel}));
+                      TQuestionCase{TLeave::Recent, mrCancel}),
+    [](const ::testing::TestParamInfo<TQuestionCase>& info) { return CaseName(info.param); });
 
 TEST_F(FileMenuTest, AYesWhoseSaveIsCancelledKeepsTheDesignAndOpensNothing) {
   Start();
