@@ -45,6 +45,7 @@
 #include "StatusBar.h"
 #include "TabEnter.h"
 #include "VivuzHzAzWall.h"
+#include "VivuzKapJayk.h"
 #include "VivuzMuut.h"
 #include "VivuzText.h"
 #include "ui_FrMainForm.h"
@@ -127,18 +128,6 @@ QImage DrawPileTypeStrip() {
   return strip;
 }
 
-// Puts a name list into a selection box of the input frame: the names, each with its item
-// object. A box the frame does not have is passed over.
-void FillFrameBox(QWidget* frame, const char* name, const TItemList& items, int select = -1) {
-  auto* box = frame->findChild<QComboBox*>(QString::fromLatin1(name));
-  if (box == nullptr) return;
-  box->clear();
-  for (int i = 0; i < items.Count(); ++i)
-    box->addItem(QString::fromStdString(items.Strings(i)),
-                 QVariant::fromValue(static_cast<void*>(items.Objects(i))));
-  if (select >= 0 && select < box->count()) box->setCurrentIndex(select);
-}
-
 }  // namespace
 
 // ---- Creation ---------------------------------------------------------------------------------
@@ -159,6 +148,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
 }
 
 TMainForm::~TMainForm() {
+  KapJaykInstance.SetDiagnostics(nullptr);
   FormDestroy();
   SetApplicationExceptionHandler(nullptr);
   SetHelpContextHandler(nullptr);
@@ -368,6 +358,12 @@ void TMainForm::FormCreate() {
   });
   ui->ToolBarPager->SetCaption(QStringLiteral("Korvalinjari"));
   InstallCalcNoticeHandler();
+  // What the input frame tells the window about its calculations.
+  PileFrame->FCalcDoneEvent = [this] { CalcDoneNotify(); };
+  PileFrame->FCalcStoppedEvent = [this](const std::string& reason) { CalcStoppedNotify(reason); };
+  PileFrame->FCalcMessageEvent = [this](const std::string& text) { ShowCalcMessage(text); };
+  PileFrame->FResultPicturesEvent = [this] { Res1Frame->SetGraphMode(Res1Frame->GraphMode()); };
+  PileFrame->FEditFrame = EditFrame;
   // 5. Page identifiers.
   TRibbon* pager = ui->ToolBarPager;
   FFilePageId = 0;
@@ -530,24 +526,18 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::FillSelectionBoxes() {
-  const char* pileSteelBoxes[] = {"StandStrengthLev1CboBox", "StandStrengthLev2CboBox",
-                                  "UserPileStrengthCboBox"};
-  for (const char* name : pileSteelBoxes)
-    FillFrameBox(PileFrame, name, GetPileSteelNameList());
-  FillFrameBox(PileFrame, "StandSheetPileStrCboBox", GetSheetPileSteelNameList());
-  FillFrameBox(PileFrame, "BarStrengthCboBox", GetBarSteelNameList(), 1);
-  FillFrameBox(PileFrame, "BarDiameterCboBox", GetBarSizeNameList());
+  PileFrame->FillSelectionBoxes();
 }
 
 // What needs the parts of the program that are not built yet: the section table's Excel file,
 // the database editors, the graph modes of the first result page and the design loads.
 void TMainForm::DisableLaterActions() {
   for (QAction* a :
-       {ui->ExcelAction, ui->SaveCostsAction, ui->EditVXlPiles,
-        ui->EditVYlPiles, ui->EditPileStrengths, ui->EditArcelor, ui->EditHoeschZ,
-        ui->EditHoeschU, ui->EditVitkovice, ui->EditAnshanZizhu, ui->EditEmiratesSteel,
-        ui->EditSheetStrengths, ui->EditBarSize, ui->EditBarStrength, ui->EditConcrete,
-        ui->CapasityAction2, ui->CapasityAction3, ui->ConcStressAction})
+       {ui->ExcelAction, ui->SaveCostsAction, ui->EditVXlPiles, ui->EditVYlPiles,
+        ui->EditPileStrengths, ui->EditArcelor, ui->EditHoeschZ, ui->EditHoeschU,
+        ui->EditVitkovice, ui->EditAnshanZizhu, ui->EditEmiratesSteel, ui->EditSheetStrengths,
+        ui->EditBarSize, ui->EditBarStrength, ui->EditConcrete, ui->CapasityAction2,
+        ui->CapasityAction3, ui->ConcStressAction})
     a->setEnabled(false);
   for (QWidget* w : {static_cast<QWidget*>(ui->GiveNChkBoxLevel1),
                      static_cast<QWidget*>(ui->GiveMChkBoxLevel1),
@@ -685,6 +675,24 @@ void TMainForm::CalcDoneNotify() {
   Res2Frame->UpdateValues();
 }
 
+void TMainForm::CalcStoppedNotify(const std::string& Reason) {
+  for (TPictureLabel* l : {ui->MRdLvl1Air, ui->MRdLvl1Soil, ui->MRdLvl2Air, ui->MRdLvl2Soil})
+    l->SetNotApplicable();
+  ShowCalcMessage(Reason);
+}
+
+void TMainForm::ShowCalcMessage(const std::string& Text) {
+  const QString text = QString::fromStdString(Text);
+  if (text.isEmpty()) {
+    // A hint shown since the message stays.
+    if (!FCalcMessage.isEmpty() && ui->StatusBar->PanelText(kHintPanel) == FCalcMessage)
+      ui->StatusBar->SetPanelText(kHintPanel, QString());
+  } else {
+    ui->StatusBar->SetPanelText(kHintPanel, text);
+  }
+  FCalcMessage = text;
+}
+
 void TMainForm::MarkModelChanged(QObject* Sender) {
   (void)Sender;
   if (!FAlustettu || DesignModel.ModelChanged) return;
@@ -693,18 +701,7 @@ void TMainForm::MarkModelChanged(QObject* Sender) {
 }
 
 void TMainForm::UserChanged() {
-  if (ConcreteLists[1] && ConcreteLists[2]) {
-    ConcreteLists[1]->SuodataLista(DesignModel.DesignCode, ConcreteLists[2]->Lista(), true);
-    if (auto* box = PileFrame->findChild<QComboBox*>(QStringLiteral("ConcStrengthCbBox"))) {
-      TItemList items;
-      for (const TItemList* list :
-           {&ConcreteLists[2]->Lista(),
-            ConcreteLists[3] ? &ConcreteLists[3]->GetAcceptedCustomValues() : nullptr})
-        for (int i = 0; list != nullptr && i < list->Count(); ++i)
-          items.AddRef(list->Strings(i), list->Objects(i));
-      FillFrameBox(PileFrame, "ConcStrengthCbBox", items, box->currentIndex());
-    }
-  }
+  PileFrame->FillConcreteBox();
   Res2Frame->UpdateCustomCapPointVisibility();
 }
 

@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,12 @@ class TMainForm : public QMainWindow {
   void SetCalcFrame(int Mode, bool DoClick2);
   void NewCalcModel();
   void CalcDoneNotify();
+  // The input frame's calculation stopped: the resistances shown here no longer apply, and the
+  // status bar says why.
+  void CalcStoppedNotify(const std::string& Reason);
+  // A message of the calculation in the status bar's hint panel (never a dialog); an empty text
+  // takes the last one away unless a hint has replaced it since.
+  void ShowCalcMessage(const std::string& Text);
   void MarkModelChanged(QObject* Sender);
   void UserChanged();
   void ChangeLanguage();
@@ -221,7 +228,13 @@ class TMainForm : public QMainWindow {
   void ShowTrayImage(int Index);
   void ShowFileMenu();
 
+  // The notices of a calculation on the worker thread, shown on the user-interface thread.
+  Q_INVOKABLE void FlushCalcNotices();
+
   bool FShown = false;
+  QString FCalcMessage;
+  std::mutex FNoticeMutex;
+  std::vector<std::pair<bool, std::string>> FPendingNotices;  // (a fault of the engine, text)
   bool FHintBarOn = false;
   bool FShowingProject = false;
   int FTimerId = 0;

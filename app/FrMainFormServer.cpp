@@ -2,6 +2,7 @@
 // handler.
 #include <QPainter>
 #include <QSystemTrayIcon>
+#include <QThread>
 #include <QTimerEvent>
 
 #include "AppHelp.h"
@@ -14,6 +15,7 @@
 #include "KaytPara.h"
 #include "Logger.h"
 #include "MathPack.h"
+#include "VivuzKapJayk.h"
 #include "ui_FrMainForm.h"
 
 namespace korvalinjari {
@@ -148,7 +150,31 @@ void TMainForm::AppException(const std::exception& E) {
 }
 
 void TMainForm::InstallCalcNoticeHandler() {
-  // The calculation's notices go to the log until they are routed to the message dialog here.
+  // Every notice goes to the status bar, never into a dialog: the quick calculation runs on
+  // every keystroke. A notice of the accurate calculation's worker thread is passed to the
+  // user-interface thread.
+  KapJaykInstance.SetDiagnostics([this](TEngineMessage kind, const std::string& text) {
+    {
+      const std::lock_guard<std::mutex> lock(FNoticeMutex);
+      FPendingNotices.emplace_back(kind != TEngineMessage::CalculationNotice, text);
+    }
+    if (QThread::currentThread() == thread())
+      FlushCalcNotices();
+    else
+      QMetaObject::invokeMethod(this, "FlushCalcNotices", Qt::QueuedConnection);
+  });
+}
+
+void TMainForm::FlushCalcNotices() {
+  std::vector<std::pair<bool, std::string>> notices;
+  {
+    const std::lock_guard<std::mutex> lock(FNoticeMutex);
+    notices.swap(FPendingNotices);
+  }
+  for (const auto& [fault, text] : notices) {
+    LogWrite(text, fault ? LogLevel::Error : LogLevel::Warning);
+    ShowCalcMessage(text);
+  }
 }
 
 }  // namespace korvalinjari

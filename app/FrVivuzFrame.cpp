@@ -1,7 +1,1054 @@
 #include "FrVivuzFrame.h"
 
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <tuple>
+#include <vector>
+
+#include "BinDataUi.h"
+#include "Betoni.h"
+#include "CoordBox.h"
+#include "DesignCodeRules.h"
+#include "ErrorUni.h"
+#include "FrBetoni.h"
+#include "FrEditFrame.h"
+#include "FrHarTer.h"
+#include "FrMainForm.h"
+#include "FrTeras.h"
+#include "FrVivuzFrameParts.h"
+#include "Hints.h"
+#include "KaytMuutUi.h"
+#include "PictureField.h"
+#include "PictureLabel.h"
+#include "PileDat.h"
+#include "ProductLists.h"
+#include "SheetPileDat.h"
+#include "VivuzCalc.h"
+#include "VivuzHzAzWall.h"
+#include "VivuzMuut.h"
+#include "VivuzText.h"
+#include "ui_FrVivuzFrame.h"
+
 namespace korvalinjari {
 
-TVivuzFrame::TVivuzFrame(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// The sheet-pile makers in the order of their boxes, with their ids.
+struct TMakerItem {
+  const char* Name;
+  int32_t Id;
+};
+constexpr TMakerItem kMakers[] = {{"Anshan Zizhu", MakerZizhu},
+                                  {"ArcelorMittal", MakerArcelorMittal},
+                                  {"Emirates Steel", MakerEmiratesSteel},
+                                  {"Hoesch Z", MakerHoeschZ},
+                                  {"Hoesch U", MakerHoeschU},
+                                  {"Vitkovice", MakerVitkovice}};
+
+// Bar counts offered besides 0: none for 1 to 3 bars.
+constexpr int32_t kFirstBarCount = 4;
+constexpr int32_t kLastBarCount = 30;
+constexpr int32_t kLastBundle = 3;
+
+// The grey of the products out of production (RGB 128, 128, 128).
+const QColor kOutOfProductionColor(128, 128, 128);
+
+QString Text(int index) {
+  return QString::fromStdString(UIText(index));
+}
+
+// Items whose data is an integer: (text, number).
+void FillIntCombo(QComboBox* combo, const std::vector<std::pair<std::string, int32_t>>& items,
+                  int select) {
+  combo->clear();
+  for (const auto& [text, value] : items)
+    combo->addItem(QString::fromStdString(text), value);
+  combo->setCurrentIndex(select >= 0 && select < combo->count() ? select : 0);
+}
+
+// " 4 kpl": a blank, the number, a blank and text 20.
+std::string CountText(int32_t n) {
+  return " " + std::to_string(n) + " " + UIText(20);
+}
+
+}  // namespace
+
+void AppendStandardAndCustomItems(TMaterLista* Standard, TMaterLista* User, TItemList& Items) {
+  if (Standard != nullptr)
+    for (int i = 0; i < Standard->Lista().Count(); ++i)
+      Items.AddRef(Standard->Lista().Strings(i), Standard->Lista().Objects(i));
+  if (User != nullptr) {
+    const TItemList& accepted = User->GetAcceptedCustomValues();
+    for (int i = 0; i < accepted.Count(); ++i)
+      Items.AddRef(accepted.Strings(i), accepted.Objects(i));
+  }
+}
+
+// ---- Creation ---------------------------------------------------------------------------------
+
+TVivuzFrame::TVivuzFrame(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TVivuzFrame>()) {
+  ui->setupUi(this);
+  CreateControls();
+  ConnectHandlers();
+  FFormLanq = LanqFinnish;
+  FAlustettu = false;
+  FDataChanged = false;
+}
+
+TVivuzFrame::~TVivuzFrame() = default;
+
+void TVivuzFrame::CreateControls() {
+  ApplyFieldFormats();
+  for (TPictureLabel* l : {ui->MRdLvl1Air, ui->MRdLvl1Soil, ui->MRdLvl2Air, ui->MRdLvl2Soil,
+                           ui->NRdLvl1Air, ui->NRdLvl2Air, ui->VRdLvl1Air, ui->VRdLvl2Air,
+                           ui->As2Fld, ui->HzAzSectionModulusFld})
+    l->SetPictureMask("XXXXX");
+  for (TPictureLabel* l : {ui->MRdLvl1Air, ui->MRdLvl1Soil, ui->MRdLvl2Air, ui->MRdLvl2Soil,
+                           ui->NRdLvl1Air, ui->NRdLvl2Air, ui->VRdLvl1Air, ui->VRdLvl2Air})
+    l->setStyleSheet(QStringLiteral("color: #102040; font-weight: bold;"));
+  ui->AlfaCFld->SetPictureMask("X.XX");
+  ui->MrsUserFld->SetPictureMask("XX.XXX");
+  ui->HzAzGWallFld->SetPictureMask("XXX.X");
+  ui->HzAzMWallFld->SetPictureMask("XX.XXX");
+
+  QStyle* s = style();
+  ui->CO2InfoIcon->setIcon(s->standardIcon(QStyle::SP_MessageBoxInformation));
+  ui->AccCalcIcon->setIcon(s->standardIcon(QStyle::SP_MessageBoxInformation));
+  ui->AccCalcInfoLbl->setVisible(false);
+  SetTag(ui->CO2InfoIcon, 0);
+  CO2InfoPopup = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
+  CO2InfoPopup->setObjectName(QStringLiteral("CO2InfoPopup"));
+  CO2InfoPopup->setWordWrap(true);
+  CO2InfoPopup->setMargin(6);
+  CO2InfoPopup->setStyleSheet(QStringLiteral("background: #FFFFE1; border: 1px solid #808080;"));
+  CO2InfoPopup->hide();
+  SetTag(CO2InfoPopup, 0);
+
+  // The section picture: no axes, the same scale on both axes.
+  TCoordBox* box = ui->PileBox;
+  box->SetAxisOn(false);
+  box->SetGridOn(false);
+  box->SetScaleType(stSameXY);
+  box->SetCenterImage(ctXYCenter);
+  box->SetFillDirection(fdTopToBottom);
+  box->SetNumberOfColors(64);
+  box->OnPaint = [this](QObject*) { PileBoxPaint(); };
+  SetCustomSizeVisible(false);
+}
+
+void TVivuzFrame::ApplyFieldFormats() {
+  struct TFormat {
+    TPictureField* Field;
+    const char* Mask;
+    const char* Lo;
+    const char* Hi;
+  };
+  const TFormat formats[] = {
+      {ui->UpperCustomDiameterFld, "####.#", "400", "1220"},
+      {ui->UpperCustomWallSizeFld, "###.##", "8", "23"},
+      {ui->LowerCustomWallSizeFld, "###.##", "8", "23"},
+      {ui->StandSheetAngleFld, "##.#", "5", "50"},
+      {ui->CreepFld, "##.#", "0", "10"},
+      {ui->DedLoadFactorFld, "#.##", "0", "1"},
+      // The form's lower bound; the main window lowers it when it first shows, the 25 mm
+      // minimum is then a warning.
+      {ui->ConcreteCoverFld, "####", "25", "100"},
+      {ui->CorInFld1, "##.#", "0", "15"},
+      {ui->CorInFld2, "##.#", "0", "15"},
+      {ui->CorOutAirFld1, "##.#", "0", "15"},
+      {ui->CorOutAirFld2, "##.#", "0", "15"},
+      {ui->CorOutSoilFld1, "##.#", "0", "15"},
+      {ui->CorOutSoilFld2, "##.#", "0", "15"},
+      {ui->UserPileSizeFld, "####.#", "100", "2000"},
+      {ui->UserPileWallFld, "##.#", "2", "50"},
+      {ui->UserSheetAngleFld, "##.#", "5", "50"},
+  };
+  for (const TFormat& f : formats) {
+    f.Field->SetDataType(TPictureFieldType::Float);
+    f.Field->SetPictureMask(f.Mask);
+    f.Field->SetRangeLo(f.Lo);
+    f.Field->SetRangeHi(f.Hi);
+  }
+}
+
+void TVivuzFrame::ConnectHandlers() {
+  auto onChoice = [this](QComboBox* box, auto handler) {
+    connect(box, &QComboBox::activated, this, [this, box, handler] { handler(box); });
+  };
+  onChoice(ui->StandPileLev1CboBox,
+           [this](QObject* s) { ExecuteStandPileLev1CboBoxChange(s, false, true, true); });
+  onChoice(ui->StandPileLev2CboBox,
+           [this](QObject* s) { ExecuteStandPileLev2CboBoxChange(s, false); });
+  onChoice(ui->StandStrengthLev1CboBox,
+           [this](QObject*) { ExecuteStandStrengthLev1CboBoxChange(false); });
+  onChoice(ui->StandStrengthLev2CboBox,
+           [this](QObject*) { ExecuteStandStrengthLev2CboBoxChange(false); });
+  onChoice(ui->StandFactorCboBox, [this](QObject* s) { StandFactorCboBoxChange(s); });
+  onChoice(ui->StandSheetPileCboBox,
+           [this](QObject*) { ExecuteStandSheetPileCboBoxChange(false); });
+  onChoice(ui->StandSheetPileStrCboBox,
+           [this](QObject*) { ExecuteStandSheetPileStrCboBoxChange(false); });
+  onChoice(ui->ConcStrengthCbBox, [this](QObject*) { ExecuteConcStrengthCbBoxChange(false); });
+  onChoice(ui->BarStrengthCboBox, [this](QObject*) { ExecuteBarStrengthCboBoxChange(false); });
+  onChoice(ui->BarNumberCboBox, [this](QObject*) { BarNumberCboBoxChange(); });
+  onChoice(ui->BarBundleCboBox, [this](QObject*) { BarBundleCboBoxChange(); });
+  onChoice(ui->BarDiameterCboBox, [this](QObject*) { ExecuteBarDiameterCboBoxChange(false); });
+  onChoice(ui->TubeComboBox, [this](QObject*) { ExecuteTubeComboBoxChange(false); });
+  onChoice(ui->TubeStrengthCboBox, [this](QObject*) { ExecuteTubeStrengthCboBoxChange(false); });
+  onChoice(ui->UserWallTypeCboBox, [this](QObject*) { UserWallTypeCboBoxChange(); });
+  onChoice(ui->UserPileStrengthCboBox,
+           [this](QObject*) { ExecuteUserPileStrengthCboBoxChange(false); });
+  onChoice(ui->UserFactorCboBox, [this](QObject* s) { UserFactorCboBoxChange(s); });
+  onChoice(ui->UserSheetPileCboBox, [this](QObject* s) { UserSheetPileCboBoxChange(s); });
+  for (QComboBox* box : {ui->HzProfileCboBox, ui->HzAzSystemCboBox,
+                         ui->HzAzIntermediaryPilesCboBox, ui->HzAzSteelGradeCboBox})
+    onChoice(box, [this](QObject*) { HzAzCodeChangeStarted(); });
+
+  for (TPictureField* f : findChildren<TPictureField*>())
+    connect(f, &TPictureField::AfterExit, this, [this, f] { FieldExit(f); });
+  for (TPictureField* f :
+       {ui->UpperCustomDiameterFld, ui->UpperCustomWallSizeFld, ui->LowerCustomWallSizeFld})
+    connect(f, &QLineEdit::textEdited, this, [this] { CustomDiameterWallFldChanged(); });
+
+  connect(ui->StandardPileSizesShowBtn, &QPushButton::clicked, this,
+          [this] { StandardPileSizesShowBtnClick(); });
+  connect(ui->CO2InfoIcon, &QToolButton::clicked, this, [this] { CO2InfoIconClick(); });
+  connect(ui->AccCalcIcon, &QToolButton::clicked, this, [this] { AccCalcInfoClick(); });
+  connect(ui->AccCalcBtn, &QPushButton::clicked, this, [this] { AccCalcBtnClick(); });
+  connect(ui->StoreBucklingValues, &QPushButton::clicked, this,
+          [this] { StoreBucklingValuesClick(); });
+}
+
+void TVivuzFrame::FieldExit(TPictureField* Field) {
+  const bool modified = Field->isModified();
+  if (!Field->IsValid()) {
+    // The field has told the user what it refuses; the model keeps its value.
+    ShowModelValue(Field);
+    Field->setModified(false);
+    return;
+  }
+  if (Field == ui->UpperCustomDiameterFld || Field == ui->UpperCustomWallSizeFld ||
+      Field == ui->LowerCustomWallSizeFld)
+    CustomDiameterWallFldExit(Field);
+  else if (Field == ui->CorInFld1 || Field == ui->CorInFld2 || Field == ui->CorOutAirFld1 ||
+           Field == ui->CorOutAirFld2 || Field == ui->CorOutSoilFld1 ||
+           Field == ui->CorOutSoilFld2)
+    CorOutAirFld1Exit(Field);
+  else if (Field == ui->StandSheetAngleFld)
+    StandSheetAngleFldExit();
+  else if (Field == ui->CreepFld)
+    CreepFldExit();
+  else if (Field == ui->DedLoadFactorFld)
+    DedLoadFactorFldExit();
+  else if (Field == ui->ConcreteCoverFld)
+    ConcreteCoverFldExit();
+  else if (Field == ui->UserPileSizeFld || Field == ui->UserPileWallFld)
+    UserPileSizeFldExit();
+  else if (Field == ui->UserSheetAngleFld)
+    UserSheetAngleFldExit();
+  OvcController1PostEdit(Field, modified);
+  Field->setModified(false);
+}
+
+void TVivuzFrame::ShowModelValue(TPictureField* Field) {
+  const TDesignModel& m = DesignModel;
+  if (Field == ui->UpperCustomDiameterFld || Field == ui->UpperCustomWallSizeFld ||
+      Field == ui->LowerCustomWallSizeFld) {
+    UpdateCustomDiameterAndWallInputValues(m.CustomPileSize[1], m.CustomPileSize[2],
+                                           m.CustomPileSize[3]);
+    return;
+  }
+  const std::pair<TPictureField*, double> values[] = {
+      {ui->CorInFld1, m.CorrosionAllowances.Inside[1][2]},
+      {ui->CorInFld2, m.CorrosionAllowances.Inside[2][2]},
+      {ui->CorOutAirFld1, m.CorrosionAllowances.Air[1]},
+      {ui->CorOutAirFld2, m.CorrosionAllowances.Air[2]},
+      {ui->CorOutSoilFld1, m.CorrosionAllowances.Soil[1]},
+      {ui->CorOutSoilFld2, m.CorrosionAllowances.Soil[2]},
+      {ui->StandSheetAngleFld, m.SheetAngle[1]},
+      {ui->CreepFld, m.CreepFactor},
+      {ui->DedLoadFactorFld, m.DeadFactor},
+      {ui->ConcreteCoverFld, m.ConcreteCover},
+      {ui->UserPileSizeFld, m.PileRecs[3].Diameter},
+      {ui->UserPileWallFld, m.PileRecs[3].Wall},
+      {ui->UserSheetAngleFld, m.SheetAngle[2]}};
+  for (const auto& [field, value] : values)
+    if (field == Field) field->SetAsFloat(value);
+}
+
+void TVivuzFrame::NotifyDataChanged() {
+  if (!FAlustettu || FRefillDepth > 0) return;
+  FDataChanged = true;
+  if (FDimChangedEvent) FDimChangedEvent(this);
+}
+
+void TVivuzFrame::OvcController1PostEdit(TPictureField* Field, bool Modified) {
+  (void)Field;
+  if (Modified) NotifyDataChanged();
+}
+
+// ---- Fixed lists ------------------------------------------------------------------------------
+
+void TVivuzFrame::AlustaMuuttujat() {
+  Batch([&] {
+    // 1.
+    FillSheetPileMakerCombos();
+    // 2., 3.
+    AlustaTerasLkmCboBox();
+    AlustaNippuLkmCboBox();
+    // 4.
+    AlustaUserWallTypeCboBox();
+    // 5.
+    AlustaHzCombos();
+    // 6.
+    FillTubeComboBox();
+    // 7.
+    SetUserWallType();
+    SetWallType();
+    IsUpperS550J2HDisabled = false;
+    IsLowerS550J2HDisabled = false;
+    HaveCustomPileValuesChanged = false;
+  });
+}
+
+void TVivuzFrame::FillSheetPileMakerCombos() {
+  std::vector<std::pair<std::string, int32_t>> items;
+  for (const TMakerItem& maker : kMakers)
+    items.emplace_back(maker.Name, maker.Id);
+  FillIntCombo(ui->StandFactorCboBox, items, 0);
+  FillIntCombo(ui->UserFactorCboBox, items, 0);
+}
+
+void TVivuzFrame::AlustaTerasLkmCboBox() {
+  std::vector<std::pair<std::string, int32_t>> items{{CountText(0), 0}};
+  for (int32_t n = kFirstBarCount; n <= kLastBarCount; ++n)
+    items.emplace_back(CountText(n), n);
+  FillIntCombo(ui->BarNumberCboBox, items, std::max(ui->BarNumberCboBox->currentIndex(), 0));
+}
+
+void TVivuzFrame::AlustaNippuLkmCboBox() {
+  std::vector<std::pair<std::string, int32_t>> items;
+  for (int32_t n = 1; n <= kLastBundle; ++n)
+    items.emplace_back(CountText(n), n);
+  FillIntCombo(ui->BarBundleCboBox, items, std::max(ui->BarBundleCboBox->currentIndex(), 0));
+}
+
+void TVivuzFrame::AlustaUserWallTypeCboBox() {
+  FillIntCombo(ui->UserWallTypeCboBox, {{UIText(956), 1}, {UIText(957), 2}}, 0);
+}
+
+void TVivuzFrame::AlustaHzCombos() {
+  const std::pair<QComboBox*, const TTextList*> lists[] = {
+      {ui->HzProfileCboBox, &GetHzProfileNames()},
+      {ui->HzAzSystemCboBox, &GetHzAzSystemNames()},
+      {ui->HzAzIntermediaryPilesCboBox, &GetAzProfileNames()},
+      {ui->HzAzSteelGradeCboBox, &GetHzAzSteelGradeNames()}};
+  for (const auto& [combo, names] : lists) {
+    std::vector<std::pair<std::string, int32_t>> items;
+    for (std::size_t i = 0; i < names->size(); ++i)
+      items.emplace_back((*names)[i], static_cast<int32_t>(i));
+    FillIntCombo(combo, items, 0);
+  }
+}
+
+void TVivuzFrame::FillTubeComboBox() {
+  TItemList items;
+  AppendStandardAndCustomItems(VyPileLists[1].get(), VyPileLists[2].get(), items);
+  items.InsertRef(0, UIText(327), nullptr);
+  ItemsToCombo(ui->TubeComboBox, items);
+}
+
+void TVivuzFrame::FillSheetPileCombo(int32_t MakerId, QComboBox* Combo) {
+  if (MakerId < 1 || MakerId > SheetPileMakerCount) return;
+  TItemList items;
+  AppendStandardAndCustomItems(SheetPileLists[MakerId][1].get(), SheetPileLists[MakerId][2].get(),
+                               items);
+  ItemsToCombo(Combo, items);
+}
+
+void TVivuzFrame::FillPileSteelCombos() {
+  const TItemList& steels = GetPileSteelNameList();
+  ItemsToCombo(ui->StandStrengthLev1CboBox, steels);
+  ItemsToCombo(ui->StandStrengthLev2CboBox, steels);
+  DrawStrengthComboItem(ui->StandStrengthLev1CboBox, IsUpperS550J2HDisabled);
+  DrawStrengthComboItem(ui->StandStrengthLev2CboBox, IsLowerS550J2HDisabled);
+}
+
+void TVivuzFrame::FillTubeSteelCombo() {
+  ItemsToCombo(ui->TubeStrengthCboBox, GetPileSteelNameList());
+}
+
+void TVivuzFrame::FillSelectionBoxes() {
+  Batch([&] {
+    FillPileSteelCombos();
+    ItemsToCombo(ui->UserPileStrengthCboBox, GetPileSteelNameList());
+    ItemsToCombo(ui->StandSheetPileStrCboBox, GetSheetPileSteelNameList());
+    ItemsToCombo(ui->BarStrengthCboBox, GetBarSteelNameList());
+    ItemsToCombo(ui->BarDiameterCboBox, GetBarSizeNameList());
+    for (QComboBox* box : {ui->StandStrengthLev1CboBox, ui->StandStrengthLev2CboBox,
+                           ui->UserPileStrengthCboBox, ui->StandSheetPileStrCboBox,
+                           ui->BarDiameterCboBox})
+      box->setCurrentIndex(box->count() > 0 ? 0 : -1);
+    ui->BarStrengthCboBox->setCurrentIndex(ui->BarStrengthCboBox->count() > 1 ? 1 : 0);
+  });
+}
+
+void TVivuzFrame::FillConcreteBox() {
+  if (!ConcreteLists[1] || !ConcreteLists[2]) return;
+  ConcreteLists[1]->SuodataLista(DesignModel.DesignCode, ConcreteLists[2]->Lista(), true);
+  TItemList items;
+  AppendStandardAndCustomItems(ConcreteLists[2].get(), ConcreteLists[3].get(), items);
+  const int index = ui->ConcStrengthCbBox->currentIndex();
+  ItemsToCombo(ui->ConcStrengthCbBox, items);
+  ui->ConcStrengthCbBox->setCurrentIndex(index >= 0 && index < items.Count() ? index
+                                         : items.Count() > 0                 ? 0
+                                                                             : -1);
+}
+
+int TVivuzFrame::Get_ListIndex(const QComboBox* items, const std::string& value) {
+  const int index = items->findText(QString::fromStdString(value), Qt::MatchExactly);
+  return index < 0 ? 0 : index;
+}
+
+void TVivuzFrame::BarNumberCboBoxSetSel(int32_t NumberOfBars) {
+  const int index = ui->BarNumberCboBox->findData(NumberOfBars);
+  if (index >= 0) ui->BarNumberCboBox->setCurrentIndex(index);
+}
+
+void TVivuzFrame::BarBundleCboBoxSetSel(int32_t BundleSize) {
+  const int index = ui->BarBundleCboBox->findData(BundleSize);
+  if (index >= 0) ui->BarBundleCboBox->setCurrentIndex(index);
+}
+
+void TVivuzFrame::SortComboBoxItemsByProductionStatus(QComboBox* aComboBox) {
+  struct TEntry {
+    QString Text;
+    QVariant Data;
+  };
+  std::vector<TEntry> entries;
+  for (int i = 0; i < aComboBox->count(); ++i)
+    entries.push_back({aComboBox->itemText(i), aComboBox->itemData(i)});
+  const int count = static_cast<int>(entries.size());
+  int k = 0;
+  for (int i = count - 1; i >= 0; --i) {
+    const auto* pile = dynamic_cast<const TPileClass*>(
+        static_cast<TObject*>(entries[static_cast<std::size_t>(i)].Data.value<void*>()));
+    if (pile == nullptr || (pile->PileRec().Flags & PileFlagInRange) != 0) continue;
+    const TEntry moved = entries[static_cast<std::size_t>(i)];
+    entries.erase(entries.begin() + i);
+    entries.insert(entries.begin() + (count - 1 - k), moved);
+    ++k;
+  }
+  const int selected = aComboBox->currentIndex();
+  aComboBox->clear();
+  for (const TEntry& e : entries)
+    aComboBox->addItem(e.Text, e.Data);
+  aComboBox->setCurrentIndex(selected < aComboBox->count() ? selected : -1);
+}
+
+void TVivuzFrame::DrawPileComboItem(QComboBox* Combo) {
+  for (int i = 0; i < Combo->count(); ++i) {
+    const auto* pile = dynamic_cast<const TPileClass*>(ComboObject(Combo, i));
+    const bool grey = pile != nullptr && (pile->PileRec().Flags & PileFlagInRange) == 0;
+    Combo->setItemData(i, grey ? QVariant(kOutOfProductionColor) : QVariant(), Qt::ForegroundRole);
+  }
+}
+
+void TVivuzFrame::DrawStrengthComboItem(QComboBox* Combo, bool S550J2HDisabled) {
+  for (int i = 0; i < Combo->count(); ++i) {
+    const auto* steel = dynamic_cast<const TTerasMaterClass*>(ComboObject(Combo, i));
+    const bool grey =
+        S550J2HDisabled && steel != nullptr && TrimText(steel->Lujuus().TerLujTxt) == kS550J2H;
+    Combo->setItemData(i, grey ? QVariant(kOutOfProductionColor) : QVariant(), Qt::ForegroundRole);
+  }
+}
+
+// ---- Model to controls and back ---------------------------------------------------------------
+
+void TVivuzFrame::AsetaArvot() {
+  Batch([&] {
+    TDesignModel& m = DesignModel;
+    // 1.
+    FAlustettu = false;
+    ui->StoreBucklingValues->setVisible((UserGroupFlags & 1) != 0);
+    // 2.
+    if (m.SelectedPile[1] != nullptr) {
+      TItemList upper, lower;
+      ComboToItems(ui->StandPileLev1CboBox, upper);
+      FilterPilesByDiameter(upper, lower, m.SelectedPile[1]->PileRec().Diameter);
+      ItemsToCombo(ui->StandPileLev2CboBox, lower);
+      DrawPileComboItem(ui->StandPileLev2CboBox);
+      ui->StandPileLev2CboBox->setCurrentIndex(SelectPileInComboByFileId(lower, m.PileRecs[2]));
+    }
+    // 3.
+    for (int32_t level = 1; level <= 2; ++level) {
+      QComboBox* box = level == 1 ? ui->StandStrengthLev1CboBox : ui->StandStrengthLev2CboBox;
+      TItemList items;
+      ComboToItems(box, items);
+      box->setCurrentIndex(SelectTerasRecInCombo(items, m.SteelRecs[level]));
+    }
+    // 4.
+    ShowCorrosionFields(1);
+    ShowCorrosionFields(2);
+    // 5.
+    ui->StandFactorCboBox->setCurrentIndex(
+        std::max(ui->StandFactorCboBox->findData(m.SheetPileMakers[1].Id), 0));
+    StandFactorCboBoxChange(nullptr);
+    // 6.
+    {
+      TItemList items;
+      ComboToItems(ui->StandSheetPileStrCboBox, items);
+      ui->StandSheetPileStrCboBox->setCurrentIndex(SelectTerasRecInCombo(items, m.SteelRecs[5]));
+      ExecuteStandSheetPileStrCboBoxChange(false);
+    }
+    // 7.
+    ui->StandSheetAngleFld->SetAsFloat(m.SheetAngle[1]);
+    // 8.
+    {
+      TItemList items;
+      ComboToItems(ui->ConcStrengthCbBox, items);
+      ui->ConcStrengthCbBox->setCurrentIndex(SetBetoniComboIndex(items, m.ConcreteRec));
+    }
+    ui->CreepFld->SetAsFloat(m.CreepFactor);
+    ui->DedLoadFactorFld->SetAsFloat(m.DeadFactor);
+    UpdateConcreteDesignCurve();
+    // 9.
+    ui->ConcreteCoverFld->SetAsFloat(m.ConcreteCover);
+    {
+      TItemList items;
+      ComboToItems(ui->BarStrengthCboBox, items);
+      ui->BarStrengthCboBox->setCurrentIndex(SelectTerasObjInCombo(items, m.BarSteelObj));
+    }
+    UpdateBarDesignCurve();
+    BarNumberCboBoxSetSel(m.BarCount);
+    BarBundleCboBoxSetSel(m.BarBundle);
+    {
+      TItemList items;
+      ComboToItems(ui->BarDiameterCboBox, items);
+      ui->BarDiameterCboBox->setCurrentIndex(SetHarTerComboIndex(items, m.BarSizeRec));
+    }
+    ShowBarArea();
+    // 10.
+    {
+      TItemList items;
+      ComboToItems(ui->UserPileStrengthCboBox, items);
+      int index = SelectTerasRecInCombo(items, m.SteelRecs[3]);
+      ui->UserPileStrengthCboBox->setCurrentIndex(index);
+      GetComboTerasRec(items, index, m.SteelRecs[3]);
+    }
+    ui->UserPileSizeFld->SetAsFloat(m.PileRecs[3].Diameter);
+    ui->UserPileWallFld->SetAsFloat(m.PileRecs[3].Wall);
+    // 11.
+    ui->UserFactorCboBox->setCurrentIndex(
+        std::max(ui->UserFactorCboBox->findData(m.SheetPileMakers[2].Id), 0));
+    UserFactorCboBoxChange(nullptr);
+    // 12.
+    ui->UserSheetAngleFld->SetAsFloat(m.SheetAngle[2]);
+    // 13.
+    FAlustettu = true;
+    FDataChanged = false;
+    // 14.
+    LaskeOmaKestavyys();
+    CalculateWallStrengthAndUpdateUI();
+  });
+}
+
+void TVivuzFrame::NoudaArvot() {
+  Batch([&] {
+    TDesignModel& m = DesignModel;
+    CheckCorrosionInput(0, 1);
+    CheckCorrosionInput(0, 2);
+    if (ui->StandSheetAngleFld->IsValid()) m.SheetAngle[1] = ui->StandSheetAngleFld->AsFloat();
+    if (ui->DedLoadFactorFld->IsValid()) m.DeadFactor = ui->DedLoadFactorFld->AsFloat();
+    if (!ui->ConcreteGrpBox->isHidden() && ui->CreepFld->IsValid())
+      m.CreepFactor = ui->CreepFld->AsFloat();
+    if (!ui->SteelBarGrpBox->isHidden() && ui->ConcreteCoverFld->IsValid())
+      m.ConcreteCover = ui->ConcreteCoverFld->AsFloat();
+  });
+}
+
+void TVivuzFrame::ShowCorrosionFields(int32_t Level) {
+  const TCorrosionAllowances& c = DesignModel.CorrosionAllowances;
+  (Level == 1 ? ui->CorOutAirFld1 : ui->CorOutAirFld2)->SetAsFloat(c.Air[Level]);
+  (Level == 1 ? ui->CorOutSoilFld1 : ui->CorOutSoilFld2)->SetAsFloat(c.Soil[Level]);
+  if (InsideCorrosionCounts())
+    (Level == 1 ? ui->CorInFld1 : ui->CorInFld2)->SetAsFloat(c.Inside[Level][2]);
+}
+
+bool TVivuzFrame::InsideCorrosionCounts() const {
+  return !ui->CorInFld1->isHidden() && ui->CorInFld1->isEnabled();
+}
+
+void TVivuzFrame::ShowBarArea() {
+  ui->As2Fld->SetAsFloat(DesignModel.TotalBarArea);
+}
+
+// ---- Setters of the main window ---------------------------------------------------------------
+
+void TVivuzFrame::SetVxType() {
+  Batch([&] {
+    TDesignModel& m = DesignModel;
+    // Refilling the lists is no change of the design unless the choices it leads to differ.
+    const auto choices = [&m] {
+      return std::make_tuple(m.PileRecs[1], m.PileRecs[2], m.TubeRec, m.SteelRecs[1],
+                             m.SteelRecs[2], m.SteelRecs[6]);
+    };
+    const auto before = choices();
+    ++FRefillDepth;
+    try {
+      RefillPileLists();
+    } catch (...) {
+      --FRefillDepth;
+      throw;
+    }
+    --FRefillDepth;
+    if (choices() != before) NotifyDataChanged();
+  });
+}
+
+void TVivuzFrame::RefillPileLists() {
+  {
+    TDesignModel& m = DesignModel;
+    // 1.
+    TPileList* standard = nullptr;
+    TPileList* user = nullptr;
+    if (m.PileSeries == PileSeriesVX) {
+      standard = VxPileLists[1].get();
+      user = VxPileLists[2].get();
+    } else if (m.PileSeries == PileSeriesVY) {
+      standard = VyPileLists[1].get();
+      user = VyPileLists[2].get();
+    }
+    if (m.PileSeries == PileSeriesVX || m.PileSeries == PileSeriesVY) {
+      TItemList items;
+      AppendStandardAndCustomItems(standard, user, items);
+      ItemsToCombo(ui->StandPileLev1CboBox, items);
+      ItemsToCombo(ui->StandPileLev2CboBox, items);
+    }
+    // 2.
+    FillTubeComboBox();
+    // 3.
+    for (QComboBox* box : {ui->StandPileLev1CboBox, ui->StandPileLev2CboBox, ui->TubeComboBox}) {
+      SortComboBoxItemsByProductionStatus(box);
+      DrawPileComboItem(box);
+    }
+    // 4.
+    {
+      TItemList items;
+      ComboToItems(ui->StandPileLev1CboBox, items);
+      ui->StandPileLev1CboBox->setCurrentIndex(SelectPileInComboByFileId(items, m.PileRecs[1]));
+    }
+    ExecuteStandPileLev1CboBoxChange(nullptr, true, false, false);
+    // 5.
+    if (m.TubeRec.FileId > 0) {
+      TItemList items;
+      ComboToItems(ui->TubeComboBox, items);
+      ui->TubeComboBox->setCurrentIndex(SelectPileInComboByFileId(items, m.TubeRec));
+      ExecuteTubeComboBoxChange(true);
+    } else {
+      ui->TubeComboBox->setCurrentIndex(ui->TubeComboBox->count() > 0 ? 0 : -1);
+    }
+    // 6.
+    const bool tube = ui->TubeComboBox->currentIndex() > 0;
+    ui->TubeStrengthCboBox->setEnabled(tube);
+    if (tube) {
+      TItemList items;
+      ComboToItems(ui->TubeStrengthCboBox, items);
+      ui->TubeStrengthCboBox->setCurrentIndex(SelectStrengthInComboByName(items, m.SteelRecs[6]));
+      ExecuteTubeStrengthCboBoxChange(true);
+    }
+  }
+}
+
+void TVivuzFrame::SetPileType(bool aAlustettu) {
+  Batch([&] {
+    TDesignModel& m = DesignModel;
+    const int32_t fill = m.FillType;
+    // 1.
+    ui->TubeGrpBox->setVisible(fill == FillConcreteBarsTube);
+    ui->ConcreteGrpBox->setVisible(fill != FillNone);
+    // 2.
+    const bool inside = ui->ConcreteGrpBox->isHidden();
+    ui->CorInFld1->setEnabled(inside);
+    ui->CorInFld2->setEnabled(inside);
+    if (ui->CorInFld1->isHidden() || ui->CorInFld1->isEnabled()) {
+      ui->CorInFld1->SetAsFloat(m.CorrosionAllowances.Inside[1][2]);
+      ui->CorInFld2->SetAsFloat(m.CorrosionAllowances.Inside[2][2]);
+    } else {
+      ui->CorInFld1->SetAsFloat(0);
+      ui->CorInFld2->SetAsFloat(0);
+    }
+    // 3.
+    CheckCorrosionInput(0, 1);
+    CheckCorrosionInput(0, 2);
+    // 4.
+    ui->SteelBarGrpBox->setVisible(fill == FillConcreteBars);
+    const int32_t count = fill == FillConcreteBars ? m.BarCount : 0;
+    LayoutBars(true, count, m.BarSizeRec, m.ConcreteCover, m.BarBundle);
+    BarNumberCboBoxSetSel(m.BarCount);
+    ShowBarArea();
+    if (fill != FillConcreteBarsTube)
+      ui->TubeComboBox->setCurrentIndex(ui->TubeComboBox->count() > 0 ? 0 : -1);
+    ExecuteTubeComboBoxChange(true);
+    // 5.
+    if (aAlustettu) {
+      LaskeOmaKestavyys();
+      CalculateWallStrengthAndUpdateUI();
+    }
+    ui->PileBox->Invalidate();
+  });
+}
+
+void TVivuzFrame::SetWallType() {
+  Batch([&] {
+    const int32_t wall = DesignModel.WallType;
+    ui->SecElemGrpBox->setVisible(wall == WallTypeZavezErod || wall == WallTypeZigZagWall);
+    UpdateSheetAngleVisibility();
+    if (FAlustettu) ExecuteStandSheetPileCboBoxChange(false);
+  });
+}
+
+void TVivuzFrame::UpdateSheetAngleVisibility() {
+  const bool zigZag = DesignModel.WallType == WallTypeZigZagWall;
+  for (QWidget* w : {static_cast<QWidget*>(ui->StandSheetAngleLbl1),
+                     static_cast<QWidget*>(ui->StandSheetAngleFld),
+                     static_cast<QWidget*>(ui->StandSheetAngleLbl2)})
+    w->setVisible(zigZag);
+}
+
+void TVivuzFrame::SetUserWallType() {
+  Batch([&] {
+    TDesignModel& m = DesignModel;
+    const bool hzAz = ui->UserWallTypeCboBox->currentIndex() == 1;
+    m.UserStructureKind = hzAz ? 1 : 0;
+    const int32_t wall = m.WallType;
+    if (hzAz) {
+      for (QWidget* w : {static_cast<QWidget*>(ui->HzAzPanel),
+                         static_cast<QWidget*>(ui->HzAzMWallLbl),
+                         static_cast<QWidget*>(ui->HzAzMWallFld),
+                         static_cast<QWidget*>(ui->HzAzMWallUnitLbl),
+                         static_cast<QWidget*>(ui->HzAzCorrosionNotificationLbl)})
+        w->setVisible(true);
+      for (QWidget* w : {static_cast<QWidget*>(ui->MrsUserLbl1),
+                         static_cast<QWidget*>(ui->MrsUserLbl2),
+                         static_cast<QWidget*>(ui->MrsUserFld),
+                         static_cast<QWidget*>(ui->UserPileCapLbl),
+                         static_cast<QWidget*>(ui->TubularPanel),
+                         static_cast<QWidget*>(ui->UserSecElemPanel)})
+        w->setVisible(false);
+      HzAzCodeChangeStarted();
+    } else {
+      for (QWidget* w : {static_cast<QWidget*>(ui->HzAzPanel),
+                         static_cast<QWidget*>(ui->HzAzMWallLbl),
+                         static_cast<QWidget*>(ui->HzAzMWallFld),
+                         static_cast<QWidget*>(ui->HzAzMWallUnitLbl),
+                         static_cast<QWidget*>(ui->HzAzCorrosionNotificationLbl)})
+        w->setVisible(false);
+      const bool shown = !ui->UserPileGrpBox->isHidden();
+      for (QWidget* w : {static_cast<QWidget*>(ui->MrsUserLbl1),
+                         static_cast<QWidget*>(ui->MrsUserLbl2),
+                         static_cast<QWidget*>(ui->MrsUserFld),
+                         static_cast<QWidget*>(ui->UserPileCapLbl)})
+        w->setVisible(shown);
+      ui->TubularPanel->setVisible(true);
+      UpdateSheetAngleVisibility();
+      ui->UserSecElemPanel->setVisible(wall == WallTypeZavezErod || wall == WallTypeZigZagWall);
+      const bool zigZag = wall == WallTypeZigZagWall;
+      ui->UserSheetAngleLbl1->setVisible(zigZag);
+      ui->UserSheetAngleFld->setVisible(zigZag);
+      ui->UserSheetAngleLbl2->setVisible(zigZag);
+    }
+    if (FAlustettu && !hzAz) UserSheetPileCboBoxChange(nullptr);
+  });
+}
+
+void TVivuzFrame::UpdateUseCustomPileDiameterAndWall() {
+  TDesignModel& m = DesignModel;
+  const int32_t code = m.DesignCode[1];
+  const bool productCode = code == 161 || code == 162 || code == 163;
+  const int32_t wall = m.WallType;
+  m.UseCustomPileDiameterAndWall =
+      !productCode && (wall == WallTypeZavezErod || wall == WallTypeZigZagWall);
+  if (m.UseCustomPileDiameterAndWall)
+    UpdateCustomDiameterAndWallInputValues(m.CustomPileSize[1], m.CustomPileSize[2],
+                                           m.CustomPileSize[3]);
+  SetCustomSizeVisible(m.UseCustomPileDiameterAndWall);
+}
+
+void TVivuzFrame::TryModifyStandPileLevButtons() {
+  UpdateUseCustomPileDiameterAndWall();
+}
+
+void TVivuzFrame::SetCustomSizeVisible(bool Custom) {
+  for (QWidget* w : {static_cast<QWidget*>(ui->StandardPileSizesShowBtn),
+                     static_cast<QWidget*>(ui->UpperCustomDiameterFld),
+                     static_cast<QWidget*>(ui->UpperCustomDiameterLbl),
+                     static_cast<QWidget*>(ui->UpperCustomWallSizeFld),
+                     static_cast<QWidget*>(ui->UpperCustomWallSizeLbl),
+                     static_cast<QWidget*>(ui->LowerCustomDiameterLbl),
+                     static_cast<QWidget*>(ui->LowerCustomWallSizeFld),
+                     static_cast<QWidget*>(ui->LowerCustomWallSizeLbl)})
+    w->setVisible(Custom);
+  ui->StandPileLev1CboBox->setVisible(!Custom);
+  ui->StandPileLev2CboBox->setVisible(!Custom);
+}
+
+void TVivuzFrame::UpdateCustomDiameterAndWallInputValues(double aUpperDiameterValue,
+                                                         double aUpperWallValue,
+                                                         double aLowerWallValue) {
+  FSettingCustomFields = true;
+  const std::pair<TPictureField*, double> values[] = {
+      {ui->UpperCustomDiameterFld, aUpperDiameterValue},
+      {ui->UpperCustomWallSizeFld, aUpperWallValue},
+      {ui->LowerCustomWallSizeFld, aLowerWallValue}};
+  for (const auto& [field, value] : values)
+    if (InCustomRange(field == ui->UpperCustomDiameterFld, value)) field->SetAsFloat(value);
+  ui->LowerCustomDiameterLbl->setText(ui->UpperCustomDiameterFld->text() + QStringLiteral(" /"));
+  FSettingCustomFields = false;
+}
+
+void TVivuzFrame::NormValuesChanged() {
+  Batch([&] {
+    if (!FAlustettu) return;
+    ComputeConcreteDesignValues();
+    UpdateConcreteDesignCurve();
+    LaskeOmaKestavyys();
+    CalculateWallStrengthAndUpdateUI();
+  });
+}
+
+void TVivuzFrame::ComputeConcreteDesignValues() {
+  TDesignModel& m = DesignModel;
+  SetBetoniLujuusRec(m.DesignCode, m.ConcreteRec, 1, GetMaterialPartialFactor(MaterialKindConcrete),
+                     28.0, 1, m.FillConcreteValues);
+}
+
+void TVivuzFrame::UpdateComboBoxLists() {
+  if (FEditFrame == nullptr) return;
+  Batch([&] {
+    TDesignModel& m = DesignModel;
+    const TEditFrame& e = *FEditFrame;
+    // 1.
+    if (e.IsPileListChanged || e.IsPileStrengthListChanged) {
+      SetVxType();
+      ItemsToCombo(ui->UserPileStrengthCboBox, GetPileSteelNameList());
+      ui->UserPileStrengthCboBox->setCurrentIndex(
+          Get_ListIndex(ui->UserPileStrengthCboBox, m.SteelRecs[3].TerLujTxt));
+      ExecuteStandStrengthLev1CboBoxChange(true);
+      ExecuteStandStrengthLev2CboBoxChange(true);
+      ExecuteUserPileStrengthCboBoxChange(true);
+      ExecuteTubeComboBoxChange(true);
+      ExecuteTubeStrengthCboBoxChange(false);
+    }
+    // 2.
+    if (e.AreSheetPileListsChanged) {
+      ExecuteStandFactorCboBoxChange(true);
+      ExecuteUserFactorCboBoxChange(false);
+    }
+    // 3.
+    if (e.IsSheetStrenghtListChanged) {
+      ItemsToCombo(ui->StandSheetPileStrCboBox, GetSheetPileSteelNameList());
+      ui->StandSheetPileStrCboBox->setCurrentIndex(
+          Get_ListIndex(ui->StandSheetPileStrCboBox, m.SteelRecs[5].TerLujTxt));
+      ExecuteStandSheetPileStrCboBoxChange(true);
+    }
+    // 4.
+    if (e.IsHarTerKokoListChanged) {
+      ItemsToCombo(ui->BarDiameterCboBox, GetBarSizeNameList());
+      ui->BarDiameterCboBox->setCurrentIndex(
+          Get_ListIndex(ui->BarDiameterCboBox, m.BarSizeRec.TerKokoTxt));
+      ExecuteBarDiameterCboBoxChange(true);
+    }
+    // 5.
+    if (e.IsHarTerLujListChanged) {
+      ItemsToCombo(ui->BarStrengthCboBox, GetBarSteelNameList());
+      ui->BarStrengthCboBox->setCurrentIndex(
+          Get_ListIndex(ui->BarStrengthCboBox, m.BarSteelRec.TerLujTxt));
+      ExecuteBarStrengthCboBoxChange(true);
+    }
+    // 6.
+    if (e.IsBetLujListChanged) {
+      FillConcreteBox();
+      ui->ConcStrengthCbBox->setCurrentIndex(
+          Get_ListIndex(ui->ConcStrengthCbBox, m.ConcreteRec.BetLujTxt));
+      ExecuteConcStrengthCbBoxChange(true);
+    }
+  });
+}
+
+// ---- Colours and texts ------------------------------------------------------------------------
+
+void TVivuzFrame::ChangePictureColors() {
+  if (!DrawingColors) return;
+  ui->PileBox->SetBeginColor(DrawingColors->GetColor(0));
+  ui->PileBox->SetEndColor(DrawingColors->GetColor(1));
+  if (isVisible()) ui->PileBox->Invalidate();
+}
+
+void TVivuzFrame::ChangeLanguage() {
+  Batch([&] {
+    NormValuesChanged();
+    if (!UIStrings) return;
+    auto format = [](int text, std::vector<int> args) {
+      std::vector<std::string> words;
+      for (int a : args)
+        words.push_back(UIText(a));
+      return FormatMessageText(UIText(text), words);
+    };
+    struct TTextPlace {
+      QObject* Target;
+      int Caption;
+      std::string Hint;
+    };
+    const std::string none;
+    const TTextPlace places[] = {
+        {ui->StandPileGrpBox, 265, none},
+        {ui->StandPileSizeLbl, 266, none},
+        {ui->SizeInfoLbl1, 267, none},
+        {ui->SizeInfoLbl2, 268, none},
+        {ui->StandPileLev1CboBox, -1, format(269, {26, 26})},
+        {ui->StandPileLev2CboBox, -1, format(269, {27, 27})},
+        {ui->StandStrengthLev1CboBox, -1, format(270, {26, 26})},
+        {ui->StandStrengthLev2CboBox, -1, format(270, {27, 27})},
+        {ui->SecElemGrpBox, 271, none},
+        {ui->SecElemLbl, 271, none},
+        {ui->StandFactorLbl, 272, none},
+        {ui->UserFactorLbl, 272, none},
+        {ui->StandFactorCboBox, -1, UIText(273)},
+        {ui->UserFactorCboBox, -1, UIText(273)},
+        {ui->StandSheetPileLbl, 274, none},
+        {ui->UserSheetPileLbl, 274, none},
+        {ui->StandSheetPileCboBox, -1, UIText(275)},
+        {ui->UserSheetPileCboBox, -1, UIText(275)},
+        {ui->StandSheetPileStrLbl, 276, none},
+        {ui->StandSheetPileStrCboBox, -1, UIText(277)},
+        {ui->StandSheetAngleLbl1, 278, none},
+        {ui->UserSheetAngleLbl1, 278, none},
+        {ui->StandSheetAngleFld, -1, UIText(279)},
+        {ui->UserSheetAngleFld, -1, UIText(279)},
+        {ui->ConcreteGrpBox, 280, none},
+        {ui->ConcStrengthLbl, 281, none},
+        {ui->ConcStrengthCbBox, -1, UIText(282)},
+        {ui->CreepLbl, 283, none},
+        {ui->CreepFld, -1, UIText(284)},
+        {ui->SteelBarGrpBox, 285, none},
+        {ui->BarStrengthLbl, 286, none},
+        {ui->BarStrengthCboBox, -1, UIText(287)},
+        {ui->BarNumberDLbl, 288, none},
+        {ui->BarNumberCboBox, -1, UIText(289)},
+        {ui->BarDiameterCboBox, -1, UIText(290)},
+        {ui->As2Fld, -1, UIText(291)},
+        {ui->ConcreteCoverLbl1, 292, none},
+        {ui->ConcreteCoverFld, -1, UIText(293)},
+        {ui->BarBundleCboBox, -1, UIText(329)},
+        {ui->TubeGrpBox, 294, none},
+        {ui->TubeSizeLbl, 295, none},
+        {ui->TubeComboBox, -1, UIText(296)},
+        {ui->TubeStrengthLbl, 297, none},
+        {ui->TubeStrengthCboBox, -1, UIText(298)},
+        {ui->CorrosionGrpBox, 299, none},
+        {ui->CorrosionInLbl1, 300, none},
+        {ui->CorInFld1, -1, format(301, {26, 26})},
+        {ui->CorInFld2, -1, format(301, {27, 27})},
+        {ui->CorrosionOutHeaderLbl, 302, none},
+        {ui->CorrosionOutAirLbl1, 303, none},
+        {ui->CorOutAirFld1, -1, format(304, {26, 26})},
+        {ui->CorOutAirFld2, -1, format(304, {27, 27})},
+        {ui->CorrosionOutSoilLbl1, 305, none},
+        {ui->CorOutSoilFld1, -1, format(306, {26, 26})},
+        {ui->CorOutSoilFld2, -1, format(306, {27, 27})},
+        {ui->CorrosionUpperLbl, 1008, none},
+        {ui->CorrosionLowerLbl, 1009, none},
+        {ui->DedLoadFactorLbl, 308, none},
+        {ui->DedLoadFactorFld, -1, UIText(309)},
+        {ui->UserWallTypeLbl, 955, none},
+        {ui->HzProfileLbl, 958, none},
+        {ui->HzProfileCboBox, -1, UIText(959)},
+        {ui->HzAzSystemLbl, 960, none},
+        {ui->HzAzSystemCboBox, -1, UIText(961)},
+        {ui->HzAzIntermediaryPilesLbl, 962, none},
+        {ui->HzAzIntermediaryPilesCboBox, -1, UIText(963)},
+        {ui->HzAzSteelGradeLbl, 964, none},
+        {ui->HzAzSteelGradeCboBox, -1, UIText(965)},
+        {ui->HzAzCodeLbl, 966, none},
+        {ui->HzAzCodeFld, -1, UIText(967)},
+        {ui->HzAzSectionModulusFld, -1, UIText(968)},
+        {ui->HzAzGWallFld, -1, UIText(969)},
+        {ui->HzAzMWallFld, -1, UIText(970)},
+        {ui->HzAzCorrosionNotificationLbl, 971, none},
+        {ui->UserPileGrpBox, 310, none},
+        {ui->UserPileSizeLbl1, 311, none},
+        {ui->UserPileSizeFld, -1, UIText(312)},
+        {ui->UserPileWallLbl1, 313, none},
+        {ui->UserPileWallFld, -1, UIText(314)},
+        {ui->UserPileStrengthLbl, 315, none},
+        {ui->UserPileStrengthCboBox, -1, UIText(316)},
+        {ui->BFordwardFld, -1, UIText(317)},
+        {ui->ABrutPileFld, -1, UIText(318)},
+        {ui->ANetPileFld, -1, UIText(319)},
+        {ui->IBrutPileFld, -1, UIText(320)},
+        {ui->INetPileFld, -1, UIText(321)},
+        {ui->WBrutPileFld, -1, UIText(322)},
+        {ui->WNetPileFld, -1, UIText(323)},
+        {ui->YpNetPileFld, -1, UIText(324)},
+        {ui->ClassBrutFld, -1, UIText(325)},
+        {ui->ClassNetFld, -1, UIText(326)},
+        {ui->CO2UpperPanel, -1, UIText(338)},
+        {ui->CO2LowerPanel, -1, UIText(338)},
+        {ui->UpperPileWallWeightFld, -1, UIText(1050)},
+        {ui->LowerPileWallWeightFld, -1, UIText(1051)},
+        {ui->ResultsMainLbl, 330, none},
+        {ui->UserPileCapLbl, 333, none},
+        {ui->MrsUserFld, -1, UIText(334)},
+        {ui->StandardPileSizesShowBtn, 980, none},
+        {ui->UpperCustomDiameterFld, -1, UIText(981)},
+        {ui->UpperCustomWallSizeFld, -1, UIText(982)},
+        {ui->LowerCustomWallSizeFld, -1, UIText(982)},
+        {ui->MRdLvl1Air, -1, format(1012, {1008, 1010, 1008})},
+        {ui->MRdLvl1Soil, -1, format(1012, {1008, 1011, 1008})},
+        {ui->MRdLvl2Air, -1, format(1012, {1009, 1010, 1009})},
+        {ui->MRdLvl2Soil, -1, format(1012, {1009, 1011, 1009})},
+        {ui->NRdLvl1Air, -1, format(1013, {1008, 1008})},
+        {ui->NRdLvl2Air, -1, format(1013, {1009, 1009})},
+        {ui->VRdLvl1Air, -1, format(1014, {1008, 1008})},
+        {ui->VRdLvl2Air, -1, format(1014, {1009, 1009})},
+        {ui->UpperPartLbl, 166, none},
+        {ui->LowerPartLbl, 168, none},
+        {ui->CO2UpperPanelHeader, 1048, none},
+        {ui->CO2LowerPanelHeader, 1049, none},
+        {ui->HintUpperLbl, 1015, none},
+        {ui->HintLowerLbl, 1016, none},
+        {ui->AccCalcBtn, 1045, UIText(1046)},
+    };
+    for (const TTextPlace& place : places) {
+      if (place.Caption >= 0) {
+        if (auto* group = qobject_cast<QGroupBox*>(place.Target))
+          group->setTitle(Text(place.Caption));
+        else
+          place.Target->setProperty("text", Text(place.Caption));
+      }
+      if (!place.Hint.empty()) SetControlHint(qobject_cast<QWidget*>(place.Target), place.Hint);
+    }
+    // The row captions of the resistances: the symbol and the face.
+    SetHTMLLabelText(ui->MRdAirLbl, "M<sub>Rd</sub>, " + UIText(1010));
+    SetHTMLLabelText(ui->MRdSoilLbl, "M<sub>Rd</sub>, " + UIText(1011));
+    // The bar lists, with their selections.
+    AlustaTerasLkmCboBox();
+    AlustaNippuLkmCboBox();
+    ui->UserWallTypeCboBox->setItemText(0, Text(956));
+    ui->UserWallTypeCboBox->setItemText(1, Text(957));
+    if (ui->TubeComboBox->count() > 0) ui->TubeComboBox->setItemText(0, Text(327));
+    ui->ClassLbl->setText(Text(1052) + QStringLiteral(" ="));
+    SetHTMLLabelText(ui->ClassNetLbl, UIText(1052) + "<sub>net</sub> =");
+    ui->AccCalcInfoLbl->setText(Text(1047));
+    ShowCompositeInfo();
+    FFormLanq = InterfaceLanq;
+  });
+}
 
 }  // namespace korvalinjari

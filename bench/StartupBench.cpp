@@ -18,6 +18,7 @@
 #include "Korvalinjari.h"
 #include "KaytMuut.h"
 #include "VivuzMuut.h"
+#include "WindowBench.h"
 
 namespace {
 
@@ -44,32 +45,7 @@ void StartUp(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  namespace fs = std::filesystem;
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  std::string pattern = (fs::temp_directory_path() / "korv_bench_XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return 1;
-  const fs::path root = pattern;
-  ::setenv("HOME", (root / "home").c_str(), 1);
-  ::setenv("XDG_CONFIG_HOME", (root / "home/.config").c_str(), 1);
-  ::setenv("KORVALINJARI_REGISTRY_DIR", (root / "registry").c_str(), 1);
-  fs::create_directories(root / "home/Documents");
-  fs::create_directories(root / "prog");
-  // The program folder: the standard database and language files of the build.
-  for (const auto& entry : fs::directory_iterator(KORV_PROGRAM_DIR)) {
-    const std::string ext = entry.path().extension().string();
-    if (entry.is_regular_file() && ext != "" && ext != ".INI" && ext != ".LOG")
-      fs::copy_file(entry.path(), root / "prog" / entry.path().filename());
-  }
-  SetExecutablePathForTests((root / "prog/korvalinjari").string());
-  ProgramName = "korvalinjari";
-
-  QApplication app(argc, argv);
-  benchmark::RegisterBenchmark("StartUpToTheMainWindow", StartUp)->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  std::error_code ec;
-  fs::remove_all(root, ec);
-  return 0;
+  return bench::RunWindowBenchmarks(argc, argv, [] {
+    benchmark::RegisterBenchmark("StartUpToTheMainWindow", StartUp)->Unit(benchmark::kMillisecond);
+  });
 }

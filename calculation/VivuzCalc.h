@@ -259,6 +259,15 @@ int32_t CalcWholeWallCapacity(int32_t UseInsideCorrosion);
 int32_t CalcUserStructureCapacity(int32_t UseInsideCorrosion);
 
 // ---------------------------------------------------------------------------------------------
+// Quantities of the wall.
+
+// The mass of a connector (kg per metre of lock) of lock type 1, 2 or 3; 0 for any other type.
+inline constexpr double LockMassE21 = 6.34;
+inline constexpr double LockMassE22 = 10.22;
+inline constexpr double LockMassRMRF = 7.025;
+double GetLockMassPerMetre(int32_t LockType);
+
+// ---------------------------------------------------------------------------------------------
 // The check of the design loads on the interaction curves: the N-M capacity curves of a level
 // reduced for the shear force (InteractionCurveLists[3]), and the resistances at the design
 // point. A load the curves do not cover raises ELoadCheckFailed.

@@ -276,6 +276,14 @@ void CreateUserGroupList() {
 
 void FreeVariables() {
   if (LogoHooks.Free) LogoHooks.Free();
+  // The design's chosen products are items of the lists: none of them outlives its list.
+  TDesignModel& m = DesignModel;
+  for (auto& pile : m.SelectedPile)
+    pile = nullptr;
+  for (auto& sheet : m.SelectedSheetPile)
+    sheet = nullptr;
+  m.SelectedTube = nullptr;
+  if (m.BarSteelObj != m.BarSteelFallback.get()) m.BarSteelObj = nullptr;
   for (auto& list : VxPileLists)
     list.reset();
   for (auto& list : VyPileLists)

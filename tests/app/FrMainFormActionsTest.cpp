@@ -63,7 +63,8 @@ TEST_F(MainFormActionsTest, ChoosingTheCurrentCodeReappliesItsFactorsWithoutACha
   Ui().FinCodeAction->trigger();
   EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.0);
   EXPECT_EQ(Ui().PileSafety0Fld->text(), "1.00");
-  EXPECT_TRUE(m.ResultsCurrent);
+  // The factors re-applied are recalculated: quick results replace the accurate ones.
+  EXPECT_FALSE(m.ResultsCurrent);
   EXPECT_FALSE(m.ModelChanged);
   EXPECT_EQ(ChangedMark(), "");
 }
@@ -160,6 +161,9 @@ TEST_F(MainFormActionsTest, SeriesDesignModeBucklingAndTheSectionPageChoices) {
   EXPECT_EQ(m.PlasticMode, 1);
   QTest::mouseClick(Ui().BucklingChkBox, Qt::LeftButton);
   EXPECT_EQ(m.BucklingMode, 0);
+  // The series, the design mode and buckling are inputs of the design.
+  EXPECT_TRUE(m.ModelChanged);
+  m.ModelChanged = false;
   Ui().ToolBarPager->setCurrentIndex(4);
   QTest::mouseClick(Ui().BottomWallCapRdBtn, Qt::LeftButton);
   QTest::mouseClick(Ui().GraphModeSoilFaceRdBtn, Qt::LeftButton);

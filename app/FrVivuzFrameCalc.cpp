@@ -1,0 +1,348 @@
+// The quick calculation of the input frame and the display of its results, the comparison
+// structure, the CO2 figures, the buckling value files, and the accurate calculation behind the
+// waiting dialog.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+
+#include "AtomicFile.h"
+#include "CoordBox.h"
+#include "DesignCodeRules.h"
+#include "ErrorUni.h"
+#include "FrMainForm.h"
+#include "FrVivuzFrame.h"
+#include "FrVivuzFrameParts.h"
+#include "Logger.h"
+#include "MaterDat.h"
+#include "PictureField.h"
+#include "PictureLabel.h"
+#include "SystPackUi.h"
+#include "VivuzCalc.h"
+#include "VivuzDraw.h"
+#include "VivuzMuut.h"
+#include "WaitingDialog.h"
+#include "ui_FrVivuzFrame.h"
+
+namespace korvalinjari {
+
+namespace {
+
+// The calculation step of the wall: what CalcWholeWallCapacity does, with what stopped it. It
+// touches no window and writes nothing but the design model and the calculation's objects, so
+// the accurate calculation runs it on its worker thread.
+TWallCalcOutcome RunWallCalculation(int32_t UseInsideCorrosion) {
+  TWallCalcOutcome outcome;
+  outcome.Started = true;
+  try {
+    outcome.Result = CalcWholeWallCapacity(UseInsideCorrosion);
+    if (outcome.Result != 0)
+      outcome.StoppedLevel = DesignModel.PileRecs[1].FileId < 0 ? 1 : 2;
+  } catch (const std::exception& e) {
+    outcome.Error = e.what();
+  } catch (...) {
+    outcome.Error = "unknown error";
+  }
+  return outcome;
+}
+
+// "upper / lower" with the decimals.
+QString LevelPair(int decimals, double upper, double lower) {
+  return QString::fromStdString(FloatToFixedText(decimals, upper) + " / " +
+                                FloatToFixedText(decimals, lower));
+}
+
+}  // namespace
+
+// ---- The calculations the handlers ask for ----------------------------------------------------
+
+void TVivuzFrame::RunPendingCalculations() {
+  const bool own = FOwnCalcPending;
+  const bool wall = FWallCalcPending;
+  FOwnCalcPending = FWallCalcPending = false;
+  if (own) LaskeOmaKestavyys();
+  if (wall) CalculateWallStrengthAndUpdateUI();
+}
+
+void TVivuzFrame::CalculateWallStrengthAndUpdateUI() {
+  if (FBatchDepth > 0 && !DesignModel.AccurateRun) {
+    FWallCalcPending = true;
+    return;
+  }
+  LaskeSeinanKestavyys();
+  UpdateUIAfterWallStrengthCalculation();
+}
+
+TWallCalcOutcome TVivuzFrame::RunQuickCalculation() {
+  const TDesignModel& m = DesignModel;
+  // 1.
+  if (!FAlustettu || m.PileRecs[1].FileId < 0) return {};
+  if (FCalcMessageEvent) FCalcMessageEvent("");
+  ++FCalculationCount;
+  // 2., 4. and the force shares of 5.
+  return RunWallCalculation(InsideCorrosionCounts() ? 1 : 0);
+}
+
+void TVivuzFrame::LaskeSeinanKestavyys() {
+  ShowCalculationOutcome(RunQuickCalculation());
+}
+
+void TVivuzFrame::ShowCalculationOutcome(const TWallCalcOutcome& Outcome) {
+  if (!Outcome.Started) return;
+  FLastOutcome = Outcome;
+  // 3.
+  TCoordBox* box = ui->PileBox;
+  const bool zigZag = DesignModel.WallType == WallTypeZigZagWall;
+  box->SetMarginTop(zigZag ? 15 : 10);
+  box->SetMarginLeft(zigZag ? 10 : 5);
+  // 5.
+  if (Outcome.Completed()) {
+    FCalcStopped = false;
+    ShowCompositeInfo();
+    if (FCalcDoneEvent) FCalcDoneEvent();
+    return;
+  }
+  // The results of the inputs are not known: nothing shown may pass for them.
+  FCalcStopped = true;
+  const std::string reason = StopReason(Outcome);
+  LogWrite(reason, LogLevel::Warning);
+  if (FCalcStoppedEvent) FCalcStoppedEvent(reason);
+}
+
+std::string TVivuzFrame::StopReason(const TWallCalcOutcome& Outcome) const {
+  const bool finnish = InterfaceLanq == LanqFinnish;
+  if (!Outcome.Error.empty())
+    return finnish ? "Laskenta keskeytyi virheeseen: " + Outcome.Error +
+                         ". Kestävyyksiä ei laskettu."
+                   : "The calculation stopped on an error: " + Outcome.Error +
+                         ". The resistances were not calculated.";
+  if (finnish)
+    return std::string(Outcome.StoppedLevel == 1 ? "Seinän yläosan" : "Seinän alaosan") +
+           " paalua ei ole valittu: kestävyyksiä ei laskettu.";
+  return std::string("No pile is chosen for the ") +
+         (Outcome.StoppedLevel == 1 ? "upper" : "lower") +
+         " part of the wall: the resistances were not calculated.";
+}
+
+void TVivuzFrame::ShowCompositeInfo() {
+  const bool ok = CheckSteelContributionRatio(DesignModel.SteelContributionRatio) == 0;
+  ui->CompInfoLbl->setText(QString::fromStdString(UIText(ok ? 335 : 336)));
+  SetCompositeVisible(!ui->CompInfoLbl->isHidden());
+}
+
+void TVivuzFrame::SetCompositeVisible(bool Visible) {
+  for (QWidget* w : {static_cast<QWidget*>(ui->CompInfoLbl), static_cast<QWidget*>(ui->AlfaCLbl),
+                     static_cast<QWidget*>(ui->AlfaCFld), static_cast<QWidget*>(ui->AlfaCMinLbl),
+                     static_cast<QWidget*>(ui->AlfaCMaxLbl)})
+    w->setVisible(Visible);
+}
+
+void TVivuzFrame::SetResistanceLabelsNotApplicable() {
+  for (TPictureLabel* l : {ui->MRdLvl1Air, ui->MRdLvl1Soil, ui->MRdLvl2Air, ui->MRdLvl2Soil,
+                           ui->NRdLvl1Air, ui->NRdLvl2Air, ui->VRdLvl1Air, ui->VRdLvl2Air})
+    l->SetNotApplicable();
+}
+
+void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
+  const TDesignModel& m = DesignModel;
+  // 1.
+  const int32_t id = PileIdForWallType(m.WallType, 1);
+  if (id < 1 || id > 3) RaiseRangeError();
+  const auto& mrd = m.MomentAtZeroAxial[1][id];
+  const auto& nrd = m.CurveMaxAxialForce[1][id];
+  // 3.
+  if (FCalcStopped) {
+    SetResistanceLabelsNotApplicable();
+  } else {
+    ui->MRdLvl1Air->SetAsFloat(mrd[1][1]);
+    ui->MRdLvl1Soil->SetAsFloat(mrd[1][2]);
+    ui->MRdLvl2Air->SetAsFloat(mrd[2][1]);
+    ui->MRdLvl2Soil->SetAsFloat(mrd[2][2]);
+    ui->NRdLvl1Air->SetAsFloat(std::max(nrd[1][1], nrd[1][2]));
+    ui->NRdLvl2Air->SetAsFloat(std::max(nrd[2][1], nrd[2][2]));
+    ui->VRdLvl1Air->SetAsFloat(GetLevelShearCapacity(1, m.FillType));
+    ui->VRdLvl2Air->SetAsFloat(GetLevelShearCapacity(2, m.FillType));
+  }
+  // 2.
+  if (m.FillType == FillNone || m.FillType == FillFilled) {
+    ui->AlfaCFld->setText(QStringLiteral("- "));
+    SetCompositeVisible(false);
+  } else {
+    ui->AlfaCFld->SetAsFloat(m.SteelContributionRatio);
+    SetCompositeVisible(true);
+  }
+  // 4.
+  const double projected = m.SystemWidthAlongWall[1];
+  const double D = m.PileRecs[1].Diameter;
+  const double xmax = 500 * projected + D / 2;
+  const double ymax = 500 * m.WallDepth[1];
+  if (xmax > 0 && ymax > 0) ui->PileBox->Axis->SetMaxMinValues(xmax, -xmax, ymax, -ymax);
+  ui->PileBox->Invalidate();
+  // 5.
+  ui->BFordwardFld->setText(QString::fromStdString(FloatToFixedText(3, projected)));
+  // 6.
+  if (projected > 0) {
+    const double locks = 2 * GetLockMassPerMetre(m.LockType);
+    const double tube = m.TubeRec.FileId > 0 ? m.TubeRec.Weight : 0;
+    const double sheet = m.WallType == WallTypeVYPileWall ? 0 : m.SheetPileRecs[1].Weight;
+    const double upper = (m.PileRecs[1].Weight + tube + locks + sheet) / projected;
+    const double lower = (m.PileRecs[2].Weight + tube + locks + sheet) / projected;
+    ui->UpperPileWallWeightFld->setText(QString::fromStdString(FloatToFixedText(0, upper)));
+    ui->LowerPileWallWeightFld->setText(QString::fromStdString(FloatToFixedText(0, lower)));
+  }
+  // 7.
+  ui->ABrutPileFld->setText(LevelPair(0, m.NominalArea[1], m.NominalArea[2]));
+  ui->IBrutPileFld->setText(LevelPair(0, m.NominalInertia[1], m.NominalInertia[2]));
+  ui->WBrutPileFld->setText(LevelPair(0, m.NominalModulus[1], m.NominalModulus[2]));
+  ui->ANetPileFld->setText(LevelPair(0, m.SteelArea[1][1][1], m.SteelArea[1][1][2]));
+  ui->INetPileFld->setText(LevelPair(0, m.SteelInertia[1][1][1], m.SteelInertia[1][1][2]));
+  ui->WNetPileFld->setText(LevelPair(0, m.SteelModulus[1][1][1], m.SteelModulus[1][1][2]));
+  ui->YpNetPileFld->setText(
+      LevelPair(1, m.SteelCentroidOffset[1][1][1], m.SteelCentroidOffset[1][1][2]));
+  ui->ClassBrutFld->setText(LevelPair(0, m.NominalTubeClass[1], m.NominalTubeClass[2]));
+  ui->ClassNetFld->setText(LevelPair(0, std::max(m.TubeClass[1][1], m.TubeClass[1][2]),
+                                     std::max(m.TubeClass[2][1], m.TubeClass[2][2])));
+  // 8.
+  if (FResultPicturesEvent) FResultPicturesEvent();
+}
+
+// ---- The comparison structure, CO2 and the small commands -------------------------------------
+
+void TVivuzFrame::LaskeOmaKestavyys() {
+  if (FBatchDepth > 0 && !DesignModel.AccurateRun) {
+    FOwnCalcPending = true;
+    return;
+  }
+  if (ui->UserPileGrpBox->isHidden() || !FAlustettu) return;
+  TDesignModel& m = DesignModel;
+  TPileRec& tube = m.PileRecs[3];
+  tube.Diameter = ui->UserPileSizeFld->IsValid() ? ui->UserPileSizeFld->AsFloat() : tube.Diameter;
+  tube.Wall = ui->UserPileWallFld->IsValid() ? ui->UserPileWallFld->AsFloat() : tube.Wall;
+  // The ring's area in mm² as every pile record holds it, and its mass per metre.
+  const TTubeSectionValues values = CalcTubeSectionValues(tube.Diameter, tube.Wall);
+  tube.Area = values.Area;
+  tube.Weight = values.Weight;
+  const ITempCursor busy = TTempCursor::SetTempCursor(QCursor(Qt::WaitCursor));
+  try {
+    if (CalcUserStructureCapacity(InsideCorrosionCounts() ? 1 : 0) == 0)
+      ui->MrsUserFld->SetAsFloat(m.MomentCapacity[3]);
+  } catch (const std::exception& e) {
+    LogException("LaskeOmaKestavyys ", e);
+    ui->MrsUserFld->SetNotApplicable();
+  }
+}
+
+void TVivuzFrame::DisplayCO2() {
+  const std::pair<int32_t, std::array<QLabel*, 3>> levels[] = {
+      {1, {ui->Fossil1UpperLbl, ui->Fossil2UpperLbl, ui->Fossil3UpperLbl}},
+      {2, {ui->Fossil1LowerLbl, ui->Fossil2LowerLbl, ui->Fossil3LowerLbl}}};
+  for (const auto& [level, labels] : levels) {
+    OneBased<double, 0, 2> values;
+    CalcLevelCO2(level, values);
+    for (int i = 0; i < 3; ++i)
+      labels[static_cast<std::size_t>(i)]->setText(
+          QString::fromStdString(FloatToFixedText(0, values[i])));
+  }
+}
+
+void TVivuzFrame::CO2InfoIconClick() {
+  if (Tag(CO2InfoPopup) == 1) {
+    CO2InfoPopup->hide();
+    SetTag(CO2InfoPopup, 0);
+    return;
+  }
+  CO2InfoPopup->setText(QString::fromStdString(UIText(339)));
+  const QWidget* panel = ui->CO2LowerPanel;
+  CO2InfoPopup->setFixedWidth(panel->width());
+  CO2InfoPopup->adjustSize();
+  CO2InfoPopup->move(panel->mapToGlobal(QPoint(0, panel->height())));
+  CO2InfoPopup->show();
+  SetTag(CO2InfoPopup, 1);
+}
+
+void TVivuzFrame::AccCalcInfoClick() {
+  ui->AccCalcInfoLbl->setVisible(ui->AccCalcInfoLbl->isHidden());
+}
+
+void TVivuzFrame::StoreBucklingValuesClick() {
+  const std::pair<const char*, const TPictureLabel*> files[] = {{"M1.txt", ui->MRdLvl1Air},
+                                                                {"M2.txt", ui->MRdLvl1Soil},
+                                                                {"N.txt", ui->NRdLvl1Air},
+                                                                {"V.txt", ui->VRdLvl1Air}};
+  std::string failures;
+  for (const auto& [name, label] : files) {
+    const std::string path = (std::filesystem::current_path() / name).string();
+    try {
+      WriteFileAtomically(path, "\xEF\xBB\xBF" + TrimText(label->text().toStdString()));
+    } catch (const std::exception& e) {
+      LogException("StoreBucklingValues ", e);
+      failures += (failures.empty() ? "" : "\r") + std::string(e.what());
+    }
+  }
+  if (!failures.empty()) ShowAppMessage(failures, mtError, Btn(mbOK), 0);
+}
+
+void TVivuzFrame::PileBoxPaint() {
+  if (DesignModel.PileRecs[1].FileId < 0 || DesignModel.PileRecs[1].Diameter <= 0) return;
+  DrawPileWallSection(*ui->PileBox->Axis, 1);
+}
+
+// ---- The accurate calculation -----------------------------------------------------------------
+
+void TVivuzFrame::StartAccurateCalculation() {
+  TDesignModel& m = DesignModel;
+  m.AccurateRun = true;
+  try {
+    CalculateWallStrengthAndUpdateUI();
+  } catch (...) {
+    m.AccurateRun = false;
+    throw;
+  }
+  m.AccurateRun = false;
+}
+
+void TVivuzFrame::AccCalcBtnClick() {
+  TDesignModel& m = DesignModel;
+  std::unique_ptr<TWaitingDlg> ownDialog;
+  TWaitingDlg* dialog = WaitingDlg;
+  if (dialog == nullptr) {
+    ownDialog = std::make_unique<TWaitingDlg>(window());
+    dialog = ownDialog.get();
+  }
+  // 1.
+  const int32_t inside = InsideCorrosionCounts() ? 1 : 0;
+  const bool start = FAlustettu && m.PileRecs[1].FileId >= 0;
+  if (start && FCalcMessageEvent) FCalcMessageEvent("");
+  TWallCalcOutcome outcome;
+  // No window paints from the model while the worker writes it.
+  auto hold = std::make_unique<TPaintHold>(dialog);
+  TWaitingDlgThread worker(
+      [&outcome, inside, start] {
+        if (start) outcome = RunWallCalculation(inside);
+      },
+      [this, &outcome, &hold, start] {
+        hold.reset();
+        if (start) ++FCalculationCount;
+        ShowCalculationOutcome(outcome);
+        UpdateUIAfterWallStrengthCalculation();
+      },
+      dialog);
+  // 2. The worker starts once the dialog's modal loop runs.
+  QTimer::singleShot(0, &worker, [&worker] { worker.start(); });
+  {
+    const ITempCursor busy = TTempCursor::SetTempCursor(QCursor(Qt::WaitCursor));
+    dialog->SetBusy(true);
+    dialog->exec();
+    dialog->SetBusy(false);
+  }
+  // 4.
+  QCoreApplication::processEvents();
+  worker.WaitDone();
+  hold.reset();
+  if (!outcome.Error.empty()) ShowAppMessage(StopReason(outcome), mtError, Btn(mbOK), 0);
+}
+
+}  // namespace korvalinjari
