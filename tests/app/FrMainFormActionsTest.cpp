@@ -19,12 +19,6 @@ class MainFormActionsTest : public test::ProgramFixture {
     ProgramFixture::SetUp();
     Start();
   }
-  // Types into a field and leaves it.
-  static void TypeAndLeave(TPictureField* field, const QString& text) {
-    field->setText(text);
-    field->setModified(true);
-    field->DoExit();
-  }
   std::string ChangedMark() const { return Ui().StatusBar->PanelText(0).toStdString(); }
 };
 

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <map>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <filesystem>
@@ -14,14 +17,17 @@
 #include "AppHelp.h"
 #include "ExeInfo.h"
 #include "FrMainForm.h"
+#include "FrVivuzFrame.h"
 #include "MainFormFixture.h"
 #include "PolyList.h"
 #include "ProfLista.h"
 #include "StatusBar.h"
 #include "UserLista.h"
+#include "VivuzCalc.h"
 #include "VivuzFile.h"
 #include "VivuzText.h"
 #include "ui_FrMainFrame.h"
+#include "ui_FrVivuzFrame.h"
 
 namespace korvalinjari {
 namespace {
@@ -642,6 +648,85 @@ TEST_F(FileMenuTest, WithoutAFileOnTheCommandLineNothingIsOpened) {
   EXPECT_EQ(Messages.Last().Text, FormatMessageText(UIText(6), {Design("missing.Vuv")}));
   EXPECT_EQ(DesignModel.CurrentFileName, "-");
   EXPECT_TRUE(Menu().MRUFiles().empty());
+}
+
+// ---- From the pile page into a file and back ----------------------------------------------------
+
+// Everything the window shows of a design: the text of every label, box and field of the pile
+// page and of the main window's caption panel, by name.
+std::map<std::string, std::string> ShownDesign(const TMainForm& form) {
+  std::map<std::string, std::string> shown;
+  const auto take = [&shown](const QWidget* parent) {
+    for (const QLabel* label : parent->findChildren<QLabel*>())
+      if (!label->objectName().isEmpty())
+        shown[label->objectName().toStdString()] = label->text().toStdString();
+    for (const QComboBox* box : parent->findChildren<QComboBox*>())
+      shown[box->objectName().toStdString()] = box->currentText().toStdString();
+    for (const QLineEdit* field : parent->findChildren<QLineEdit*>())
+      if (!field->objectName().isEmpty())
+        shown[field->objectName().toStdString()] = field->text().toStdString();
+  };
+  take(form.PileFrame);
+  take(form.ui->BottomCapPanel);
+  return shown;
+}
+
+TEST_F(FileMenuTest, ADesignMadeOnThePilePageComesBackFromTheCommandLine) {
+  Start();
+  Ui::TVivuzFrame& pile = *Form->PileFrame->ui;
+  Ui().CompPileWithConcrete->trigger();
+  Choose(pile.StandPileLev1CboBox, "VYs800/12.5");
+  // The CO2 figures of the new pile, with the width of its wall.
+  OneBased<double, 0, 2> co2;
+  CalcLevelCO2(1, co2);
+  EXPECT_EQ(pile.Fossil1UpperLbl->text().toStdString(), FloatToFixedText(0, co2[0]));
+  Choose(pile.StandStrengthLev1CboBox, "S440J2H");
+  Choose(pile.ConcStrengthCbBox, pile.ConcStrengthCbBox->count() - 1);
+  TypeAndLeave(pile.CorOutAirFld1, "3.0");
+  TypeAndLeave(pile.DedLoadFactorFld, "0.70");
+  TypeAndLeave(Ui().ProjectFld, "Harbour wall");
+  ASSERT_TRUE(DesignModel.ModelChanged);
+  ASSERT_EQ(DesignModel.PileRecs[1].PileName, "VYs800/12.5");
+  const TDesignInputs made = CaptureDesignInputs();
+  ASSERT_NE(made.BarSteelObj, nullptr);
+  const std::string barSteel = made.BarSteelObj->Lujuus().TerLujTxt;
+  const std::map<std::string, std::string> shown = ShownDesign(*Form);
+  ASSERT_EQ(shown.at("MRdLvl1Air"), Ui().MRdLvl1Air->text().toStdString());
+
+  const std::string file = Design("harbour wall.Vuv");
+  FileDialogs.Choose(file);
+  Ui().SaveAction->trigger();
+  ASSERT_TRUE(fs::exists(file));
+  ASSERT_FALSE(DesignModel.ModelChanged);
+  ASSERT_TRUE(CloseForm());
+  Form.reset();
+  ClearDesignModel();
+
+  SetCommandLine(std::vector<std::string>{file});
+  Start();
+  EXPECT_EQ(DesignModel.CurrentFileName, file);
+  EXPECT_FALSE(DesignModel.ModelChanged);
+  EXPECT_EQ(Menu().MRUFiles().front(), file);
+  TDesignInputs opened = CaptureDesignInputs();
+  TDesignInputs expected = made;
+  // The file keeps the day of the design, not its time; the products are the same ones, found
+  // again in this run's lists.
+  EXPECT_NEAR(opened.TargetDate, expected.TargetDate, 1.0);
+  opened.TargetDate = expected.TargetDate = 0;
+  expected.FileNamed = true;
+  for (int level = 1; level <= 2; ++level) {
+    ASSERT_NE(opened.SelectedPile[level], nullptr);
+    EXPECT_EQ(opened.SelectedPile[level]->PileRec().PileName, expected.PileRecs[level].PileName);
+    opened.SelectedPile[level] = expected.SelectedPile[level] = nullptr;
+  }
+  ASSERT_NE(opened.BarSteelObj, nullptr);
+  EXPECT_EQ(opened.BarSteelObj->Lujuus().TerLujTxt, barSteel);
+  opened.BarSteelObj = expected.BarSteelObj = nullptr;
+  EXPECT_TRUE(opened == expected);
+  const std::map<std::string, std::string> again = ShownDesign(*Form);
+  for (const auto& [name, text] : shown)
+    EXPECT_EQ(again.at(name), text) << name;
+  EXPECT_EQ(Ui().FileNameFld->text().toStdString(), file);
 }
 
 // ---- A look at the frame ----------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QImage>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "Korvalinjari.h"
 #include "KnownFolders.h"
 #include "Logger.h"
+#include "PictureField.h"
 #include "ProductLists.h"
 #include "ScriptedFileDialogs.h"
 #include "ScriptedMessages.h"
@@ -106,6 +108,22 @@ class ProgramFixture : public ::testing::Test {
     const bool closed = Form->close();
     if (closed) Form.reset();
     return closed;
+  }
+
+  // What the user does: picks an item of a box, types into a field and leaves it.
+  static void Choose(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+  static void Choose(QComboBox* box, const char* text) {
+    const int index = box->findText(QString::fromUtf8(text));
+    ASSERT_GE(index, 0) << text;
+    Choose(box, index);
+  }
+  static void TypeAndLeave(TPictureField* field, const QString& text) {
+    field->setText(text);
+    field->setModified(true);
+    field->DoExit();
   }
 
   std::string ProgDir() const { return Root.Dir() + "prog/"; }
