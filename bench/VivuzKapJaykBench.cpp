@@ -6,11 +6,26 @@
 // timed for the class-4 813 × 12.5 (elastic limit) and for a class-2 610 × 14.2 (plastic). The
 // counters give the strain planes integrated per run ("integrations"), the concrete elements
 // that took their values from their mirror element ("reuses"), the points of the first curve
-// and its moment at N = 0 (kNm/m); the time per run is Google Benchmark's.
+// and its moment at N = 0 (kNm/m); the time per run is Google Benchmark's. Every run starts
+// with the section's memory of integrations emptied.
+//
+// One integration of a section against a plain fibre integration of the same elements with the
+// same laws, as a user would write it ("baseline"): the concrete circle of the filled 813 ×
+// 12.5 alone (21 rings, 924 elements, C35/45 design values), the empty 813 × 12.5 tube (124
+// sectors, local buckling) and the filled section (circle and 84 sectors), each at a plane of a
+// capacity curve (compressed top edge at −3.5 ‰, bottom edge +2 ‰). Each timed step integrates
+// the plane once with the engine and once with the baseline; the counters give the time of one
+// integration of each in microseconds ("engine_us", "baseline_us"), their ratio ("ratio") and
+// the largest difference of N, Mx and My between the two, relative to the value or to 1e-6 MN
+// (MNm) where the value is smaller ("difference").
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "../tests/calculation/VivuzCalcReference.h"
 #include "Betoni.h"
@@ -107,6 +122,9 @@ void RunCurves(benchmark::State& state, TReference ref, bool accurate) {
   long reuses = 0;
   long runs = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    KapJaykInstance.ForgetIntegrations();
+    state.ResumeTiming();
     const long before = KapJaykInstance.Integrations();
     const long reusedBefore = KapJaykInstance.ConcreteReuses();
     LoadKapJaykFromModel(1, 1, classes);
@@ -143,12 +161,185 @@ void RunAccurateTable(benchmark::State& state, TReference ref) {
   long integrations = 0;
   long runs = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    KapJaykInstance.ForgetIntegrations();
+    state.ResumeTiming();
     const long before = KapJaykInstance.Integrations();
     SetCapacityStrainTable(true, 1, 1, 1, classes);
     integrations += KapJaykInstance.Integrations() - before;
     ++runs;
   }
   state.counters["integrations"] = static_cast<double>(integrations) / static_cast<double>(runs);
+}
+
+// ---- One integration against a plain fibre integration -------------------------------------
+
+// The sums of a plain fibre integration: the section's N, Mx, My and its compression and
+// tension resultants, and the compressed area and its force.
+struct TFibreSums {
+  double N = 0, Mx = 0, My = 0, NPur = 0, MxPur = 0, MyPur = 0, NVeto = 0, MxVeto = 0, MyVeto = 0;
+  double Ac = 0, NAc = 0;
+};
+
+struct TFibre {
+  double X, Y, A;
+  int Face;  // tube sectors: 1 air, 2 soil
+};
+
+// A fibre section as a user would write it: the fibres of the concrete circle and of the pile
+// tube laid out as the section lays them out, and one loop over all of them with the laws of
+// the material units (the concrete curve of Betoni.h, the steel line of Teras.h) and the design
+// factors of the loaded section.
+class TFibreBaseline {
+ public:
+  TFibreBaseline(const TKapJayk& k, bool concrete, bool tube) {
+    const TPileRec& pile = k.Pile();
+    const double D = pile.Diameter, t = pile.Wall;
+    FHalf = D / 2000;
+    if (concrete) {
+      const TBetoniLujuusRec& v = k.Betoni();
+      FCurve = BetoniCurveOf(v);
+      FGammaC = k.GetVarmKer(0);
+      FFck = v.Fck;
+      FKutC1 = v.KutC1;
+      FAlfa = GetAlfCcKer(0, DesignModel.DesignCode, v) * GetAlfCcKer(1, DesignModel.DesignCode, v);
+      // 21 rings of equal width from the outside in, ring c in 4c sectors at their centroids.
+      const int n = 21;
+      const double R = FHalf - t / 1000;
+      double ro = R;
+      for (int c = n; c >= 1; --c) {
+        const double dphi = Pi / (2 * c);
+        const double ri = std::max(0.0, (c - 1) * R / n);
+        const double a = (ro * ro - ri * ri) * Pi / (4 * c);
+        const double rc = AnnularSectorCentroid(ro, ri, dphi);
+        for (int j = 1; j <= c; ++j) {
+          const double phi = (j - 0.5) * dphi;
+          for (const double sx : {1.0, -1.0})
+            for (const double sy : {1.0, -1.0})
+              FFibres.push_back({sx * rc * std::cos(phi), sy * rc * std::sin(phi), a, 0});
+        }
+        ro = ri;
+      }
+    }
+    if (tube) {
+      // 4n sectors, the outside corrosion of each sector's face taken off its outer radius.
+      const int n = concrete ? 21 : 31;
+      const double dTheta = Pi / (2 * n);
+      for (int j = 1; j <= 4 * n; ++j) {
+        const double theta = (j - 0.5) * dTheta;
+        const int face = theta < Pi ? 1 : 2;
+        const double Ro = D / 2 - k.GetCorrosionOut(1, face), ri = D / 2 - t;
+        const double rho = AnnularSectorCentroid(Ro, ri, dTheta) / 1000;
+        FFibres.push_back({rho * std::cos(theta), rho * std::sin(theta),
+                           AnnularSectorArea(Ro, ri, dTheta) / 1e6, face});
+      }
+      const TTerasRec& steel = DesignModel.SteelRecs[1];
+      FE = steel.KimmoKer;
+      FFy = YieldStrengthForThickness(steel, IsNominalYieldCode(), DesignModel.PileRecs[1].Wall);
+      FBuckles = k.NoteBuckling() == 1 && k.Buckles() == 1;
+      FGamma = k.GetTubeSafetyFactor(0);
+      FEpsY = k.GetEpsSyk(2);
+      for (int f = 1; f <= 2; ++f)
+        FFaceFy[f - 1] = FBuckles ? std::min(FFy, k.GetBucklingTension(f)) : FFy;
+    }
+  }
+
+  TFibreSums Integrate(double L, double R, double T, double B) const {
+    TFibreSums s;
+    const double gx = (L - R) / (2 * FHalf), gy = (B - T) / (2 * FHalf);
+    for (const TFibre& f : FFibres) {
+      const double eps = B - gx * f.X - gy * (f.Y + FHalf);
+      double stress = 0;
+      if (f.Face == 0) {
+        const double c = BetoniCurveStress(FCurve, eps, false, -0.02);
+        stress = FAlfa * (eps < 0 && -eps < FKutC1 ? std::min(c, FFck / FGammaC) : c / FGammaC);
+      } else {
+        const double fy = FBuckles && eps < 0 ? FFaceFy[f.Face - 1] : FFy;
+        const double c = SteelStressAtRoomTemperature(eps, StrainAtStrength(fy, FE), fy);
+        stress = std::fabs(eps) > FEpsY || FBuckles
+                     ? c / FGamma
+                     : SignOf(c) * std::min(std::fabs(c), fy / FGamma);
+      }
+      const double force = stress * f.A;
+      s.N += force;
+      s.My += force * f.X;
+      s.Mx += force * f.Y;
+      if (stress > 0) {
+        s.Ac += f.A;
+        s.NAc += force;
+      }
+      if (stress >= 0) {
+        s.NPur += force;
+        s.MyPur += force * f.X;
+        s.MxPur += force * f.Y;
+      } else {
+        s.NVeto += force;
+        s.MyVeto += force * f.X;
+        s.MxVeto += force * f.Y;
+      }
+    }
+    return s;
+  }
+
+  int Count() const { return static_cast<int>(FFibres.size()); }
+
+ private:
+  std::vector<TFibre> FFibres;
+  double FHalf = 0;
+  TBetoniCurve FCurve;
+  double FGammaC = 1, FFck = 0, FKutC1 = 0, FAlfa = 1;
+  double FE = 0, FFy = 0, FGamma = 1, FEpsY = 0;
+  bool FBuckles = false;
+  double FFaceFy[2] = {0, 0};
+};
+
+enum TSectionPart { kCircle, kTube, kFilledSection };
+
+void EngineAgainstBaseline(benchmark::State& state, TSectionPart part) {
+  const TTubeClasses classes = SetUp(part == kTube ? kEmpty : kFilled);
+  TKapJayk& k = KapJaykInstance;
+  LoadKapJaykFromModel(1, 1, classes);
+  // The state of a capacity curve of face 1 (design values, forces only).
+  k.SetSafetyMode(1);
+  k.SetKapJaykMode(1);
+  k.SetLevel(1);
+  k.SetAddConcreteForce(part == kTube ? 0 : 1);
+  SetCapacityStrainTable(false, 1, 1, 1, classes);
+  if (part == kCircle) k.SetMatElemLkm(2, 0);
+  k.SetShowResults(false);
+  const TFibreBaseline baseline(k, part != kTube, part != kCircle);
+  double engineSeconds = 0, baselineSeconds = 0, difference = 0;
+  long step = 0;
+  for (auto _ : state) {
+    // A plane not integrated before, so that the engine integrates every time.
+    const double T = -0.0035 + 1e-12 * static_cast<double>(++step % 1000000);
+    const auto t0 = std::chrono::steady_clock::now();
+    k.S_Voima(-0.0008, -0.0008, T, 0.002);
+    const auto t1 = std::chrono::steady_clock::now();
+    const TFibreSums b = baseline.Integrate(-0.0008, -0.0008, T, 0.002);
+    const auto t2 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(b);
+    engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+    baselineSeconds += std::chrono::duration<double>(t2 - t1).count();
+    for (const auto& [e, f] : {std::pair{k.NuK(), b.N}, {k.MuXk(), b.Mx}, {k.MuYk(), b.My}})
+      difference = std::max(difference, std::fabs(e - f) / std::max(1e-6, std::fabs(f)));
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["elements"] = baseline.Count();
+  state.counters["engine_us"] = 1e6 * engineSeconds / runs;
+  state.counters["baseline_us"] = 1e6 * baselineSeconds / runs;
+  state.counters["ratio"] = engineSeconds / baselineSeconds;
+  state.counters["difference"] = difference;
+}
+
+void BM_CircleEngineAgainstBaseline(benchmark::State& s) {
+  EngineAgainstBaseline(s, kCircle);
+}
+void BM_TubeEngineAgainstBaseline(benchmark::State& s) {
+  EngineAgainstBaseline(s, kTube);
+}
+void BM_FilledSectionEngineAgainstBaseline(benchmark::State& s) {
+  EngineAgainstBaseline(s, kFilledSection);
 }
 
 void BM_QuickEmpty(benchmark::State& s) {
@@ -194,6 +385,9 @@ void BM_AccuratePlastic(benchmark::State& s) {
   RunCurves(s, kPlastic, true);
 }
 
+BENCHMARK(BM_CircleEngineAgainstBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TubeEngineAgainstBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FilledSectionEngineAgainstBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QuickEmpty)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuickFilled)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuickBars)->Unit(benchmark::kMillisecond);

@@ -38,6 +38,8 @@ void TElementSet::Clear() {
   Stress.clear();
   Modulus.clear();
   ServiceModulus.clear();
+  Active.clear();
+  ActiveCount = 0;
 }
 
 void TElementSet::Reserve(int n) {
@@ -67,6 +69,8 @@ void TElementSet::Finish() {
   Stress.assign(n, 0.0);
   Modulus.assign(n, 0.0);
   ServiceModulus.assign(n, 0.0);
+  Active.assign(n, 0);
+  ActiveCount = 0;
 }
 
 // ---- Construction -----------------------------------------------------------------------------
@@ -357,19 +361,19 @@ void TBaseKapasiteetti::SubtractElementStiffness(const Double2Point& P, double E
   FEIexa -= ea * (dy * dy);
 }
 
-void TBaseKapasiteetti::ElementStrains(TElementSet& set) const {
+TBaseKapasiteetti::TPlane TBaseKapasiteetti::CurrentPlane() const {
   if (FBeX == 0 || FHeY == 0) throw EZeroDivide("Floating point division by zero");
-  // The same expression as EpsXYp, with the two gradients taken once for the plane.
-  const double b = FEpsBotY;
-  const double gx = (FEpsLefX - FEpsRigX) / FBeX;
-  const double gy = (FEpsBotY - FEpsTopY) / FHeY;
-  const double ymin = FYMin;
+  return {FEpsBotY, (FEpsLefX - FEpsRigX) / FBeX, (FEpsBotY - FEpsTopY) / FHeY, FYMin};
+}
+
+void TBaseKapasiteetti::ElementStrains(TElementSet& set) const {
+  const TPlane plane = CurrentPlane();
   const int n = set.Count();
   const double* x = set.X.data();
   const double* y = set.Y.data();
   double* eps = set.Eps.data();
   for (int k = 0; k < n; ++k)
-    eps[k] = b - gx * x[k] - gy * (y[k] - ymin);
+    eps[k] = plane.At(x[k], y[k]);
 }
 
 namespace {
@@ -378,33 +382,57 @@ namespace {
 struct TSetSums {
   double AcPur, NuAc, NuK, MuXk, MuYk, NuPur, MxPur, MyPur, NuVeto, MxVeto, MyVeto;
   double EAea, Sex, Sey, EIeya, EIexa, EIsls;
+  double Total;
 };
 
-// One pass over the elements for every chosen sum. Each sum takes its elements in set order, so
-// the result is the one of adding element by element; the sums' chains run side by side.
-template <bool Compressed, bool Forces, bool Stiffness, bool Service, bool Subtract>
+// One pass over the elements (all of them, or those listed in Active) for every chosen sum.
+// Each sum takes its elements in set order, so the result is the one of adding element by
+// element; the sums' chains run side by side.
+//
+// Shortcuts that give the same bits: with the base point at +0, x − 0 is x itself. With
+// Merged (every stress at least 0, and the sums of the compression resultant equal to the whole
+// section's when the pass starts), the compression resultant takes the same additions as the
+// whole section, so that only the latter's chains run and the former's are copies; with
+// MergedAc (every stress above 0, and the compressed force equal to N at the start) the same
+// holds for the compressed force.
+template <unsigned Parts, bool Subtract, bool WithTotal, bool ZeroBase, bool Merged,
+          bool MergedAc = false>
 void SumSet(const TElementSet& set, double bx, double by, TSetSums& t) {
-  const int n = set.Count();
+  constexpr bool Compressed = Parts & spCompressedArea, Forces = Parts & spForces;
+  constexpr bool Stiffness = Parts & spStiffness, Service = Parts & spService;
+  constexpr bool ActiveOnly = Parts & spActive;
+  constexpr bool Positive = Parts & spPositive;
+  constexpr bool NonNegative = Positive || (Parts & spNonNegative);
+  static_assert(!MergedAc || (Positive && Compressed && Forces && Merged));
+  const int n = ActiveOnly ? set.ActiveCount : set.Count();
+  const int32_t* active = set.Active.data();
   const double* x = set.X.data();
   const double* y = set.Y.data();
   const double* area = set.Area.data();
   const double* stress = set.Stress.data();
   const double* modulus = set.Modulus.data();
   const double* service = set.ServiceModulus.data();
-  for (int k = 0; k < n; ++k) {
+  // The sums in locals, so that they stay in registers through the loop.
+  double acPur = t.AcPur, nuAc = t.NuAc, nuK = t.NuK, muXk = t.MuXk, muYk = t.MuYk;
+  double nuPur = t.NuPur, mxPur = t.MxPur, myPur = t.MyPur;
+  double nuVeto = t.NuVeto, mxVeto = t.MxVeto, myVeto = t.MyVeto;
+  double eAea = t.EAea, sex = t.Sex, sey = t.Sey, eIeya = t.EIeya, eIexa = t.EIexa;
+  double eIsls = t.EIsls, total = t.Total;
+  for (int i = 0; i < n; ++i) {
+    const int k = ActiveOnly ? active[i] : i;
     const double a = area[k];
-    const double dx = x[k] - bx;
-    const double dy = y[k] - by;
+    const double dx = ZeroBase ? x[k] : x[k] - bx;
+    const double dy = ZeroBase ? y[k] : y[k] - by;
     if constexpr (Compressed || Forces) {
       const double s = stress[k];
       if constexpr (Compressed) {
-        if (s > 0) {
+        if (Positive || s > 0) {
           if constexpr (Subtract) {
-            t.AcPur -= a;
-            t.NuAc -= s * a;
+            acPur -= a;
+            if constexpr (!MergedAc) nuAc -= s * a;
           } else {
-            t.AcPur += a;
-            t.NuAc += s * a;
+            acPur += a;
+            if constexpr (!MergedAc) nuAc += s * a;
           }
         }
       }
@@ -413,66 +441,139 @@ void SumSet(const TElementSet& set, double bx, double by, TSetSums& t) {
         const double f = Subtract ? -(s * a) : s * a;
         const double fx = f * dx;
         const double fy = f * dy;
-        t.NuK += f;
-        t.MuYk += fx;
-        t.MuXk += fy;
-        if (s >= 0) {
-          t.NuPur += f;
-          t.MyPur += fx;
-          t.MxPur += fy;
+        nuK += f;
+        muYk += fx;
+        muXk += fy;
+        if constexpr (NonNegative) {
+          if constexpr (!Merged) {
+            nuPur += f;
+            myPur += fx;
+            mxPur += fy;
+          }
+        } else if (s >= 0) {
+          nuPur += f;
+          myPur += fx;
+          mxPur += fy;
         } else {
-          t.NuVeto += f;
-          t.MyVeto += fx;
-          t.MxVeto += fy;
+          nuVeto += f;
+          myVeto += fx;
+          mxVeto += fy;
         }
+        if constexpr (WithTotal) total += f;
       }
     }
     if constexpr (Stiffness) {
       const double ea = Subtract ? -(modulus[k] * a) : modulus[k] * a;
-      t.EAea += ea;
-      t.Sex += ea * dx;
-      t.EIeya += ea * (dx * dx);
-      t.Sey += ea * dy;
-      t.EIexa += ea * (dy * dy);
+      eAea += ea;
+      sex += ea * dx;
+      eIeya += ea * (dx * dx);
+      sey += ea * dy;
+      eIexa += ea * (dy * dy);
     }
     if constexpr (Service) {
       const double es = service[k];
-      if (es > 0) t.EIsls += es * a * (dy * dy);
+      if (es > 0) eIsls += es * a * (dy * dy);
     }
   }
+  if constexpr (Merged) {
+    nuPur = nuK;
+    myPur = muYk;
+    mxPur = muXk;
+  }
+  // nuAc − s·a and nuK + (−(s·a)) round alike.
+  if constexpr (MergedAc) nuAc = nuK;
+  t = {acPur,  nuAc,   nuK,  muXk, muYk, nuPur, mxPur, myPur, nuVeto,
+       mxVeto, myVeto, eAea, sex,  sey,  eIeya, eIexa, eIsls, total};
 }
 
-// Forces with the compressed area in one pass and the stiffness sums in another: together they
-// would hold more running sums than the processor has registers.
-template <bool Subtract>
+// The passes of a choice of sums: forces with the compressed area in one pass and the
+// stiffness sums in another, since together they would hold more running sums than the
+// processor has registers.
+template <bool Subtract, bool WithTotal, bool ZeroBase, unsigned Flags>
 void SumSetParts(const TElementSet& set, unsigned parts, double bx, double by, TSetSums& t) {
   const bool compressed = parts & spCompressedArea, forces = parts & spForces;
   const bool stiffness = parts & spStiffness, service = parts & spService;
-  if (compressed && forces)
-    SumSet<true, true, false, false, Subtract>(set, bx, by, t);
-  else if (forces)
-    SumSet<false, true, false, false, Subtract>(set, bx, by, t);
-  else if (compressed)
-    SumSet<true, false, false, false, Subtract>(set, bx, by, t);
+  constexpr bool Positive = Flags & spPositive;
+  constexpr bool NonNegative = Positive || (Flags & spNonNegative);
+  if (forces) {
+    const bool merged = NonNegative && SameBits(t.NuPur, t.NuK) && SameBits(t.MyPur, t.MuYk) &&
+                        SameBits(t.MxPur, t.MuXk);
+    if (compressed && merged && Positive && SameBits(t.NuAc, t.NuK)) {
+      if constexpr (Positive)
+        SumSet<spCompressedArea | spForces | Flags, Subtract, WithTotal, ZeroBase, true, true>(
+            set, bx, by, t);
+    } else if (compressed) {
+      merged ? SumSet<spCompressedArea | spForces | Flags, Subtract, WithTotal, ZeroBase, true>(
+                   set, bx, by, t)
+             : SumSet<spCompressedArea | spForces | Flags, Subtract, WithTotal, ZeroBase, false>(
+                   set, bx, by, t);
+    } else
+      merged ? SumSet<spForces | Flags, Subtract, WithTotal, ZeroBase, true>(set, bx, by, t)
+             : SumSet<spForces | Flags, Subtract, WithTotal, ZeroBase, false>(set, bx, by, t);
+  } else if (compressed) {
+    SumSet<spCompressedArea | Flags, Subtract, false, ZeroBase, false>(set, bx, by, t);
+  }
+  constexpr unsigned Active = Flags & spActive;
   if (stiffness && service)
-    SumSet<false, false, true, true, Subtract>(set, bx, by, t);
+    SumSet<spStiffness | spService | Active, Subtract, false, ZeroBase, false>(set, bx, by, t);
   else if (stiffness)
-    SumSet<false, false, true, false, Subtract>(set, bx, by, t);
+    SumSet<spStiffness | Active, Subtract, false, ZeroBase, false>(set, bx, by, t);
   else if (service)
-    SumSet<false, false, false, true, Subtract>(set, bx, by, t);
+    SumSet<spService | Active, Subtract, false, ZeroBase, false>(set, bx, by, t);
+}
+
+template <bool Subtract, bool WithTotal, bool ZeroBase>
+void SumSetChosen(const TElementSet& set, unsigned parts, double bx, double by, TSetSums& t) {
+  if (parts & spPositive) parts |= spNonNegative;
+  switch (parts & (spActive | spNonNegative | spPositive)) {
+    case spActive:
+      SumSetParts<Subtract, WithTotal, ZeroBase, spActive>(set, parts, bx, by, t);
+      break;
+    case spActive | spNonNegative | spPositive:
+      SumSetParts<Subtract, WithTotal, ZeroBase, spActive | spPositive>(set, parts, bx, by, t);
+      break;
+    case spNonNegative:
+      SumSetParts<Subtract, WithTotal, ZeroBase, spNonNegative>(set, parts, bx, by, t);
+      break;
+    case spActive | spNonNegative:
+      SumSetParts<Subtract, WithTotal, ZeroBase, spActive | spNonNegative>(set, parts, bx, by, t);
+      break;
+    default:
+      SumSetParts<Subtract, WithTotal, ZeroBase, 0>(set, parts, bx, by, t);
+      break;
+  }
+}
+
+template <bool Subtract, bool WithTotal>
+void SumSetAt(const TElementSet& set, unsigned parts, double bx, double by, TSetSums& t) {
+  // x − (+0) is x for every x, −0 included.
+  if (SameBits(bx, 0.0) && SameBits(by, 0.0))
+    SumSetChosen<Subtract, WithTotal, true>(set, parts, bx, by, t);
+  else
+    SumSetChosen<Subtract, WithTotal, false>(set, parts, bx, by, t);
 }
 
 }  // namespace
 
-void TBaseKapasiteetti::SumElements(const TElementSet& set, unsigned parts, bool subtract) {
+void TBaseKapasiteetti::SumElements(const TElementSet& set, unsigned parts, bool subtract,
+                                    double* forceTotal) {
   // A subtraction takes out no service-state stiffness.
   if (subtract) parts &= ~static_cast<unsigned>(spService);
-  TSetSums t{FAcPur,  FNuAc,   FNuK,  FMuXk, FMuYk, FNuPur, FMxPur, FMyPur,        FNuVeto,
-             FMxVeto, FMyVeto, FEAea, FSex,  FSey,  FEIeya, FEIexa, EIexaForSLSSWE};
-  if (subtract)
-    SumSetParts<true>(set, parts, FBasePointX, FBasePointY, t);
-  else
-    SumSetParts<false>(set, parts, FBasePointX, FBasePointY, t);
+  TSetSums t{FAcPur,  FNuAc,   FNuK,  FMuXk, FMuYk, FNuPur, FMxPur, FMyPur,         FNuVeto,
+             FMxVeto, FMyVeto, FEAea, FSex,  FSey,  FEIeya, FEIexa, EIexaForSLSSWE, 0.0};
+  if (forceTotal != nullptr) t.Total = *forceTotal;
+  const double bx = FBasePointX, by = FBasePointY;
+  if (subtract) {
+    if (forceTotal != nullptr)
+      SumSetAt<true, true>(set, parts, bx, by, t);
+    else
+      SumSetAt<true, false>(set, parts, bx, by, t);
+  } else {
+    if (forceTotal != nullptr)
+      SumSetAt<false, true>(set, parts, bx, by, t);
+    else
+      SumSetAt<false, false>(set, parts, bx, by, t);
+  }
   FAcPur = t.AcPur;
   FNuAc = t.NuAc;
   FNuK = t.NuK;
@@ -490,6 +591,7 @@ void TBaseKapasiteetti::SumElements(const TElementSet& set, unsigned parts, bool
   FEIeya = t.EIeya;
   FEIexa = t.EIexa;
   EIexaForSLSSWE = t.EIsls;
+  if (forceTotal != nullptr) *forceTotal = t.Total;
 }
 
 // ---- Integration ------------------------------------------------------------------------------
@@ -571,9 +673,12 @@ void TBaseKapasiteetti::S_Voima(double EpsLefXa, double EpsRigXa, double EpsTopY
     FEpsRigX = EpsRigXa;
     FEpsTopY = EpsTopYa;
     FEpsBotY = EpsBotYa;
-    IntegrateBaseSection(FCalcType);
-    for (int i = 1; i <= FMatSecLkm; ++i)
-      if (GetMatElemLkm(i) > 0) IntegrateSection(FCalcType, i);
+    if (!RecallIntegration()) {
+      IntegrateBaseSection(FCalcType);
+      for (int i = 1; i <= FMatSecLkm; ++i)
+        if (GetMatElemLkm(i) > 0) IntegrateSection(FCalcType, i);
+      KeepIntegration();
+    }
     RememberPlane();
   }
   FSisMom = InternalMoment();
@@ -673,12 +778,7 @@ void TBaseKapasiteetti::BuildBaseElements() {
 
 void TBaseKapasiteetti::IntegrateElements(TElementSet& set, int CalcType) {
   ElementStrains(set);
-  const int n = set.Count();
-  const int groups = static_cast<int>(set.GroupStart.size());
-  for (int g = 0; g < groups; ++g) {
-    TutkiSanomat();
-    const int first = set.GroupStart[static_cast<std::size_t>(g)];
-    const int last = g + 1 < groups ? set.GroupStart[static_cast<std::size_t>(g) + 1] : n;
+  ForEachGroup(set, [&](int first, int last) {
     for (int k = first; k < last; ++k) {
       const auto e = static_cast<std::size_t>(k);
       const double eps = set.Eps[e];
@@ -702,7 +802,7 @@ void TBaseKapasiteetti::IntegrateElements(TElementSet& set, int CalcType) {
           break;
       }
     }
-  }
+  });
   switch (CalcType) {
     case 0:
       SumElements(set, spCompressedArea | spForces | spStiffness | spService);

@@ -86,6 +86,10 @@ struct TElementSet {
   std::vector<double> Stress;          // scratch: stress, MPa, compression positive
   std::vector<double> Modulus;         // scratch: secant modulus, MPa
   std::vector<double> ServiceModulus;  // scratch: service-state modulus, MPa
+  // Scratch: the elements that add anything to the sums of the current plane, in set order
+  // (the first ActiveCount entries), for the sums taken with spActive.
+  std::vector<int32_t> Active;
+  int ActiveCount = 0;
 
   int Count() const { return static_cast<int>(X.size()); }
   void Clear();
@@ -102,6 +106,15 @@ enum TSumParts : unsigned {
   spForces = 2,
   spStiffness = 4,
   spService = 8,
+  // Only the elements listed in the set's Active: every other element adds nothing (a stress
+  // and moduli of 0 add nothing to a sum, whatever its value).
+  spActive = 16,
+  // The caller knows that every stress summed is at least 0: no element goes to the tension
+  // resultant.
+  spNonNegative = 32,
+  // The caller knows that every stress summed is above 0: every element is compressed area
+  // (implies spNonNegative).
+  spPositive = 64,
 };
 
 class TBaseKapasiteetti {
@@ -112,6 +125,12 @@ class TBaseKapasiteetti {
   TBaseKapasiteetti& operator=(const TBaseKapasiteetti&) = delete;
 
   // ---- Integration -------------------------------------------------------------------------
+  // A strain plane as element loops evaluate it: the expression of EpsXYp with its two
+  // gradients taken once.
+  struct TPlane {
+    double B, Gx, Gy, YMin;
+    double At(double x, double y) const { return B - Gx * x - Gy * (y - YMin); }
+  };
   void S_Voima(double EpsLefXa, double EpsRigXa, double EpsTopYa, double EpsBotYa);
   void S_Voima(const TOhjausPisteet& EpsRec);
   // The strain of the current plane at a point.
@@ -396,13 +415,45 @@ class TBaseKapasiteetti {
   // calculation notice into the log).
   void Diagnose(TEngineMessage kind, const std::string& text);
 
+  // The current plane; a section without width or height cannot have one (EZeroDivide).
+  TPlane CurrentPlane() const;
   // Strains of every element of a set for the current plane (into set.Eps).
   void ElementStrains(TElementSet& set) const;
   // Adds (or subtracts) the chosen sums of every element of a set from its scratch stress and
   // moduli, element by element in set order: the same sums as the Add... element routines.
-  void SumElements(const TElementSet& set, unsigned parts, bool subtract = false);
+  // With forceTotal, the forces pass also adds every element's σ·A to it, in the same order.
+  void SumElements(const TElementSet& set, unsigned parts, bool subtract = false,
+                   double* forceTotal = nullptr);
   // The base section's elements for the current size; rebuilt only when the size changes.
   TElementSet& BaseElements();
+  // Calls f(first, last) for the elements [first, last) of every column or ring of a set in
+  // order, each after TutkiSanomat.
+  template <typename F>
+  void ForEachGroup(const TElementSet& set, F&& f) {
+    const int n = set.Count();
+    const int groups = static_cast<int>(set.GroupStart.size());
+    for (int g = 0; g < groups; ++g) {
+      TutkiSanomat();
+      const int first = set.GroupStart[static_cast<std::size_t>(g)];
+      const int last = g + 1 < groups ? set.GroupStart[static_cast<std::size_t>(g) + 1] : n;
+      f(first, last);
+    }
+  }
+
+  // A derived class that remembers integrations restores the sums of the plane in place
+  // (the edge strains are set, the sums reset) and returns true; the engine then integrates
+  // nothing. KeepIntegration follows every integration that RecallIntegration left to the
+  // engine. The engine remembers nothing here.
+  virtual bool RecallIntegration() { return false; }
+  virtual void KeepIntegration() {}
+
+  // The sums one integration writes.
+  struct TSums {
+    double AcPur, NuAc, NuK, MuXk, MuYk, NuPur, MxPur, MyPur, NuVeto, MxVeto, MyVeto, EAea, Sex,
+        Sey, EIeya, EIexa, EIsls, EIyConcrete, EIxConcrete;
+  };
+  TSums SaveSums() const;
+  void RestoreSums(const TSums& s);
 
   // A search the caller started; the outermost one forgets the last integrated plane and
   // clears Aborted.
@@ -475,11 +526,6 @@ class TBaseKapasiteetti {
   double FNu = -1, FNuScale = 1000, FPurRaja = -0.1, FVetRaja = 0.1;
 
  private:
-  // The sums one integration writes.
-  struct TSums {
-    double AcPur, NuAc, NuK, MuXk, MuYk, NuPur, MxPur, MyPur, NuVeto, MxVeto, MyVeto, EAea, Sex,
-        Sey, EIeya, EIexa, EIsls, EIyConcrete, EIxConcrete;
-  };
   // The last integrated plane: within a search an identical plane is not integrated again, its
   // sums are taken back from here.
   struct TPlaneMemo {
@@ -496,8 +542,6 @@ class TBaseKapasiteetti {
   };
 
   void ResetSums();
-  TSums SaveSums() const;
-  void RestoreSums(const TSums& s);
   bool SamePlane(double L, double R, double T, double B) const;
   void RememberPlane();
   double InternalMoment();

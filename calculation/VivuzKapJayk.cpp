@@ -3,7 +3,9 @@
 #include "VivuzKapJayk.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <iterator>
 
 #include "Checked.h"
 #include "Exceptions.h"
@@ -127,27 +129,6 @@ double TKapJayk::GetTubeSafetyFactor(double /*Eps*/) const {
 
 // ---- Concrete law ---------------------------------------------------------------------------
 
-void TKapJayk::TConcreteLaw::Eval(double Eps, double& Stress, double& Modulus) const {
-  if (Unit) {
-    Stress = 1;
-    Modulus = 1;
-    return;
-  }
-  const double s = BetoniCurveStress(Curve, Eps, false, -0.02);
-  if (!Carries) {
-    Stress = 0;
-  } else {
-    // Below the strain of the peak stress the design strength caps the curve.
-    if (Eps < 0 && -Eps < KutC1)
-      Stress = std::min(s, Fck / GammaC);
-    else
-      Stress = s / GammaC;
-    Stress = Alfa * Stress;
-  }
-  // The secant modulus of the unfactored curve, reduced for creep.
-  Modulus = std::fabs(Eps) > 1e-9 ? std::fabs(s / Eps) / CreepDivisor : Ec;
-}
-
 TKapJayk::TConcreteLaw TKapJayk::MakeConcreteLaw() const {
   TConcreteLaw law;
   law.Unit = FKapJaykMode == 0 && FJaykMode == 0;
@@ -155,44 +136,98 @@ TKapJayk::TConcreteLaw TKapJayk::MakeConcreteLaw() const {
   const TBetoniLujuusRec& v = FBetoni;
   law.Carries = FAddConcreteForce == 1;
   law.GammaC = GetVarmKer(0);
-  law.Fck = v.Fck;
+  law.Cap = v.Fck / law.GammaC;
   law.KutC1 = v.KutC1;
   law.Alfa = FAlfaCc[0] * FAlfaCc[1];
   law.CreepDivisor = 1 + FVirumaLuku * FKuorPitOs;
   law.Ec = GetEc(DesignModel.DesignCode, v);
   law.Curve = BetoniCurveOf(v);
+  law.AlfaCap = law.Alfa * law.Cap;
+  SetCappedFrom(law);
   return law;
 }
 
+// Below the strain of the peak stress the stress is Alfa · min(s, Cap) with s = Fck·(1 − p) and
+// p = (1 − r)^k (r = |ε| / KutC1), falling in r. Where p ≤ P = (1 − 1/γc)·(1 − 1e-6), s ≥ Cap
+// for certain: with γc ≥ 1.01, 1 − p then exceeds 1/γc by more than 1e-8, and the roundings of
+// 1 − p, of the product with Fck and of Fck/γc take off a few parts in 1e16. p ≤ P holds for every
+// 1 − r ≤ X = P^(1/k)·(1 − 1e-6): X^k lies below P by at least k·1e-6 relative, far beyond the
+// error of the library's pow (documented within one unit in the last place, 1e-16). And
+// 1 − r ≤ X, rounded, for every r ≥ (1 − X)·(1 + 1e-9), and r = |ε / KutC1| is at least that for
+// every |ε| ≥ that · KutC1 · (1 + 1e-9). So from there up to the peak the stress is Alfa · Cap
+// without the power; the modulus, where it is asked for, still needs s.
+//
+// Out of compression (ε > −1e-7, or a NaN) a plain concrete without tension has s = +0, and
+// with Fck ≥ 0, γc > 0 and Alfa > 0 the stress is +0 in either branch of the cap.
+void TKapJayk::SetCappedFrom(TConcreteLaw& law) {
+  law.CappedFrom = 1e300;
+  law.CappedStrain = 1e300;
+  const TBetoniCurve& c = law.Curve;
+  law.ZeroUnlessCompressed = !law.Unit && law.Carries && c.Plain && !c.Fibre && c.Fck >= 0 &&
+                             law.Cap >= 0 && law.GammaC > 0 && std::isfinite(law.GammaC) &&
+                             law.Alfa > 0 && std::isfinite(law.Alfa);
+  if (!law.Carries || !c.Plain || c.Fibre) return;
+  if (!(c.Fck > 0) || !(c.KutC1 > 0) || !(law.KutC1 == c.KutC1)) return;
+  if (!(c.Exponent >= 1e-3) || !(c.Exponent <= 1e3)) return;
+  if (!(law.GammaC >= 1.01) || !(law.GammaC < 1e3) || !(law.Cap == c.Fck / law.GammaC)) return;
+  const double P = (1 - 1 / law.GammaC) * (1 - 1e-6);
+  const double X = std::pow(P, 1 / c.Exponent) * (1 - 1e-6);
+  const double r = (1 - X) * (1 + 1e-9);
+  if (!(X > 0 && r < 1)) return;
+  law.CappedFrom = r;
+  const double strain = r * c.KutC1 * (1 + 1e-9);
+  if (strain >= 1e-7) law.CappedStrain = strain;
+}
+
+TKapJayk::TConcreteInputs TKapJayk::ConcreteLawInputs() const {
+  const TBetoniLujuusRec& v = FBetoni;
+  const TNormi& code = DesignModel.DesignCode;
+  const double values[] = {GetVarmKer(0), FAlfaCc[0],  FAlfaCc[1],  FVirumaLuku, FKuorPitOs,
+                           v.FileId,      v.BetKuuLuj, v.BetLieLuj, v.AlfCcKer0, v.AlfCcKer1,
+                           v.AlfCtKer,    v.Fck,       v.Fcm,       v.Fctm,      v.Fcd,
+                           v.Fctk,        v.Fctd,      v.Ec,        v.Ecm,       v.KutC1,
+                           v.KutCu1,      v.KutC2,     v.KutCu2,    v.n,         v.BetVarmKer};
+  const int64_t counts[] = {FKapJaykMode, FJaykMode,       FAddConcreteForce, code[1],     code[2],
+                            code[3],      v.RakenneTyyppi, v.Flags,           v.RunkoAines};
+  static_assert(std::size(values) + std::size(counts) == std::tuple_size_v<TConcreteInputs>);
+  TConcreteInputs inputs{};
+  std::size_t i = 0;
+  for (const double x : values)
+    inputs[i++] = std::bit_cast<uint64_t>(x);
+  for (const int64_t n : counts)
+    inputs[i++] = static_cast<uint64_t>(n);
+  return inputs;
+}
+
 const TKapJayk::TConcreteLaw& TKapJayk::ConcreteLaw() {
-  if (!FConcreteLawValid) {
+  // The law is a function of these inputs (and of constant tables), so it is made again only
+  // when one of them has changed.
+  const TConcreteInputs inputs = ConcreteLawInputs();
+  if (!FConcreteLawValid || inputs != FConcreteInputs) {
     FConcreteLaw = MakeConcreteLaw();
+    FConcreteInputs = inputs;
     FConcreteLawValid = true;
   }
   return FConcreteLaw;
 }
 
 void TKapJayk::GetConcreteValues(double Eps, double& Stress, double& Modulus) {
-  MakeConcreteLaw().Eval(Eps, Stress, Modulus);
+  ConcreteLaw().Eval<true>(Eps, Stress, Modulus);
+}
+
+double TKapJayk::GetConcreteStress(double Eps) {
+  double stress = 0, unused = 0;
+  ConcreteLaw().Eval<false>(Eps, stress, unused);
+  return stress;
 }
 
 // ---- Steel laws -----------------------------------------------------------------------------
 
-void TKapJayk::TTubeLaw::Eval(int Face, double Eps, double& Stress, double& Modulus) const {
-  if (Unit) {
-    Stress = 1;
-    Modulus = 1;
-    return;
-  }
-  // A compressed element of a tube that buckles follows the steel law scaled to the local
-  // buckling strength of its face.
-  const double f = BucklingCap && Eps < 0 ? FaceFy[Face] : Fy;
-  const double s = Steel ? SteelStressAtRoomTemperature(Eps, StrainAtStrength(f, E), f) : 0;
-  if (std::fabs(Eps) > EpsY || AlwaysDivide)
-    Stress = s / Gamma;
-  else
-    Stress = SignOf(s) * std::min(std::fabs(s), f / Gamma);
-  Modulus = Eps == 0 ? E : std::fabs(s / Eps);
+TKapJayk::TSteelLaw TKapJayk::SteelLaw(double f, double E, double Gamma) {
+  TSteelLaw law;
+  law.Line = SteelLineOf(StrainAtStrength(f, E), f);
+  law.FOverGamma = f / Gamma;
+  return law;
 }
 
 TKapJayk::TTubeLaw TKapJayk::MakeTubeLaw(int Section) const {
@@ -215,41 +250,33 @@ TKapJayk::TTubeLaw TKapJayk::MakeTubeLaw(int Section) const {
   CheckSteelType(*R);
   law.Steel = true;
   law.E = R->KimmoKer;
-  law.Fy = YieldStrengthForThickness(*R, IsNominalYieldCode(), t0);
+  const double fy = YieldStrengthForThickness(*R, IsNominalYieldCode(), t0);
   law.EpsY = FEpsSyk[Section];
   law.BucklingCap = Section == 2 && FNoteBuckling == 1 && FBuckles == 1;
   law.AlwaysDivide = Section == 2 && FBuckles > 0;
-  for (int f = 1; f <= 2; ++f)
-    law.FaceFy[f] = law.BucklingCap ? std::min(law.Fy, FBucklingTension[f]) : law.Fy;
   law.Gamma = Section == 2 ? GetTubeSafetyFactor(0) : GetVarmKer(2);
+  law.GammaOne = law.Gamma == 1.0;
+  law.Yield = SteelLaw(fy, law.E, law.Gamma);
+  for (int f = 1; f <= 2; ++f)
+    law.FaceLaw[static_cast<std::size_t>(f - 1)] =
+        law.BucklingCap ? SteelLaw(std::min(fy, FBucklingTension[f]), law.E, law.Gamma) : law.Yield;
   return law;
 }
 
 void TKapJayk::GetTubeValues(int Section, int Face, double Eps, double& Stress, double& Modulus) {
   if (Section != 2 && Section != 3) RaiseRangeError();
   if (Face < 1 || Face > 2) RaiseRangeError();
-  MakeTubeLaw(Section).Eval(Face, Eps, Stress, Modulus);
-}
-
-void TKapJayk::TBarLaw::Eval(double Eps, double& Stress, double& Modulus) const {
-  if (Unit) {
-    Stress = 1;
-    Modulus = 1;
-    return;
-  }
-  const double s = Carries ? SteelStressAtRoomTemperature(Eps, StrainAtStrength(Fy, E), Fy) : 0;
-  if (std::fabs(Eps) > EpsY)
-    Stress = s / GammaS;
-  else
-    Stress = SignOf(s) * std::min(std::fabs(s), Fy / GammaS);
-  Modulus = Eps == 0 ? E : std::fabs(s / Eps);
+  MakeTubeLaw(Section).Eval<true>(Face, Eps, Stress, Modulus);
 }
 
 TKapJayk::TBarLaw TKapJayk::MakeBarLaw(const TTerasMaterClass* Steel) const {
   TBarLaw law;
   law.Steel = Steel;
   law.Unit = FKapJaykMode == 0 && FJaykMode == 0;
-  if (law.Unit || Steel == nullptr || Steel->TerasLujuusObj() == nullptr) return law;
+  if (law.Unit || Steel == nullptr || Steel->TerasLujuusObj() == nullptr) {
+    law.Law = SteelLaw(0, 0, law.GammaS);
+    return law;
+  }
   const TTerasRec& R = Steel->TerasLujuusObj()->LujuusRec();
   if (Steel->RecMode() == 0) {
     CheckSteelType(R);
@@ -258,175 +285,15 @@ TKapJayk::TBarLaw TKapJayk::MakeBarLaw(const TTerasMaterClass* Steel) const {
     law.Carries = Steel->RecMode() == 1 && Steel->TempRedKerObj() != nullptr;
   }
   law.E = R.KimmoKer;
-  law.Fy = R.AMRaja;
   law.EpsY = ElasticStrain(R.AMRaja, R.KimmoKer);
   law.GammaS = GetVarmKer(1);
+  law.Law = SteelLaw(R.AMRaja, law.E, law.GammaS);
   return law;
 }
 
 void TKapJayk::GetBarValues(const TTerasMaterClass* Steel, double Eps, double& Stress,
                             double& Modulus) {
-  MakeBarLaw(Steel).Eval(Eps, Stress, Modulus);
-}
-
-// ---- Integration ----------------------------------------------------------------------------
-
-void TKapJayk::IntegrateBars() {
-  FAsTanko = 0;
-  FFuBars = 0;
-  const TBarRecList& bars = BarList[1];
-  if (bars.empty() || (FKapJaykMode == 0 && FJaykMode == 0)) return;
-  TutkiSanomat();
-  const TConcreteLaw& concrete = ConcreteLaw();
-  TBarLaw law;
-  bool haveLaw = false;
-  for (const TBarRec& bar : bars) {
-    const Double2Point P{bar.X / 1000, bar.Y / 1000};
-    const double A = bar.Area / 1e6;
-    if (!(A > 0)) continue;
-    const double eps = EpsXYp(P);
-    // The bar displaces the concrete it stands in.
-    double sc = 0, ec = 0;
-    concrete.Eval(eps, sc, ec);
-    SubtractCompressedArea(sc, A);
-    SubtractElementForces(P, sc, A);
-    SubtractElementStiffness(P, ec, A);
-    if (!haveLaw || law.Steel != bar.Steel) {
-      law = MakeBarLaw(bar.Steel);
-      haveLaw = true;
-    }
-    double ss = 0, es = 0;
-    law.Eval(eps, ss, es);
-    switch (FKapJaykMode) {
-      case 0:
-        AddElementForces(P, ss, A);
-        AddElementStiffness(P, es, A);
-        break;
-      case 1:
-        AddElementForces(P, ss, A);
-        break;
-      case 2:
-        AddElementStiffness(P, es, A);
-        break;
-      default:
-        break;
-    }
-    FAsTanko += A;
-    FFuBars += A * ss;
-  }
-}
-
-void TKapJayk::IntegrateTube(int Section) {
-  if (Section == 2) {
-    FFuTubes = 0;
-    if (FPile.Wall > 0)
-      IntegrateRing(2, GetMatElemLkm(2), FPile);
-    else
-      FAsPile = 0;  // a tube without wall has no steel
-  } else if (Section == 3) {
-    // The inner tube adds to the pile tube's force.
-    IntegrateRing(3, GetMatElemLkm(2), FTube);
-  }
-}
-
-int TKapJayk::RingFace(double Theta) const {
-  const int p = FPileId;
-  const double lo = FCorrosionSector[CheckedSub(CheckedMul(2, p), 1)];
-  const double hi = FCorrosionSector[CheckedMul(2, p)];
-  // Pile 1's air arc may start below 0 and so also cover the end of the turn.
-  if (p == 1 && Theta > ThreeHalfPi && lo < 0) return Theta >= lo + TwoPi ? 1 : 2;
-  return lo < Theta && Theta < hi ? 1 : 2;
-}
-
-TKapJayk::TRing& TKapJayk::RingFor(int Section, int ElementCount, const TPileRec& Tube) {
-  TRing& ring = Section == 2 ? FPileRings[FPileId] : FInnerRing;
-  TRingKey key;
-  key.Valid = true;
-  key.Section = Section;
-  key.Count = ElementCount;
-  key.D = Tube.Diameter;
-  key.t = Tube.Wall;
-  if (Section == 2) {
-    key.CAir = FCorrosionOut[FLevel][1];
-    key.CSoil = FCorrosionOut[FLevel][2];
-    key.Lo = FCorrosionSector[CheckedSub(CheckedMul(2, FPileId), 1)];
-    key.Hi = FCorrosionSector[CheckedMul(2, FPileId)];
-  } else {
-    key.Area = Tube.Area;
-  }
-  if (ring.Key == key) return ring;
-
-  // 4n annular sectors of the angle π/(2n), at the angles (k − ½)·Δθ from the x axis. The
-  // outside corrosion of an element's face takes its outer radius back; the inside corrosion
-  // is already in the wall. A face worn through carries no steel.
-  const int count = CheckedMul(4, ElementCount);
-  const double dTheta = Pi / (2 * ElementCount);
-  const double D = Tube.Diameter, t = Tube.Wall;
-  ring.Set.Clear();
-  ring.Face.clear();
-  ring.Set.Reserve(count);
-  ring.Face.reserve(static_cast<std::size_t>(count));
-  ring.Set.StartGroup();
-  double rho = 0, A = 0;
-  if (Section == 3) {
-    rho = AnnularSectorCentroid(D / 2, D / 2 - t, dTheta) / 1000;
-    A = Tube.Area / 1e6 / count;
-  }
-  for (int k = 1; k <= count; ++k) {
-    const double theta = (k - 0.5) * dTheta;
-    int face = 1;
-    if (Section == 2) {
-      face = RingFace(theta);
-      const double c = face == 1 ? key.CAir : key.CSoil;
-      const double R = D / 2 - c;
-      const double r = D / 2 - t;
-      if (!(R > r)) continue;
-      rho = AnnularSectorCentroid(R, r, dTheta) / 1000;
-      A = AnnularSectorArea(R, r, dTheta) / 1e6;
-    }
-    if (!(A > 0)) continue;
-    ring.Set.Add(rho * std::cos(theta), rho * std::sin(theta), A, k, 1);
-    ring.Face.push_back(static_cast<int8_t>(face));
-  }
-  ring.Set.Finish();
-  ring.Key = key;
-  return ring;
-}
-
-void TKapJayk::IntegrateRing(int Section, int ElementCount, const TPileRec& Tube) {
-  double& area = Section == 2 ? FAsPile : FAsTube;
-  area = 0;
-  if (FCalcId == 1 && Tube.FileId < 0) return;  // no product chosen
-  if (ElementCount <= 0) return;
-  TutkiSanomat();
-  TRing& ring = RingFor(Section, ElementCount, Tube);
-  TElementSet& set = ring.Set;
-  const int n = set.Count();
-  if (n == 0) return;
-  ElementStrains(set);
-  const TTubeLaw law = MakeTubeLaw(Section);
-  for (int k = 0; k < n; ++k) {
-    const auto e = static_cast<std::size_t>(k);
-    law.Eval(ring.Face[e], set.Eps[e], set.Stress[e], set.Modulus[e]);
-  }
-  switch (FKapJaykMode) {
-    case 0:
-      SumElements(set, spForces | spStiffness);
-      break;
-    case 1:
-      SumElements(set, spForces);
-      break;
-    case 2:
-      SumElements(set, spStiffness);
-      break;
-    default:
-      break;
-  }
-  for (int k = 0; k < n; ++k) {
-    const auto e = static_cast<std::size_t>(k);
-    area += set.Area[e];
-    FFuTubes += set.Area[e] * set.Stress[e];
-  }
+  MakeBarLaw(Steel).Eval<true>(Eps, Stress, Modulus);
 }
 
 // ---- Engine slots ---------------------------------------------------------------------------
@@ -444,7 +311,7 @@ void TKapJayk::HaeElementtiSuureet(int SecNo, int /*I*/, int /*J*/, double Eps, 
       return;
     }
   }
-  ConcreteLaw().Eval(Eps, Stress, Modulus);
+  ConcreteLaw().Eval<true>(Eps, Stress, Modulus);
   TConcreteMemo& m = FConcreteMemo[FConcreteMemoNext];
   m = {Eps, Stress, Modulus, true};
   FConcreteMemoNext ^= 1;
@@ -453,18 +320,26 @@ void TKapJayk::HaeElementtiSuureet(int SecNo, int /*I*/, int /*J*/, double Eps, 
 void TKapJayk::HaeElementtiSuureet(int SecNo, double& Stress, double /*X*/, double /*Y*/,
                                    double Eps, double& Modulus) {
   if (SecNo != 0) return;
-  ConcreteLaw().Eval(Eps, Stress, Modulus);
+  ConcreteLaw().Eval<true>(Eps, Stress, Modulus);
 }
 
 void TKapJayk::IntegrateBaseSection(int CalcType) {
-  // Every integration starts here: the laws are taken afresh for the current state.
-  FConcreteLawValid = false;
+  // Every integration starts here: no element takes values of an earlier plane, and the tube
+  // laws of the signature serve only the integration right after it.
   FConcreteMemo[0].Valid = FConcreteMemo[1].Valid = false;
+  FUseSignatureLaws = FSignatureLawsFresh;
+  FSignatureLawsFresh = false;
   ++FIntegrations;
   // The bar sums are those of this integration: none when the section has no bars.
   FAsTanko = 0;
   FFuBars = 0;
-  if (FAddConcreteForce == 1) TBaseKapasiteetti::IntegrateBaseSection(CalcType);
+  if (FAddConcreteForce != 1) return;
+  // Forces and stiffness of the concrete circle with the law inline; any other calculation type
+  // or section through the engine's element hooks.
+  if (CalcType == 0 && SectionType() == 2)
+    IntegrateConcrete();
+  else
+    TBaseKapasiteetti::IntegrateBaseSection(CalcType);
 }
 
 void TKapJayk::IntegrateSection(int /*CalcType*/, int SecNo) {

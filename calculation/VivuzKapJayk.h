@@ -23,6 +23,9 @@
 // ERangeError.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -104,6 +107,8 @@ class TKapJayk : public TBaseKapasiteetti {
 
   // ---- Element laws: stress (compression positive) and secant modulus at a strain ----------
   void GetConcreteValues(double Eps, double& Stress, double& Modulus);
+  // The stress alone, as the element loops of a run that sums no stiffness take it.
+  double GetConcreteStress(double Eps);
   // A bar without a steel grade carries nothing.
   void GetBarValues(const TTerasMaterClass* Steel, double Eps, double& Stress, double& Modulus);
   // Section 2 the pile tube, 3 the inner tube; Face 1 or 2 (the face's buckling strength).
@@ -161,17 +166,29 @@ class TKapJayk : public TBaseKapasiteetti {
     FAktVeto = Veto;
   }
 
-  // Running counts for the benchmarks: strain planes integrated, and concrete elements that
-  // took their values from the element mirrored across the plane's axis.
+  // Running counts for the benchmarks: strain planes integrated, planes whose integration was
+  // taken back from an equal one, and concrete elements that took their values from the
+  // element mirrored across the plane's axis.
   long Integrations() const { return FIntegrations; }
+  long RecalledIntegrations() const { return FRecalled; }
   long ConcreteReuses() const { return FConcreteReuses; }
+  // Forgets every remembered integration (the next runs integrate every plane once more).
+  void ForgetIntegrations();
+
+ protected:
+  // Integrations are remembered by their plane and everything else they read (the signature):
+  // an integration whose plane and signature are those of one remembered gives its sums again,
+  // bit for bit, without the elements being integrated. The levels of a wall with the same
+  // pile, and the second pile of a zig-zag unit that is the first one's mirror, integrate the
+  // same planes.
+  bool RecallIntegration() override;
+  void KeepIntegration() override;
 
  private:
-  // A change of what the element laws give: the next plane is integrated afresh, and no
-  // element takes the values remembered under the old laws.
+  // A change of what the element laws give: the next plane of a search is integrated afresh,
+  // and no element takes the values remembered under the old laws.
   void LawsChanged() {
     InvalidatePlane();
-    FConcreteLawValid = false;
     FConcreteMemo[0].Valid = FConcreteMemo[1].Valid = false;
   }
   template <typename T>
@@ -180,31 +197,50 @@ class TKapJayk : public TBaseKapasiteetti {
     field = v;
   }
 
-  // The concrete law with the grade's and the section's constants taken once per integration.
+  // The concrete law with the grade's and the section's constants, made again when one of its
+  // inputs changes. The modulus is formed only where a sum reads it.
   struct TConcreteLaw {
     bool Unit = false;    // both modes 0: unit stress and modulus
     bool Carries = true;  // the fill concrete carries force
     double GammaC = 1;
-    double Fck = 0;
+    double Cap = 0;  // Fck / γc, the design strength below the strain of the peak stress
     double KutC1 = 0;
     double Alfa = 1;          // αcc of kind 0 × αcc of kind 1
     double CreepDivisor = 1;  // 1 + φψ
     double Ec = 0;            // modulus at strain 0
     // The grade's curve, taken without tension down to the strain −0.02.
     TBetoniCurve Curve;
+    // Where the curve's rising branch surely lies above the design strength: from this
+    // |ε| / KutC1 up to the peak the stress is the capped one, Alfa · Cap (1e300: nowhere);
+    // CappedStrain is a compression |ε| from which that holds.
+    double CappedFrom = 1e300;
+    double CappedStrain = 1e300;
+    double AlfaCap = 0;
+    // A plain concrete without tension, with positive factors: every strain that is not a
+    // compression beyond 1e-7 gives the stress +0.
+    bool ZeroUnlessCompressed = false;
+    template <bool WithModulus>
     void Eval(double Eps, double& Stress, double& Modulus) const;
   };
-  // The steel law of a tube section with its constants for the current state.
+  // One line of the steel law with its design strength f / γ.
+  struct TSteelLaw {
+    TSteelLine Line;
+    double FOverGamma = 0;
+  };
+  // The steel law of a tube section with its constants for the current state: the line of fy
+  // and, while local buckling caps it, the line of each face's compressed elements.
   struct TTubeLaw {
     bool Unit = false;
     bool Steel = false;  // there is a steel record to evaluate
     bool BucklingCap = false;
     bool AlwaysDivide = false;
+    bool GammaOne = true;  // γ is 1: the stress divides by nothing
     double E = 0;
-    double Fy = 0;
-    OneBased<double, 1, 2> FaceFy;  // strength of a compressed element of the face
     double EpsY = 0;
     double Gamma = 1;
+    TSteelLaw Yield;
+    std::array<TSteelLaw, 2> FaceLaw;  // faces 1 and 2
+    template <bool WithModulus>
     void Eval(int Face, double Eps, double& Stress, double& Modulus) const;
   };
   struct TBarLaw {
@@ -212,15 +248,17 @@ class TKapJayk : public TBaseKapasiteetti {
     bool Unit = false;
     bool Carries = false;
     double E = 0;
-    double Fy = 0;
     double EpsY = 0;
     double GammaS = 1;
+    TSteelLaw Law;
+    template <bool WithModulus>
     void Eval(double Eps, double& Stress, double& Modulus) const;
   };
-  // A ring of tube elements laid out for one pile, corrosion and element count.
+  // A ring of tube elements laid out for one tube, element count and (pile tube) corrosion and
+  // pile of the unit.
   struct TRingKey {
     bool Valid = false;
-    int Section = 0, Count = 0;
+    int Section = 0, Count = 0, PileId = 0;
     double D = 0, t = 0, Area = 0, CAir = 0, CSoil = 0, Lo = 0, Hi = 0;
     bool operator==(const TRingKey&) const = default;
   };
@@ -228,13 +266,38 @@ class TKapJayk : public TBaseKapasiteetti {
     TRingKey Key;
     TElementSet Set;
     std::vector<int8_t> Face;
+    // The elements in runs of one face: the first element of every run, then the count.
+    std::vector<int32_t> FaceRuns;
+    double AreaSum = 0;  // the areas of the elements added in their order
+    long Used = 0;       // when the ring was last asked for
+    // Rings of one geometry id hold the same elements (positions and areas) bit for bit, and
+    // rings of one faces id the same faces of their elements.
+    long Geometry = 0;
+    long Faces = 0;
   };
+  static constexpr int RingPoolSize = 8;
 
+  // The line of strength f on the elastic line of modulus E, with its design strength f / γ.
+  static TSteelLaw SteelLaw(double f, double E, double Gamma);
+  // The design stress of a steel element at stress s: beyond the yield strain the stress over
+  // γ, within it the stress capped at the design strength.
+  static double SteelDesignStress(double s, double Eps, double EpsY, bool AlwaysDivide,
+                                  bool GammaOne, double Gamma, double FOverGamma);
   TConcreteLaw MakeConcreteLaw() const;
+  static void SetCappedFrom(TConcreteLaw& law);
   const TConcreteLaw& ConcreteLaw();
   TTubeLaw MakeTubeLaw(int Section) const;
   TBarLaw MakeBarLaw(const TTerasMaterClass* Steel) const;
   TRing& RingFor(int Section, int ElementCount, const TPileRec& Tube);
+  // The concrete circle of the base section, with the law inline.
+  void IntegrateConcrete();
+  // The strains and the stresses (and moduli) of a ring's elements under the current plane for
+  // a steel law: Eval element by element with the lines of each face chosen once.
+  template <bool Cap, bool WithModulus>
+  static void TubeStresses(const TTubeLaw& law, const TPlane& plane, TRing& ring);
+  // Whether the section sums read the stiffness: not in a capacity run (KapJaykMode 1), whose
+  // elements add forces only.
+  bool SumsStiffness() const { return FKapJaykMode != 1; }
   // The per-metre value of an engine force or moment.
   double PerMetre(double Value) const;
 
@@ -271,7 +334,7 @@ class TKapJayk : public TBaseKapasiteetti {
   double FZigZagY1 = 0, FZigZagY2 = 0, FZigZagY3 = 0, FZigZagY4 = 0;
   double FZigZagD1 = 0, FZigZagD2 = 0;
 
-  // Working state of the integration: the concrete law of the current plane and the last two
+  // Working state of the integration: the concrete law of the current inputs and the last two
   // element evaluations (an element and its mirror across the axis share their strain).
   bool FConcreteLawValid = false;
   TConcreteLaw FConcreteLaw;
@@ -283,11 +346,127 @@ class TKapJayk : public TBaseKapasiteetti {
   int FConcreteMemoNext = 0;
   long FConcreteReuses = 0;
   long FIntegrations = 0;
-  // The pile tube's ring of each pile of a zig-zag unit (their air arcs differ) and the inner
-  // tube's ring.
-  OneBased<TRing, 1, 2> FPileRings;
-  TRing FInnerRing;
+  // The rings last laid out (both levels, both piles of a zig-zag unit, the inner tube), so
+  // that the runs of a wall lay out each ring once; the least recently used one makes room.
+  std::array<TRing, RingPoolSize> FRings;
+  long FRingUse = 0;
+  long FRingIds = 0;
+
+  // The inputs of the concrete law, bit for bit; the law is made again when one changes.
+  using TConcreteInputs = std::array<uint64_t, 34>;
+  TConcreteInputs ConcreteLawInputs() const;
+  TConcreteInputs FConcreteInputs{};
+
+  // ---- Remembered integrations ----
+  // Appends what an integration reads besides its plane: false when the integration goes
+  // through the engine's element hooks, which are not remembered.
+  bool IntegrationSignature(std::vector<uint64_t>& Sig);
+  static void AppendLaw(std::vector<uint64_t>& Sig, const TConcreteLaw& Law);
+  static void AppendLaw(std::vector<uint64_t>& Sig, const TSteelLaw& Law);
+  static void AppendLaw(std::vector<uint64_t>& Sig, const TTubeLaw& Law);
+  struct TRemembered {
+    long Signature = 0;  // 0: empty
+    uint64_t L = 0, R = 0, T = 0, B = 0;
+    TSums Sums{};
+    double AsTanko = 0, FuBars = 0, AsPile = 0, AsTube = 0, FuTubes = 0;
+  };
+  static constexpr std::size_t RememberedPlanes = 4096;  // a power of 2
+  std::vector<TRemembered> FRemembered;
+  struct TSignatureSlot {
+    long Id = 0;
+    long Used = 0;
+    std::vector<uint64_t> Values;
+  };
+  static constexpr int SignatureSlots = 32;
+  std::array<TSignatureSlot, SignatureSlots> FSignatures;
+  long FSignatureIds = 0, FSignatureUse = 0;
+  std::vector<uint64_t> FSignature;
+  // The tube laws (sections 2 and 3) that the last signature made: the integration right after
+  // it takes them (FUseSignatureLaws) instead of making them again.
+  std::array<TTubeLaw, 2> FSignatureLaws;
+  bool FSignatureLawsFresh = false, FUseSignatureLaws = false;
+  // The integration that RecallIntegration left to the engine: where it is kept and what it
+  // writes besides the engine's sums (the concrete's share of the stiffness only when the
+  // concrete is integrated, the tube areas and forces only of the sections integrated).
+  TRemembered* FKeep = nullptr;
+  long FKeepId = 0;
+  bool FWritesConcrete = false, FWritesPile = false, FWritesTube = false;
+  long FRecalled = 0;
 };
+
+// ---- The element laws, inline where the element loops call them ------------------------------
+
+template <bool WithModulus>
+inline void TKapJayk::TConcreteLaw::Eval(double Eps, double& Stress, double& Modulus) const {
+  if (Unit) {
+    Stress = 1;
+    Modulus = 1;
+    return;
+  }
+  if constexpr (!WithModulus) {
+    // Where the stress is sure, the curve is not needed: no stress out of compression, and the
+    // capped strength below the peak (in the law's branch of the cap and the curve's rising
+    // branch, whose |ε| ≥ 1e-7 and ε ≥ −0.02 CappedStrain and the check below ensure).
+    if (ZeroUnlessCompressed && !(Eps <= -1e-7)) {
+      Stress = 0.0;
+      return;
+    }
+    if (-Eps >= CappedStrain && -Eps < KutC1 && !(Eps < -0.02)) {
+      Stress = AlfaCap;
+      return;
+    }
+  }
+  const double s = BetoniCurveStress(Curve, Eps, false, -0.02);
+  if (!Carries) {
+    Stress = 0;
+  } else {
+    // Below the strain of the peak stress the design strength caps the curve.
+    if (Eps < 0 && -Eps < KutC1)
+      Stress = std::min(s, Cap);
+    else
+      Stress = s / GammaC;
+    Stress = Alfa * Stress;
+  }
+  // The secant modulus of the unfactored curve, reduced for creep.
+  if constexpr (WithModulus)
+    Modulus = std::fabs(Eps) > 1e-9 ? std::fabs(s / Eps) / CreepDivisor : Ec;
+}
+
+// The design stress of a steel element: beyond the yield strain the stress over γ, within it
+// the stress capped at the design strength.
+inline double TKapJayk::SteelDesignStress(double s, double Eps, double EpsY, bool AlwaysDivide,
+                                          bool GammaOne, double Gamma, double FOverGamma) {
+  if (std::fabs(Eps) > EpsY || AlwaysDivide) return GammaOne ? s : s / Gamma;
+  return SignOf(s) * std::min(std::fabs(s), FOverGamma);
+}
+
+template <bool WithModulus>
+inline void TKapJayk::TTubeLaw::Eval(int Face, double Eps, double& Stress, double& Modulus) const {
+  if (Unit) {
+    Stress = 1;
+    Modulus = 1;
+    return;
+  }
+  // A compressed element of a tube that buckles follows the steel law scaled to the local
+  // buckling strength of its face.
+  const TSteelLaw& law =
+      BucklingCap && Eps < 0 ? FaceLaw[static_cast<std::size_t>(Face - 1)] : Yield;
+  const double s = Steel ? SteelLineStress(law.Line, Eps) : 0;
+  Stress = SteelDesignStress(s, Eps, EpsY, AlwaysDivide, GammaOne, Gamma, law.FOverGamma);
+  if constexpr (WithModulus) Modulus = Eps == 0 ? E : std::fabs(s / Eps);
+}
+
+template <bool WithModulus>
+inline void TKapJayk::TBarLaw::Eval(double Eps, double& Stress, double& Modulus) const {
+  if (Unit) {
+    Stress = 1;
+    Modulus = 1;
+    return;
+  }
+  const double s = Carries ? SteelLineStress(Law.Line, Eps) : 0;
+  Stress = SteelDesignStress(s, Eps, EpsY, false, false, GammaS, Law.FOverGamma);
+  if constexpr (WithModulus) Modulus = Eps == 0 ? E : std::fabs(s / Eps);
+}
 
 // The one combined pile section of the program; lives for the whole run.
 extern TKapJayk KapJaykInstance;

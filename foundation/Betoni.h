@@ -139,14 +139,14 @@ inline double BetoniCurveStress(const TBetoniCurve& c, double e, bool takeTensio
   }
   // Without strength or strain at peak stress the grade carries nothing.
   if (!c.Plain) return 0;
+  // In tension the curve is scaled by Fctk / Fck.
+  if (!(e <= 0) && (!takeTension || !c.Tension)) return 0;
   const double r = std::fabs(e / c.KutC1);
   if (e <= 0) {
     const double eta = r <= 1 ? 1 - PowerXY(1 - r, c.Exponent)
                               : betoni_detail::Decay(c.Decay, PowerXY(r - 1, 1.15));
     return eta * c.Fck;
   }
-  // In tension the curve is scaled by Fctk / Fck.
-  if (!takeTension || !c.Tension) return 0;
   const double q = c.TensionRatio;
   const double eta = r <= 0.1 ? (20 * r - 100 * r * r) * q
                               : q * betoni_detail::Decay(c.Decay, PowerXY(10 * r - 0.1, 2));

@@ -43,9 +43,6 @@ using mathpack_detail::Finite;
 using mathpack_detail::RaiseInvalidOp;
 using mathpack_detail::ToDouble;
 
-// e^88, the largest power that PowerXY gives as it is.
-const double ExpOfGuard = std::exp(ExpGuard);
-
 // Natural logarithm in extended precision; 0 and negative numbers raise as the floating-point
 // unit does.
 long double Ln(double x) {
@@ -129,7 +126,9 @@ double IntegerPower(double x, int32_t n) {
   return ToDouble(r);
 }
 
-double PowerXY(double x, double y) {
+namespace mathpack_detail {
+
+double PowerXYGeneral(double x, double y) {
   if (std::isnan(x) || std::isnan(y)) RaiseInvalidOp();
   if (y == 0.0) return 1.0;
   if (x == 0.0) return 0.0;
@@ -137,12 +136,9 @@ double PowerXY(double x, double y) {
   // number to a fractional power raise.
   const bool negativeToFraction = x < 0.0 && Frac(y) != 0.0;
   if (std::isfinite(x) && std::isfinite(y)) {
-    // The concrete laws take this power for every element of every integration, so it goes
-    // through the library's pow, which is exact for exact results (PowerXY(2, 3) is 8) and
-    // within half a unit in the last place otherwise. The guard on ln|x|·|y| is read off the
-    // power itself: |x|^|y| > e^88 exactly when ln|x|·|y| > 88.
+    // The library's pow, with the guard read off the power itself as in PowerXY.
     const double p = std::pow(std::fabs(x), y);
-    if (y > 0.0 ? p > ExpOfGuard : p < 1.0 / ExpOfGuard)
+    if (y > 0.0 ? p > ExpOfGuard : p < ExpOfGuardReciprocal)
       return y > 0.0 ? OverflowValue : OverflowReciprocal;
     if (negativeToFraction) RaiseInvalidOp();
     if (std::isinf(p)) mathpack_detail::RaiseOverflow();  // beyond the double range below the guard
@@ -158,6 +154,8 @@ double PowerXY(double x, double y) {
   if (x < 0.0 && Frac(y / 2.0) != 0.0) return ToDouble(-e);  // odd power
   return ToDouble(e);
 }
+
+}  // namespace mathpack_detail
 
 double LogBase(double x, double b) {
   return ToDouble(Quotient(Ln(x), Ln(b)));

@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "Checked.h"
@@ -69,6 +70,9 @@ inline constexpr double OverflowValue = 1.7e38;
 inline constexpr double OverflowReciprocal = 5.882352941176471e-39;
 // A power whose logarithm exceeds this gives OverflowValue (or its reciprocal).
 inline constexpr double ExpGuard = 88.0;
+// e^88 (std::exp(ExpGuard)), the largest power that PowerXY gives as it is, and its reciprocal.
+inline constexpr double ExpOfGuard = 0x1.f1056dc7bf22dp+126;
+inline constexpr double ExpOfGuardReciprocal = 1.0 / ExpOfGuard;
 // Line coefficients smaller than this are taken as exactly 0.
 inline constexpr double LineCoefficientTolerance = 1e-10;
 // A direction whose cosine is smaller than this is vertical.
@@ -158,7 +162,24 @@ double IntegerPower(double x, int32_t n);
 // xʸ. y = 0 gives 1; x = 0 gives 0 otherwise. When ln|x|·|y| exceeds ExpGuard the result is
 // OverflowValue for y > 0 and OverflowReciprocal for y < 0, whatever the sign of x. Below
 // that guard a negative x needs an integer y (raises EInvalidOp otherwise).
-double PowerXY(double x, double y);
+namespace mathpack_detail {
+double PowerXYGeneral(double x, double y);
+}  // namespace mathpack_detail
+// The concrete laws take a power for every element of every integration, so the usual case (a
+// positive finite base and a finite exponent other than 0) is inline: the library's pow, which
+// is exact for exact results and within half a unit in the last place otherwise, and the guard
+// on ln x·|y| read off the power itself (x^|y| > e^88 exactly when ln x·|y| > 88).
+inline double PowerXY(double x, double y) {
+  if (x > 0.0 && x <= std::numeric_limits<double>::max() && y != 0.0 &&
+      std::fabs(y) <= std::numeric_limits<double>::max()) {
+    const double p = std::pow(x, y);
+    if (y > 0.0 ? p > ExpOfGuard : p < ExpOfGuardReciprocal)
+      return y > 0.0 ? OverflowValue : OverflowReciprocal;
+    if (std::isinf(p)) mathpack_detail::RaiseOverflow();  // beyond the double range below the guard
+    return p;
+  }
+  return mathpack_detail::PowerXYGeneral(x, y);
+}
 double LogBase(double x, double b);
 double Log10Real(double x);
 // Log10Real truncated towards zero (IntLog10(999) = 2, IntLog10(0.5) = 0).

@@ -167,24 +167,52 @@ inline double StrainAtStrength(double f, double E) {
   return E != 0 ? f / E : 0;
 }
 
+// The constants of the law at room temperature for strength f reached at strain eps0, taken
+// once where many strains are evaluated on one line (SteelLineOf, SteelLineStress).
+struct TSteelLine {
+  bool Carries = false;  // a grade with modulus and strength; otherwise every stress is 0
+  double F = 0;          // the strength
+  double EpsP = 0;       // the strain where the elastic line meets f (f / (f / eps0))
+};
+
+inline TSteelLine SteelLineOf(double eps0, double f) {
+  TSteelLine line;
+  line.F = f;
+  // A grade without modulus or strength carries no stress.
+  if (eps0 == 0 || !std::isfinite(eps0)) return line;
+  const double Ea = f / eps0;
+  if (Ea == 0 || !std::isfinite(Ea)) return line;
+  line.Carries = true;
+  line.EpsP = f / Ea;
+  return line;
+}
+
+// The stress at a strain on a line that carries and reaches its strength f at the strain
+// epsP > 0: elastic up to f and flat after it; 0 beyond |strain| 1.
+inline double SteelElasticPlasticStress(double f, double epsP, double strain) {
+  const double a = std::fabs(strain);
+  if (a > 1) return 0;
+  const double sign = SignOf(strain);
+  const double r = a / epsP;
+  if (OnElasticLine(r)) return -sign * f * r;  // −E·ε
+  return -sign * f;                            // the plateau
+}
+
+// The stress of a line at a strain: elastic up to the strength and flat after it; 0 beyond
+// |strain| 1.
+inline double SteelLineStress(const TSteelLine& line, double strain) {
+  if (!line.Carries) return 0;
+  if (line.EpsP > 0) return SteelElasticPlasticStress(line.F, line.EpsP, strain);
+  // A line without an elastic part: the plateau from the first strain on.
+  const double a = std::fabs(strain);
+  if (a > 1 || a == 0) return 0;
+  return -SignOf(strain) * line.F;
+}
+
 // The stress at a strain for strength f reached at strain eps0, without temperature factors:
 // elastic up to f and flat after it. 0 beyond |strain| 1 and for a zero modulus.
 inline double SteelStressAtRoomTemperature(double strain, double eps0, double f) {
-  const double a = std::fabs(strain);
-  if (a > 1) return 0;
-  // A grade without modulus or strength carries no stress.
-  if (eps0 == 0 || !std::isfinite(eps0)) return 0;
-  const double Ea = f / eps0;
-  if (Ea == 0 || !std::isfinite(Ea)) return 0;
-  const double sign = SignOf(strain);
-  const double epsP = f / Ea;
-  if (epsP > 0) {
-    const double r = a / epsP;
-    if (OnElasticLine(r)) return -sign * f * r;  // −E·ε
-  } else if (a == 0) {
-    return 0;
-  }
-  return -sign * f;  // the plateau
+  return SteelLineStress(SteelLineOf(eps0, f), strain);
 }
 
 // The stress at a strain for strength f reached at strain eps0 (f / E), by the stress-strain

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 #include <utility>
@@ -241,6 +243,41 @@ TEST_F(VivuzKapJaykTest, ConcreteCurveIsTheConcreteUnits) {
       k->GetConcreteValues(eps, s, e);
       EXPECT_EQ(s, GetBetoniJannitys(DesignModel.DesignCode, 1, v, eps, 20, false, false, -0.02))
           << grade.BetLieLuj << " " << eps;
+    }
+  }
+}
+
+// A run that sums no stiffness takes the concrete's stress without the curve where it is sure
+// (no stress out of compression, the capped design strength below the peak): to the last bit
+// the stress of the whole law, for plain, high-strength and fibre concretes, for partial
+// factors from those that leave no sure cap to large ones, and for characteristic values.
+TEST_F(VivuzKapJaykTest, StressWithoutModulusIsTheLawsStress) {
+  const TBetoniRec grades[] = {Concrete(15, 12), Concrete(45, 35), Concrete(105, 90),
+                               Concrete(45, 35, BetoniFibreFlag, 3.0)};
+  for (const TBetoniRec& grade : grades) {
+    TBetoniLujuusRec v;
+    SetBetoniLujuusRec(DesignModel.DesignCode, grade, 1, 1.5, 28, 1, v);
+    for (const double gammaC : {1.0, 1.005, 1.01, 1.2, 1.5, 2.5}) {
+      for (const int safety : {1, 0}) {
+        auto k = Section(1, safety);
+        k->SetBetoni(v);
+        k->SetVarmKer(0, gammaC);
+        k->SetAddConcreteForce(1);
+        const auto check = [&](double eps) {
+          double s = 0, e = 0;
+          k->GetConcreteValues(eps, s, e);
+          const double fast = k->GetConcreteStress(eps);
+          EXPECT_EQ(std::bit_cast<uint64_t>(fast), std::bit_cast<uint64_t>(s))
+              << grade.BetLieLuj << " " << gammaC << " " << safety << " " << eps;
+        };
+        // Every strain of the law, and finely where the curve reaches its cap.
+        for (int i = 0; i <= 3500; ++i)
+          check(-0.025 + i * 1e-5);
+        for (int i = 0; i <= 20000; ++i)
+          check(-v.KutC1 * i / 20000);
+        for (const double eps : {0.0, -0.0, 1e-7, -1e-7, -0.02, -0.0200001, v.KutC1, -v.KutC1})
+          check(eps);
+      }
     }
   }
 }
@@ -735,6 +772,138 @@ TEST_F(VivuzKapJaykTest, ZigZagRunStopsOnCancellationOnly) {
   EXPECT_FALSE(KapJaykInstance.Aborted());
   for (int g = 1; g <= 2; ++g)
     EXPECT_GT(CapacityCurveLists[1][3][1][g].size(), 5u) << g;
+}
+
+// ---- Remembered integrations ----------------------------------------------------------------
+
+// The bits of every curve point of calculation 1, level 1.
+std::vector<uint64_t> CurveBits() {
+  std::vector<uint64_t> bits;
+  for (int pile = 1; pile <= 3; ++pile)
+    for (int face = 1; face <= 2; ++face)
+      for (const TCapacityCurvePoint& p : CapacityCurveLists[1][pile][1][face])
+        for (const double v : {p.N, p.Mx, p.My, p.EpsTopY, p.EpsBotY, p.EpsLefX, p.EpsRigX})
+          bits.push_back(std::bit_cast<uint64_t>(v));
+  return bits;
+}
+
+// The section remembers its integrations by their plane and everything else they read: after a
+// change of any input between two runs, the second run's curves are to the last bit those of a
+// section that remembers nothing, and without a change every plane is taken back.
+TEST_F(VivuzKapJaykTest, RememberedIntegrationsFollowEveryInput) {
+  auto barSteel = TTerasMaterClass::CreateParam(A500HW());
+  TDesignModel& m = DesignModel;
+  struct TCase {
+    const char* name;
+    int32_t fill, wallType;
+    std::function<void()> change;
+  };
+  const TCase cases[] = {
+      {"nothing", FillConcreteBars, WallTypeZavezErod, nullptr},
+      {"nothing zig-zag", FillConcrete, WallTypeZigZagWall, nullptr},
+      {"yield strength", FillNone, WallTypeZavezErod, [&] { m.SteelRecs[1].AMRaja = 345; }},
+      {"modulus", FillNone, WallTypeZavezErod, [&] { m.SteelRecs[1].KimmoKer = 200000; }},
+      {"wall", FillNone, WallTypeZavezErod,
+       [&] { m.PileRecs[1] = m.WorkPileRecs[1][1] = Tube(813, 12.0); }},
+      {"air corrosion", FillNone, WallTypeZavezErod, [&] { m.CorrosionAllowances.Air[1] = 1.5; }},
+      {"γM0 of the inner tube", FillConcreteBarsTube, WallTypeZavezErod,
+       [&] { m.PartialFactorSet.GammaM0 = 1.05; }},
+      {"γM1", FillNone, WallTypeZavezErod, [&] { m.PartialFactorSet.GammaM1 = 1.2; }},
+      {"γc", FillConcrete, WallTypeZavezErod, [&] { m.PartialFactorSet.GammaC = 1.35; }},
+      {"concrete", FillConcrete, WallTypeZavezErod,
+       [&] {
+         SetBetoniLujuusRec(m.DesignCode, Concrete(37, 30), 1, 1.5, 28, 1, m.FillConcreteValues);
+       }},
+      {"design code", FillConcreteBarsTube, WallTypeZavezErod,
+       [&] { SetNormi(162, 162, NormiStatusEN, m.DesignCode); }},
+      {"bar steel in place", FillConcreteBars, WallTypeZavezErod,
+       [&] {
+         TTerasRec r = A500HW();
+         r.AMRaja = 400;
+         barSteel->SetLujuus(r);
+       }},
+      {"bar layout", FillConcreteBars, WallTypeZavezErod,
+       [&] {
+         THarTerRec size;
+         size.FileId = 8;
+         size.TerFii = 32;
+         size.TerAla = Pi / 4 * 1024;
+         LayoutBars(true, 10, size, 60, 1);
+       }},
+      {"inner tube", FillConcreteBarsTube, WallTypeZavezErod, [&] { m.TubeRec = Tube(508, 12.5); }},
+      {"wall angle", FillConcrete, WallTypeZigZagWall, [&] { m.SheetAngle[1] = 30; }},
+      {"soil corrosion zig-zag", FillNone, WallTypeZigZagWall,
+       [&] { m.CorrosionAllowances.Soil[1] = 2.0; }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Design(813, 12.5, c.fill, c.wallType);
+    m.CorrosionAllowances.Air[1] = 1.0;
+    m.CorrosionAllowances.Soil[1] = c.wallType == WallTypeZigZagWall ? 0 : 2.0;
+    m.SystemWidthAlongWall[1] = c.wallType == WallTypeZigZagWall ? kW * std::cos(DegToRad(20)) : kW;
+    // An inner tube above 16 mm, whose yield strength follows the code's thickness rule.
+    m.TubeRec = Tube(400, 20);
+    m.TubeRec.FileId = 5;
+    CreateBarList();
+    if (c.fill == FillConcreteBars) {
+      THarTerRec size;
+      size.FileId = 7;
+      size.TerFii = 25;
+      size.TerAla = Pi / 4 * 625;
+      m.BarSteelObj = barSteel.get();
+      barSteel->SetLujuus(A500HW());
+      ASSERT_EQ(LayoutBars(true, 12, size, 50, 1), 1);
+    }
+    Classify();
+    const auto run = [&] {
+      Classify();
+      Load();
+      CalcCapacityCurves(1, 1, 1, 1, Classes());
+      if (c.wallType == WallTypeZigZagWall) {
+        CalcCapacityCurves(1, 1, 2, 1, Classes());
+        CalcZigZagCapacityCurves(1, 1, 1, Classes());
+      }
+      return CurveBits();
+    };
+    TKapJayk& k = KapJaykInstance;
+    k.ForgetIntegrations();
+    const std::vector<uint64_t> first = run();
+    if (c.change) c.change();
+    const long integrations = k.Integrations(), recalled = k.RecalledIntegrations();
+    const std::vector<uint64_t> remembered = run();
+    if (!c.change) {
+      EXPECT_EQ(k.Integrations(), integrations);
+      EXPECT_GT(k.RecalledIntegrations(), recalled);
+      EXPECT_EQ(remembered, first);
+    } else {
+      EXPECT_NE(remembered, first);
+    }
+    k.ForgetIntegrations();
+    EXPECT_EQ(run(), remembered);
+  }
+}
+
+// The piles of an uncorroded zig-zag unit, and the levels of a wall with one pile, integrate
+// the same planes: the second takes back every integration of the first.
+TEST_F(VivuzKapJaykTest, SecondPileAndLevelTakeBackTheFirstOnesPlanes) {
+  Design(813, 12.5, FillConcrete, WallTypeZigZagWall);
+  DesignModel.SystemWidthAlongWall[1] = kW * std::cos(DegToRad(20));
+  TKapJayk& k = KapJaykInstance;
+  k.ForgetIntegrations();
+  Load();
+  CalcCapacityCurves(1, 1, 1, 1, Classes());
+  const long integrations = k.Integrations();
+  CalcCapacityCurves(1, 1, 2, 1, Classes());
+  EXPECT_EQ(k.Integrations(), integrations);
+  EXPECT_EQ(CapacityCurveLists[1][2][1][1].size(), CapacityCurveLists[1][1][1][1].size());
+  // The lower level of the same pile.
+  LoadKapJaykFromModel(1, 2, DesignModel.TubeClass[2]);
+  CalcCapacityCurves(1, 1, 1, 2, DesignModel.TubeClass[2]);
+  EXPECT_EQ(k.Integrations(), integrations);
+  for (std::size_t i = 0; i < CapacityCurveLists[1][1][1][1].size(); ++i) {
+    EXPECT_EQ(CapacityCurveLists[1][1][2][1][i].N, CapacityCurveLists[1][1][1][1][i].N) << i;
+    EXPECT_EQ(CapacityCurveLists[1][1][2][1][i].Mx, CapacityCurveLists[1][1][1][1][i].Mx) << i;
+  }
 }
 
 // The comparison structure never has bars: with a fill of bars it runs as a concrete fill.

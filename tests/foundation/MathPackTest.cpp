@@ -117,6 +117,9 @@ TEST(MathPack, PowerXY) {
   EXPECT_EQ(PowerXY(-std::numeric_limits<double>::infinity(), 0.5), 1.7e38);
   EXPECT_THROW(PowerXY(0.001, -200.0), EOverflow);
   EXPECT_THROW(PowerXY(kNaN, 2.0), EInvalidOp);
+  // The guard is the library's e^88 itself.
+  EXPECT_EQ(ExpOfGuard, std::exp(ExpGuard));
+  EXPECT_EQ(ExpOfGuardReciprocal, 1.0 / std::exp(ExpGuard));
 }
 
 TEST(MathPack, IntegerPower) {
