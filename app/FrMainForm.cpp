@@ -529,16 +529,15 @@ void TMainForm::FillSelectionBoxes() {
   PileFrame->FillSelectionBoxes();
 }
 
-// What needs the parts of the program that are not built yet: the design file (open, save),
-// the section table's Excel file, the database editors, the graph modes of the first result
-// page and the design loads.
+// What needs the parts of the program that are not built yet: the section table's Excel file,
+// the database editors, the graph modes of the first result page and the design loads.
 void TMainForm::DisableLaterActions() {
   for (QAction* a :
-       {ui->OpenAction, ui->SaveAction, ui->ExcelAction, ui->SaveCostsAction, ui->EditVXlPiles,
-        ui->EditVYlPiles, ui->EditPileStrengths, ui->EditArcelor, ui->EditHoeschZ,
-        ui->EditHoeschU, ui->EditVitkovice, ui->EditAnshanZizhu, ui->EditEmiratesSteel,
-        ui->EditSheetStrengths, ui->EditBarSize, ui->EditBarStrength, ui->EditConcrete,
-        ui->CapasityAction2, ui->CapasityAction3, ui->ConcStressAction})
+       {ui->ExcelAction, ui->SaveCostsAction, ui->EditVXlPiles, ui->EditVYlPiles,
+        ui->EditPileStrengths, ui->EditArcelor, ui->EditHoeschZ, ui->EditHoeschU,
+        ui->EditVitkovice, ui->EditAnshanZizhu, ui->EditEmiratesSteel, ui->EditSheetStrengths,
+        ui->EditBarSize, ui->EditBarStrength, ui->EditConcrete, ui->CapasityAction2,
+        ui->CapasityAction3, ui->ConcStressAction})
     a->setEnabled(false);
   for (QWidget* w : {static_cast<QWidget*>(ui->GiveNChkBoxLevel1),
                      static_cast<QWidget*>(ui->GiveMChkBoxLevel1),

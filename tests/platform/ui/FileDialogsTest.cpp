@@ -1,0 +1,68 @@
+#include "FileDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "TestSupport.h"
+
+namespace korvalinjari {
+namespace {
+
+TEST(FileDialogsTest, TheFilterInThePlatformsForm) {
+  EXPECT_EQ(FileDialogNameFilters("Win ver (*.Vuv)|*.Vuv|All files (*.*)|*.*"),
+            "Win ver (*.Vuv);;All files (*)");
+  EXPECT_EQ(FileDialogNameFilters("Pictures|*.png;*.bmp"), "Pictures (*.png *.bmp)");
+  EXPECT_EQ(FileDialogNameFilters(""), "");
+}
+
+TEST(FileDialogsTest, AnInstalledHandlerAnswersInsteadOfTheDialog) {
+  TFileDialogRequest asked;
+  const TFileDialogHandler previous = SetFileDialogHandler([&](const TFileDialogRequest& r) {
+    asked = r;
+    TFileDialogResult result;
+    result.Accepted = true;
+    result.FileName = "/x/y.Vuv";
+    return result;
+  });
+  TFileDialogRequest request;
+  request.Kind = TFileDialogKind::Save;
+  request.InitialDir = "/x/";
+  EXPECT_EQ(ExecuteFileDialog(request).FileName, "/x/y.Vuv");
+  EXPECT_EQ(asked.InitialDir, "/x/");
+  SetFileDialogHandler(previous);
+}
+
+// The platform's save dialog, answered by typing a name without an extension: it starts in the
+// folder and place asked for, adds the default extension, and reports its folder and placement.
+TEST(FileDialogsTest, ThePlatformsSaveDialog) {
+  test::TempDir dir;
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("design"));
+    static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+  });
+  TFileDialogRequest request;
+  request.Kind = TFileDialogKind::Save;
+  request.Filter = "Win ver (*.Vuv)|*.Vuv|All files (*.*)|*.*";
+  request.DefaultExt = "Vuv";
+  request.InitialDir = dir.Dir();
+  request.Placement = {20, 30, 720, 530};
+  request.SplitterPos = 150;
+  const TFileDialogResult result = ExecuteFileDialog(request);
+  ASSERT_TRUE(result.Accepted);
+  EXPECT_EQ(result.FileName, dir.File("design.Vuv"));
+  EXPECT_EQ(result.Folder, dir.Dir());
+  EXPECT_EQ(result.Placement.Right - result.Placement.Left, 700);
+  EXPECT_EQ(result.Placement.Bottom - result.Placement.Top, 500);
+  EXPECT_EQ(result.SplitterPos, 150);
+}
+
+}  // namespace
+}  // namespace korvalinjari
