@@ -530,14 +530,13 @@ void TMainForm::FillSelectionBoxes() {
   PileFrame->FillSelectionBoxes();
 }
 
-// What needs the parts of the program that are not built yet: the design file (open, save)
-// and the database editors.
+// What needs the parts of the program that are not built yet: the database editors.
 void TMainForm::DisableLaterActions() {
   for (QAction* a :
-       {ui->OpenAction, ui->SaveAction, ui->SaveCostsAction, ui->EditVXlPiles, ui->EditVYlPiles,
-        ui->EditPileStrengths, ui->EditArcelor, ui->EditHoeschZ, ui->EditHoeschU,
-        ui->EditVitkovice, ui->EditAnshanZizhu, ui->EditEmiratesSteel, ui->EditSheetStrengths,
-        ui->EditBarSize, ui->EditBarStrength, ui->EditConcrete})
+       {ui->SaveCostsAction, ui->EditVXlPiles, ui->EditVYlPiles, ui->EditPileStrengths,
+        ui->EditArcelor, ui->EditHoeschZ, ui->EditHoeschU, ui->EditVitkovice, ui->EditAnshanZizhu,
+        ui->EditEmiratesSteel, ui->EditSheetStrengths, ui->EditBarSize, ui->EditBarStrength,
+        ui->EditConcrete})
     a->setEnabled(false);
 }
 

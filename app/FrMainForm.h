@@ -176,6 +176,12 @@ class TMainForm : public QMainWindow {
   void ShowUnitPrices();
   void OpenActionExecute(QObject* Sender);
   void SaveActionExecute(QObject* Sender);
+  // Fetches the input frame's values and saves the design (through the save dialog when it has
+  // no file); true when it was saved.
+  bool SaveCurrentDesign();
+  // Asks whether to save unsaved changes before the design is left; true when the caller may
+  // go on (nothing unsaved, No, or Yes and the design was saved).
+  bool QuerySaveChanges();
   void ExitActionExecute(QObject* Sender);
 
   // ---- Design loads (FrMainFormLoads.cpp) ----------------------------------------------------

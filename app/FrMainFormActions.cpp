@@ -43,12 +43,6 @@ QAction* CheckItemsByTag(QMenu* menu, int value) {
   return checked;
 }
 
-std::string SaveNotAvailableText() {
-  return InterfaceLanq == LanqFinnish
-             ? "Lähtöarvojen tallennus ei ole vielä käytettävissä tässä ohjelmaversiossa."
-             : "Saving a design is not available yet in this version of the program.";
-}
-
 }  // namespace
 
 // ---- Design code ------------------------------------------------------------------------------
@@ -317,10 +311,24 @@ void TMainForm::OpenActionExecute(QObject* Sender) {
 
 void TMainForm::SaveActionExecute(QObject* Sender) {
   (void)Sender;
+  SaveCurrentDesign();
+}
+
+bool TMainForm::SaveCurrentDesign() {
   PileFrame->NoudaArvot();
-  // Designs are saved through the design file, which this version does not have yet: nothing
-  // is saved and the design keeps its changed mark.
-  ShowAppMessage(SaveNotAvailableText(), mtInformation, Btn(mbOK), 0);
+  if (!TMSFrame1->SaveDesign()) return false;
+  // Saved under its own or a new name: the window shows the name and no changed mark.
+  ui->FileNameFld->setText(QString::fromStdString(DesignModel.CurrentFileName));
+  ui->StatusBar->SetPanelText(0, QString());  // the changed mark
+  return true;
+}
+
+bool TMainForm::QuerySaveChanges() {
+  if (!DesignModel.ModelChanged) return true;
+  const int answer =
+      ShowAppMessage(UIText(5), mtConfirmation, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel), 0);
+  if (answer == mrYes) return SaveCurrentDesign();
+  return answer == mrNo;
 }
 
 void TMainForm::ExitActionExecute(QObject* Sender) {

@@ -154,18 +154,9 @@ bool TMainForm::CanCloseMainForm() {
     ShowAppMessage(UIText(10), mtError, Btn(mbOK), 0);
     return false;
   }
-  // 2.
-  if (DesignModel.ModelChanged) {
-    const int answer =
-        ShowAppMessage(UIText(5), mtConfirmation, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel), 0);
-    if (answer == mrYes) {
-      SaveActionExecute(nullptr);
-      // A save that did not happen (cancelled, failed, not available) keeps the window open.
-      return !DesignModel.ModelChanged;
-    }
-    return answer == mrNo;
-  }
-  return true;
+  // 2. Unsaved changes: Yes saves (a save that is cancelled or fails keeps the window open),
+  // No closes without saving, Cancel keeps the window open.
+  return QuerySaveChanges();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

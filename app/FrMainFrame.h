@@ -1,51 +1,145 @@
-// The file menu of the main window: save, open, new, the recent files, printing, the options
-// and the information page.
+// The file menu of the main window: a full-window page brought to the front by the file tab,
+// with a command column on the left (save, save as, open, new design, the pages, exit) and one
+// page on the right: the recent files, printing, the options and the information page. The
+// frame keeps the recent-files list in the INI file and opens the design named on the command
+// line.
 //
-// Not built yet: the frame stands empty and its commands are not available; the operations the
-// main window calls do nothing, except that the frame keeps the program's version text and the
-// recent-file column widths.
+// Printing (the report's print frame), the settings dialog, the update check and the user
+// groups come with their own parts of the program: until then the print page says that
+// printing is not available yet, and the options stand disabled.
 #pragma once
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "FileDialogs.h"
+#include "KaytMuut.h"
+#include "MemoryStatus.h"
+
+namespace Ui {
+class TTMSFrame;
+}
 
 namespace korvalinjari {
 
 class TIniFile;
+class TMainForm;
+class TPolyListItem;
 class TVivuzFrame;
+
+// The design files' filter of the open and save dialogs, and their default extension.
+inline constexpr const char* kDesignFileFilter = "Win ver (*.Vuv)|*.Vuv|All files (*.*)|*.*";
+inline constexpr const char* kDesignFileExt = "Vuv";
+// The build date shown beside the program version.
+inline constexpr const char* kProgramBuildDate = "2023-05-15";
+// The maker's general terms of use on the web. The program does not know the address.
+inline constexpr const char* kTermsOfUseUrl = "";
 
 class TTMSFrame : public QWidget {
   Q_OBJECT
 
  public:
   explicit TTMSFrame(QWidget* parent = nullptr);
+  ~TTMSFrame() override;
 
-  // Hands the input frame on to the print frame.
-  void RegisterCalculatationFrame(TVivuzFrame* aFrame) { (void)aFrame; }
-  void ActivateFrame() {}
+  std::unique_ptr<Ui::TTMSFrame> ui;
+  // The items of the command column and of the options page.
+  TPolyListItem *SaveMenu, *SaveAsMenu, *OpenMenu, *NewMenu, *ResentMenu, *PrintMenu,
+      *SettingsMenu, *InfoMenu, *ExitMenu;
+  TPolyListItem *InterfaceItem, *VersionItem, *UsersItem, *ChangeUserItem;
+
+  // Keeps the input frame for the print frame (which makes the results current before
+  // printing).
+  void RegisterCalculatationFrame(TVivuzFrame* aFrame) { FCalcFrame = aFrame; }
+
+  // ---- Pages ---------------------------------------------------------------------------------
+  // 0 a new design; 1 the recent files, 2 printing, 3 the options, 4 the information page.
+  void ChangePage(int PageID);
+  // The file tab brings the frame to the front: the page last shown is shown again.
+  void ActivateFrame();
+  // A page item of the command column was chosen; refuses a new design that the user cancels.
+  void AdvVerticalPolyList2ItemSelect(QObject* Sender, TPolyListItem* Item, bool& Allow);
   // The help context of the page last shown; -1 before any.
   int ActiveFileHelpIndex() const { return FActiveFileHelpIndex; }
+  int ActivePage() const { return FActivePage; }
   // ERangeError for a column outside 0 to 3.
   int GetFileColWidth(int ColId) const;
   void SetFileColWidth(int ColId, int Width);
-  void ReadMRUList(const TIniFile& IniFile) { (void)IniFile; }
-  void WriteMRUList(TIniFile& IniFile) { (void)IniFile; }
-  // The maker's web address of the information page.
-  void SetSelvikURL(const std::string& url) { FSelvikURL = url; }
+
+  // ---- Files ---------------------------------------------------------------------------------
+  // Opens a design file (its own messages on failure); OpenDesignFile's result. A file that
+  // was read becomes the current design's file and goes to the top of the recent files.
+  int32_t OpenFileByName(const std::string& FileName);
+  // The save dialog and the save into a new document; true when the design was saved.
+  bool SaveAsFile();
+  // Saves into the design's own file, or through the save dialog for a design without one;
+  // true when the design was saved. A failure is shown and the design stays changed.
+  bool SaveDesign();
+  // Opens the design file named on the command line ("FileName"); always -1.
+  int CheckStartUpParams();
+
+  // ---- Recent files --------------------------------------------------------------------------
+  // Mode 1 puts the file at the top, 0 appends it; a file already in the list is not added
+  // again. The list keeps at most ListSize() entries.
+  void SetFileToMRUList(int Mode, const std::string& aFileName);
+  void ReadMRUList(const TIniFile& IniFile);
+  void WriteMRUList(TIniFile& IniFile);
+  // The full paths of the list, newest first.
+  std::vector<std::string> MRUFiles() const;
+  int ListSize() const { return FListSizeMks; }
+
+  // ---- Texts, colours and links --------------------------------------------------------------
+  // The maker's web address: the information page's link shows and opens it.
+  void SetSelvikURL(const std::string& url);
   const std::string& SelvikURL() const { return FSelvikURL; }
-  void ChangeColors() {}
-  void ChangeLanguage() {}
-  // Opens the design file named on the command line; always -1.
-  int CheckStartUpParams() { return -1; }
-  // Save under a new name: false while saving is not available.
-  bool SaveAsFile() { return false; }
-  void OpenMenuItemClick() {}
+  void ChangeColors();
+  void ChangeLanguage();
+
+  // ---- Commands ------------------------------------------------------------------------------
+  void SaveMenuItemClick();
+  void SaveAsMenuItemClick();
+  // From the command column (Sender set) or the main window's open action (no sender).
+  void OpenMenuItemClick(QObject* Sender = nullptr);
+  void ExitMenuItemClick();
+  void MRUItemClick(TPolyListItem* Item);
+  void URLLblClick();
+  void ReadmeValClick();
+  void EULAClick();
+  void TermsOfUseLblLinkClick();
 
  private:
-  int FActiveFileHelpIndex = -1;
+  enum class TSaveOutcome { Saved, Cancelled, Failed };
+  // Into the design's own file, or under a new name for a design without one.
+  TSaveOutcome Save();
+  TSaveOutcome SaveToOwnFile();
+  TSaveOutcome SaveUnderNewName();
+  // Shows why a save failed, logs it, and leaves the design marked as changed.
+  void ReportSaveError(const std::string& FileName, const std::exception& E);
+  TFileDialogRequest DesignFileDialog(TFileDialogKind Kind, int HelpContext) const;
+  static void KeepDialogPlacement(const TFileDialogResult& Result);
+  // The main window that hosts the frame; none while the frame stands alone.
+  TMainForm* MainWindow() const;
+  bool QuerySaveChanges() const;
+  void SetCalcFrame(int Mode, bool DoClick2) const;
+  // The version, operating system, memory and user group of the information page.
+  void ShowInfoValues();
+  void ShowPage(QWidget* Page);
+
+  TLanguageFlag FFormLanq = LanqFinnish;
+  std::string FShellVersion;
+  TMemoryStatus MemBuffer;
   std::array<int, 4> FFileColWidth{};
+  std::string FSettingsSecName;
+  std::string FListSizeIdent;
+  int32_t FListSizeMks = 10;
+  int FActiveFileHelpIndex = -1;
+  int FActivePage = -1;
   std::string FSelvikURL;
+  TVivuzFrame* FCalcFrame = nullptr;
 };
 
 }  // namespace korvalinjari

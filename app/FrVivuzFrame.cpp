@@ -552,9 +552,11 @@ void TVivuzFrame::AsetaArvot() {
     // 13.
     FAlustettu = true;
     FDataChanged = false;
-    // 14.
+    // 14. The CO2 figures too: they depend on the piles and on the width the calculation
+    // gives, so a loaded design must not show those of the one before.
     LaskeOmaKestavyys();
     CalculateWallStrengthAndUpdateUI();
+    DisplayCO2();
   });
 }
 

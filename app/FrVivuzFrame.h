@@ -258,6 +258,9 @@ class TVivuzFrame : public QWidget {
   int FRefillDepth = 0;
   bool FWallCalcPending = false;
   bool FOwnCalcPending = false;
+  // The CO2 figures wait for the wall calculation that the batch still owes: they depend on
+  // the system width it computes.
+  bool FCO2Pending = false;
   // Filling the custom size fields does not count as an edit.
   bool FSettingCustomFields = false;
   QLabel* CO2InfoPopup = nullptr;

@@ -62,9 +62,11 @@ QString LevelPair(int decimals, double upper, double lower) {
 void TVivuzFrame::RunPendingCalculations() {
   const bool own = FOwnCalcPending;
   const bool wall = FWallCalcPending;
-  FOwnCalcPending = FWallCalcPending = false;
+  const bool co2 = FCO2Pending;
+  FOwnCalcPending = FWallCalcPending = FCO2Pending = false;
   if (own) LaskeOmaKestavyys();
   if (wall) CalculateWallStrengthAndUpdateUI();
+  if (co2) DisplayCO2();
 }
 
 void TVivuzFrame::CalculateWallStrengthAndUpdateUI() {
@@ -236,6 +238,10 @@ void TVivuzFrame::LaskeOmaKestavyys() {
 }
 
 void TVivuzFrame::DisplayCO2() {
+  if (FBatchDepth > 0 && FWallCalcPending) {
+    FCO2Pending = true;
+    return;
+  }
   const std::pair<int32_t, std::array<QLabel*, 3>> levels[] = {
       {1, {ui->Fossil1UpperLbl, ui->Fossil2UpperLbl, ui->Fossil3UpperLbl}},
       {2, {ui->Fossil1LowerLbl, ui->Fossil2LowerLbl, ui->Fossil3LowerLbl}}};

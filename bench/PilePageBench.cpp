@@ -22,6 +22,7 @@
 #include "PictureField.h"
 #include "ProductLists.h"
 #include "SheetPileDat.h"
+#include "VivuzKapJayk.h"
 #include "VivuzMuut.h"
 #include "WaitingDialog.h"
 #include "WindowBench.h"
@@ -84,6 +85,8 @@ void InputChange(benchmark::State& state, const test::TReferenceDesign& design) 
   bool odd = false;
   for (auto _ : state) {
     odd = !odd;
+    // A value the user has not typed before: nothing of it is remembered by the section.
+    KapJaykInstance.ForgetIntegrations();
     const auto start = std::chrono::steady_clock::now();
     field->setText(odd ? "2.5" : "2.0");
     field->setModified(true);
@@ -101,6 +104,7 @@ void AccurateCalculation(benchmark::State& state, const test::TReferenceDesign& 
   TVivuzFrame& frame = *Form->PileFrame;
   std::vector<double> ms;
   for (auto _ : state) {
+    KapJaykInstance.ForgetIntegrations();
     const auto start = std::chrono::steady_clock::now();
     frame.AccCalcBtnClick();
     Form->repaint();

@@ -150,6 +150,9 @@ struct TDesignModel {
   // ---- File and run state ------------------------------------------------------------------
   std::string CurrentFileName;   // "-" for a design without a file
   std::string CurrentFileTitle;  // "NoNameVuv" for a new design
+  // The folder of the design file last opened or saved, where the file dialogs start (empty
+  // until then); a new design keeps it.
+  std::string CurrentFolder;
   bool FileNamed = false;        // saving updates the design's own file
   bool ModelChanged = false;     // unsaved changes
   bool AccurateRun = false;      // an accurate calculation is running

@@ -19,12 +19,6 @@ class MainFormActionsTest : public test::ProgramFixture {
     ProgramFixture::SetUp();
     Start();
   }
-  // Types into a field and leaves it.
-  static void TypeAndLeave(TPictureField* field, const QString& text) {
-    field->setText(text);
-    field->setModified(true);
-    field->DoExit();
-  }
   std::string ChangedMark() const { return Ui().StatusBar->PanelText(0).toStdString(); }
 };
 
@@ -225,12 +219,11 @@ TEST_F(MainFormActionsTest, TheChangedMarkStaysUntilAnotherModelIsApplied) {
 }
 
 TEST_F(MainFormActionsTest, ActionsOfPartsNotBuiltYetAreDisabled) {
-  for (QAction* a :
-       {Ui().OpenAction, Ui().SaveAction, Ui().EditConcrete, Ui().EditArcelor, Ui().EditVXlPiles})
+  for (QAction* a : {Ui().EditConcrete, Ui().EditArcelor, Ui().EditVXlPiles})
     EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-  for (QAction* a :
-       {Ui().ExitAction, Ui().HelpAction, Ui().FinCodeAction, Ui().ZavezErodAction,
-        Ui().CompPileWithTube, Ui().SelectVXlPile, Ui().ExcelAction, Ui().CapasityAction2})
+  for (QAction* a : {Ui().OpenAction, Ui().SaveAction, Ui().ExitAction, Ui().HelpAction,
+                     Ui().FinCodeAction, Ui().ZavezErodAction, Ui().CompPileWithTube,
+                     Ui().SelectVXlPile, Ui().ExcelAction, Ui().CapasityAction2})
     EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 }
 

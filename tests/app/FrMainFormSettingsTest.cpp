@@ -167,12 +167,14 @@ TEST_F(MainFormSettingsTest, ClosingAsksAboutUnsavedChanges) {
   EXPECT_EQ(Messages.Last().DlgType, mtConfirmation);
   EXPECT_EQ(Messages.Last().Buttons, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel));
 
-  // Yes: the design cannot be saved yet, so nothing is lost and the window stays.
-  Messages.Answer(mrYes).Answer(mrOk);
+  // Yes saves: a design without a file goes through the save dialog, and a cancelled save
+  // keeps the window and the changes.
+  Messages.Answer(mrYes);
+  FileDialogs.Cancel();
   EXPECT_FALSE(Form->close());
   EXPECT_TRUE(Form->isVisible());
   EXPECT_TRUE(DesignModel.ModelChanged);
-  EXPECT_NE(Messages.Last().Text.find("not available"), std::string::npos);
+  EXPECT_EQ(FileDialogs.Last().Kind, TFileDialogKind::Save);
 
   Messages.Answer(mrNo);
   const size_t asked = Messages.Count();

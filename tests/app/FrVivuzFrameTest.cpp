@@ -50,21 +50,6 @@ class PileFrameTest : public test::ProgramFixture {
   Ui::TMainForm& M() const { return Ui(); }
   Ui::TVivuzFrame& U() const { return *Form->PileFrame->ui; }
 
-  // What the user does: picks an item, types into a field and leaves it.
-  static void Choose(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
-  static void Choose(QComboBox* box, const char* text) {
-    const int index = box->findText(QString::fromUtf8(text));
-    ASSERT_GE(index, 0) << text;
-    Choose(box, index);
-  }
-  static void TypeAndLeave(TPictureField* field, const QString& text) {
-    field->setText(text);
-    field->setModified(true);
-    field->DoExit();
-  }
   // The three custom size fields typed into, the last one left.
   void EnterCustomSize(const char* D, const char* upper, const char* lower) {
     U().UpperCustomDiameterFld->setText(D);

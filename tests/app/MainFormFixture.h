@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QImage>
 #include <filesystem>
@@ -25,7 +26,9 @@
 #include "Korvalinjari.h"
 #include "KnownFolders.h"
 #include "Logger.h"
+#include "PictureField.h"
 #include "ProductLists.h"
+#include "ScriptedFileDialogs.h"
 #include "ScriptedMessages.h"
 #include "SystPack.h"
 #include "TestSupport.h"
@@ -66,6 +69,8 @@ class ProgramFixture : public ::testing::Test {
     ProgramName = "korvalinjari";
     ResetLogForTests();
     SetLogFileName(Root.File("korvalinjari.LOG"));
+    // The program starts without words on its command line unless a test gives some.
+    SetCommandLine(std::vector<std::string>{});
   }
 
   void TearDown() override {
@@ -85,6 +90,7 @@ class ProgramFixture : public ::testing::Test {
     SoundOn = FSavedFlags[0];
     ShowHintBar = FSavedFlags[1];
     ApplicationHints() = FSavedHints;
+    SetCommandLine(std::vector<std::string>{});
     StartMode = 0;
     SplashShowing = 0;
     UserGroupFlags = 0xFFFF;
@@ -104,6 +110,22 @@ class ProgramFixture : public ::testing::Test {
     return closed;
   }
 
+  // What the user does: picks an item of a box, types into a field and leaves it.
+  static void Choose(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+  static void Choose(QComboBox* box, const char* text) {
+    const int index = box->findText(QString::fromUtf8(text));
+    ASSERT_GE(index, 0) << text;
+    Choose(box, index);
+  }
+  static void TypeAndLeave(TPictureField* field, const QString& text) {
+    field->setText(text);
+    field->setModified(true);
+    field->DoExit();
+  }
+
   std::string ProgDir() const { return Root.Dir() + "prog/"; }
   std::string IniPath() const { return ProgDir() + "korvalinjari.INI"; }
   std::string UserDir() const { return Root.Dir() + "home/Documents/Tavo/Korvalinjari/"; }
@@ -116,6 +138,7 @@ class ProgramFixture : public ::testing::Test {
   TempDir Root;
   ScopedEnv FHome, FConfig, FPublic, FRegistry, FLangId;
   TScriptedMessages Messages;
+  TScriptedFileDialogs FileDialogs;
   std::unique_ptr<TMainForm> Form;
 
  private:

@@ -1,0 +1,754 @@
+// The file menu as a user meets it in the running program: new, open, save, save as, the
+// recent files, the command line, exit and the information page, with every dialog answered by
+// the scripted user.
+#include "FrMainFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <map>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <filesystem>
+#include <unistd.h>
+
+#include "AppHelp.h"
+#include "ExeInfo.h"
+#include "FrMainForm.h"
+#include "FrVivuzFrame.h"
+#include "MainFormFixture.h"
+#include "PolyList.h"
+#include "ProfLista.h"
+#include "StatusBar.h"
+#include "UserLista.h"
+#include "VivuzCalc.h"
+#include "VivuzFile.h"
+#include "VivuzText.h"
+#include "ui_FrMainFrame.h"
+#include "ui_FrVivuzFrame.h"
+
+namespace korvalinjari {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileMenuTest : public test::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    fs::create_directories(Root.Path() / "designs");
+  }
+
+  TTMSFrame& Menu() const { return *Form->TMSFrame1; }
+  Ui::TTMSFrame& MenuUi() const { return *Form->TMSFrame1->ui; }
+  std::string Design(const std::string& name) const { return Root.Dir() + "designs/" + name; }
+  TIniFile Ini() const { return TIniFile(IniPath()); }
+
+  // The file tab, as the user clicks it.
+  void OpenFileMenu() { Form->FileTabBtnClick(nullptr); }
+  // A change of the design on the ribbon: the pile is filled.
+  void ChangeDesign() {
+    Ui().FilledPile->trigger();
+    ASSERT_TRUE(DesignModel.ModelChanged);
+  }
+  // Saves the design in the window under a new name through the file menu.
+  void SaveAs(const std::string& file) {
+    FileDialogs.Choose(file);
+    OpenFileMenu();
+    Menu().SaveAsMenu->click();
+    ASSERT_TRUE(fs::exists(file));
+  }
+  // The design's file, its folder and name part, and its flags.
+  void ExpectDesignFile(const std::string& file, bool changed) const {
+    const TDesignModel& m = DesignModel;
+    EXPECT_EQ(m.CurrentFileName, file);
+    EXPECT_EQ(m.CurrentFolder, ExtractFilePath(file));
+    EXPECT_EQ(m.CurrentFileTitle, ExtractFileName(file));
+    EXPECT_TRUE(m.FileNamed);
+    EXPECT_EQ(m.ModelChanged, changed);
+  }
+  TPolyListItem* RecentEntry(const std::string& file) const {
+    for (int i = 0; i < MenuUi().ResentList->Count(); ++i)
+      if (MenuUi().ResentList->Item(i)->Description().toStdString() == file)
+        return MenuUi().ResentList->Item(i);
+    return nullptr;
+  }
+  // A file that another design was saved in.
+  std::string OtherDesign() {
+    const std::string file = Design("other.Vuv");
+    const TDesignInputs inputs = CaptureDesignInputs();
+    DesignModel.FillType = FillConcrete;
+    DesignModel.FileNamed = false;
+    SaveDesignFile(file);
+    RestoreDesignInputs(inputs);
+    return file;
+  }
+};
+
+// ---- Pages, texts and the information page ---------------------------------------------------
+
+TEST_F(FileMenuTest, TheCommandColumnAndItsPagesWithTheirHelpContexts) {
+  Start();
+  std::vector<std::string> names;
+  for (int i = 0; i < MenuUi().AppMenu1->Count(); ++i)
+    names.push_back(MenuUi().AppMenu1->Item(i)->objectName().toStdString());
+  EXPECT_EQ(names, (std::vector<std::string>{"SaveMenu", "SaveAsMenu", "OpenMenu", "NewMenu",
+                                             "ResentMenu", "PrintMenu", "SettingsMenu",
+                                             "InfoMenu", "ExitMenu"}));
+  // The texts of the interface language (English here), the tool tip the hint's first part.
+  EXPECT_EQ(Menu().SaveAsMenu->Caption().toStdString(), UIText(232));
+  EXPECT_EQ(Menu().ExitMenu->Caption().toStdString(), "Exit");
+  EXPECT_EQ(Menu().OpenMenu->toolTip().toStdString(), "Open file");
+  EXPECT_EQ(Menu().VersionItem->Description().toStdString(), UIText(254));
+  EXPECT_EQ(MenuUi().InfoCaptionLbl->text().toStdString(), UIText(259));
+  EXPECT_EQ(MenuUi().MemFld->text().toStdString(), "Free memory:");
+
+  // The file tab opens on the recent files, with help context 150 until a page is chosen.
+  OpenFileMenu();
+  EXPECT_TRUE(Menu().isVisible());
+  EXPECT_EQ(MenuUi().Pages->currentWidget(), MenuUi().ResentList);
+  EXPECT_EQ(MenuUi().AppMenu1->SelectedIndex(), 4);
+  EXPECT_EQ(DesignModel.HelpContextId, 150);
+
+  const struct {
+    TPolyListItem* Item;
+    QWidget* Page;
+    int Help;
+  } pages[] = {{Menu().InfoMenu, MenuUi().InfoPanel, 180},
+               {Menu().PrintMenu, MenuUi().PrintPanel, 160},
+               {Menu().SettingsMenu, MenuUi().OptionsList, 170},
+               {Menu().ResentMenu, MenuUi().ResentList, 150}};
+  for (const auto& page : pages) {
+    page.Item->click();
+    EXPECT_EQ(MenuUi().Pages->currentWidget(), page.Page) << page.Item->objectName().toStdString();
+    EXPECT_EQ(DesignModel.HelpContextId, page.Help);
+    EXPECT_EQ(Menu().ActiveFileHelpIndex(), page.Help);
+    EXPECT_EQ(MenuUi().AppMenu1->SelectedIndex(), MenuUi().AppMenu1->IndexOf(page.Item));
+  }
+  // The options and printing come with later versions.
+  Menu().SettingsMenu->click();
+  for (TPolyListItem* item : {Menu().InterfaceItem, Menu().VersionItem, Menu().UsersItem,
+                              Menu().ChangeUserItem})
+    EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+  EXPECT_NE(MenuUi().PrintNotAvailableLbl->text().indexOf("not available"), -1);
+
+  // Back on a page and to the file tab again: the page last shown, with its help context.
+  Ui().ToolBarPager->SetActivePage(0);
+  Form->ToolBarPagerTabClick(Ui().ToolBarPager, 0);
+  EXPECT_FALSE(Menu().isVisible());
+  OpenFileMenu();
+  EXPECT_EQ(MenuUi().Pages->currentWidget(), MenuUi().OptionsList);
+  EXPECT_EQ(DesignModel.HelpContextId, 170);
+}
+
+TEST_F(FileMenuTest, TheInformationPageShowsVersionSystemFreeMemoryAndUserGroup) {
+  SetFileVersionForTests("2.3.4");
+  Start();
+  OpenFileMenu();
+  Menu().InfoMenu->click();
+  EXPECT_EQ(MenuUi().ProgVerVal->text().toStdString(), "2.3.4 2023-05-15");
+  EXPECT_EQ(ProgramVersion, "2.3.4");
+  EXPECT_FALSE(MenuUi().WinVerVal->text().isEmpty());
+  const QRegularExpressionMatch memory =
+      QRegularExpression(QStringLiteral("^(\\d+) kB$")).match(MenuUi().MemVal->text());
+  ASSERT_TRUE(memory.hasMatch()) << MenuUi().MemVal->text().toStdString();
+  TMemoryStatus status;
+  ASSERT_TRUE(GlobalMemoryStatus(status));
+  EXPECT_GT(memory.captured(1).toULongLong(), 0U);
+  EXPECT_LE(memory.captured(1).toULongLong(), status.TotalPhys >> 10);
+  ASSERT_TRUE(UserGroupList);
+  EXPECT_EQ(MenuUi().GroupPanel->text().toStdString(),
+            UserGroupList->GetAboutRyhma(UserGroupFlags));
+  // The information page's colours are the drawing colours 0 and 1.
+  EXPECT_EQ(MenuUi().InfoPanel->StartColor(), ColorFromBgr(DrawingColors->GetColor(0)));
+  EXPECT_EQ(MenuUi().ResentList->EndColor(), ColorFromBgr(DrawingColors->GetColor(1)));
+}
+
+TEST_F(FileMenuTest, AnUnreadableVersionShowsVerEr) {
+  SetFileVersionForTests("");
+  Start();
+  EXPECT_EQ(ProgramVersion, "VerEr");
+  EXPECT_EQ(MenuUi().ProgVerVal->text().toStdString(), "VerEr 2023-05-15");
+  EXPECT_EQ(MenuUi().WinVerVal->text().toStdString(), "-");
+}
+
+TEST_F(FileMenuTest, TheNotesAndTermsOpenFromTheProgramFolderAndTheWebLinkReportsAFailure) {
+  Start();
+  std::vector<std::string> opened;
+  bool succeeds = true;
+  const TUrlOpener previous = SetUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return succeeds;
+  });
+  emit MenuUi().ReadmeVal->linkActivated(QString());
+  emit MenuUi().EULALinkLbl->linkActivated(QString());
+  EXPECT_EQ(opened, (std::vector<std::string>{"file://" + ProgDir() + "readme.txt",
+                                              "file://" + ProgDir() + "TermsOfUse_Eng.rtf"}));
+  const size_t asked = Messages.Count();
+  Menu().SetSelvikURL("https://example.com/piles");
+  EXPECT_NE(MenuUi().URLLbl->text().indexOf(
+                "<a href=\"https://example.com/piles\">https://example.com/piles</a>"),
+            -1);
+  succeeds = false;
+  emit MenuUi().URLLbl->linkActivated(QString());
+  EXPECT_EQ(opened.back(), "https://example.com/piles");
+  ASSERT_EQ(Messages.Count(), asked + 1);
+  EXPECT_EQ(Messages.Last().Text, UIText(9));
+  EXPECT_EQ(Messages.Last().DlgType, mtError);
+  SetUrlOpener(previous);
+}
+
+// ---- Saving and opening -----------------------------------------------------------------------
+
+TEST_F(FileMenuTest, SaveAsWritesTheDesignAndOpenReadsItBack) {
+  Start();
+  ChangeDesign();
+  DesignModel.TargetTexts[1] = "Quay 7";
+  DesignModel.TargetDate = EncodeDate(2024, 3, 5);  // the file keeps the day
+  const TRect placement = DirectoryFormRect;
+  FileDialogs.MoveTo({40, 50, 740, 550}, 123);
+  const std::string file = Design("quay.Vuv");
+  SaveAs(file);
+
+  const TFileDialogRequest& save = FileDialogs.Last();
+  EXPECT_EQ(save.Kind, TFileDialogKind::Save);
+  EXPECT_EQ(save.Filter, "Win ver (*.Vuv)|*.Vuv|All files (*.*)|*.*");
+  EXPECT_EQ(save.DefaultExt, "Vuv");
+  EXPECT_EQ(save.InitialDir, WorkDir);  // no design folder yet
+  EXPECT_EQ(save.HelpContext, 120);
+  EXPECT_EQ(save.Placement, placement);
+  // The dialog's placement is kept for the next dialog and the INI file.
+  EXPECT_EQ(DirectoryFormRect, (TRect{40, 50, 740, 550}));
+  EXPECT_EQ(DirSplitterPos, 123);
+
+  const TDesignModel& m = DesignModel;
+  ExpectDesignFile(file, false);
+  EXPECT_EQ(m.CurrentFolder, Design(""));
+  EXPECT_EQ(Menu().MRUFiles(), std::vector<std::string>{file});
+  // Back on the page the user came from, with the file's name and no changed mark.
+  EXPECT_FALSE(Menu().isVisible());
+  EXPECT_EQ(Ui().FileNameFld->text().toStdString(), file);
+  EXPECT_EQ(Ui().StatusBar->PanelText(0), QString());
+  const TDesignInputs saved = CaptureDesignInputs();
+
+  // A new design, then the file through the open dialog.
+  OpenFileMenu();
+  Menu().NewMenu->click();
+  EXPECT_EQ(m.FillType, FillNone);
+  EXPECT_EQ(m.CurrentFileName, "-");
+  FileDialogs.Choose(file);
+  OpenFileMenu();
+  Menu().OpenMenu->click();
+  const TFileDialogRequest& open = FileDialogs.Last();
+  EXPECT_EQ(open.Kind, TFileDialogKind::Open);
+  EXPECT_EQ(open.InitialDir, Design(""));
+  EXPECT_EQ(open.HelpContext, 130);
+  EXPECT_EQ(open.Placement, (TRect{40, 50, 740, 550}));
+  EXPECT_TRUE(CaptureDesignInputs() == saved);
+  EXPECT_EQ(m.TargetTexts[1], "Quay 7");
+  EXPECT_EQ(m.CurrentFileName, file);
+  EXPECT_FALSE(m.ModelChanged);
+  // The window shows the opened design on the pile page.
+  EXPECT_EQ(Ui().ToolBarPager->currentIndex(), Form->FPilePageId);
+  EXPECT_EQ(Ui().PileTypeBtn->text().toStdString(), UIText(72));
+  EXPECT_EQ(Ui().ProjectFld->text().toStdString(), "Quay 7");
+}
+
+TEST_F(FileMenuTest, SaveUpdatesTheOwnFileKeepingUnknownElementsSaveAsWritesANewDocument) {
+  Start();
+  const std::string file = Design("own.Vuv");
+  SaveAs(file);
+  std::string text = test::ReadFileBytes(file);
+  const auto end = text.rfind("</SelvikMemberXML>");
+  ASSERT_NE(end, std::string::npos);
+  text.insert(end, "<Survey by=\"Tavo\">kept</Survey>\r\n");
+  test::WriteFileBytes(file, text);
+  ASSERT_EQ(Menu().OpenFileByName(file), DesignFileRead);
+
+  ChangeDesign();
+  OpenFileMenu();
+  Menu().SaveMenu->click();
+  EXPECT_EQ(FileDialogs.Count(), 1U);  // no dialog for a design with a file
+  EXPECT_FALSE(DesignModel.ModelChanged);
+  EXPECT_NE(test::ReadFileBytes(file).find("<Survey by=\"Tavo\">kept</Survey>"), std::string::npos);
+  ASSERT_EQ(OpenDesignFile(file), DesignFileRead);
+  EXPECT_EQ(DesignModel.FillType, FillFilled);
+
+  // Save As always writes a new document, even over the design's own file.
+  const std::string copy = Design("copy.Vuv");
+  SaveAs(copy);
+  EXPECT_EQ(test::ReadFileBytes(copy).find("Survey"), std::string::npos);
+  SaveAs(file);
+  EXPECT_EQ(test::ReadFileBytes(file).find("Survey"), std::string::npos);
+  EXPECT_EQ(Menu().MRUFiles(), (std::vector<std::string>{file, copy}));
+}
+
+TEST_F(FileMenuTest, SaveOfADesignWithoutAFileIsSaveAsAndTheRibbonSaveFetchesTheInputsFirst) {
+  Start();
+  ChangeDesign();
+  const std::string file = Design("first.Vuv");
+  FileDialogs.Choose(file);
+  Ui().SaveAction->trigger();
+  EXPECT_EQ(FileDialogs.Last().Kind, TFileDialogKind::Save);
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_EQ(Ui().FileNameFld->text().toStdString(), file);
+  EXPECT_EQ(Ui().StatusBar->PanelText(0), QString());
+
+  // The ribbon's save of a design with a file writes it without a dialog.
+  Ui().EmptyPile->trigger();
+  Ui().SaveAction->trigger();
+  EXPECT_EQ(FileDialogs.Count(), 1U);
+  EXPECT_FALSE(DesignModel.ModelChanged);
+  ASSERT_EQ(OpenDesignFile(file), DesignFileRead);
+  EXPECT_EQ(DesignModel.FillType, FillNone);
+}
+
+TEST_F(FileMenuTest, AFailedSaveAsNamesTheFileAndTheReasonAndKeepsTheDesignsName) {
+  Start();
+  const std::string file = Design("kept.Vuv");
+  SaveAs(file);
+  ChangeDesign();
+  test::WriteFileBytes(Root.File("plain"), "a file, not a folder");
+  const std::string bad = Root.File("plain/new.Vuv");
+  FileDialogs.Choose(bad);
+  OpenFileMenu();
+  Menu().SaveAsMenu->click();
+
+  EXPECT_EQ(Messages.Last().DlgType, mtError);
+  EXPECT_NE(Messages.Last().Text.find(bad), std::string::npos);
+  EXPECT_NE(Messages.Last().Text.find("Cannot save file"), std::string::npos);
+  const TDesignModel& m = DesignModel;
+  ExpectDesignFile(file, true);
+  EXPECT_EQ(Menu().MRUFiles(), std::vector<std::string>{file});
+  // The file menu stays, and the window shows the design's own name and its changed mark.
+  EXPECT_TRUE(Menu().isVisible());
+  EXPECT_EQ(Ui().FileNameFld->text().toStdString(), file);
+  EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), UIText(4));
+  EXPECT_TRUE(LogText().find("FMF:SDF poikkeus EInOutError") != std::string::npos);
+
+  // The same for a design that had no file yet: it stays unnamed.
+  Messages.Answer(mrNo);
+  OpenFileMenu();
+  Menu().NewMenu->click();
+  ChangeDesign();
+  FileDialogs.Choose(bad);
+  Ui().SaveAction->trigger();
+  EXPECT_EQ(m.CurrentFileName, "-");
+  EXPECT_EQ(m.CurrentFileTitle, "NoNameVuv");
+  EXPECT_FALSE(m.FileNamed);
+  EXPECT_TRUE(m.ModelChanged);
+}
+
+TEST_F(FileMenuTest, AnOwnFileThatNoLongerReadsIsLeftAndSaveAsIsOffered) {
+  Start();
+  const std::string file = Design("spoilt.Vuv");
+  SaveAs(file);
+  ChangeDesign();
+  test::WriteFileBytes(file, "not a design");
+
+  // No: nothing is written and the design stays changed.
+  Messages.Answer(mrNo);
+  OpenFileMenu();
+  Menu().SaveMenu->click();
+  EXPECT_EQ(Messages.Last().Buttons, Btn(mbYes) | Btn(mbNo));
+  EXPECT_NE(Messages.Last().Text.find(file), std::string::npos);
+  EXPECT_EQ(test::ReadFileBytes(file), "not a design");
+  EXPECT_TRUE(DesignModel.ModelChanged);
+  EXPECT_EQ(FileDialogs.Count(), 1U);
+
+  // Yes: the save dialog, and the design goes into the new file.
+  const std::string rescue = Design("rescue.Vuv");
+  Messages.Answer(mrYes);
+  FileDialogs.Choose(rescue);
+  Menu().SaveMenu->click();
+  EXPECT_EQ(test::ReadFileBytes(file), "not a design");
+  EXPECT_EQ(DesignModel.CurrentFileName, rescue);
+  EXPECT_FALSE(DesignModel.ModelChanged);
+  ASSERT_EQ(OpenDesignFile(rescue), DesignFileRead);
+  EXPECT_EQ(DesignModel.FillType, FillFilled);
+}
+
+TEST_F(FileMenuTest, AFileThatCannotBeOpenedChangesNeitherTheListNorTheName) {
+  Start();
+  const std::string bad = Design("bad.Vuv");
+  test::WriteFileBytes(bad, "<?xml version=\"1.0\"?><Other/>");
+  FileDialogs.Choose(bad);
+  OpenFileMenu();
+  Menu().OpenMenu->click();
+  EXPECT_EQ(Messages.Last().DlgType, mtError);
+  EXPECT_TRUE(Menu().MRUFiles().empty());
+  EXPECT_EQ(DesignModel.CurrentFileName, "-");
+  EXPECT_FALSE(DesignModel.FileNamed);
+  // The dialog's folder is where the next dialog starts.
+  EXPECT_EQ(DesignModel.CurrentFolder, Design(""));
+
+  // A cancelled dialog changes nothing but the dialog's placement.
+  FileDialogs.MoveTo({1, 2, 303, 204}, 77);
+  FileDialogs.Cancel();
+  const size_t asked = Messages.Count();
+  Ui().OpenAction->trigger();
+  EXPECT_EQ(Messages.Count(), asked);
+  EXPECT_EQ(DesignModel.CurrentFileName, "-");
+  EXPECT_EQ(DirectoryFormRect, (TRect{1, 2, 303, 204}));
+  EXPECT_EQ(DirSplitterPos, 77);
+}
+
+// ---- The unsaved-changes question -------------------------------------------------------------
+
+enum class TLeave { New, Open, Recent };
+
+struct TQuestionCase {
+  TLeave Way;
+  int Answer;
+};
+
+std::string CaseName(const TQuestionCase& c) {
+  const char* way = c.Way == TLeave::New ? "New" : c.Way == TLeave::Open ? "Open" : "Recent";
+  const char* answer = c.Answer == mrYes ? "Yes" : c.Answer == mrNo ? "No" : "Cancel";
+  return std::string(way) + answer;
+}
+
+void PrintTo(const TQuestionCase& c, std::ostream* os) {
+  *os << CaseName(c);
+}
+
+class UnsavedChangesTest : public FileMenuTest,
+                           public ::testing::WithParamInterface<TQuestionCase> {};
+
+TEST_P(UnsavedChangesTest, NewOpenAndARecentFileAskFirst) {
+  const TQuestionCase c = GetParam();
+  Start();
+  const std::string other = OtherDesign();
+  const std::string own = Design("own.Vuv");
+  ASSERT_EQ(Menu().OpenFileByName(other), DesignFileRead);
+  SaveAs(own);
+  ChangeDesign();
+  const std::string before = test::ReadFileBytes(own);
+  const size_t dialogs = FileDialogs.Count();
+
+  Messages.Answer(c.Answer);
+  if (c.Way == TLeave::Open) FileDialogs.Choose(other);
+  OpenFileMenu();
+  switch (c.Way) {
+    case TLeave::New:
+      Menu().NewMenu->click();
+      break;
+    case TLeave::Open:
+      Menu().OpenMenu->click();
+      break;
+    case TLeave::Recent:
+      ASSERT_NE(RecentEntry(other), nullptr);
+      RecentEntry(other)->click();
+      break;
+  }
+  EXPECT_EQ(Messages.Last().Text, UIText(5));
+  EXPECT_EQ(Messages.Last().Buttons, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel));
+  const TDesignModel& m = DesignModel;
+  if (c.Answer == mrCancel) {
+    // The design stays as it is, changed, and nothing is opened.
+    EXPECT_EQ(m.FillType, FillFilled);
+    EXPECT_TRUE(m.ModelChanged);
+    EXPECT_EQ(m.CurrentFileName, own);
+    EXPECT_EQ(FileDialogs.Count(), dialogs);
+    EXPECT_NE(MenuUi().AppMenu1->SelectedIndex(), MenuUi().AppMenu1->IndexOf(Menu().NewMenu));
+    EXPECT_EQ(test::ReadFileBytes(own), before);
+    return;
+  }
+  // Yes saves the changes into the design's own file first; No drops them.
+  EXPECT_EQ(test::ReadFileBytes(own) != before, c.Answer == mrYes);
+  EXPECT_FALSE(m.ModelChanged);
+  if (c.Way == TLeave::New) {
+    EXPECT_EQ(m.FillType, FillNone);
+    EXPECT_EQ(m.CurrentFileName, "-");
+  } else {
+    EXPECT_EQ(m.FillType, FillConcrete);
+    EXPECT_EQ(m.CurrentFileName, other);
+    EXPECT_EQ(Menu().MRUFiles().front(), other);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWayAndAnswer, UnsavedChangesTest,
+    ::testing::Values(TQuestionCase{TLeave::New, mrYes}, TQuestionCase{TLeave::New, mrNo},
+                      TQuestionCase{TLeave::New, mrCancel}, TQuestionCase{TLeave::Open, mrYes},
+                      TQuestionCase{TLeave::Open, mrNo}, TQuestionCase{TLeave::Open, mrCancel},
+                      TQuestionCase{TLeave::Recent, mrYes}, TQuestionCase{TLeave::Recent, mrNo},
+                      TQuestionCase{TLeave::Recent, mrCancel}),
+    [](const ::testing::TestParamInfo<TQuestionCase>& info) { return CaseName(info.param); });
+
+TEST_F(FileMenuTest, AYesWhoseSaveIsCancelledKeepsTheDesignAndOpensNothing) {
+  Start();
+  const std::string other = OtherDesign();
+  ChangeDesign();  // a design without a file: Yes goes through the save dialog
+  Messages.Answer(mrYes);
+  FileDialogs.Cancel();
+  OpenFileMenu();
+  Menu().NewMenu->click();
+  EXPECT_EQ(DesignModel.FillType, FillFilled);
+  EXPECT_TRUE(DesignModel.ModelChanged);
+
+  Messages.Answer(mrYes);
+  FileDialogs.Cancel().Choose(other);
+  Menu().OpenMenu->click();
+  EXPECT_EQ(FileDialogs.Unanswered(), 1U);  // the open dialog was never shown
+  EXPECT_EQ(DesignModel.FillType, FillFilled);
+  EXPECT_EQ(DesignModel.CurrentFileName, "-");
+}
+
+TEST_F(FileMenuTest, ExitAsksAndYesSavesBeforeTheWindowCloses) {
+  Start();
+  ChangeDesign();
+  const std::string file = Design("at exit.Vuv");
+  Messages.Answer(mrYes);
+  FileDialogs.Choose(file);
+  OpenFileMenu();
+  Menu().ExitMenu->click();
+  EXPECT_FALSE(Form->isVisible());
+  EXPECT_EQ(Messages.Last().Text, UIText(5));
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_FALSE(DesignModel.ModelChanged);
+  Form.reset();
+  // The file is the first of the recent files at the next start.
+  EXPECT_EQ(Ini().ReadString("RecentFiles", "File1", ""), file);
+}
+
+// ---- Recent files -----------------------------------------------------------------------------
+
+TEST_F(FileMenuTest, RecentFilesNewestFirstOnceEachByTheirExactPath) {
+  Start();
+  TTMSFrame& menu = Menu();
+  menu.SetFileToMRUList(1, "/d/A.vuv");
+  menu.SetFileToMRUList(1, "/d/a.vuv");  // another file on this system
+  menu.SetFileToMRUList(0, "/d/b.vuv");  // appended
+  menu.SetFileToMRUList(1, "/d/A.vuv");  // to the top, not twice
+  menu.SetFileToMRUList(0, "/d/a.vuv");  // already there: stays where it is
+  EXPECT_EQ(menu.MRUFiles(), (std::vector<std::string>{"/d/A.vuv", "/d/a.vuv", "/d/b.vuv"}));
+  EXPECT_EQ(MenuUi().ResentList->SelectedIndex(), 0);
+  const TPolyListItem* top = MenuUi().ResentList->Item(0);
+  EXPECT_EQ(top->Caption().toStdString(), "A.vuv");
+  EXPECT_EQ(top->CaptionSize(), 12);
+  EXPECT_EQ(top->height(), 50);
+
+  // The eleventh file of a list of ten drops the oldest.
+  for (int i = 1; i <= 9; ++i)
+    menu.SetFileToMRUList(1, "/d/" + std::to_string(i) + ".vuv");
+  std::vector<std::string> expected;
+  for (int i = 9; i >= 1; --i)
+    expected.push_back("/d/" + std::to_string(i) + ".vuv");
+  expected.push_back("/d/A.vuv");  // b.vuv and then a.vuv, the oldest, went
+  EXPECT_EQ(menu.MRUFiles(), expected);
+}
+
+TEST_F(FileMenuTest, TheListIsReadAtStartAndWrittenAtExit) {
+  std::string ini = "[RecentFiles]\r\nListSize=50\r\n";
+  for (int i = 1; i <= 25; ++i) {
+    const std::string file = Design(std::to_string(i) + ".Vuv");
+    test::WriteFileBytes(file, "x");
+    ini += "File" + std::to_string(i) + "=" + file + "\r\n";
+  }
+  ini += "File3=" + Design("gone.Vuv") + "\r\n";  // a later key of the same name is not read
+  test::WriteFileBytes(IniPath(), ini);
+  fs::remove(Design("4.Vuv"));  // a file that is gone is not shown
+  Start();
+  EXPECT_EQ(Menu().ListSize(), 20);
+  std::vector<std::string> expected;  // File1 to File20 but the file that is gone
+  for (int i = 1; i <= 20; ++i)
+    if (i != 4) expected.push_back(Design(std::to_string(i) + ".Vuv"));
+  EXPECT_EQ(Menu().MRUFiles(), expected);
+
+  ASSERT_TRUE(CloseForm());
+  const TIniFile written = Ini();
+  EXPECT_EQ(written.ReadInteger("RecentFiles", "ListSize", 0), 20);
+  EXPECT_EQ(written.ReadString("RecentFiles", "File4", ""), Design("5.Vuv"));
+  EXPECT_EQ(written.ReadString("RecentFiles", "File19", ""), Design("20.Vuv"));
+  // Keys beyond the list keep what they held.
+  EXPECT_EQ(written.ReadString("RecentFiles", "File20", ""), Design("20.Vuv"));
+  EXPECT_EQ(written.ReadString("RecentFiles", "File25", ""), Design("25.Vuv"));
+}
+
+TEST_F(FileMenuTest, AListOfNoEntriesReadsNothingAndWritesOnlyItsLength) {
+  const std::string file = Design("1.Vuv");
+  test::WriteFileBytes(file, "x");
+  test::WriteFileBytes(IniPath(), "[RecentFiles]\r\nListSize=0\r\nFile1=" + file + "\r\n");
+  Start();
+  EXPECT_TRUE(Menu().MRUFiles().empty());
+  Menu().SetFileToMRUList(1, file);
+  EXPECT_TRUE(Menu().MRUFiles().empty());
+  ASSERT_TRUE(CloseForm());
+  EXPECT_EQ(Ini().ReadInteger("RecentFiles", "ListSize", -1), 0);
+  EXPECT_EQ(Ini().ReadString("RecentFiles", "File1", ""), file);
+}
+
+// The test runs in a folder of its own, so that names without a folder mean files there.
+class ScopedCurrentFolder {
+ public:
+  explicit ScopedCurrentFolder(const fs::path& folder) : FOld(fs::current_path()) {
+    fs::current_path(folder);
+  }
+  ~ScopedCurrentFolder() { fs::current_path(FOld); }
+
+ private:
+  fs::path FOld;
+};
+
+TEST_F(FileMenuTest, AnEntryOnTheDrivesOfRemovableMediaIsNotShown) {
+  ScopedCurrentFolder here(Root.Path() / "designs");
+  for (const char* name : {"A.Vuv", "b.Vuv", "c.Vuv"})
+    test::WriteFileBytes(Design(name), "x");
+  test::WriteFileBytes(IniPath(),
+                       "[RecentFiles]\r\nFile1=A.Vuv\r\nFile2=b.Vuv\r\nFile3=c.Vuv\r\nFile4=\r\n");
+  Start();
+  EXPECT_EQ(Menu().MRUFiles(), std::vector<std::string>{"c.Vuv"});
+}
+
+// ---- The command line -------------------------------------------------------------------------
+
+TEST_F(FileMenuTest, TheFileNamedOnTheCommandLineOpensAtStart) {
+  Start();
+  const std::string other = OtherDesign();
+  Form.reset();
+  SetCommandLine(std::vector<std::string>{other});
+  Start();
+  EXPECT_EQ(DesignModel.CurrentFileName, other);
+  EXPECT_EQ(DesignModel.FillType, FillConcrete);
+  EXPECT_FALSE(DesignModel.ModelChanged);
+  EXPECT_EQ(Menu().MRUFiles(), std::vector<std::string>{other});
+  EXPECT_EQ(Ui().FileNameFld->text().toStdString(), other);
+  EXPECT_EQ(Ui().PileTypeBtn->text().toStdString(), UIText(74));
+  EXPECT_EQ(Ui().ToolBarPager->currentIndex(), Form->FPilePageId);
+}
+
+TEST_F(FileMenuTest, ARelativeNameOnTheCommandLineIsKeptWithItsFolder) {
+  Start();
+  const std::string other = OtherDesign();
+  Form.reset();
+  ScopedCurrentFolder here(Root.Path());
+  SetCommandLine(std::vector<std::string>{"designs/../designs/other.Vuv"});
+  Start();
+  EXPECT_EQ(DesignModel.CurrentFileName, other);
+  EXPECT_EQ(Menu().MRUFiles(), std::vector<std::string>{other});
+}
+
+TEST_F(FileMenuTest, WithoutAFileOnTheCommandLineNothingIsOpened) {
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{}, std::vector<std::string>{"-loglevel:Info"},
+        std::vector<std::string>{""}}) {
+    SetCommandLine(words);
+    Start();
+    EXPECT_EQ(DesignModel.CurrentFileName, "-");
+    EXPECT_EQ(Messages.Count(), 0U);
+    EXPECT_EQ(Form->TMSFrame1->CheckStartUpParams(), -1);
+    Form.reset();
+  }
+  // A file that is not there: its message, and a new design.
+  SetCommandLine(std::vector<std::string>{Design("missing.Vuv")});
+  Start();
+  EXPECT_EQ(Messages.Last().Text, FormatMessageText(UIText(6), {Design("missing.Vuv")}));
+  EXPECT_EQ(DesignModel.CurrentFileName, "-");
+  EXPECT_TRUE(Menu().MRUFiles().empty());
+}
+
+// ---- From the pile page into a file and back ----------------------------------------------------
+
+// Everything the window shows of a design: the text of every label, box and field of the pile
+// page and of the main window's caption panel, by name.
+std::map<std::string, std::string> ShownDesign(const TMainForm& form) {
+  std::map<std::string, std::string> shown;
+  const auto take = [&shown](const QWidget* parent) {
+    for (const QLabel* label : parent->findChildren<QLabel*>())
+      if (!label->objectName().isEmpty())
+        shown[label->objectName().toStdString()] = label->text().toStdString();
+    for (const QComboBox* box : parent->findChildren<QComboBox*>())
+      shown[box->objectName().toStdString()] = box->currentText().toStdString();
+    for (const QLineEdit* field : parent->findChildren<QLineEdit*>())
+      if (!field->objectName().isEmpty())
+        shown[field->objectName().toStdString()] = field->text().toStdString();
+  };
+  take(form.PileFrame);
+  take(form.ui->BottomCapPanel);
+  return shown;
+}
+
+TEST_F(FileMenuTest, ADesignMadeOnThePilePageComesBackFromTheCommandLine) {
+  Start();
+  Ui::TVivuzFrame& pile = *Form->PileFrame->ui;
+  Ui().CompPileWithConcrete->trigger();
+  Choose(pile.StandPileLev1CboBox, "VYs800/12.5");
+  // The CO2 figures of the new pile, with the width of its wall.
+  OneBased<double, 0, 2> co2;
+  CalcLevelCO2(1, co2);
+  EXPECT_EQ(pile.Fossil1UpperLbl->text().toStdString(), FloatToFixedText(0, co2[0]));
+  Choose(pile.StandStrengthLev1CboBox, "S440J2H");
+  Choose(pile.ConcStrengthCbBox, pile.ConcStrengthCbBox->count() - 1);
+  TypeAndLeave(pile.CorOutAirFld1, "3.0");
+  TypeAndLeave(pile.DedLoadFactorFld, "0.70");
+  TypeAndLeave(Ui().ProjectFld, "Harbour wall");
+  ASSERT_TRUE(DesignModel.ModelChanged);
+  ASSERT_EQ(DesignModel.PileRecs[1].PileName, "VYs800/12.5");
+  const TDesignInputs made = CaptureDesignInputs();
+  ASSERT_NE(made.BarSteelObj, nullptr);
+  const std::string barSteel = made.BarSteelObj->Lujuus().TerLujTxt;
+  const std::map<std::string, std::string> shown = ShownDesign(*Form);
+  ASSERT_EQ(shown.at("MRdLvl1Air"), Ui().MRdLvl1Air->text().toStdString());
+
+  const std::string file = Design("harbour wall.Vuv");
+  FileDialogs.Choose(file);
+  Ui().SaveAction->trigger();
+  ASSERT_TRUE(fs::exists(file));
+  ASSERT_FALSE(DesignModel.ModelChanged);
+  ASSERT_TRUE(CloseForm());
+  Form.reset();
+  ClearDesignModel();
+
+  SetCommandLine(std::vector<std::string>{file});
+  Start();
+  EXPECT_EQ(DesignModel.CurrentFileName, file);
+  EXPECT_FALSE(DesignModel.ModelChanged);
+  EXPECT_EQ(Menu().MRUFiles().front(), file);
+  TDesignInputs opened = CaptureDesignInputs();
+  TDesignInputs expected = made;
+  // The file keeps the day of the design, not its time; the products are the same ones, found
+  // again in this run's lists.
+  EXPECT_NEAR(opened.TargetDate, expected.TargetDate, 1.0);
+  opened.TargetDate = expected.TargetDate = 0;
+  expected.FileNamed = true;
+  for (int level = 1; level <= 2; ++level) {
+    ASSERT_NE(opened.SelectedPile[level], nullptr);
+    EXPECT_EQ(opened.SelectedPile[level]->PileRec().PileName, expected.PileRecs[level].PileName);
+    opened.SelectedPile[level] = expected.SelectedPile[level] = nullptr;
+  }
+  ASSERT_NE(opened.BarSteelObj, nullptr);
+  EXPECT_EQ(opened.BarSteelObj->Lujuus().TerLujTxt, barSteel);
+  opened.BarSteelObj = expected.BarSteelObj = nullptr;
+  EXPECT_TRUE(opened == expected);
+  const std::map<std::string, std::string> again = ShownDesign(*Form);
+  for (const auto& [name, text] : shown)
+    EXPECT_EQ(again.at(name), text) << name;
+  EXPECT_EQ(Ui().FileNameFld->text().toStdString(), file);
+}
+
+// ---- A look at the frame ----------------------------------------------------------------------
+
+TEST_F(FileMenuTest, Screenshot) {
+  Start();
+  Form->resize(1184, 861);
+  for (const char* name : {"harbour wall.Vuv", "quay 7.Vuv", "pier south.Vuv"})
+    Menu().SetFileToMRUList(1, Design(name));
+  OpenFileMenu();
+  QApplication::processEvents();
+  ASSERT_TRUE(Form->grab().toImage().save(
+      QString::fromStdString((test::ArtifactsDir() / "FileMenuRecentFiles.png").string())));
+  Menu().InfoMenu->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(Form->grab().toImage().save(
+      QString::fromStdString((test::ArtifactsDir() / "FileMenuInformation.png").string())));
+  Menu().SettingsMenu->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(Form->grab().toImage().save(
+      QString::fromStdString((test::ArtifactsDir() / "FileMenuOptions.png").string())));
+}
+
+}  // namespace
+}  // namespace korvalinjari
