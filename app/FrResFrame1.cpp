@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <vector>
@@ -854,26 +855,38 @@ constexpr const char* kAxisLabels[3][4] = {
     {"VRd [kN/m]", "NRd [kN/m]", "MN.V.Rd [kNm/m]", "NM.V.Rd [kN/m]"},
     {"[\u2030]", "[N/mm2]", "[\u2030]", "[N/mm2]"}};
 
-void AxisLabel(int32_t mode, int axis, std::string& label) {
-  if (mode >= 0 && mode <= 2) label = kAxisLabels[mode][axis];
+// The caption names the unit of the numbers the axis shows: when the axis scales its numbers
+// by a power of ten (Divisor, 0.001 for values in the tens of thousands), kN becomes MN, and any
+// other factor is written after the unit, so that "+ 10" never reads as 10 kN/m.
+void AxisLabel(int32_t mode, int axis, double divisor, std::string& label) {
+  if (mode < 0 || mode > 2) return;
+  label = kAxisLabels[mode][axis];
+  if (std::fabs(divisor - 1) < 1e-9 || divisor <= 0) return;
+  const std::size_t unit = label.find("[k");
+  if (std::fabs(divisor - 0.001) < 1e-12 && unit != std::string::npos) {
+    label[unit + 1] = 'M';
+    return;
+  }
+  const int power = static_cast<int>(std::lround(-std::log10(divisor)));
+  label += power >= 0 ? " *10+" + std::to_string(power) : " *10-" + std::to_string(-power);
 }
 
 }  // namespace
 
-void TRes1Frame::CapasityBoxGetXLabel(QObject*, double, std::string& LblStr) {
-  AxisLabel(FGraphMode, 0, LblStr);
+void TRes1Frame::CapasityBoxGetXLabel(QObject*, double Divisor, std::string& LblStr) {
+  AxisLabel(FGraphMode, 0, Divisor, LblStr);
 }
 
-void TRes1Frame::CapasityBoxGetYLabel(QObject*, double, std::string& LblStr) {
-  AxisLabel(FGraphMode, 1, LblStr);
+void TRes1Frame::CapasityBoxGetYLabel(QObject*, double Divisor, std::string& LblStr) {
+  AxisLabel(FGraphMode, 1, Divisor, LblStr);
 }
 
-void TRes1Frame::WallBoxGetXLabel(QObject*, double, std::string& LblStr) {
-  AxisLabel(FGraphMode, 2, LblStr);
+void TRes1Frame::WallBoxGetXLabel(QObject*, double Divisor, std::string& LblStr) {
+  AxisLabel(FGraphMode, 2, Divisor, LblStr);
 }
 
-void TRes1Frame::WallBoxGetYLabel(QObject*, double, std::string& LblStr) {
-  AxisLabel(FGraphMode, 3, LblStr);
+void TRes1Frame::WallBoxGetYLabel(QObject*, double Divisor, std::string& LblStr) {
+  AxisLabel(FGraphMode, 3, Divisor, LblStr);
 }
 
 }  // namespace korvalinjari

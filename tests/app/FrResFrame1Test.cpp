@@ -183,6 +183,14 @@ TEST_F(Res1FrameTest, GraphModesCaptionsExtentsAndAxisLabels) {
   EXPECT_EQ(Text(u.SectionCapLbl), "Axial force and bending moment");
   EXPECT_EQ(Text(u.WallGrphLbl), "Bending moment and shear force");
   EXPECT_EQ(labels(), "MRd [kNm/m]; NRd [kN/m]; VRd [kN/m]; MRd [kNm/m]");
+  // An axis whose numbers are scaled by a power of ten says so in its caption.
+  {
+    std::string y1, y2, x2;
+    frame.CapasityBoxGetYLabel(nullptr, 0.001, y1);
+    frame.WallBoxGetYLabel(nullptr, 0.001, y2);
+    frame.WallBoxGetXLabel(nullptr, 1e-6, x2);
+    EXPECT_EQ(y1 + "; " + y2 + "; " + x2, "NRd [MN/m]; MRd [MNm/m]; VRd [kN/m] *10+6");
+  }
   GetNMCurveLimits(1, xMin, xMax, yMin, yMax);
   EXPECT_DOUBLE_EQ(cap.Xmax(), 1.05 * xMax);
   EXPECT_DOUBLE_EQ(cap.Xmin(), 1.05 * xMin);
