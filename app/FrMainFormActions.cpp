@@ -248,6 +248,9 @@ void TMainForm::UpdateDesignModeVisibility() {
   const bool show = plain && !ui->BucklingInfoLbl->isVisibleTo(ui->PileTypeToolBar);
   ui->PlastCalcRdBtn->setVisible(show);
   ui->ElastCalcRdBtn->setVisible(show);
+  // The group's width follows the fill type's caption and the controls shown, so that the
+  // page lays its groups out anew and cuts none of them.
+  ui->PileTypeToolBar->updateGeometry();
 }
 
 void TMainForm::PlastCalcRdBtnClick(QObject* Sender) {
@@ -271,8 +274,8 @@ void TMainForm::BuckingInfoIconClick(QObject* Sender) {
     ui->ElastCalcRdBtn->setVisible(false);
     ui->PileTypeBtn->setVisible(false);
   } else {
-    UpdateDesignModeVisibility();
     ui->PileTypeBtn->setVisible(true);
+    UpdateDesignModeVisibility();
   }
 }
 

@@ -139,8 +139,7 @@ TEST_F(PileFrameTest, TheStartShowsTheFirstPileAndItsResistances) {
   // The main window's caption shows the same resistance with its decimal.
   EXPECT_EQ(Ui().MRdLvl1Air->text().toStdString(), FloatToFixedText(1, mrd[1][1]));
   EXPECT_EQ(Shown(U().BFordwardFld), FloatToFixedText(3, m.SystemWidthAlongWall[1]));
-  EXPECT_EQ(Shown(U().ABrutPileFld),
-            Whole(m.NominalArea[1]) + " / " + Whole(m.NominalArea[2]));
+  EXPECT_EQ(Shown(U().ABrutPileFld), Whole(m.NominalArea[1]) + " / " + Whole(m.NominalArea[2]));
   EXPECT_EQ(Shown(U().AlfaCFld), "- ");
   EXPECT_TRUE(U().CompInfoLbl->isHidden());
   EXPECT_FALSE(Shown(U().Fossil3UpperLbl).empty());
@@ -258,14 +257,18 @@ class PileFrameChangeTest : public PileFrameTest {
 TEST_F(PileFrameChangeTest, EachInputIsCheckedStoredAndRecalculated) {
   const TDesignModel& m = DesignModel;
   const TInputChange changes[] = {
-      {"upper pile", nullptr, [](PileFrameTest& t) { Choose(t.U().StandPileLev1CboBox, "VYs600/12.5"); },
+      {"upper pile", nullptr,
+       [](PileFrameTest& t) { Choose(t.U().StandPileLev1CboBox, "VYs600/12.5"); },
        [&m] { return m.PileRecs[1].PileName == "VYs600/12.5" && m.PileRecs[2].Diameter == 610; }, 0,
        true},
-      {"lower pile", nullptr, [](PileFrameTest& t) { Choose(t.U().StandPileLev2CboBox, "VYs400/16"); },
+      {"lower pile", nullptr,
+       [](PileFrameTest& t) { Choose(t.U().StandPileLev2CboBox, "VYs400/16"); },
        [&m] { return m.PileRecs[2].PileName == "VYs400/16"; }, 0, true},
-      {"upper steel", nullptr, [](PileFrameTest& t) { Choose(t.U().StandStrengthLev1CboBox, "S440J2H"); },
+      {"upper steel", nullptr,
+       [](PileFrameTest& t) { Choose(t.U().StandStrengthLev1CboBox, "S440J2H"); },
        [&m] { return m.SteelRecs[1].TerLujTxt == "S440J2H"; }, 0, true},
-      {"outside corrosion", nullptr, [](PileFrameTest& t) { TypeAndLeave(t.U().CorOutAirFld1, "3.0"); },
+      {"outside corrosion", nullptr,
+       [](PileFrameTest& t) { TypeAndLeave(t.U().CorOutAirFld1, "3.0"); },
        [&m] { return m.CorrosionAllowances.Air[1] == 3.0; }, 0, true},
       {"corrosion that leaves too thin a wall", nullptr,
        [](PileFrameTest& t) { TypeAndLeave(t.U().CorOutAirFld1, "7.0"); },
@@ -273,45 +276,52 @@ TEST_F(PileFrameChangeTest, EachInputIsCheckedStoredAndRecalculated) {
       {"concrete fill", nullptr, [](PileFrameTest& t) { t.M().CompPileWithConcrete->trigger(); },
        [&m] { return m.FillType == 2; }, 0, true},
       {"concrete grade", [](PileFrameTest& t) { t.M().CompPileWithConcrete->trigger(); },
-       [](PileFrameTest& t) { Choose(t.U().ConcStrengthCbBox, t.U().ConcStrengthCbBox->count() - 1); },
+       [](PileFrameTest& t) {
+         Choose(t.U().ConcStrengthCbBox, t.U().ConcStrengthCbBox->count() - 1);
+       },
        [&m] { return m.ConcreteRec.BetLujTxt != "C35/45"; }, 0, true},
       {"creep factor", [](PileFrameTest& t) { t.M().CompPileWithConcrete->trigger(); },
        [](PileFrameTest& t) { TypeAndLeave(t.U().CreepFld, "2.0"); },
        [&m] { return m.CreepFactor == 2.0; }, 0, true},
-      {"permanent-load share", nullptr, [](PileFrameTest& t) { TypeAndLeave(t.U().DedLoadFactorFld, "0.70"); },
+      {"permanent-load share", nullptr,
+       [](PileFrameTest& t) { TypeAndLeave(t.U().DedLoadFactorFld, "0.70"); },
        [&m] { return m.DeadFactor == 0.7; }, 0, true},
       {"bars", [](PileFrameTest& t) { t.M().CompPileWithBars->trigger(); },
        [](PileFrameTest& t) { Choose(t.U().BarNumberCboBox, 2); },
-       [&m] {
-         return m.BarCount == 5 && BarList[1].size() == 5 && m.TotalBarArea > 0;
-       },
-       0, true},
-      {"bars that do not fit", [](PileFrameTest& t) {
+       [&m] { return m.BarCount == 5 && BarList[1].size() == 5 && m.TotalBarArea > 0; }, 0, true},
+      {"bars that do not fit",
+       [](PileFrameTest& t) {
          t.M().CompPileWithBars->trigger();
          Choose(t.U().BarDiameterCboBox, t.U().BarDiameterCboBox->count() - 1);
        },
        [](PileFrameTest& t) { Choose(t.U().BarNumberCboBox, 27); },
        [&m] { return m.BarCount == 0 && BarList[1].empty(); }, 25, false},
-      {"concrete cover below the minimum", [](PileFrameTest& t) { t.M().CompPileWithBars->trigger(); },
+      {"concrete cover below the minimum",
+       [](PileFrameTest& t) { t.M().CompPileWithBars->trigger(); },
        [](PileFrameTest& t) { TypeAndLeave(t.U().ConcreteCoverFld, "20"); },
        [&m] { return m.ConcreteCover == 20; }, 21, true},
       {"inner tube too large", [](PileFrameTest& t) { t.M().CompPileWithTube->trigger(); },
        [](PileFrameTest& t) { Choose(t.U().TubeComboBox, "VYs400/10"); },
        [&m] { return m.TubeRec.FileId == -1; }, 24, true},
-      {"inner tube", [](PileFrameTest& t) {
+      {"inner tube",
+       [](PileFrameTest& t) {
          t.M().CompPileWithTube->trigger();
          Choose(t.U().StandPileLev1CboBox, "VYs800/12.5");
        },
        [](PileFrameTest& t) { Choose(t.U().TubeComboBox, "VYs400/10"); },
-       [&m] { return m.TubeRec.PileName == "VYs400/10" && m.SteelRecs[6].TerLujTxt == "S355J2H"; }, 0,
-       true},
+       [&m] { return m.TubeRec.PileName == "VYs400/10" && m.SteelRecs[6].TerLujTxt == "S355J2H"; },
+       0, true},
       {"sheet angle of a zig-zag wall", [](PileFrameTest& t) { t.M().ZigZagWallAction->trigger(); },
        [](PileFrameTest& t) { TypeAndLeave(t.U().StandSheetAngleFld, "30"); },
        [&m] { return m.SheetAngle[1] == 30; }, 0, true},
-      {"sheet-pile maker", nullptr, [](PileFrameTest& t) { Choose(t.U().StandFactorCboBox, "ArcelorMittal"); },
-       [&m] { return m.SheetPileMakers[1].Id == 1 && m.SheetPileMakers[1].Name == "ArcelorMittal"; }, 0,
-       true},
-      {"comparison tube", nullptr, [](PileFrameTest& t) { TypeAndLeave(t.U().UserPileSizeFld, "800"); },
+      {"sheet-pile maker", nullptr,
+       [](PileFrameTest& t) { Choose(t.U().StandFactorCboBox, "ArcelorMittal"); },
+       [&m] {
+         return m.SheetPileMakers[1].Id == 1 && m.SheetPileMakers[1].Name == "ArcelorMittal";
+       },
+       0, true},
+      {"comparison tube", nullptr,
+       [](PileFrameTest& t) { TypeAndLeave(t.U().UserPileSizeFld, "800"); },
        [&m] { return m.PileRecs[3].Diameter == 800; }, 0, false},
   };
   for (const TInputChange& c : changes)
@@ -859,6 +869,10 @@ TEST_F(PileFrameTest, ScreenshotsOfAFilledPileWithBarsAndAZigZagWall) {
   ASSERT_EQ(m.BarCount, 12);
   ASSERT_EQ(BarList[1].size(), 12u);
   Screenshot("PilePageFilledWithBars.png");
+  // The ribbon's group grows with the long caption of the fill type: nothing of it is cut.
+  for (QWidget* w :
+       {static_cast<QWidget*>(Ui().PileTypeBtn), static_cast<QWidget*>(Ui().BucklingChkBox)})
+    EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
   // The section picture of a larger window, where the bars are seen one by one.
   Form->resize(1800, 1100);
   QApplication::processEvents();
