@@ -772,6 +772,15 @@ TEST_F(MigrationTest, RegistryKeepsTheFirst255CharactersOfTheProgramFolder) {
   EXPECT_EQ(NewIni(), "[Application]\nAppDir=" + Install + "/\n");
 }
 
+TEST_F(MigrationTest, UnreadableOldFileLeavesOnlyTheProgramFolder) {
+  WriteFileBytes(OldDir + "/korvalinjari.INI", R(kOldIni));
+  test::OpenTreeToOthers(Root.Path());
+  ::chmod((OldDir + "/korvalinjari.INI").c_str(), 0);
+  ::chmod(NewDir.c_str(), 0777);
+  test::RunAsOrdinaryUser([&] { EXPECT_EQ(Migrate("English", "/new/w"), 0); });
+  EXPECT_EQ(NewIni(), R("[Application]\nAppDir=@ROOT@install/\n"));
+}
+
 TEST_F(MigrationTest, NewIniFileThatCannotBeWrittenIsReported) {
   WriteFileBytes(OldDir + "/korvalinjari.INI", R(kOldIni));
   WriteFileBytes(NewDir + "/korvalinjari.INI", "[Application]\nAppDir=/kept/\n");
