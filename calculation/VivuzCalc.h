@@ -290,7 +290,8 @@ int32_t TubeWallPileCount(double WallLength, double Diameter, double Width);
 // system width (no pile, no HZ-M/AZ system under the key, a comparison structure not computed)
 // keeps them all 0 and QuantitiesComputed[Calc] false. A divisor of 0 later on (the covered
 // wall length, the sum of the pile lengths, the total mass of calculation 2) leaves only the
-// values divided by it at 0. Never an infinity or no number.
+// values divided by it at 0. Never an infinity or no number. A count beyond 32 bits raises
+// ERangeError with the calculation's results cleared.
 void CalcWallQuantities(int32_t Calc);
 
 // What a quantity is divided by, and so whether it applies.

@@ -229,10 +229,16 @@ void CalcWallQuantities(int32_t Calc) {
   const double width = hzAz ? THzAzWall::GetWidthOfSingleSystem() : m.SystemWidthAlongWall[c];
   if (!(width > 0) || !std::isfinite(width)) return;
 
-  if (hzAz)
-    CalcHzAzWallQuantities(m, width);
-  else
-    CalcTubeWallQuantities(m, c);
+  try {
+    if (hzAz)
+      CalcHzAzWallQuantities(m, width);
+    else
+      CalcTubeWallQuantities(m, c);
+  } catch (...) {
+    // A count beyond the integers leaves no half-computed values behind.
+    ClearWallQuantities(m, c);
+    throw;
+  }
   m.QuantitiesComputed[c] = true;
 
   // Per metre and per square metre of wall.

@@ -382,10 +382,22 @@ TEST_F(QuantitiesTest, AZeroDivisorLeavesOnlyTheValuesItDivides) {
   EXPECT_FALSE(WallQuantityApplies(1, TQuantityDivisor::TotalMass));  // calculation 2's only
 }
 
-TEST_F(QuantitiesTest, ACalculationOtherThanOneOrTwoIsARangeError) {
+TEST_F(QuantitiesTest, ACalculationOtherThanOneOrTwoOrACountBeyondTheIntegersIsARangeError) {
   EXPECT_THROW(CalcWallQuantities(0), ERangeError);
   EXPECT_THROW(CalcWallQuantities(3), ERangeError);
   EXPECT_THROW(WallQuantityApplies(3, TQuantityDivisor::None), ERangeError);
+  TDesignModel& m = DesignModel;
+  TubeWall();
+  CalcWallQuantities(1);
+  ASSERT_GT(m.TotalMass[1], 0);
+  m.SystemWidthAlongWall[1] = 1e-6;  // 99.2 / 10^-6: still a count
+  CalcWallQuantities(1);
+  EXPECT_EQ(m.PileCount[1], 99200001);
+  m.SystemWidthAlongWall[1] = 1e-9;
+  EXPECT_THROW(CalcWallQuantities(1), ERangeError);
+  EXPECT_FALSE(m.QuantitiesComputed[1]);
+  EXPECT_EQ(m.PileCount[1], 0);
+  EXPECT_EQ(m.TotalMass[1], 0);
 }
 
 }  // namespace
