@@ -216,6 +216,12 @@ TEST_F(QuantitiesTest, AnHzAzComparisonWallWorkedByHandFromTheCatalogue) {
   EXPECT_NEAR(m.TotalCost[2], 241716.5, 1e-8);
   EXPECT_NEAR(m.CostPerKg, 1.1414, 5e-5);
   EXPECT_TRUE(WallQuantityApplies(2, TQuantityDivisor::TotalMass));
+  // A coated length beyond the 10 m sheet piles coats the sheet piles only (the rule of the
+  // tube wall), both faces: 1.85 x 10 m x 98.
+  m.WallMassInputs.SheetCoatLength = 12;
+  m.WallMassInputs.SheetCoatMode = CoatModeBothSides;
+  CalcWallQuantities(2);
+  EXPECT_NEAR(m.SheetCoatArea[2], 1813, 1e-9);
 }
 
 // HZ 1080M B as pairs of king piles alone (C23): 0.95 m a system, 659.8 kg/m, coating
