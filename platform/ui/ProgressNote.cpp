@@ -23,7 +23,7 @@ TProgressNote::TProgressNote(QWidget* owner, const std::string& text) : FText(te
     return;
   }
   auto* note = new QDialog(owner != nullptr ? owner->window() : nullptr);
-  FWindow.reset(note);
+  FWindow = note;
   note->setObjectName(QStringLiteral("ProgressNote"));
   note->setWindowTitle(QApplication::applicationDisplayName());
   auto* layout = new QHBoxLayout(note);
@@ -46,7 +46,10 @@ TProgressNote::~TProgressNote() {
     if (const auto& handler = Handler()) handler(FText, false);
     return;
   }
-  if (FWindow) FWindow->close();
+  if (FWindow) {
+    FWindow->close();
+    delete FWindow;
+  }
 }
 
 TProgressNoteHandler SetProgressNoteHandler(TProgressNoteHandler handler) {

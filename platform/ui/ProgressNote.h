@@ -5,7 +5,7 @@
 #pragma once
 
 #include <functional>
-#include <memory>
+#include <QPointer>
 #include <string>
 
 class QWidget;
@@ -20,7 +20,7 @@ class TProgressNote {
   TProgressNote& operator=(const TProgressNote&) = delete;
 
  private:
-  std::unique_ptr<QWidget> FWindow;
+  QPointer<QWidget> FWindow;
   std::string FText;
   bool FHandled = false;
 };

@@ -11,6 +11,7 @@
 #include "DateTime.h"
 #include "FrMainFrame.h"
 #include "FrRegistTavoRules.h"
+#include "FrRegistTavoTexts.h"
 #include "IniFile.h"
 #include "KaytMuut.h"
 #include "KnownFolders.h"
@@ -109,6 +110,16 @@ class UpdateCheckTest : public ::testing::Test {
   TUpdateCheckSettings FPreviousSettings;
   bool FSettingsSaved = false;
 };
+
+TEST_F(UpdateCheckTest, TheUpdateTextsComeFromTheListElseTheBuiltInQuestionAndMessages) {
+  EXPECT_EQ(GetUpdateText(UpdateTextBase, 20, UIStrings.get()), "täältä");
+  EXPECT_EQ(GetUpdateText(-1, 30, UIStrings.get()),
+            "Päivitys saatavilla. Haluatko siirtyä lataussivustolle?");
+  EXPECT_EQ(GetUpdateText(UpdateTextBase, 36, nullptr), "Ohjelmasi on ajan tasalla!");
+  EXPECT_EQ(GetUpdateText(-1, 21, nullptr), "");  // only entries 30 to 42 are built in here
+  EXPECT_EQ(GetUpdateText(-1, 43, nullptr), "");
+  EXPECT_EQ(GetUpdateText(static_cast<int32_t>(UIStrings->size()), 1, UIStrings.get()), "");
+}
 
 // ---- When a check is due ----------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <filesystem>
 
+#include "AppHelp.h"
 #include "AppHints.h"
 #include "ColorList.h"
 #include "IniFile.h"
@@ -208,6 +209,13 @@ TEST_F(SettingsDialogTest, ShowingPicksThePagesTheUpdatePeriodAndTheLanguageButt
     EXPECT_TRUE(Pages().isTabVisible(page)) << page;
   EXPECT_FALSE(U().FontSizeGrpBox->isVisible());
   EXPECT_TRUE(U().HelpBtn->isEnabled());
+  int topic = 0;
+  const THelpContextHandler previousHelp =
+      SetHelpContextHandler([&topic](int context) { topic = context; });
+  U().HelpBtn->click();
+  SetHelpContextHandler(previousHelp);
+  EXPECT_EQ(topic, 171);
+  EXPECT_TRUE(Dialog->isVisible());
   // The language buttons: enabled by the installed files, the languages in force checked.
   EXPECT_TRUE(WinButton("Eng")->isEnabled());
   EXPECT_FALSE(WinButton("Swe")->isEnabled());
