@@ -51,12 +51,17 @@ TEST_F(MainFormLoadsTest, LoadsOutsideTheirLimitsAreMarked) {
   TDesignModel& m = DesignModel;
   // The fields take whole numbers: resistances of whole kN/m and kNm/m, so that a load can
   // equal them.
+  // The moment resistances are those of the curves at the smallest axial force the field
+  // takes, 1 kN/m, rounded inward below the curves' 0.1 kNm/m.
   double& NRd1 = m.CurveMaxAxialForce[1][1][1][1];
   double& MRd1 = m.MomentAtZeroAxial[1][1][1][1];
   double& MRd1Soil = m.MomentAtZeroAxial[1][1][1][2];
+  double M = 0, My = 0;
+  ASSERT_GE(InterpolateCapacityCurve(1, 1, 1, 1, 1.0, M, My), 0);
+  MRd1 = std::floor(M - 0.1);
+  ASSERT_GE(InterpolateCapacityCurve(1, 1, 1, 2, 1.0, M, My), 0);
+  MRd1Soil = std::ceil(M + 0.1);
   NRd1 = std::floor(NRd1);
-  MRd1 = std::floor(MRd1);
-  MRd1Soil = std::ceil(MRd1Soil);
   ASSERT_EQ(WallNRd(1, 1), NRd1);
   ASSERT_EQ(WallMRd(1, 2), MRd1Soil);
   const double VRd1 = GetLevelShearCapacity(1, FillNone), MRd2 = WallMRd(1, 3);
@@ -68,9 +73,12 @@ TEST_F(MainFormLoadsTest, LoadsOutsideTheirLimitsAreMarked) {
       {"within", 10, 100, 100, 100, "000|000"},
       // An axial force equal to the resistance is outside, a moment equal to one is within.
       {"N = NRd", 10, NRd1, 100, 100, "010|000"},
-      {"M = MRd", 10, 100, MRd1, 100, "000|000"},
-      {"M = soil MRd", 10, 100, MRd1Soil, 100, "000|000"},
-      {"M below soil MRd", 10, 100, MRd1Soil - 1, 100, "001|000"},
+      {"M = MRd", 10, 1, MRd1, 100, "000|000"},
+      {"M = soil MRd", 10, 1, MRd1Soil, 100, "000|000"},
+      {"M below soil MRd", 10, 1, MRd1Soil - 1, 100, "001|000"},
+      // Within the resistances at N = 0, beyond the curve at the axial force of the load.
+      {"M beyond the curve at NEd", 10, std::round(0.5 * NRd1), MRd1, 100, "001|000"},
+      {"M beyond the soil curve at NEd", 10, std::round(0.5 * NRd1), MRd1Soil, 100, "001|000"},
       {"V beyond VRd", std::ceil(VRd1) + 1, 100, 100, 100, "100|000"},
       // The shear force reduces the curves: an axial force the section carries is too large.
       {"N on the reduced curve", std::round(0.9 * VRd1), std::round(0.9 * NRd1), 100, 100,
