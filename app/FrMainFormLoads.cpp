@@ -44,9 +44,12 @@ void ColorLoadField(TPictureField* field, bool within) {
   field->setPalette(palette);
 }
 
-// The field's number; a field whose contents it refuses leaves the value as it is.
-double FieldValue(const TPictureField* field, double value) {
-  return field->IsValid() ? field->AsFloat() : value;
+// The field's number; a field whose contents it refuses leaves the value as it is and shows it
+// again.
+double FieldValue(TPictureField* field, double value) {
+  if (field->IsValid()) return field->AsFloat();
+  field->SetAsFloat(value);
+  return value;
 }
 
 }  // namespace

@@ -89,6 +89,10 @@ TRes2Frame::TRes2Frame(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     field->SetPictureMask("###.#####");
     field->SetRangeLo("-9999");
     field->SetRangeHi("9999");
+    connect(field, &TPictureField::AfterExit, this, [this, field] {
+      // The field has told the user what it refuses; it shows the strain it holds again.
+      if (!field->IsValid()) field->SetAsFloat(field == ui->EpsTopFld ? EpsTop : EpsBot);
+    });
   }
   SetTag(ui->RzTBSpinBtn, 0);
   SetTag(ui->RzTSpinBtn, 1);
@@ -300,8 +304,15 @@ void TRes2Frame::UpdateCustomCapPointVisibility() {
 // ---- The custom strain point --------------------------------------------------------------------
 
 void TRes2Frame::ReadStrainFields() {
-  if (ui->EpsTopFld->IsValid()) EpsTop = ui->EpsTopFld->AsFloat();
-  if (ui->EpsBotFld->IsValid()) EpsBot = ui->EpsBotFld->AsFloat();
+  // A field whose contents it refuses keeps its strain and shows it again.
+  if (ui->EpsTopFld->IsValid())
+    EpsTop = ui->EpsTopFld->AsFloat();
+  else
+    ui->EpsTopFld->SetAsFloat(EpsTop);
+  if (ui->EpsBotFld->IsValid())
+    EpsBot = ui->EpsBotFld->AsFloat();
+  else
+    ui->EpsBotFld->SetAsFloat(EpsBot);
 }
 
 void TRes2Frame::ShowStrainFields() {

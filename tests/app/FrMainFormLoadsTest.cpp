@@ -7,9 +7,12 @@
 #include <cmath>
 #include <limits>
 
+#include "ErrorUniUi.h"
+#include "FrResFrame2.h"
 #include "PictureField.h"
 #include "ResultPagesFixture.h"
 #include "VivuzDraw.h"
+#include "ui_FrResFrame2.h"
 
 namespace korvalinjari {
 namespace {
@@ -100,6 +103,58 @@ TEST_F(MainFormLoadsTest, LoadsOutsideTheirLimitsAreMarked) {
   EXPECT_TRUE(m.ModelChanged);
   EXPECT_EQ(Res1().GraphMode(), 1);
   EXPECT_EQ(m.DesignPointsAtAxialForce[1][1].Yk, 100);
+}
+
+// A refused entry is reported and shows the value the program goes on with, on the results
+// page, the section page and the code page alike.
+TEST_F(MainFormLoadsTest, ARefusedEntryShowsTheModelsValueAgain) {
+  // The entry fields report refused contents as the program has them report.
+  const auto saved = SetEntryFieldErrorHandler(
+      [](TPictureField* field, int code, const std::string& text) {
+        ShowEntryFieldError(field, code, text, UIStrings.get(), field->window(), 0);
+      });
+  Compute("Type1Empty", [](TDesignModel& m) {
+    m.LevelLoads[1] = {10, 500, 120, true, true};
+    m.LevelLoads[2] = {20, 300, -80, true, true};
+  });
+  OpenInteraction();
+  TDesignModel& m = DesignModel;
+  TRes2Frame& res2 = Res2();
+  res2.EpsTop = -2.5;
+  res2.EpsBot = 1.25;
+  struct TCase {
+    const char* Name;
+    TPictureField* Field;
+    const char* Typed;
+    std::function<double()> Value;
+    const char* Shown;
+  } cases[] = {
+      {"axial force not a number", Ui().NedLevel1Fld, "abc", [&] { return m.LevelLoads[1].N; },
+       "500"},
+      {"moment below its range", Ui().MedLevel1Fld, "-30000", [&] { return m.LevelLoads[1].M; },
+       "120"},
+      {"shear force not a number", Ui().VedLevel2Fld, "x", [&] { return m.LevelLoads[2].V; },
+       "20"},
+      {"strain not a number", R2().EpsTopFld, "x", [&] { return res2.EpsTop; }, "-2.50000"},
+      {"strain beyond its range", R2().EpsBotFld, "99999", [&] { return res2.EpsBot; },
+       "1.25000"},
+      {"partial factor not a number", Ui().PileSafety0Fld, "x",
+       [&] { return m.PartialFactorSet.GammaM0; }, "1.00"},
+      {"partial factor beyond its range", Ui().BetSafetyFld, "11",
+       [&] { return m.PartialFactorSet.GammaC; }, "1.50"},
+  };
+  for (const TCase& c : cases) {
+    const double before = c.Value();
+    const size_t messages = Messages.Count();
+    TypeAndLeave(c.Field, QString::fromUtf8(c.Typed));
+    EXPECT_EQ(Messages.Count(), messages + 1) << c.Name;
+    EXPECT_EQ(Messages.Last().DlgType, mtError) << c.Name;
+    EXPECT_EQ(c.Field->text().toStdString(), c.Shown) << c.Name;
+    EXPECT_EQ(c.Value(), before) << c.Name;
+  }
+  // The loads checked are those shown.
+  EXPECT_EQ(m.DesignPointsAtAxialForce[1][1].Yk, 500);
+  SetEntryFieldErrorHandler(saved);
 }
 
 // An undefined shear resistance carries nothing.
