@@ -175,8 +175,11 @@ void TMainForm::ReadProjectFields() {
 }
 
 void TMainForm::ProjectFldAfterExit(QObject* Sender) {
-  (void)Sender;
+  // A changed text or date is a change of the design, which is saved with it.
+  const auto texts = DesignModel.TargetTexts;
+  const TDateTime date = DesignModel.TargetDate;
   ReadProjectFields();
+  if (DesignModel.TargetTexts != texts || DesignModel.TargetDate != date) MarkModelChanged(Sender);
 }
 
 // ---- Wall, lock, pile series and fill ---------------------------------------------------------
