@@ -40,8 +40,6 @@ constexpr TColor TablePointColor = 0xC0DCC0;
 
 const char* const kHeaders[kColumns] = {" ", "EpsTop", "EpsBottom", "Nd", "Md"};
 const char* const kUnits[kColumns] = {" ", "o/oo", "o/oo", "kN/m", "kNm/m"};
-// The unit row as the screen shows it.
-const char* const kShownUnits[kColumns] = {" ", "o/oo", "o/oo", "kN", "kNm"};
 
 bool IsStrainTablePoint(const TCapacityCurvePoint& p) {
   return p.PointMode >= 1 && p.PointMode <= 10;
@@ -230,7 +228,7 @@ void TRes2Frame::ExcelGridDrawCell(QObject* Sender, int ACol, int ARow, const TR
   else if (ARow == 1)
     text = kHeaders[ACol];
   else if (ARow == 2)
-    text = kShownUnits[ACol];
+    text = kUnits[ACol];
   else if (ACol == 0)
     text = std::to_string(ARow - 2) + (point != nullptr && IsStrainTablePoint(*point)
                                            ? "/" + std::to_string(point->PointMode - 1)
