@@ -104,14 +104,24 @@ void TVivuzFrame::ShowCalculationOutcome(const TWallCalcOutcome& Outcome) {
   if (Outcome.Completed()) {
     FCalcStopped = false;
     ShowCompositeInfo();
+    ShowSheetPileNotice(true);
     if (FCalcDoneEvent) FCalcDoneEvent();
     return;
   }
+  ShowSheetPileNotice(false);
   // The results of the inputs are not known: nothing shown may pass for them.
   FCalcStopped = true;
   const std::string reason = StopReason(Outcome);
   LogWrite(reason, LogLevel::Warning);
   if (FCalcStoppedEvent) FCalcStoppedEvent(reason);
+}
+
+void TVivuzFrame::ShowSheetPileNotice(bool ToStatusBar) {
+  // A wall with sheet piles but no profile is calculated for its piles alone: the page says so
+  // beside the profile box, and with new results the status bar says it too.
+  const bool missing = IsSheetPileProfileMissing();
+  ui->NoSheetPileLbl->setVisible(missing);
+  if (missing && ToStatusBar && FCalcMessageEvent) FCalcMessageEvent(UIText(1053));
 }
 
 std::string TVivuzFrame::StopReason(const TWallCalcOutcome& Outcome) const {

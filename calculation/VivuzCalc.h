@@ -175,6 +175,10 @@ void UpdateConcreteDesignCurve();
 // ---------------------------------------------------------------------------------------------
 // Sheet-pile outlines of the wall section (SheetPileOutlines, mm).
 
+// True while the wall type has sheet piles between its piles (1 and 3) and no sheet-pile
+// profile is chosen for the designed wall: its results are then those of the piles alone.
+bool IsSheetPileProfileMissing();
+
 // The chosen sheet pile's corners into outline 1, and all three outlines to its corner count;
 // nothing when the design's sheet pile has no corners or none is chosen.
 void CopySheetPileOutline();

@@ -635,7 +635,8 @@ constexpr TTextRow kUITexts924[] = {
     {1050, "Seinän yläosan paino|Seinän yläosan teräsosien paino (putket, pontit, lukot)"},
     {1051, "Seinän alaosan paino|Seinän alaosan teräsosien paino (putket, pontit, lukot)"},
     {1052, "Luokka"},
-    {1053, 1064, kFreeText},
+    {1053, "Ei ponttiprofiilia: tulokset ovat vain paaluille"},
+    {1054, 1064, kFreeText},
 };
 
 constexpr TTextRow kPrintTexts[] = {

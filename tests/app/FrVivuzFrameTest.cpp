@@ -650,6 +650,8 @@ TEST_F(PileFrameTest, AnHzAzComparisonWallIsNamedByItsParts) {
 
 TEST_F(PileFrameTest, ALevelThatStopsTheCalculationLeavesNoResultsShown) {
   TDesignModel& m = DesignModel;
+  // A wall without sheet piles: the status bar has nothing else to say.
+  M().VYPileWallAction->trigger();
   // The lower level's pile is gone (a design whose product the lists lack).
   m.PileRecs[2].FileId = -1;
   m.ResultsCurrent = true;
@@ -676,6 +678,8 @@ TEST_F(PileFrameTest, ALevelThatStopsTheCalculationLeavesNoResultsShown) {
 
 TEST_F(PileFrameTest, WithNoPileNothingIsCalculatedOrReported) {
   TDesignModel& m = DesignModel;
+  // A wall without sheet piles: the status bar has nothing else to say.
+  M().VYPileWallAction->trigger();
   const std::string shown = Shown(U().MRdLvl1Air);
   m.PileRecs[1].FileId = -1;
   const int64_t before = F().CalculationCount();
@@ -753,6 +757,39 @@ TEST_F(PileFrameTest, CalculationNoticesGoToTheStatusBar) {
   KapJaykInstance.Notice("a notice of the calculation");
   EXPECT_EQ(StatusText(), "a notice of the calculation");
   EXPECT_NE(LogText().find("a notice of the calculation"), std::string::npos);
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+// A wall type with sheet piles between its piles and no profile chosen (every standard
+// sheet-pile list ships empty) is calculated for the piles alone: the page says so beside the
+// profile box, and the status bar with each new result.
+TEST_F(PileFrameTest, AWallWithoutItsSheetPileProfileSaysSo) {
+  const std::string notice = "No sheet-pile profile: the results are for the piles alone";
+  Screenshot("PilePageWithoutSheetPileProfile.png");
+  struct TCase {
+    const char* Name;
+    std::function<void()> Do;
+    bool Missing;
+  } cases[] = {
+      {"the new design's wall", [] {}, true},
+      {"a pile wall has no sheet piles", [&] { M().VYPileWallAction->trigger(); }, false},
+      {"a zig-zag wall", [&] { M().ZigZagWallAction->trigger(); }, true},
+      {"a profile chosen",
+       [&] {
+         AddSheetPile(MakerArcelorMittal, "AZ 18-700");
+         Choose(U().StandFactorCboBox, "ArcelorMittal");
+       },
+       false},
+      {"a wall with sheet piles again, its profile kept",
+       [&] { M().ZavezErodAction->trigger(); }, false},
+  };
+  for (const TCase& c : cases) {
+    c.Do();
+    EXPECT_EQ(IsSheetPileProfileMissing(), c.Missing) << c.Name;
+    EXPECT_EQ(!U().NoSheetPileLbl->isHidden(), c.Missing) << c.Name;
+    EXPECT_EQ(U().NoSheetPileLbl->text().toStdString(), notice) << c.Name;
+    EXPECT_EQ(StatusText() == notice, c.Missing) << c.Name;
+  }
   EXPECT_TRUE(TakeMessages().empty());
 }
 
