@@ -464,6 +464,46 @@ TEST_F(VivuzCalcLoadsDesignTest, LoadsOfACalculatedDesign) {
   EXPECT_EQ(Check(), "V2");
 }
 
+// The loads met in use, on calculated walls of type 2 with the 50 mm connector: a moment the
+// shear-reduced curve does not reach at the axial force of the load, and one on the wrong side
+// of both faces near NRd with an unequal corrosion.
+TEST_F(VivuzCalcLoadsDesignTest, MomentsOutsideTheReducedCurvesOfCalculatedWalls) {
+  struct Case {
+    const char* Name;
+    const char* Pile;
+    double Air, Soil, Inside;
+    double V, NShare, N, M;  // N: NShare x NRd + N
+    double M1, M2;
+    const char* Outside;
+  } cases[] = {
+      {"1220 x 12.5, VEd 500", "VYs1200/12.5", 2, 1, 1, 500, 0, 2000, 1500, 1419, -1643.5, "M1"},
+      {"1220 x 12.5, within", "VYs1200/12.5", 2, 1, 1, 500, 0, 2000, 1400, 1419, -1643.5, ""},
+      {"600 x 20, air 3 mm, at 0.97 NRd", "VYs600/20", 3, 0, 0, 0, 0.97, 0, -100, -189, -402,
+       "M1"},
+      {"600 x 20, within", "VYs600/20", 3, 0, 0, 0, 0.97, 0, -300, -189, -402, ""},
+  };
+  TDesignModel& m = DesignModel;
+  for (const Case& c : cases) {
+    test::LoadReferenceDesign(Design("Type2Empty"));
+    m.LockType = 1;
+    const TPileClass& pile = test::FindVyPile(c.Pile);
+    for (int level = 1; level <= 2; ++level) {
+      m.PileRecs[level] = pile.PileRec();
+      m.SteelRecs[level] = pile.PileStrength();
+      m.CorrosionAllowances.Air[level] = c.Air;
+      m.CorrosionAllowances.Soil[level] = c.Soil;
+      m.CorrosionAllowances.Inside[level][1] = m.CorrosionAllowances.Inside[level][2] = c.Inside;
+    }
+    ASSERT_EQ(Run(false), 0);
+    m.LevelLoads[1] =
+        TLevelLoad{c.V, c.NShare * m.CurveMaxAxialForce[1][1][1][1] + c.N, c.M, true, true};
+    m.LevelLoads[2] = TLevelLoad{0, 1, 1, false, false};
+    EXPECT_EQ(Check(), c.Outside) << c.Name;
+    EXPECT_NEAR(m.DesignPointsAtAxialForce[1][1].Xk, c.M1, 0.5) << c.Name;
+    EXPECT_NEAR(m.DesignPointsAtAxialForce[1][2].Xk, c.M2, 0.5) << c.Name;
+  }
+}
+
 // A zig-zag wall has no face-2 curve of its pile: its loads are not checked, so a load the
 // unit would carry is never reported as too large.
 TEST_F(VivuzCalcLoadsDesignTest, ZigZagWallLoadsAreNotChecked) {
