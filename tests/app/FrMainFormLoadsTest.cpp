@@ -7,11 +7,14 @@
 #include <cmath>
 #include <limits>
 
+#include "Canvas.h"
+#include "CoordBox.h"
 #include "ErrorUniUi.h"
 #include "FrResFrame2.h"
 #include "PictureField.h"
 #include "ResultPagesFixture.h"
 #include "VivuzDraw.h"
+#include "ui_FrResFrame1.h"
 #include "ui_FrResFrame2.h"
 
 namespace korvalinjari {
@@ -103,6 +106,37 @@ TEST_F(MainFormLoadsTest, LoadsOutsideTheirLimitsAreMarked) {
   EXPECT_TRUE(m.ModelChanged);
   EXPECT_EQ(Res1().GraphMode(), 1);
   EXPECT_EQ(m.DesignPointsAtAxialForce[1][1].Yk, 100);
+}
+
+// A level whose loads leave its curves draws no design points, neither an earlier check's nor
+// zeros, and the other level draws its own (a design reopened with such loads once showed
+// "N: 0, M: 0" on the level that passes).
+TEST_F(MainFormLoadsTest, AFailedLevelDrawsNoDesignPointsTheOtherItsOwn) {
+  Compute("Type1Empty", [](TDesignModel& m) {
+    m.LevelLoads[1] = {0, 19999, 100, true, true};
+    m.LevelLoads[2] = {0, 300, 50, true, true};
+    // What an earlier check left.
+    m.DesignPointsAtAxialForce[1][1] = m.DesignPointsAtAxialForce[1][2] = {777, 777};
+  });
+  OpenInteraction();
+  const TDesignModel& m = DesignModel;
+  TRecordingCanvas recording(96, {600, 400});
+  TCoordImage& image = *R1().WallBox->Axis;
+  image.SetCanvas(&recording);
+  Res1().WallBoxPaint(nullptr);
+  image.SetCanvas(R1().WallBox->Canvas());
+  std::vector<std::string> labels;
+  for (const TCanvasOp* op : recording.OpsOf(TCanvasOpKind::Text))
+    if (op->Text.rfind("N: ", 0) == 0 || op->Text.rfind("M: ", 0) == 0) labels.push_back(op->Text);
+  const auto value = [](double v) { return FloatToStrFixed(v, 5, 0); };
+  // Each face's curve writes its point at NEd; both write the point at MEd.
+  const std::string atM = "M: 50, N: " + value(m.DesignPointAtMoment[2].Yk);
+  const std::vector<std::string> expected = {
+      "N: 300, M: " + value(m.DesignPointsAtAxialForce[2][1].Xk), atM,
+      "N: 300, M: " + value(m.DesignPointsAtAxialForce[2][2].Xk), atM};
+  EXPECT_EQ(labels, expected);
+  EXPECT_EQ(Colours(), "010|000");
+  EXPECT_FALSE(m.DesignPointsCurrent[1]);
 }
 
 // A refused entry is reported and shows the value the program goes on with, on the results
