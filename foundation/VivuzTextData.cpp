@@ -636,7 +636,9 @@ constexpr TTextRow kUITexts924[] = {
     {1051, "Seinän alaosan paino|Seinän alaosan teräsosien paino (putket, pontit, lukot)"},
     {1052, "Luokka"},
     {1053, "Ei ponttiprofiilia: tulokset ovat vain paaluille"},
-    {1054, 1064, kFreeText},
+    {1054, 1056, kFreeText},
+    {1057, "Yksikköhintoja ei voitu tallentaa INI-tiedostoon\r%s"},
+    {1058, 1064, kFreeText},
 };
 
 constexpr TTextRow kPrintTexts[] = {
