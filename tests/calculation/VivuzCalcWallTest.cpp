@@ -383,7 +383,7 @@ TEST_F(VivuzCalcWallDesignTest, ElasticDesignOfAStockyTubeStaysBelowThePlastic) 
           MRd[mode - 1][accurate][face] = m.MomentAtZeroAxial[1][1][1][face];
       }
     ASSERT_LE(std::min(m.TubeClass[1][1], m.TubeClass[1][2]), 2);
-    // Part 2.146's resistances are of the nominal yield strength; the curves take the code's.
+    // The element resistances take the nominal yield strength; the curves take the code's.
     const double fy = YieldStrengthForThickness(m.SteelRecs[1], IsNominalYieldCode(),
                                                 m.PileRecs[1].Wall);
     const double k = fy / m.SteelRecs[1].AMRaja;
