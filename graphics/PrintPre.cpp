@@ -320,9 +320,10 @@ void TPrintPrevForm::PlacePaintArea(int32_t left, int32_t top, int32_t width, in
   width = std::max(1, width);
   height = std::max(1, height);
   PaintArea->setGeometry(left, top, width, height);
-  const QSize viewport = ScrollBox->viewport()->size();
-  ScrollContents->resize(std::max(viewport.width(), left + width + 15),
-                         std::max(viewport.height(), top + height + 15));
+  // The scroll box scrolls as far as the paint area reaches.
+  const QSize viewport = ScrollBox->maximumViewportSize();
+  ScrollContents->resize(std::max(viewport.width(), left + width),
+                         std::max(viewport.height(), top + height));
   PaintArea->update();
 }
 
@@ -337,7 +338,7 @@ void TPrintPrevForm::WidthBtnClick() {
 void TPrintPrevForm::FullBtnClick() {
   const TPreviewGeometry& g = PrintOut->Geometry();
   if (g.PhysWidth <= 0 || g.PhysHeight <= 0) return;
-  const int32_t h = ScrollBox->height() - 30;
+  const int32_t h = ScrollBox->maximumViewportSize().height() - 30;
   const auto w = static_cast<int32_t>(int64_t{h} * g.PhysWidth / g.PhysHeight);
   PlacePaintArea(width() / 2 - w / 2, 15, w, h);
   FullMode = true;

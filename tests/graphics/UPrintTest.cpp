@@ -762,5 +762,164 @@ TEST_F(UPrintSettingsTest, AStoredValueThatDoesNotReadTakesItsDefaultWithALogLin
   EXPECT_EQ(log.find("RightMargin"), std::string::npos);
 }
 
+
+// ---- One report on paper (a PDF) and in the preview ---------------------------------------------
+
+std::string Artifact(const std::string& name) {
+  fs::create_directories(KORV_ARTIFACTS_DIR);
+  return std::string(KORV_ARTIFACTS_DIR) + "/" + name;
+}
+
+std::string Shell(const std::string& command) {
+  const std::string out = Artifact("command.txt");
+  EXPECT_EQ(std::system((command + " > '" + out + "'").c_str()), 0) << command;
+  return test::ReadFileBytes(out);
+}
+
+// A report laid out as the design report is: a header and a page frame, a centred title,
+// tabbed lines with numbers and units, a ruled table, raised text, a paragraph and a picture,
+// then result lines that run over two page breaks, and a closing line. Returns the number of
+// result lines it took to reach the third page.
+int SyntheticReport(TMyPrinter& p, bool endWithEmptyPage = false) {
+  p.SetHeaders("Korvalinjari\tSynthetic report", "Paaluseinien mitoitus", "", PrnAlignCentre, 0);
+  p.SetPageFrameOn(true);
+  p.SetDocName("Synthetic report");
+  TFont font;
+  font.Name = "Arial";
+  font.SetSize(10);
+  p.SetFont(font);
+  TPrintDocumentScope scope(p);
+  if (!p.PrnBeginDoc(1976, 300)) return -1;
+  p.PrnKeskitaOtsikko(fsBold, "Synthetic report");
+  const int32_t cols[] = {p.LaskeXPixPiste(5), p.LaskeXPixPiste(60), p.LaskeXPixPiste(75),
+                          p.LaskeXPixPiste(110), p.LaskeXPixPiste(112)};
+  for (int row = 1; row <= 8; ++row)
+    p.PrnTxtNumberLine("Row " + std::to_string(row) + ":", "M<SUB>Rd</SUB>", "=", "kNm/m",
+                       row * 12.5, 1, 1, 0, cols);
+  p.NewLine();
+  const int32_t tabs[] = {40, 80};
+  p.PrnMmTabbedLine("Diameter\t711\tmm", 2, tabs);
+  p.PrnMmTabbedLine("Area\t123 m<SUP>2</SUP>\tper pile", 2, tabs);
+  p.NewLine();
+  p.NewLine();
+  const double widths[] = {40, 40, 40};
+  p.PrnMmTable(3, 1, 3, 10, widths);
+  for (const char* row : {"Level\tMRd\tNRd", "1\t812\t4120", "2\t760\t3980", "3\t701\t3775"}) {
+    const int32_t cells[] = {40, 80};
+    p.PrnMmTabbedTxt(row, 12, 2, cells);
+    p.NewLine();
+  }
+  p.NewLine();
+  p.PrnParagraph(
+      "The capacities of the wall are checked level by level against the design loads; a "
+      "paragraph that is longer than one line is wrapped at the right margin by words.",
+      0, 0);
+  QImage picture(300, 100, QImage::Format_RGB32);
+  picture.fill(QColor(40, 60, 120));
+  p.NewLine();
+  p.PrnPixBitMap(picture, 0, p.Mm_PixX(p.LeftMargin()), p.CurrentHeight(), 15, true);
+  int results = 0;
+  while (p.Printing() && p.PageNo() < 3) {
+    ++results;
+    p.PrnTxtLine("Result line " + std::to_string(results) + ": " + std::to_string(results * 3));
+  }
+  p.PrnTxtLine("End of report");
+  if (endWithEmptyPage) p.NewPageHeader();
+  EXPECT_TRUE(p.PrnEndDoc()) << p.PrintError();
+  return results;
+}
+
+TEST_F(UPrintTest, AThreePageReportToPdfAndToThePreview) {
+  const std::string pdf = Artifact("synthetic_report.pdf");
+  fs::remove(pdf);
+  Printer().SelectPdf(pdf);
+  const int results = SyntheticReport(P);
+  ASSERT_GT(results, 0);
+  ASSERT_TRUE(fs::exists(pdf));
+
+  const std::string info = Shell("pdfinfo '" + pdf + "'");
+  EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+  EXPECT_NE(info.find("Title:           Synthetic report"), std::string::npos) << info;
+
+  // The text, page by page: the header's second line holds the date on the left and the page
+  // word with its number on the right.
+  const std::string text = Shell("pdftotext -layout '" + pdf + "' -");
+  std::vector<std::string> pages;
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t ff = text.find('\f', from);
+    pages.push_back(text.substr(from, ff == std::string::npos ? ff : ff - from));
+    if (ff == std::string::npos) break;
+    from = ff + 1;
+  }
+  ASSERT_GE(pages.size(), 3u);
+  std::size_t pageWordEnd = 0;
+  for (int page = 1; page <= 3; ++page) {
+    const std::string& t = pages[static_cast<std::size_t>(page - 1)];
+    const std::string word = "Sivu " + std::to_string(page);
+    const std::size_t at = t.find(word);
+    ASSERT_NE(at, std::string::npos) << t;
+    const std::size_t lineStart = t.rfind('\n', at) + 1;
+    const std::size_t lineEnd = t.find('\n', at);
+    std::string line = t.substr(lineStart, lineEnd - lineStart);
+    line.erase(line.find_last_not_of(' ') + 1);
+    EXPECT_EQ(line.substr(line.size() - word.size()), word) << line;
+    EXPECT_EQ(line.find("TulostusPVM"), 0u) << line;
+    EXPECT_NE(t.find("Korvalinjari"), std::string::npos);
+  }
+  // The page number ends at the right margin: 200 mm from the sheet's left edge.
+  const std::string boxes = Shell("pdftotext -bbox '" + pdf + "' -");
+  for (int page = 1; page <= 3; ++page) {
+    const std::string number = ">" + std::to_string(page) + "</word>";
+    const std::size_t sivu = boxes.find(">Sivu</word>", page == 1 ? 0 : pageWordEnd);
+    ASSERT_NE(sivu, std::string::npos);
+    const std::size_t word = boxes.find("<word", sivu);
+    ASSERT_EQ(boxes.find(number, word), boxes.find("</word>", word) - number.size() + 7);
+    const std::size_t xMax = boxes.find("xMax=\"", word) + 6;
+    const double right = std::stod(boxes.substr(xMax, 12)) * 25.4 / 72;  // points to mm
+    EXPECT_NEAR(right, 200.0, 0.5) << "page " << page;
+    pageWordEnd = word;
+  }
+  EXPECT_NE(pages[0].find("Synthetic report"), std::string::npos);
+  EXPECT_NE(pages[0].find("Row 1:"), std::string::npos);
+  EXPECT_NE(pages[0].find("12.5"), std::string::npos);
+  EXPECT_NE(pages[0].find("100.0"), std::string::npos);
+  EXPECT_NE(pages[0].find("kNm/m"), std::string::npos);
+  EXPECT_NE(pages[2].find("End of report"), std::string::npos);
+  EXPECT_NE(pages[2].find("Result line " + std::to_string(results)), std::string::npos);
+
+  // Page 1 as a picture, to look at.
+  const std::string stem = Artifact("synthetic_report_page1");
+  Shell("pdftoppm -r 100 -f 1 -l 1 -png -singlefile '" + pdf + "' '" + stem + "'");
+  const QImage page1(QString::fromStdString(stem + ".png"));
+  ASSERT_FALSE(page1.isNull());
+  EXPECT_EQ(page1.width(), 827);  // 210 mm at 100 dpi
+
+  // The same report in the preview, on the same printer: the same pages and page breaks.
+  TPrintOut store;
+  P.SetPrintPreviewer(&store);
+  P.SetPrintPreview(true);
+  EXPECT_EQ(SyntheticReport(P), results);
+  EXPECT_EQ(store.PageCount(), 3);
+  EXPECT_FALSE(fs::exists(Artifact("synthetic_report.pdf.tmp")));
+  // Only the preview drops a last page that holds nothing but its header.
+  TPrintOut second;
+  P.SetPrintPreviewer(&second);
+  P.SetPrintPreview(true);
+  SyntheticReport(P, true);
+  EXPECT_EQ(second.PageCount(), 3);
+  SyntheticReport(P, true);
+  EXPECT_NE(Shell("pdfinfo '" + pdf + "'").find("Pages:           4\n"), std::string::npos);
+  P.SetPrintPreviewer(nullptr);
+
+  // The preview window on a 1024 x 768 screen, showing page 1.
+  store.Print_Preview()->resize(692, 620);
+  store.Print_Preview()->show();
+  QApplication::processEvents();
+  ASSERT_TRUE(store.Print_Preview()->grab().save(
+      QString::fromStdString(Artifact("preview_window_page1.png"))));
+  store.Print_Preview()->hide();
+}
+
 }  // namespace
 }  // namespace korvalinjari
