@@ -44,6 +44,7 @@
 #include "SystPack.h"
 #include "StatusBar.h"
 #include "TabEnter.h"
+#include "UPrint.h"
 #include "VivuzHzAzWall.h"
 #include "VivuzKapJayk.h"
 #include "VivuzMuut.h"
@@ -755,7 +756,8 @@ void TMainForm::ChangeLanguage() {
   EditFrame->ChangeLanguage();
   // 6.
   ApplyProductListNames();
-  // 7. The report printer takes its texts with the report.
+  // 7.
+  MyPrinter.SetPrintStrings(PrinterTextBase, PrintStrings.get());
 }
 
 void TMainForm::ApplyTexts() {
