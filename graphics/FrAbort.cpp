@@ -71,8 +71,8 @@ TAbortDlg::TAbortDlg(QWidget* parent) : QDialog(parent) {
 std::string TAbortDlg::Text(int32_t offset) const {
   const TTextList* list = FTexts.FFormStrings;
   if (list != nullptr && FTexts.FFormStrBegin >= 0) {
-    const auto index = static_cast<std::size_t>(FTexts.FFormStrBegin) +
-                       static_cast<std::size_t>(offset);
+    const auto index =
+        static_cast<std::size_t>(FTexts.FFormStrBegin) + static_cast<std::size_t>(offset);
     if (index < list->size()) return (*list)[index];
   }
   return std::string(AbortDlgBuiltInText(offset));

@@ -43,8 +43,8 @@ class TMarginField : public TPictureField {
 };
 
 QLabel* NewLabel(QWidget* parent, const char* name, std::string_view text) {
-  auto* label = new QLabel(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                           parent);
+  auto* label =
+      new QLabel(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), parent);
   label->setObjectName(name);
   return label;
 }

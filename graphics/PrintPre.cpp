@@ -155,8 +155,8 @@ void TSinglePage::AddMetaFile(std::unique_ptr<TRecordingCanvas> tm, const TRect&
 }
 
 const TRecordingCanvas* TSinglePage::GetMetaFile(const TPreviewGeometry& g) {
-  FMetaFile = std::make_unique<TRecordingCanvas>(g.ResolutionY, TSize{g.PhysWidth, g.PhysHeight},
-                                                 false);
+  FMetaFile =
+      std::make_unique<TRecordingCanvas>(g.ResolutionY, TSize{g.PhysWidth, g.PhysHeight}, false);
   for (std::size_t i = 0; i < FMetafiles.size(); ++i) {
     const TRect& r = FRects[i];
     FMetafiles[i]->ReplayScaled(
@@ -274,18 +274,17 @@ void TPrintPrevForm::SetHelpIndex(int v) {
 void TPrintPrevForm::SetActivePage(int32_t PageNo) {
   FPageDisplaying = PageNo;
   const int32_t count = PrintOut != nullptr ? PrintOut->PageCount() : 0;
-  PageNoPanel->setText(
-      count == 0 ? QString()
-                 : QString::fromStdString(FormatMessageText(
-                       PageString, {std::to_string(PageNo), std::to_string(count)})));
+  PageNoPanel->setText(count == 0
+                           ? QString()
+                           : QString::fromStdString(FormatMessageText(
+                                 PageString, {std::to_string(PageNo), std::to_string(count)})));
 }
 
 int TPrintPrevForm::VaihdaKieli() {
   return FTexts.ChangeLanguage([this](const TFormTexts& t) {
     setWindowTitle(QString::fromStdString(t.Text(0)));
-    QToolButton* const buttons[] = {HelpBtn,     FirstPageBtn, LastPageBtn, PrewPageBtn,
-                                    NextPageBtn, WidthBtn,     FullBtn,     ThisPageBtn,
-                                    PrintAllBtn, CloseBtn};
+    QToolButton* const buttons[] = {HelpBtn,  FirstPageBtn, LastPageBtn, PrewPageBtn, NextPageBtn,
+                                    WidthBtn, FullBtn,      ThisPageBtn, PrintAllBtn, CloseBtn};
     for (int32_t i = 0; i < 10; ++i)
       SetControlHint(buttons[i], t.Text(i + 1));
     PageString = t.Text(11);

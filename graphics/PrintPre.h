@@ -34,9 +34,9 @@ inline constexpr double PreviewMmPerInch = 25.41;
 
 // The printer and screen geometry the store lays its pages out with.
 struct TPreviewGeometry {
-  int32_t HorzSizeMm = 0, VertSizeMm = 0;      // printable area, mm
-  int32_t PhysWidth = 0, PhysHeight = 0;       // the sheet, printer pixels
-  int32_t ResolutionX = 0, ResolutionY = 0;    // printer pixels per inch
+  int32_t HorzSizeMm = 0, VertSizeMm = 0;    // printable area, mm
+  int32_t PhysWidth = 0, PhysHeight = 0;     // the sheet, printer pixels
+  int32_t ResolutionX = 0, ResolutionY = 0;  // printer pixels per inch
   int32_t ScreenPixelsPerInch = 96;
 };
 
@@ -53,7 +53,9 @@ class TSinglePage {
   int32_t ObjCount() const { return static_cast<int32_t>(FMetafiles.size()); }
   // The page composed on a sheet of the printer's physical size (owned by the page).
   const TRecordingCanvas* GetMetaFile(const TPreviewGeometry& geometry);
-  const TRecordingCanvas& MetaFile(int32_t i) const { return *FMetafiles.at(static_cast<size_t>(i)); }
+  const TRecordingCanvas& MetaFile(int32_t i) const {
+    return *FMetafiles.at(static_cast<size_t>(i));
+  }
   TCanvasPanel* Control(int32_t i) const { return FControls.at(static_cast<size_t>(i)).get(); }
   const TRect& Rect(int32_t i) const { return FRects.at(static_cast<size_t>(i)); }
 

@@ -2,13 +2,13 @@
 // operations that write on the current line are in UPrintOutput.cpp.
 #include "UPrint.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QTime>
 #include <climits>
 #include <exception>
-#include <unistd.h>
 
 #include "FrAbort.h"
 #include "IniFile.h"
@@ -349,8 +349,8 @@ bool TMyPrinter::PrnBegin(uint16_t RiviPit, uint16_t OletPixTuum) {
     // Line metrics.
     SetLineHeight(-1);
     FLineWidth = CheckedSub(PageWidth(), margins);
-    FHeader2 = FStrPvm + "  " + ShortDateText() + "     " + FStrKlo + "  " + LongTimeText() +
-               "\t" + FStrPage + " ";
+    FHeader2 = FStrPvm + "  " + ShortDateText() + "     " + FStrKlo + "  " + LongTimeText() + "\t" +
+               FStrPage + " ";
     Canvas().SetTextAlign(FVertAlign);
     FCurrentHeight = CheckedSub(Mm_PixY(FMargRec.FTopMargin), FLineHeight);
     FCurrentLine = CheckedDiv(FCurrentHeight, FLineHeight);
@@ -455,8 +455,7 @@ void TMyPrinter::PrnMmIncActPos(int32_t dMM) {
 
 void TMyPrinter::PrnCharIncActPos(char32_t AChar, int32_t CharCount) {
   const std::string text = QString::fromUcs4(&AChar, 1).toStdString();
-  FCurrentPosition =
-      CheckedAdd(FCurrentPosition, CheckedMul(Canvas().TextWidth(text), CharCount));
+  FCurrentPosition = CheckedAdd(FCurrentPosition, CheckedMul(Canvas().TextWidth(text), CharCount));
 }
 
 void TMyPrinter::NewPage() {
@@ -540,7 +539,7 @@ void TMyPrinter::PrnHeader() {
       }
     }
     const std::pair<const std::string*, uint16_t> lines34[] = {{&FHeader3, FHead3Align},
-                                                                {&FHeader4, FHead4Align}};
+                                                               {&FHeader4, FHead4Align}};
     for (const auto& [text, align] : lines34) {
       if (text->empty()) continue;
       Canvas().SetTextAlign(FVertAlign);

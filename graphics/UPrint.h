@@ -188,15 +188,13 @@ class TMyPrinter {
                     int32_t ArOr, std::span<const int32_t> PosAr);
   void PrnTxtNumberLine(const std::string& TxtStr, const std::string& Ots,
                         const std::string& VaMerk, const std::string& Laatu, double Luku,
-                        uint16_t Mode, uint16_t Des, int32_t ArOr,
-                        std::span<const int32_t> PosAr);
+                        uint16_t Mode, uint16_t Des, int32_t ArOr, std::span<const int32_t> PosAr);
   // VaChar U'\0' writes no separator.
   void PrnPixNumberPair(char32_t VaChar, double Luku1, double Luku2, uint16_t Mode, uint16_t Des,
                         int32_t MmVali, int32_t TabPosition, bool IgnoreZero);
-  void PrnTxtNumberPair(const std::string& Ots, const std::string& VaMerk,
-                        const std::string& Laatu, char32_t VaChar, double Luku1, double Luku2,
-                        uint16_t Mode, uint16_t Des, int32_t MmVali, int32_t ArOr,
-                        std::span<const int32_t> PosAr);
+  void PrnTxtNumberPair(const std::string& Ots, const std::string& VaMerk, const std::string& Laatu,
+                        char32_t VaChar, double Luku1, double Luku2, uint16_t Mode, uint16_t Des,
+                        int32_t MmVali, int32_t ArOr, std::span<const int32_t> PosAr);
 
   // ---- Blocks of text ----
   // Appends PTxt cut into lines of at most Pos characters, each after PointX blanks.
@@ -213,8 +211,8 @@ class TMyPrinter {
   void PrnMmTable(int32_t ColCount, int32_t HeaderRowCount, int32_t TableRowCount,
                   double FrameWidth, double LineWidth, double TableLeft,
                   std::span<const double> ColLWidths);
-  void PrnMmTable(int32_t ColCount, int32_t HeaderRowCount, int32_t TableRowCount,
-                  double TableLeft, std::span<const double> ColLWidths);
+  void PrnMmTable(int32_t ColCount, int32_t HeaderRowCount, int32_t TableRowCount, double TableLeft,
+                  std::span<const double> ColLWidths);
   void PrnWaterMark(const std::string& TxtStr1, const std::string& TxtStr2, int32_t PointY,
                     int32_t Angle, int32_t FontSize, TColor TxtColor);
   void PrnWaterMark(const std::string& TxtStr1, const std::string& TxtStr2, int32_t Angle,
@@ -225,8 +223,8 @@ class TMyPrinter {
                    int32_t NewHeight);
   TPoint PrnBitMap(const QImage& BMap, int32_t PointX, int32_t PointY, int32_t NewHeight);
   // A recorded picture scaled to a height.
-  TPoint PrnPixDraw(const TRecordingCanvas& aGraphic, int32_t Align, int32_t PointX,
-                    int32_t PointY, double NewHeight, bool ChangeLines);
+  TPoint PrnPixDraw(const TRecordingCanvas& aGraphic, int32_t Align, int32_t PointX, int32_t PointY,
+                    double NewHeight, bool ChangeLines);
   TPoint PrnDraw(const TRecordingCanvas& aGraphic, int32_t Align, int32_t PointX, int32_t PointY,
                  int32_t NewHeight);
   TPoint PrnDraw(const TRecordingCanvas& aGraphic, int32_t PointX, int32_t PointY,

@@ -280,8 +280,9 @@ void TMyPrinter::TabbedTextOut(const std::string& PTxt, int32_t PointX, int32_t 
   const int32_t origin = LeftMarginPix();
   const auto count = static_cast<std::size_t>(
       std::clamp<int32_t>(TabCount, 0, static_cast<int32_t>(TabStopPositions.size())));
-  int32_t spacing = count == 1 && TabStopPositions[0] > 0 ? TabStopPositions[0]
-                                                          : CheckedMul(8, c.GetTextMetrics().AveCharWidth);
+  int32_t spacing = count == 1 && TabStopPositions[0] > 0
+                        ? TabStopPositions[0]
+                        : CheckedMul(8, c.GetTextMetrics().AveCharWidth);
   spacing = std::max(1, spacing);
   int32_t x = CheckedAdd(PointX, origin);
   std::size_t from = 0;
@@ -392,8 +393,8 @@ void TMyPrinter::PrnUnitStr(const std::string& Laatu, const std::string& Luku, i
   Canvas().SetTextAlign(align);
 }
 
-void TMyPrinter::PrnUnitNumber(const std::string& Laatu, double Luku, uint16_t Mode,
-                               uint16_t Des, int32_t TbId, std::span<const int32_t> PosAr) {
+void TMyPrinter::PrnUnitNumber(const std::string& Laatu, double Luku, uint16_t Mode, uint16_t Des,
+                               int32_t TbId, std::span<const int32_t> PosAr) {
   PrnUnitStr(Laatu, PrnNumberText(Luku, Mode, Des), TbId, PosAr);
 }
 
@@ -428,8 +429,8 @@ void TMyPrinter::PrnTxtNumber(const std::string& TxtStr, const std::string& Ots,
 }
 
 void TMyPrinter::PrnTxtNumberLine(const std::string& TxtStr, const std::string& Ots,
-                                  const std::string& VaMerk, const std::string& Laatu,
-                                  double Luku, uint16_t Mode, uint16_t Des, int32_t ArOr,
+                                  const std::string& VaMerk, const std::string& Laatu, double Luku,
+                                  uint16_t Mode, uint16_t Des, int32_t ArOr,
                                   std::span<const int32_t> PosAr) {
   NewLine();
   PrnTxtNumber(TxtStr, Ots, VaMerk, Laatu, Luku, Mode, Des, ArOr, PosAr);
@@ -662,19 +663,18 @@ void TMyPrinter::PrnWaterMark(const std::string& TxtStr1, const std::string& Txt
   c.SetTextAlign(align);
 }
 
-void TMyPrinter::PrnWaterMark(const std::string& TxtStr1, const std::string& TxtStr2,
-                              int32_t Angle, int32_t FontSize, TColor TxtColor) {
+void TMyPrinter::PrnWaterMark(const std::string& TxtStr1, const std::string& TxtStr2, int32_t Angle,
+                              int32_t FontSize, TColor TxtColor) {
   const int32_t middle =
       (Pix_MmY(PageHeight()) - (FMargRec.FTopMargin + FMargRec.FBottomMargin)) / 2 +
       FMargRec.FTopMargin;
   PrnWaterMark(TxtStr1, TxtStr2, middle, Angle, FontSize, TxtColor);
 }
 
-TPoint TMyPrinter::PlacePicture(int32_t picWidth, int32_t picHeight, int32_t Align,
-                                int32_t PointX, int32_t PointY, double NewHeight,
-                                bool ChangeLines, TRect& rect) {
-  const int32_t w = picHeight > 0 ? Mm_PixX(static_cast<double>(picWidth) / picHeight * NewHeight)
-                                  : 0;
+TPoint TMyPrinter::PlacePicture(int32_t picWidth, int32_t picHeight, int32_t Align, int32_t PointX,
+                                int32_t PointY, double NewHeight, bool ChangeLines, TRect& rect) {
+  const int32_t w =
+      picHeight > 0 ? Mm_PixX(static_cast<double>(picWidth) / picHeight * NewHeight) : 0;
   const int32_t h = Mm_PixY(NewHeight);
   switch (Align) {
     case 0:
@@ -701,8 +701,8 @@ TPoint TMyPrinter::PlacePicture(int32_t picWidth, int32_t picHeight, int32_t Ali
 TPoint TMyPrinter::PrnPixBitMap(const QImage& BMap, int32_t Align, int32_t PointX, int32_t PointY,
                                 double NewHeight, bool ChangeLines) {
   TRect rect;
-  const TPoint result =
-      PlacePicture(BMap.width(), BMap.height(), Align, PointX, PointY, NewHeight, ChangeLines, rect);
+  const TPoint result = PlacePicture(BMap.width(), BMap.height(), Align, PointX, PointY, NewHeight,
+                                     ChangeLines, rect);
   if (Printing() && !BMap.isNull()) Canvas().StretchDraw(rect, BMap);
   return result;
 }

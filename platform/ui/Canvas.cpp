@@ -781,8 +781,7 @@ void TRecordingCanvas::ReplayScaled(TCanvas& target, const TRect& dest) const {
     if (op.State.Pen.Width > 1)
       op.State.Pen.Width = std::max(1, ScaleLength(op.State.Pen.Width, std::min(sx, sy)));
     TFont& font = op.State.Font;
-    const int32_t fontHeight =
-        font.Height != 0 ? font.Height : -MulDiv(10, font.PixelsPerInch, 72);
+    const int32_t fontHeight = font.Height != 0 ? font.Height : -MulDiv(10, font.PixelsPerInch, 72);
     font.Height = ScaleLength(fontHeight, sy);
     if (font.Height == 0) font.Height = fontHeight < 0 ? -1 : 1;
     target.Perform(op);

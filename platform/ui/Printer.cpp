@@ -226,8 +226,7 @@ bool TPrinter::BeginDoc() {
         break;
       case TPrinterDevice::Pdf: {
         if (FPdfFileName.empty()) throw EInOutError("No file is named for the PDF");
-        const std::filesystem::path folder =
-            std::filesystem::absolute(FPdfFileName).parent_path();
+        const std::filesystem::path folder = std::filesystem::absolute(FPdfFileName).parent_path();
         std::error_code ec;
         if (!std::filesystem::is_directory(folder, ec))
           throw EInOutError("The folder " + folder.string() + " does not exist");
@@ -243,8 +242,8 @@ bool TPrinter::BeginDoc() {
       case TPrinterDevice::System: {
         if (QPrinterInfo::availablePrinterNames().isEmpty())
           throw EInOutError("No printer is installed");
-        FQt->System = std::make_unique<QPrinter>(SystemPrinterInfo(FPrinterIndex),
-                                                 QPrinter::HighResolution);
+        FQt->System =
+            std::make_unique<QPrinter>(SystemPrinterInfo(FPrinterIndex), QPrinter::HighResolution);
         SetUpSystemPrinter(*FQt->System, FOrientation);
         FQt->System->setDocName(QString::fromStdString(FTitle));
         FQt->Page = std::make_unique<TPrinterCanvas>(*FQt->System);
@@ -382,8 +381,7 @@ bool TJobInputGuard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-      if (const auto* widget = qobject_cast<const QWidget*>(watched))
-        return !Allowed(widget);
+      if (const auto* widget = qobject_cast<const QWidget*>(watched)) return !Allowed(widget);
       return false;
     case QEvent::Shortcut: {
       // A shortcut goes to an action, not to a window: it counts for the active window.

@@ -70,8 +70,9 @@ TEST(MarginsTest, ARefusedEntryKeepsTheFieldButCancelCloses) {
     const char* entry;
     const char* message;
   };
-  for (const TCase& c : {TCase{"51", "Syötetty arvo ei ole hyväksyttävällä aluella\r(0 <= X <= 50)"},
-                         TCase{"x", "Syötetty arvo ei ole oikeaa tyyppiä"}}) {
+  for (const TCase& c :
+       {TCase{"51", "Syötetty arvo ei ole hyväksyttävällä aluella\r(0 <= X <= 50)"},
+        TCase{"x", "Syötetty arvo ei ole oikeaa tyyppiä"}}) {
     test::TScriptedMessages messages;
     TMarginDlg dialog;
     bool keptFocus = false;

@@ -75,8 +75,8 @@ TEST_F(PrintPreTest, ALastPageOfOnlyTheHeaderIsDroppedAndOnePageDisablesTheButto
   EXPECT_EQ(Store->Page(1)->MetaFile(0).PageSizePixels(), (TSize{4800, 6960}));
   Show();
   EXPECT_EQ(Label(), "Sivu 1 ( 1 )");
-  for (QToolButton* b : {Form().FirstPageBtn, Form().PrewPageBtn, Form().NextPageBtn,
-                         Form().LastPageBtn})
+  for (QToolButton* b :
+       {Form().FirstPageBtn, Form().PrewPageBtn, Form().NextPageBtn, Form().LastPageBtn})
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
   EXPECT_FALSE(Form().HelpBtn->isEnabled()) << "no help context";
   EXPECT_TRUE(Form().PaintArea->isVisible());

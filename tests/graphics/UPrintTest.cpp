@@ -29,10 +29,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t kLeft = 480;   // the left margin, pixels
-constexpr int32_t kPitch = 91;   // the line pitch of the default font
-constexpr int32_t kChar = 33;    // a character of the default font
-constexpr int32_t kQuarter = 22; // a quarter line
+constexpr int32_t kLeft = 480;    // the left margin, pixels
+constexpr int32_t kPitch = 91;    // the line pitch of the default font
+constexpr int32_t kChar = 33;     // a character of the default font
+constexpr int32_t kQuarter = 22;  // a quarter line
 
 std::vector<const TCanvasOp*> TextsOf(const TRecordingCanvas& page) {
   return page.OpsOf(TCanvasOpKind::Text);
@@ -72,9 +72,7 @@ class UPrintTest : public ::testing::Test {
   TRecordingCanvas& Page(std::size_t i) const { return *Printer().TestPages().at(i); }
   std::size_t Pages() const { return Printer().TestPages().size(); }
   // A document open on paper with no header: the first NewLine is at the top margin.
-  void Open() {
-    ASSERT_TRUE(P.PrnBegin(0, 0)) << P.PrintError();
-  }
+  void Open() { ASSERT_TRUE(P.PrnBegin(0, 0)) << P.PrintError(); }
 
   TMyPrinter P;
 };
@@ -91,10 +89,10 @@ TEST_F(UPrintTest, TheDocumentTakesItsMetricsFromThePrinter) {
   EXPECT_EQ(P.CurrentLine(), 0);
   EXPECT_EQ(P.PageFrame(), (TRect{432, 96, 4608, 6744}));  // 2 mm and 1 mm outside the margins
   EXPECT_EQ(P.Mm_PixX(10.5), 252);
-  EXPECT_EQ(P.Mm_PixX(0.0625), 2);   // 1.5: halves to even
-  EXPECT_EQ(P.Mm_PixX(0.1875), 4);   // 4.5
+  EXPECT_EQ(P.Mm_PixX(0.0625), 2);  // 1.5: halves to even
+  EXPECT_EQ(P.Mm_PixX(0.1875), 4);  // 4.5
   EXPECT_EQ(P.Pix_MmX(250), 10);
-  EXPECT_EQ(P.LineMmHeight(), 4);    // 91 / 24 = 3.79
+  EXPECT_EQ(P.LineMmHeight(), 4);  // 91 / 24 = 3.79
   EXPECT_EQ(P.PrnEndDoc(), true);
   // Margins of 0 put the frame 1 mm above the printable area and 2 mm left of it.
   P.SetPrnMargins({0, 0, 0, 0});
@@ -331,8 +329,8 @@ TEST_F(UPrintTest, TagsRaiseAndLowerTheCharactersByAQuarterLine) {
     const auto texts = TextsOf(page);
     ASSERT_EQ(texts.size(), 2u) << text;
     EXPECT_EQ(texts[0]->ToString(), "Text 580," + std::to_string(y) + " \"m\"");
-    EXPECT_EQ(texts[1]->ToString(),
-              "Text " + std::to_string(580 + kChar) + "," + std::to_string(y - kQuarter) + " \"2\"");
+    EXPECT_EQ(texts[1]->ToString(), "Text " + std::to_string(580 + kChar) + "," +
+                                        std::to_string(y - kQuarter) + " \"2\"");
     EXPECT_EQ(P.CurrentHeight(), y);
     EXPECT_EQ(P.CurrentPosition(), 100 + 2 * kChar);
   }
@@ -496,8 +494,9 @@ TEST_F(UPrintTest, RulesReachTheFrameAndMoveBackHalfALine) {
     ASSERT_EQ(lines.size(), 1u);
     const int32_t y = before + kPitch;
     // The frame lies 2 mm outside the margins; DeltaX insets both ends by 1 mm.
-    const std::string expected = frame ? "Line 456," + std::to_string(y) + " 4584," + std::to_string(y)
-                                       : "Line 504," + std::to_string(y) + " 4536," + std::to_string(y);
+    const std::string expected =
+        frame ? "Line 456," + std::to_string(y) + " 4584," + std::to_string(y)
+              : "Line 504," + std::to_string(y) + " 4536," + std::to_string(y);
     EXPECT_EQ(lines[0]->ToString(), expected);
     EXPECT_EQ(lines[0]->State.Pen.Style, psSolid);
     EXPECT_EQ(P.CurrentHeight(), y - 45);
@@ -521,12 +520,12 @@ TEST_F(UPrintTest, ATableWithoutHeaderRowsHasItsHeaderLineOnTheTopEdge) {
   std::vector<std::string> lines;
   for (const TCanvasOp* op : page.OpsOf(TCanvasOpKind::Line))
     lines.push_back(op->ToString());
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "Line 720," + y(0) + " 2880," + y(0),          // the header line
-                       "Line 1200," + y(0) + " 1200," + y(2 * kPitch),  // columns
-                       "Line 1920," + y(0) + " 1920," + y(2 * kPitch),
-                       "Line 720," + y(kPitch) + " 2880," + y(kPitch),  // rows
-                       "Line 720," + y(2 * kPitch) + " 2880," + y(2 * kPitch)}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Line 720," + y(0) + " 2880," + y(0),  // the header line
+                                      "Line 1200," + y(0) + " 1200," + y(2 * kPitch),  // columns
+                                      "Line 1920," + y(0) + " 1920," + y(2 * kPitch),
+                                      "Line 720," + y(kPitch) + " 2880," + y(kPitch),  // rows
+                                      "Line 720," + y(2 * kPitch) + " 2880," + y(2 * kPitch)}));
   EXPECT_EQ(P.CurrentHeight(), top);
 }
 
@@ -761,7 +760,6 @@ TEST_F(UPrintSettingsTest, AStoredValueThatDoesNotReadTakesItsDefaultWithALogLin
     EXPECT_NE(log.find(key), std::string::npos) << key << "\n" << log;
   EXPECT_EQ(log.find("RightMargin"), std::string::npos);
 }
-
 
 // ---- One report on paper (a PDF) and in the preview ---------------------------------------------
 
