@@ -619,6 +619,26 @@ TEST_F(UPrintTest, AReportThatRaisesLeavesNoFileAndNothingSet) {
   EXPECT_FALSE(Printer().Printing());
   EXPECT_EQ(PrinterCanvas(), nullptr);
   EXPECT_FALSE(fs::exists(file));
+  // The same in the preview: preview mode and the printer canvas are reset; the canvas of each
+  // page was the printer canvas while it was drawn.
+  TPrintOut store;
+  P.SetPrintPreviewer(&store);
+  P.SetPrintPreview(true);
+  try {
+    TPrintDocumentScope scope(P);
+    ASSERT_TRUE(P.PrnBeginDoc(0, 0));
+    const TCanvas* first = PrinterCanvas();
+    EXPECT_EQ(first, &P.Canvas());
+    P.NewPageHeader();
+    EXPECT_EQ(PrinterCanvas(), &P.Canvas());
+    EXPECT_NE(PrinterCanvas(), first);
+    throw ERangeError("a report fault");
+  } catch (const ERangeError&) {
+  }
+  EXPECT_FALSE(P.PrintPreview());
+  EXPECT_EQ(PrinterCanvas(), nullptr);
+  EXPECT_EQ(store.PageCount(), 1);
+  P.SetPrintPreviewer(nullptr);
   // Without an exception the scope ends the document: the file is written.
   {
     TPrintDocumentScope scope(P);
