@@ -53,14 +53,6 @@ std::string ApplicationTitle() {
   return name;
 }
 
-void CopyCanvasState(const TCanvas& from, TCanvas& to) {
-  to.Pen = from.Pen;
-  to.Brush = from.Brush;
-  to.Font = from.Font;
-  to.SetTextAlign(from.GetTextAlign());
-  to.SetBkColor(from.GetBkColor());
-}
-
 // An integer setting: the default when the key is missing; when its value does not read or lies
 // outside the range, the default with a log line.
 int32_t ReadSetting(const TIniFile& ini, const std::string& section, const std::string& key,
@@ -257,7 +249,7 @@ void TMyPrinter::StartMetaPage(const TCanvas* previous) {
   if (previous != nullptr) {
     // The next page goes on with the pen, brush, font and alignment of the page before, as the
     // printer's own canvas does.
-    CopyCanvasState(*previous, *TM);
+    CopyDrawState(*previous, *TM);
   } else {
     ApplyFont(*TM, FPrinterFont);
   }

@@ -788,6 +788,15 @@ void TRecordingCanvas::ReplayScaled(TCanvas& target, const TRect& dest) const {
   }
 }
 
+void CopyDrawState(const TCanvas& from, TCanvas& to) {
+  to.Pen = from.Pen;
+  to.Brush = from.Brush;
+  to.Font = from.Font;
+  to.SetTextAlign(from.GetTextAlign());
+  to.SetBkMode(from.GetBkMode());
+  to.SetBkColor(from.GetBkColor());
+}
+
 TCanvas* PrinterCanvas() {
   return GPrinterCanvas;
 }

@@ -404,6 +404,10 @@ class TTextStateKeeper {
   TFont FFont;
 };
 
+// Gives `to` the pen, brush, font, text alignment and background of `from`: a page that goes
+// on where the page before it left off.
+void CopyDrawState(const TCanvas& from, TCanvas& to);
+
 // The printer's canvas while a report is printed: the drawing surfaces that print measure its
 // device. None outside printing.
 TCanvas* PrinterCanvas();

@@ -263,7 +263,10 @@ bool TPrinter::BeginDoc() {
 void TPrinter::NewPage() {
   if (!FPrinting) return;
   if (FDevice == TPrinterDevice::Test) {
-    FTestPages.push_back(NewRecording());
+    // The device's canvas goes on with its pen, brush and font, as a printer's does.
+    std::unique_ptr<TRecordingCanvas> next = NewRecording();
+    CopyDrawState(*FTestPages.back(), *next);
+    FTestPages.push_back(std::move(next));
   } else if (!FQt->Page->NewPage() && !FJobFailed) {
     FJobFailed = true;
     FLastError = "The printer did not start page " + std::to_string(FPageNumber + 1);

@@ -233,5 +233,31 @@ TEST_F(PrintPreTest, TheWindowTakesItsTextsInTheInterfaceLanguage) {
   InterfaceLanq = saved;
 }
 
+
+// A page break keeps the canvas as it is, in the preview as on paper: text after the break has
+// the style set before it.
+TEST_F(PrintPreTest, APageBreakKeepsTheFontStyleInThePreviewAsOnPaper) {
+  for (bool preview : {false, true}) {
+    P.SetPrintPreviewer(Store.get());
+    P.SetPrintPreview(preview);
+    ASSERT_TRUE(P.PrnBeginDoc(0, 0));
+    P.SetFontStyle(fsItalic);
+    P.NewPageHeader();
+    P.PrnTxtLine("second page");
+    ASSERT_TRUE(P.PrnEndDoc());
+    const TRecordingCanvas& page =
+        preview ? Store->Page(2)->MetaFile(0) : *Printer().TestPages().at(1);
+    for (const TCanvasOp* op : page.OpsOf(TCanvasOpKind::Text)) {
+      if (op->Text == "second page") {
+        EXPECT_EQ(op->State.Font.Style, fsItalic) << preview;
+      }
+      if (op->Text == "Sivu 2") {
+        EXPECT_EQ(op->State.Font.Style, fsBold) << preview;
+      }
+    }
+    EXPECT_EQ(page.OpsOf(TCanvasOpKind::Text).size(), 3u) << preview;
+  }
+}
+
 }  // namespace
 }  // namespace korvalinjari
