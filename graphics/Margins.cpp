@@ -65,7 +65,7 @@ std::string EntryErrorText(int code, const std::string& fieldText) {
 
 TMarginDlg::TMarginDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("MarginDlg");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Dialog);
   setWindowTitle(QString::fromUtf8(MarginBuiltInText(0).data()));
   QFont font(QString::fromStdString(ResolvedFontFamily("Tahoma", fpDefault)));
   font.setPointSize(InterfaceFontSize);

@@ -233,7 +233,6 @@ TEST_F(PrintPreTest, TheWindowTakesItsTextsInTheInterfaceLanguage) {
   InterfaceLanq = saved;
 }
 
-
 // A page break keeps the canvas as it is, in the preview as on paper: text after the break has
 // the style set before it.
 TEST_F(PrintPreTest, APageBreakKeepsTheFontStyleInThePreviewAsOnPaper) {
