@@ -345,8 +345,12 @@ void TMainForm::ShowUnitPrices() {
 bool TMainForm::ReadUnitPrices() {
   bool changed = false;
   for (const TPriceField& price : PriceFields()) {
-    if (!price.Field->IsValid()) continue;
     double& modelPrice = DesignModel.UnitPriceSet[price.Kind][price.Owner];
+    if (!price.Field->IsValid()) {
+      // The field has told the user what it refuses; it shows the price that stays.
+      price.Field->SetAsFloat(modelPrice);
+      continue;
+    }
     const double value = price.Field->AsFloat();
     if (!IsInputChanged(UnitPriceInput(price.Kind), value, modelPrice)) continue;
     modelPrice = value;
@@ -356,8 +360,6 @@ bool TMainForm::ReadUnitPrices() {
 }
 
 void TMainForm::PileCostFld1AfterExit(QObject* Sender) {
-  const auto* field = qobject_cast<const TPictureField*>(Sender);
-  if (field != nullptr && !field->IsValid()) return;
   const bool changed = ReadUnitPrices();
   MassFrame->LaskeMassat();
   if (changed) MarkModelChanged(Sender);
