@@ -398,7 +398,12 @@ void TMyPrinter::NewLine() {
   if (!Printing()) return;
   FCurrentLine = CheckedAdd(FCurrentLine, 1);
   FCurrentHeight = CheckedAdd(FCurrentHeight, FLineHeight);
-  if (FCurrentHeight >= PageHeight() - FMargRec.FBottomMargin * FMmToPixY) NewPageHeader();
+  // Text hung from its top reaches a line below the position: such a line must end above the
+  // bottom margin, or it would be printed across the page frame.
+  const double limit = PageHeight() - FMargRec.FBottomMargin * FMmToPixY;
+  const bool hungFromTop = (FVertAlign & (TA_BOTTOM | TA_BASELINE)) == 0;
+  if (hungFromTop ? double(FCurrentHeight) + FLineHeight > limit : FCurrentHeight >= limit)
+    NewPageHeader();
   FCurrentPosition = 0;
 }
 

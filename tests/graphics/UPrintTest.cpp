@@ -160,19 +160,22 @@ TEST_F(UPrintTest, TheHeaderAndThePageBreakPlaceTheLines) {
   EXPECT_FALSE(P.PrintedOnPage());
   EXPECT_EQ(P.FontStyle(), 0);
 
-  // The report's first line, then lines to the bottom limit (6720): the 71st breaks the page.
-  for (int k = 1; k <= 71; ++k)
+  // The report's first line, then lines to the bottom limit (6720): the 70th, which would end
+  // below it, breaks the page; no line of the page reaches past the limit.
+  for (int k = 1; k <= 70; ++k)
     P.PrnTxtLine("line " + std::to_string(k));
   ASSERT_EQ(Pages(), 2u);
   EXPECT_EQ(FindText(first, "line 1")->Points[0].Y, 439);
-  EXPECT_EQ(FindText(first, "line 70")->Points[0].Y, 348 + 70 * kPitch);
-  EXPECT_EQ(FindText(first, "line 71"), nullptr);
+  EXPECT_EQ(FindText(first, "line 69")->Points[0].Y, 348 + 69 * kPitch);
+  EXPECT_EQ(FindText(first, "line 70"), nullptr);
+  for (const auto* text : TextsOf(first))
+    EXPECT_LE(text->Points[0].Y + kPitch, 6720) << text->Text;
   // On the next page the header is printed inside the NewLine, and the text lands on the line
   // after it: one line higher than on the first page.
   const TRecordingCanvas& second = Page(1);
   EXPECT_EQ(CountStarting(second, "Sivu "), 1);
   EXPECT_NE(FindText(second, "Sivu 2"), nullptr);
-  EXPECT_EQ(FindText(second, "line 71")->Points[0].Y, 348);
+  EXPECT_EQ(FindText(second, "line 70")->Points[0].Y, 348);
   EXPECT_EQ(CountStarting(first, "Sivu "), 1);
   EXPECT_TRUE(P.PrnEndDoc());
 }
