@@ -6,6 +6,7 @@
 #include "ErrorUni.h"
 #include "FrMainForm.h"
 #include "FrMainFrame.h"
+#include "FrTulval.h"
 #include "IniFile.h"
 #include "KaytPara.h"
 #include "KnownFolders.h"
@@ -120,7 +121,8 @@ void TMainForm::ReadIniSettings() {
   ReadUserSettings(ini, "Settings", 0);
   // 10.
   DrawingColors->ReadIniColors(ini, "Colors");
-  // 11. The print frame reads its keys with the file menu frame.
+  // 11.
+  TMSFrame1->PrintFrame()->ReadIniFile(ini, "Forms");
   // 12.
   WorkDir = workDir;
   // 13.
@@ -141,6 +143,7 @@ void TMainForm::WriteIniSettings() {
     written = ini.WriteString("Forms", "DirectoryForm", RectToText(DirectoryFormRect, true)) &&
               written;
     written = ini.WriteInteger("Forms", "DirSplitterPos", DirSplitterPos) && written;
+    written = TMSFrame1->PrintFrame()->WriteIniFile(ini, "Forms") && written;
     written = ini.WriteString("Application", "WorkDir", WorkDir) && written;
     written = ini.WriteInteger("Settings", "DefaultCode", DesignModel.DefaultDesignCode[1]) &&
               written;
