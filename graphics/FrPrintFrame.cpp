@@ -275,11 +275,14 @@ void TBaseTulValFrame::SuoritaTulostus() {
   try {
     result = TulostaTiedot();
   } catch (const std::exception& e) {
+    // A report that raises leaves no document open, on paper or in the preview.
+    MyPrinter.PrnAbortDoc();
     LogExceptionLines("FPF:SUT poikkeus ", e, " Sisempi poikkeus ", " Triggeröijä ");
     ReportPrintFailure(e.what());
     return;
   }
   if (result != 0) {
+    MyPrinter.PrnAbortDoc();
     // An abort by the user needs no message; a printer that gave a reason has it shown.
     const bool aborted = MyPrinter.Aborted() && MyPrinter.PrintError().empty();
     ReportPrintFailure(MyPrinter.PrintError(), aborted);

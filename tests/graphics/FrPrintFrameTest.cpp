@@ -15,6 +15,7 @@
 
 #include "FontDialog.h"
 #include "FrPrintFrameTexts.h"
+#include "Exceptions.h"
 #include "Hints.h"
 #include "IniFile.h"
 #include "Margins.h"
@@ -66,6 +67,7 @@ class TThreePageFrame : public TBaseTulValFrame {
   int TulostaTiedot() override {
     ++Runs;
     if (!MyPrinter.PrnBeginDoc(0, 0)) return 1;
+    if (Throws) throw ERangeError("A report that raises");
     for (int page = 1; page <= 3; ++page) {
       if (page > 1) MyPrinter.NewPageHeader();
       MyPrinter.PrnTxtLine("Line of page " + std::to_string(page));
@@ -75,25 +77,31 @@ class TThreePageFrame : public TBaseTulValFrame {
   QCheckBox* Section;
   QCheckBox* Other;
   int Runs = 0;
+  bool Throws = false;
 };
 
-// Runs `user` on the next modal window once it is shown (and closes it unless `user` did);
-// gives up after five seconds.
-void WhenModal(std::function<void(QWidget*)> user) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  auto tries = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, user, tries] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if ((modal == nullptr || !modal->isVisible()) && ++*tries < 500) return;
-    timer->stop();
-    timer->deleteLater();
-    if (modal == nullptr) return;
-    user(modal);
-    if (modal->isVisible()) modal->close();
-  });
-  timer->start();
-}
+// While it lives, runs `user` on the next modal window once it is shown (and closes the window
+// unless `user` did).
+class TModalUser {
+ public:
+  explicit TModalUser(std::function<void(QWidget*)> user) : FUser(std::move(user)) {
+    FTimer.setInterval(10);
+    QObject::connect(&FTimer, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible()) return;
+      FTimer.stop();
+      FUser(modal);
+      if (modal->isVisible()) modal->close();
+    });
+    FTimer.start();
+  }
+  TModalUser(const TModalUser&) = delete;
+  TModalUser& operator=(const TModalUser&) = delete;
+
+ private:
+  std::function<void(QWidget*)> FUser;
+  QTimer FTimer;
+};
 
 class FrPrintFrameTest : public ::testing::Test {
  protected:
@@ -209,8 +217,10 @@ TEST_F(FrPrintFrameTest, ContinuousNumberingStartsFromTheFieldAndOffersTheNextNu
   EXPECT_EQ(U().SivuNoFld->AsInteger(), 8);
   EXPECT_TRUE(U().TulostaBtn->isEnabled());
   // A preview advances it the same way (1799), and the next print starts from it.
-  WhenModal([](QWidget*) {});
-  U().PrintPrevBtn->click();
+  {
+    TModalUser close([](QWidget*) {});
+    U().PrintPrevBtn->click();
+  }
   EXPECT_EQ(U().SivuNoFld->AsInteger(), 11);
   EXPECT_EQ(MyPrinter.PrintPreviewer(), nullptr);
   EXPECT_FALSE(MyPrinter.PrintPreview());
@@ -248,8 +258,10 @@ TEST_F(FrPrintFrameTest, APdfIsWrittenWhereTheUserSaysAndNotAtAllOnCancel) {
   EXPECT_EQ(Messages.Count(), 0u);
   EXPECT_TRUE(U().TulostaBtn->isEnabled());
   // The preview needs no file.
-  WhenModal([](QWidget*) {});
-  U().PrintPrevBtn->click();
+  {
+    TModalUser close([](QWidget*) {});
+    U().PrintPrevBtn->click();
+  }
   EXPECT_EQ(Frame->Runs, 1);
   EXPECT_EQ(FileDialogs.Count(), 1u);
   // A file that cannot be written: the message with the reason, nothing left behind.
@@ -268,22 +280,25 @@ TEST_F(FrPrintFrameTest, APdfIsWrittenWhereTheUserSaysAndNotAtAllOnCancel) {
 TEST_F(FrPrintFrameTest, ThePreviewOpensWhereItWasLeftAlsoAfterARestart) {
   // The first preview opens in view on the screen, at its designed size.
   TRect firstBounds;
-  WhenModal([&](QWidget* w) {
+  auto first = std::make_unique<TModalUser>([&](QWidget* w) {
     EXPECT_NE(qobject_cast<TPrintPrevForm*>(w), nullptr);
     const QRect g = w->geometry();
     firstBounds = {g.left(), g.top(), g.right() + 1, g.bottom() + 1};
     w->setGeometry(60, 50, 700, 600);  // moved and resized by the user
   });
   Frame->PrintPrevBtnClick();
+  first.reset();
   EXPECT_LT(firstBounds.Left, firstBounds.Right);
   EXPECT_EQ(Frame->PreviewBoundsRect(), (TRect{60, 50, 760, 650}));
   // The next preview opens there.
   TRect secondBounds;
-  WhenModal([&](QWidget* w) {
-    const QRect g = w->geometry();
-    secondBounds = {g.left(), g.top(), g.right() + 1, g.bottom() + 1};
-  });
-  Frame->PrintPrevBtnClick();
+  {
+    TModalUser user([&](QWidget* w) {
+      const QRect g = w->geometry();
+      secondBounds = {g.left(), g.top(), g.right() + 1, g.bottom() + 1};
+    });
+    Frame->PrintPrevBtnClick();
+  }
   EXPECT_EQ(secondBounds, (TRect{60, 50, 760, 650}));
   // Kept in the INI file's [Forms] "PreViewForm" for the next start.
   TIniFile ini(Folder.File("k.INI"));
@@ -298,6 +313,33 @@ TEST_F(FrPrintFrameTest, ThePreviewOpensWhereItWasLeftAlsoAfterARestart) {
   EXPECT_EQ(next.PreviewBoundsRect(), (TRect{70, 80, 770, 680}));
   // A preview whose run fails shows no window.
   EXPECT_EQ(Messages.Count(), 0u);
+}
+
+TEST_F(FrPrintFrameTest, APreviewWhoseReportFailsShowsItsErrorAndNoWindow) {
+  Frame->Throws = true;
+  bool shown = false;
+  {
+    TModalUser user([&shown](QWidget* w) { shown = qobject_cast<TPrintPrevForm*>(w) != nullptr; });
+    U().PrintPrevBtn->click();
+  }
+  EXPECT_FALSE(shown);
+  ASSERT_EQ(Messages.Count(), 1u);
+  EXPECT_EQ(Messages.Last().Text, Frame->PrintErrorMsg() + "\r\rA report that raises");
+  // Nothing of the run is left in the printer; the buttons are back.
+  EXPECT_EQ(MyPrinter.PrintPreviewer(), nullptr);
+  EXPECT_FALSE(MyPrinter.PrintPreview());
+  EXPECT_FALSE(MyPrinter.DocumentOpen());
+  EXPECT_TRUE(U().PrintPrevBtn->isEnabled());
+  EXPECT_TRUE(U().TulostaBtn->isEnabled());
+  // A frame that may not print on paper keeps its print button off after a run.
+  Frame->Throws = false;
+  Frame->SetPrintingEnabled(false);
+  {
+    TModalUser user([&shown](QWidget* w) { shown = qobject_cast<TPrintPrevForm*>(w) != nullptr; });
+    U().PrintPrevBtn->click();
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(U().TulostaBtn->isEnabled());
 }
 
 TEST_F(FrPrintFrameTest, AFontChosenBoldStillPrintsRegular) {
@@ -328,7 +370,7 @@ TEST_F(FrPrintFrameTest, AFontChosenBoldStillPrintsRegular) {
 TEST_F(FrPrintFrameTest, TheMarginsComeFromTheDialogWithItsHelp) {
   Frame->Set_hc_Marginaalit(162);
   int help = 0;
-  WhenModal([&help](QWidget* w) {
+  auto user = std::make_unique<TModalUser>([&help](QWidget* w) {
     auto* dialog = qobject_cast<TMarginDlg*>(w);
     ASSERT_NE(dialog, nullptr);
     help = dialog->HelpContext();
@@ -338,11 +380,13 @@ TEST_F(FrPrintFrameTest, TheMarginsComeFromTheDialogWithItsHelp) {
     dialog->OKBtn->click();
   });
   U().MarginsBtn->click();
+  user.reset();
   EXPECT_EQ(help, 162);
   EXPECT_EQ(MyPrinter.PrnMargins(), (TMarginRec{12, 10, 20, 15}));
   // Cancel keeps them.
-  WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+  user = std::make_unique<TModalUser>([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
   U().MarginsBtn->click();
+  user.reset();
   EXPECT_EQ(MyPrinter.PrnMargins(), (TMarginRec{12, 10, 20, 15}));
 }
 

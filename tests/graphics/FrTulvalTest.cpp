@@ -359,6 +359,10 @@ TEST_F(FrTulvalTest, EachWallAndFillPrintsItsOwnBlocks) {
     // The bars stand beside the fill, from its first line (2162).
     EXPECT_EQ(Printed(P(64)), c.Fill == 3) << "bars";
     if (c.Fill == 3) {
+      // The bars by count, bundle and size, the size without the area its list name carries.
+      const std::string& size = DesignModel.BarSizeRec.TerKokoTxt;
+      EXPECT_TRUE(Printed(std::to_string(DesignModel.BarCount) + "*1*" + size.substr(0, size.find(' '))))
+          << size;
       const TPlacedText fill = One(P(60)), bars = One(P(64));
       EXPECT_EQ(bars.Page, fill.Page);
       EXPECT_EQ(bars.At.Y, fill.At.Y);
