@@ -70,6 +70,37 @@ std::string Symbol(const char* name) {
   return std::string(name) + " =";
 }
 
+// A text without its raising and lowering tags, as wide as it is written.
+std::string WithoutTags(std::string text) {
+  for (const char* tag : {"<SUB>", "</SUB>", "<SUP>", "</SUP>", "<sub>", "</sub>", "<sup>", "</sup>"})
+    for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag))
+      text.erase(at, std::char_traits<char>::length(tag));
+  return text;
+}
+
+// A value of the intermediate values on the current line, in the columns of the printer's
+// numbers with a text (PrnTxtNumber): the text at stop 0, the symbol at stop 1, the number ending
+// at stop 3 and its unit at stop 4. A number too wide for its column moves the symbol left, so
+// that symbol and number never run into each other.
+void ValueAt(const TTabTable& t, const std::string& text, const std::string& symbol,
+             const std::string& unit, double value, uint16_t decimals) {
+  TMyPrinter& p = MyPrinter;
+  TCanvas& c = p.Canvas();
+  p.SetPrnHorizontalAlign(PrnAlignLeft);
+  if (!text.empty()) p.PrnPixTxt(text, t[0]);
+  const int32_t room = t[3] - c.TextWidth(PrnNumberText(value, kFixed, decimals)) -
+                       c.TextWidth(" ") - c.TextWidth(WithoutTags(symbol));
+  if (!symbol.empty()) p.PrnPixTxt(symbol, std::min(t[1], room));
+  p.PrnUnitNumber(unit, value, kFixed, decimals, 3, t.Span());
+}
+
+// The same on a new line.
+void ValueLine(const TTabTable& t, const std::string& text, const std::string& symbol,
+               const std::string& unit, double value, uint16_t decimals) {
+  MyPrinter.NewLine();
+  ValueAt(t, text, symbol, unit, value, decimals);
+}
+
 // The column heading of the two tubes of a zig-zag wall: "outer tube 1" ending 1 mm left of
 // the stop, "/" centred on it and "inner tube 2" starting 1 mm right of it.
 void TubeHeadingLine(int32_t stop, const std::string& outer, const std::string& inner) {
@@ -357,13 +388,11 @@ void TTulValFrame::PrintLevelValues(int32_t Level) {
   const TPileRec& pile = m.PileRecs[Level];
   const double working = m.WorkPileRecs[1][Level].Diameter;
   const TCorrosionAllowances& c = m.CorrosionAllowances;
-  p.PrnTxtNumber("- " + P(81) + ":", Symbol("d<SUB>1</SUB>"), "", "mm", pile.Diameter, kFixed, 1,
-                 0, TabA.Span());
+  ValueAt(TabA, "- " + P(81) + ":", Symbol("d<SUB>1</SUB>"), "mm", pile.Diameter, 1);
   p.PrnTxtNumberPair(Symbol("d<SUB>eff</SUB>"), "", "mm", U'/', working - c.Air[Level],
                      working - c.Soil[Level], kFixed, 1, 1, 0, TabB.Span());
   p.NewLine();
-  p.PrnTxtNumber("- " + P(83) + ":", Symbol("t<SUB>1</SUB>"), "", "mm", pile.Wall, kFixed, 1, 0,
-                 TabA.Span());
+  ValueAt(TabA, "- " + P(83) + ":", Symbol("t<SUB>1</SUB>"), "mm", pile.Wall, 1);
   p.PrnTxtNumberPair(Symbol("t<SUB>eff</SUB>"), "", "mm", U'/', m.ResidualWallThickness[Level][1],
                      m.ResidualWallThickness[Level][2], kFixed, 1, 1, 0, TabB.Span());
   p.NewLine();
@@ -371,19 +400,17 @@ void TTulValFrame::PrintLevelValues(int32_t Level) {
   // The design strengths of the faces against air and against soil, and the shear strength.
   OneBased<double, 1, 2> fyd;
   CalcLevelDesignStrengths(Level, fyd);
-  p.PrnTxtNumber("- " + P(85) + ":", Symbol("f<SUB>yd</SUB>"), "", "MPa", fyd[1], kFixed, 1, 0,
-                 TabA.Span());
+  ValueAt(TabA, "- " + P(85) + ":", Symbol("f<SUB>yd</SUB>"), "MPa", fyd[1], 1);
   p.PrnTxtNumber(" / ", Symbol("f<SUB>yd</SUB>"), "", "MPa", fyd[2], kFixed, 1, 0, TabC.Span());
   p.NewLine();
   p.PrnPixTxt("   " + P(48), TabA[0]);
-  p.PrnTxtNumberLine("- " + P(127) + ":", Symbol("\u03C4<SUB>d</SUB>"), "", "MPa",
-                     CalcLevelShearStrength(Level), kFixed, 1, 0, TabA.Span());
+  ValueLine(TabA, "- " + P(127) + ":", Symbol("\u03C4<SUB>d</SUB>"), "MPa",
+            CalcLevelShearStrength(Level), 1);
 
   // The section classes.
   const TTubeClasses& classes = m.TubeClass[Level];
   if (zigZag) {
-    p.PrnTxtNumberLine("- " + P(78) + ":", "", "", "", std::max(classes[1], classes[2]), kFixed,
-                       0, 0, TabA.Span());
+    ValueLine(TabA, "- " + P(78) + ":", "", "", std::max(classes[1], classes[2]), 0);
   } else {
     p.NewLine();
     p.PrnPixTxt("- " + P(123), TabA[0]);
@@ -393,15 +420,13 @@ void TTulValFrame::PrintLevelValues(int32_t Level) {
   }
 
   // The steel areas and stiffnesses: of the tube, or of both tubes of a zig-zag unit.
-  p.PrnTxtNumberLine("- " + P(86) + ":", Symbol("A<SUB>s1</SUB>"), "", "cm2", pile.Area * 0.01,
-                     kFixed, 0, 0, TabA.Span());
+  ValueLine(TabA, "- " + P(86) + ":", Symbol("A<SUB>s1</SUB>"), "cm2", pile.Area * 0.01, 0);
   if (!zigZag) {
     p.PrnTxtNumber(Symbol("A<SUB>s,eff</SUB>"), "", "cm2", m.SteelArea[1][1][Level], kFixed, 1, 0,
                    TabB.Span());
-    p.PrnTxtNumberLine("- " + P(88) + ":", Symbol("EI<SUB>eff</SUB>"), "", "kNm2",
-                       m.SteelEI[1][1][Level], kFixed, 0, 0, TabA.Span());
-    p.PrnTxtNumberLine("- " + P(89) + ":", Symbol("EA<SUB>eff</SUB>"), "", "MN",
-                       m.SteelEA[1][1][Level], kFixed, 0, 0, TabA.Span());
+    ValueLine(TabA, "- " + P(88) + ":", Symbol("EI<SUB>eff</SUB>"), "kNm2", m.SteelEI[1][1][Level],
+              0);
+    ValueLine(TabA, "- " + P(89) + ":", Symbol("EA<SUB>eff</SUB>"), "MN", m.SteelEA[1][1][Level], 0);
   } else {
     TabB.Set({90, 123, 125, 140});
     TubeHeadingLine(TabB[2], P(30), P(31));
@@ -447,17 +472,14 @@ void TTulValFrame::PrintCompositeValues() {
   if (m.FillType < FillFilled || m.FillType > FillConcreteBarsTube) return;
   KeepLines(3);
   p.PrnPixTxt(P(90), TabA[0]);
-  p.PrnTxtNumberLine("- " + P(91) + ":", Symbol("f<SUB>cd</SUB>"), "", "MPa",
-                     m.FillConcreteValues.Fcd, kFixed, 1, 0, TabA.Span());
+  ValueLine(TabA, "- " + P(91) + ":", Symbol("f<SUB>cd</SUB>"), "MPa", m.FillConcreteValues.Fcd, 1);
   if (m.FillType == FillConcreteBars) {
     KeepLines(4);
     p.PrnPixTxt(P(92), TabA[0]);
-    p.PrnTxtNumberLine("- " + P(93) + ":", Symbol("A<SUB>s2</SUB>"), "", "mm2", m.TotalBarArea,
-                       kFixed, 0, 0, TabA.Span());
+    ValueLine(TabA, "- " + P(93) + ":", Symbol("A<SUB>s2</SUB>"), "mm2", m.TotalBarArea, 0);
     const double gammaS = m.PartialFactorSet.GammaS;
-    p.PrnTxtNumberLine("- " + P(94) + ":", Symbol("f<SUB>yd2</SUB>"), "", "MPa",
-                       gammaS > 0 ? m.BarSteelRec.AMRaja / gammaS : 0.0, kFixed, 1, 0,
-                       TabA.Span());
+    ValueLine(TabA, "- " + P(94) + ":", Symbol("f<SUB>yd2</SUB>"), "MPa",
+              gammaS > 0 ? m.BarSteelRec.AMRaja / gammaS : 0.0, 1);
   }
   KeepLines(7);
   const bool zigZag = m.WallType == WallTypeZigZagWall;
@@ -466,10 +488,10 @@ void TTulValFrame::PrintCompositeValues() {
     KeepLines(3);
     p.PrnPixTxt(FormatMessageText(P(95), {std::to_string(level)}), TabA[0]);
     if (!zigZag) {
-      p.PrnTxtNumberLine("- " + P(96) + ":", Symbol("EI<SUB>eff</SUB>"), "", "kNm2",
-                         m.CompositeEI[1][level], kFixed, 0, 0, TabA.Span());
-      p.PrnTxtNumberLine("- " + P(97) + ":", Symbol("EA<SUB>eff</SUB>"), "", "MN",
-                         m.CompositeEA[1][level], kFixed, 0, 0, TabA.Span());
+      ValueLine(TabA, "- " + P(96) + ":", Symbol("EI<SUB>eff</SUB>"), "kNm2",
+                m.CompositeEI[1][level], 0);
+      ValueLine(TabA, "- " + P(97) + ":", Symbol("EA<SUB>eff</SUB>"), "MN", m.CompositeEA[1][level],
+                0);
     } else {
       TubeHeadingLine(TabB[2], P(30), P(31));
       p.NewLine();

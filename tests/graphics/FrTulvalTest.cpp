@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -301,6 +302,14 @@ TEST_F(FrTulvalTest, AFullReportToPdfInFinnishAndInEnglish) {
     EXPECT_TRUE(Contains(pages[2], "NRd [MN/m]")) << pages[2];
     EXPECT_TRUE(Contains(pages[2], "MRd [kNm/m]"));
     EXPECT_TRUE(Contains(pages[2], "VRd [kN/m]"));
+    // No symbol runs into its number, not even a stiffness of seven digits (pdftotext would
+    // read them as one word).
+    ASSERT_GE(DesignModel.CompositeEI[1][1], 1e6);
+    for (const std::string& page : pages)
+      for (std::size_t at = page.find('='); at != std::string::npos; at = page.find('=', at + 1))
+        EXPECT_FALSE(at + 1 < page.size() && (std::isdigit(static_cast<unsigned char>(page[at + 1])) ||
+                                              page[at + 1] == '-'))
+            << page.substr(at > 20 ? at - 20 : 0, 40);
     // The preview has the same pages.
     EXPECT_EQ(ReportToPreview(), 4);
     // Every page as a picture, A4 at 100 dpi.
