@@ -97,6 +97,8 @@ QString PageCaption(int index) {
   return QStringLiteral(" %1 ").arg(Text(index));
 }
 
+}  // namespace
+
 // The pile-series picture strip: four frames of 48 x 48 pixels, one per pile type; the window
 // shows frame 2 for the driven VX piles and frame 3 for the drilled VY piles.
 QImage DrawPileTypeStrip() {
@@ -127,8 +129,6 @@ QImage DrawPileTypeStrip() {
   }
   return strip;
 }
-
-}  // namespace
 
 // ---- Creation ---------------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 // the exception handler).
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <array>
 #include <exception>
@@ -261,5 +262,8 @@ class TMainForm : public QMainWindow {
 // The object's tag (0 when it has none); tags of actions and buttons are dynamic properties.
 int Tag(const QObject* object);
 void SetTag(QObject* object, int tag);
+// The pile-type picture strip: four frames of 48 x 48 pixels, one per pile type (the pile
+// page's series picture and the pile list editor).
+QImage DrawPileTypeStrip();
 
 }  // namespace korvalinjari
