@@ -294,6 +294,15 @@ void TMainForm::ConnectHandlers() {
   onTrigger({ui->SaveAction}, &TMainForm::SaveActionExecute);
   onTrigger({ui->ExitAction}, &TMainForm::ExitActionExecute);
   onTrigger({ui->HelpAction}, &TMainForm::HelpActionExecute);
+  onTrigger({ui->EditVXlPiles, ui->EditVYlPiles}, &TMainForm::EditVXPilesExecute);
+  onTrigger({ui->EditPileStrengths}, &TMainForm::EditPileStrengthsExecute);
+  onTrigger({ui->EditArcelor, ui->EditHoeschZ, ui->EditHoeschU, ui->EditVitkovice,
+             ui->EditAnshanZizhu, ui->EditEmiratesSteel},
+            &TMainForm::EditHoeschUExecute);
+  onTrigger({ui->EditSheetStrengths}, &TMainForm::EditSheetStrengthsExecute);
+  onTrigger({ui->EditBarSize}, &TMainForm::EditBarSizeExecute);
+  onTrigger({ui->EditBarStrength}, &TMainForm::EditBarStrengthExecute);
+  onTrigger({ui->EditConcrete}, &TMainForm::EditConcreteExecute);
 
   for (TPictureField* f : {ui->PileSafety0Fld, ui->PileSafety1Fld, ui->BarSafetyFld,
                            ui->BetSafetyFld})
@@ -530,13 +539,9 @@ void TMainForm::FillSelectionBoxes() {
   PileFrame->FillSelectionBoxes();
 }
 
-// What needs the parts of the program that are not built yet: the database editors.
+// What needs the parts of the program that are not built yet.
 void TMainForm::DisableLaterActions() {
-  for (QAction* a :
-       {ui->SaveCostsAction, ui->EditVXlPiles, ui->EditVYlPiles, ui->EditPileStrengths,
-        ui->EditArcelor, ui->EditHoeschZ, ui->EditHoeschU, ui->EditVitkovice, ui->EditAnshanZizhu,
-        ui->EditEmiratesSteel, ui->EditSheetStrengths, ui->EditBarSize, ui->EditBarStrength,
-        ui->EditConcrete})
+  for (QAction* a : {ui->SaveCostsAction})
     a->setEnabled(false);
 }
 

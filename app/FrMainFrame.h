@@ -4,9 +4,9 @@
 // frame keeps the recent-files list in the INI file and opens the design named on the command
 // line.
 //
-// Printing (the report's print frame), the settings dialog, the update check and the user
-// groups come with their own parts of the program: until then the print page says that
-// printing is not available yet, and the options stand disabled.
+// Printing (the report's print frame), the settings dialog and the update check come with their
+// own parts of the program: until then the print page says that printing is not available yet,
+// and their options stand disabled.
 #pragma once
 
 #include <QWidget>
@@ -110,6 +110,10 @@ class TTMSFrame : public QWidget {
   void ReadmeValClick();
   void EULAClick();
   void TermsOfUseLblLinkClick();
+  // The options page's user groups: the profile catalogue editor, and the change of the user
+  // group (which the file menu's group panel and the pile page then follow).
+  void UsersItemItemClick();
+  void ChangeUserItemItemClick();
 
  private:
   enum class TSaveOutcome { Saved, Cancelled, Failed };

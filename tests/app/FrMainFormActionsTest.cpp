@@ -219,11 +219,11 @@ TEST_F(MainFormActionsTest, TheChangedMarkStaysUntilAnotherModelIsApplied) {
 }
 
 TEST_F(MainFormActionsTest, ActionsOfPartsNotBuiltYetAreDisabled) {
-  for (QAction* a : {Ui().EditConcrete, Ui().EditArcelor, Ui().EditVXlPiles})
-    EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+  EXPECT_FALSE(Ui().SaveCostsAction->isEnabled());
   for (QAction* a : {Ui().OpenAction, Ui().SaveAction, Ui().ExitAction, Ui().HelpAction,
                      Ui().FinCodeAction, Ui().ZavezErodAction, Ui().CompPileWithTube,
-                     Ui().SelectVXlPile, Ui().ExcelAction, Ui().CapasityAction2})
+                     Ui().SelectVXlPile, Ui().ExcelAction, Ui().CapasityAction2,
+                     Ui().EditConcrete, Ui().EditArcelor, Ui().EditVXlPiles})
     EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 }
 

@@ -75,12 +75,6 @@ class TBeepCounter {
   TMessageBeepHook FOld;
 };
 
-inline std::filesystem::path ArtifactsDir() {
-  const auto dir = std::filesystem::path(KORV_PROGRAM_DIR).parent_path() / "artifacts";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 // The form's picture under the artifacts folder; it must fit a screen of 1024 x 768.
 inline void SaveScreenshot(QWidget& form, const std::string& name) {
   QApplication::processEvents();
