@@ -142,8 +142,6 @@ TTMSFrame::TTMSFrame(QWidget* parent)
     item->SetCaption(QString::fromUtf8(caption));
     item->SetDescription(QString::fromUtf8(description));
     item->SetSelectable(true);
-    // The settings dialog, the update check and the user groups are not in this version.
-    item->setEnabled(false);
     return item;
   };
   InterfaceItem = option("InterfaceItem", "Käyttöympäristö",
@@ -152,12 +150,6 @@ TTMSFrame::TTMSFrame(QWidget* parent)
   UsersItem = option("UsersItem", "Käyttäjäryhmät", "Käyttäjäryhmiin liittyvät asetukset");
   ChangeUserItem = option("ChangeUserItem", "Vaihda käyttäjäryhmää",
                           "Vaihdetaan tilapäisesti käyttäjäryhmää");
-  UsersItem->setEnabled(true);
-  ChangeUserItem->setEnabled(true);
-  connect(ui->OptionsList, &TPolyList::ItemClick, this, [this](TPolyListItem* item) {
-    if (item == UsersItem) UsersItemItemClick();
-    if (item == ChangeUserItem) ChangeUserItemItemClick();
-  });
 
   QFont caption = ui->InfoCaptionLbl->font();
   caption.setPointSize(caption.pointSize() + 4);
@@ -176,6 +168,10 @@ TTMSFrame::TTMSFrame(QWidget* parent)
   connect(ExitMenu, &QAbstractButton::clicked, this, [this] { ExitMenuItemClick(); });
   connect(ui->ResentList, &TPolyList::ItemClick, this,
           [this](TPolyListItem* item) { MRUItemClick(item); });
+  connect(InterfaceItem, &QAbstractButton::clicked, this, [this] { InterfaceItemItemClick(); });
+  connect(VersionItem, &QAbstractButton::clicked, this, [this] { VersionItemItemClick(); });
+  connect(UsersItem, &QAbstractButton::clicked, this, [this] { UsersItemItemClick(); });
+  connect(ChangeUserItem, &QAbstractButton::clicked, this, [this] { ChangeUserItemItemClick(); });
   connect(ui->URLLbl, &QLabel::linkActivated, this, [this] { URLLblClick(); });
   connect(ui->ReadmeVal, &QLabel::linkActivated, this, [this] { ReadmeValClick(); });
   connect(ui->EULALinkLbl, &QLabel::linkActivated, this, [this] { EULAClick(); });

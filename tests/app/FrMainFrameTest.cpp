@@ -127,12 +127,11 @@ TEST_F(FileMenuTest, TheCommandColumnAndItsPagesWithTheirHelpContexts) {
     EXPECT_EQ(Menu().ActiveFileHelpIndex(), page.Help);
     EXPECT_EQ(MenuUi().AppMenu1->SelectedIndex(), MenuUi().AppMenu1->IndexOf(page.Item));
   }
-  // The settings, the update check and printing come with later versions; the user groups
-  // are here.
+  // The settings, the update check and the user groups are at hand; printing comes with a later
+  // version.
   Menu().SettingsMenu->click();
-  for (TPolyListItem* item : {Menu().InterfaceItem, Menu().VersionItem})
-    EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-  for (TPolyListItem* item : {Menu().UsersItem, Menu().ChangeUserItem})
+  for (TPolyListItem* item : {Menu().InterfaceItem, Menu().VersionItem, Menu().UsersItem,
+                              Menu().ChangeUserItem})
     EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
   EXPECT_NE(MenuUi().PrintNotAvailableLbl->text().indexOf("not available"), -1);
 
