@@ -211,7 +211,8 @@ int ReadLanguageFile(TTextList& list, const std::string& fileName, const std::st
   std::string bytes;
   int err = 0;
   for (int attempt = 1;; ++attempt) {
-    err = access.Read ? access.Read(path, bytes) : ReadAllBytes(path, bytes);
+    err =
+        access.Read ? access.Read(path, bytes) : ReadAllBytes(path, bytes, kLanguageFileReadLimit);
     if (err == 0 || !IsFileHeld(err) || attempt >= kLanguageFileAttempts) break;
     if (access.Wait)
       access.Wait(kLanguageFileRetryMs);

@@ -1,6 +1,7 @@
 #include "KaytMuut.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <climits>
@@ -9,6 +10,7 @@
 #include "ErrorUni.h"
 #include "Exceptions.h"
 #include "IniFile.h"
+#include "KnownFolders.h"
 #include "MessageBeepKinds.h"
 #include "TestSupport.h"
 
@@ -200,6 +202,28 @@ TEST_F(LanguageFileTest, MissingFileLeavesTheListAndSaysNothing) {
   std::filesystem::create_directories(Tmp.Path() / "Korvalinjari.TGR");
   EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TGR", "", 2, true, true), -1);
   EXPECT_EQ(list, (TTextList{"a", "b"}));
+}
+
+// A language file that is a pipe, a link to a device or far larger than any language file is
+// passed over as one that cannot be opened: at once, without a wait or a message.
+TEST_F(LanguageFileTest, APipeADeviceOrAHugeFileIsPassedOver) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(::mkfifo(Tmp.File("Korvalinjari.TEN").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", Tmp.File("Korvalinjari.TSW"));
+  Write("Korvalinjari.TGR", kHeader + "\n");
+  fs::resize_file(Tmp.File("Korvalinjari.TGR"), kLanguageFileReadLimit + 1);
+  int waits = 0;
+  SetLanguageFileAccessForTests({{}, [&](uint32_t) { ++waits; }});
+  test::RunInChild([&] {
+    for (const char* name : {"Korvalinjari.TEN", "Korvalinjari.TSW", "Korvalinjari.TGR"}) {
+      SCOPED_TRACE(name);
+      TTextList list{"a", "b"};
+      EXPECT_EQ(ReadLanguageFile(list, name, "", 2, true, true), -1);
+      EXPECT_EQ(list, (TTextList{"a", "b"}));
+    }
+    EXPECT_EQ(waits, 0);
+    EXPECT_TRUE(Messages.empty());
+  });
 }
 
 TEST_F(LanguageFileTest, FilesAreDecodedFromTheirLanguagesCodePage) {
