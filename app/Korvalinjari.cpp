@@ -17,7 +17,6 @@
 #include "FrValuInfo.h"
 #include "KaytMuut.h"
 #include "KaytPara.h"
-#include "KnownFolders.h"
 #include "Logger.h"
 #include "PictureField.h"
 #include "ProductListsUi.h"
@@ -33,7 +32,7 @@ void InitialiseUnits() {
 
 void StartProgramLog() {
   SetLogFileName(GetDataDir(2, MakerFolderName, "Korvalinjari") +
-                 ChangeFileExt(ExtractFileName(ExecutablePath()), ".LOG"));
+                 ProgramFileName(GetExeBaseName(), ".LOG"));
   ApplyLogLevelParam();
 }
 

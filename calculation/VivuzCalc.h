@@ -260,13 +260,50 @@ int32_t CalcWholeWallCapacity(int32_t UseInsideCorrosion);
 int32_t CalcUserStructureCapacity(int32_t UseInsideCorrosion);
 
 // ---------------------------------------------------------------------------------------------
-// Quantities of the wall.
+// Quantities of the wall: counts, lengths, masses, coated areas and costs of the designed wall
+// (calculation 1) and of the comparison structure (calculation 2: a wall of tubes,
+// UserStructureKind 0, or the HZ-M/AZ system under HzAzWallKey, UserStructureKind 1), from
+// WallMassInputs, the products and UnitPriceSet ([kind][calculation]). Lengths in m, masses in
+// kg, areas in m², costs in the prices' currency.
 
 // The mass of a connector (kg per metre of lock) of lock type 1, 2 or 3; 0 for any other type.
 inline constexpr double LockMassE21 = 6.34;
 inline constexpr double LockMassE22 = 10.22;
 inline constexpr double LockMassRMRF = 7.025;
 double GetLockMassPerMetre(int32_t LockType);
+
+// A count of systems is a quotient of decimal lengths that binary doubles hold only nearly: a
+// quotient within this relative distance of a whole number counts as that whole number.
+inline constexpr double WholeCountTolerance = 1e-9;
+// x itself, or the whole number it lies within WholeCountTolerance (relative) of.
+double SnapToWhole(double x);
+// Whether x has a fractional part beyond WholeCountTolerance.
+bool HasFractionalPart(double x);
+// The piles of a tube wall of length WallLength with pile diameter Diameter (mm) and system
+// width Width (above 0) along the wall: x = (WallLength - Diameter / 1000) / Width, taken as a
+// whole number when it lies that near one; trunc(x) + 1, and one more when x has a fractional
+// part. A count beyond 32 bits raises ERangeError.
+int32_t TubeWallPileCount(double WallLength, double Diameter, double Width);
+
+// Every quantity result of calculation Calc (1 or 2, else ERangeError) anew; the results of the
+// calculation are cleared first (for calculation 2 also CostPerKg). A calculation without a
+// system width (no pile, no HZ-M/AZ system under the key, a comparison structure not computed)
+// keeps them all 0 and QuantitiesComputed[Calc] false. A divisor of 0 later on (the covered
+// wall length, the sum of the pile lengths, the total mass of calculation 2) leaves only the
+// values divided by it at 0. Never an infinity or no number. A count beyond 32 bits raises
+// ERangeError with the calculation's results cleared.
+void CalcWallQuantities(int32_t Calc);
+
+// What a quantity is divided by, and so whether it applies.
+enum class TQuantityDivisor {
+  None,           // a count, length, mass, area or cost: applies when computed
+  CoveredLength,  // per metre of wall
+  PileLengths,    // per square metre of wall: per metre of wall and per pile length
+  TotalMass,      // per kilogram (CostPerKg, calculation 2)
+};
+// Whether the last CalcWallQuantities of Calc gave a value of that kind (a value that does not
+// apply is 0 and is shown as not applicable).
+bool WallQuantityApplies(int32_t Calc, TQuantityDivisor Divisor);
 
 // ---------------------------------------------------------------------------------------------
 // The check of the design loads on the interaction curves: the N-M capacity curves of a level
