@@ -169,28 +169,31 @@ TEST_F(MainFormSettingsTest, AnIniFileThatCannotBeWrittenAtExitIsReportedOnce) {
   EXPECT_EQ(fs::status(IniPath()).type(), fs::file_type::fifo);
 }
 
-// A stored window rectangle of any size gives a window no larger than the screen (here the
-// screen of 1920 x 1080 that stands in for the real ones), placed on it.
+// A stored window rectangle of any size gives a window no larger than the screen, placed on it
+// (a screen of 2560 x 1440 beside a smaller one, standing in for the real ones).
 TEST_F(MainFormSettingsTest, AStoredWindowRectangleIsKeptToTheScreen) {
+  const TScreenRectsProvider old = SetScreenRectsProvider([] {
+    return std::vector<TRect>{{0, 0, 2560, 1440}, {2560, 0, 4160, 1200}};
+  });
   struct Case {
     const char* Stored;
-    QPoint Place;
+    QRect Window;
   };
-  for (const Case& c :
-       {Case{"0,0,20000,20000", {0, 0}}, Case{"-100000,-100000,99999999,99999999", {0, 0}},
-        Case{"1500,-40,2700,900", {720, 0}}}) {
+  for (const Case& c : {Case{"0,0,20000,20000", {0, 0, 2560, 1440}},
+                        Case{"-100000,-100000,99999999,99999999", {0, 0, 2560, 1440}},
+                        Case{"2000,-40,3300,1160", {2560, 0, 1300, 1200}}}) {
     SCOPED_TRACE(c.Stored);
     test::WriteFileBytes(IniPath(), std::string("[Forms]\r\nMainForm=") + c.Stored + "\r\n");
     Start();
     // The platform adds its frame around the place asked for, and may move it by the frame.
     const QPoint margin = Form->geometry().topLeft() - Form->frameGeometry().topLeft();
-    const QPoint off = Form->geometry().topLeft() - c.Place;
+    const QPoint off = Form->geometry().topLeft() - c.Window.topLeft();
     EXPECT_LE(std::abs(off.x()), margin.x());
     EXPECT_LE(std::abs(off.y()), margin.y());
-    EXPECT_LE(Form->width(), 1920);
-    EXPECT_LE(Form->height(), 1080);
+    EXPECT_EQ(Form->size(), c.Window.size());
     Form.reset();
   }
+  SetScreenRectsProvider(old);
 }
 
 TEST_F(MainFormSettingsTest, ARegistryThatRefusesTheWriteIsLoggedAndPassedOver) {
