@@ -137,17 +137,28 @@ void TMainForm::WriteIniSettings() {
   if (!KorvalinjariIni) return;
   TIniFile& ini = *KorvalinjariIni;
   try {
-    bool written = ini.WriteString("Forms", "MainForm", RectToText(WindowRect(*this), true));
-    written = ini.WriteString("Forms", "DirectoryForm", RectToText(DirectoryFormRect, true)) &&
-              written;
-    written = ini.WriteInteger("Forms", "DirSplitterPos", DirSplitterPos) && written;
-    written = ini.WriteString("Application", "WorkDir", WorkDir) && written;
-    written = ini.WriteInteger("Settings", "DefaultCode", DesignModel.DefaultDesignCode[1]) &&
-              written;
+    // Why the first write failed; the recent files are written last.
+    std::string error;
+    auto keep = [&](bool written) {
+      if (!written && error.empty()) error = ini.LastError();
+    };
+    keep(ini.WriteString("Forms", "MainForm", RectToText(WindowRect(*this), true)));
+    keep(ini.WriteString("Forms", "DirectoryForm", RectToText(DirectoryFormRect, true)));
+    keep(ini.WriteInteger("Forms", "DirSplitterPos", DirSplitterPos));
+    keep(ini.WriteString("Application", "WorkDir", WorkDir));
+    keep(ini.WriteInteger("Settings", "DefaultCode", DesignModel.DefaultDesignCode[1]));
     TMSFrame1->WriteMRUList(ini);
-    if (!written)
+    keep(ini.LastError().empty());
+    if (!error.empty()) {
       LogWrite("FMF:SIF the INI file could not be written (" + ini.FileName() + ")",
                LogLevel::Warning);
+      // The window's place, the recent files and the settings would be lost without a word.
+      const bool finnish = InterfaceLanq == LanqFinnish;
+      ShowAppMessage((finnish ? "Asetuksia ei voitu tallentaa tiedostoon\r"
+                              : "The settings could not be saved to the file\r") +
+                         ini.FileName() + "\r\r" + error,
+                     mtError, Btn(mbOK), 0);
+    }
   } catch (const std::exception& e) {
     LogCaught("FMF:SIF poikkeus ", e);
   }
