@@ -31,6 +31,8 @@ void LogCaught(const std::string& prefix, const std::exception& e) {
 }
 
 constexpr const char* kRegistryPath = "Software\\Selvik\\Korvalinjari";
+// "The settings could not be saved to the file" with the file's name.
+constexpr int32_t kSettingsNotSavedText = 1058;
 // The INI key of the window bounds is read up to this many characters.
 constexpr std::size_t kMainFormKeyLength = 30;
 
@@ -153,10 +155,8 @@ void TMainForm::WriteIniSettings() {
       LogWrite("FMF:SIF the INI file could not be written (" + ini.FileName() + ")",
                LogLevel::Warning);
       // The window's place, the recent files and the settings would be lost without a word.
-      const bool finnish = InterfaceLanq == LanqFinnish;
-      ShowAppMessage((finnish ? "Asetuksia ei voitu tallentaa tiedostoon\r"
-                              : "The settings could not be saved to the file\r") +
-                         ini.FileName() + "\r\r" + error,
+      ShowAppMessage(FormatMessageText(UIText(kSettingsNotSavedText), {ini.FileName()}) +
+                         "\r\r" + error,
                      mtError, Btn(mbOK), 0);
     }
   } catch (const std::exception& e) {
