@@ -6,10 +6,9 @@
 // page's settings dialog and update check).
 //
 // The options page runs the settings dialog (and re-applies its changes to the main window,
-// the report texts and the hint handling) and the requested update check. The print page holds
-// the design report's print frame, which gets the input frame for the accurate calculation
-// before printing. The user groups come with their own part of the program: until then their
-// options stand disabled.
+// the report texts and the hint handling), the requested update check, the profile catalogue
+// editor and the change of the user group. The print page holds the design report's print
+// frame, which gets the input frame for the accurate calculation before printing.
 #pragma once
 
 #include <QWidget>
@@ -116,6 +115,10 @@ class TTMSFrame : public QWidget {
   void ReadmeValClick();
   void EULAClick();
   void TermsOfUseLblLinkClick();
+  // The options page's user groups: the profile catalogue editor, and the change of the user
+  // group (which the file menu's group panel and the pile page then follow).
+  void UsersItemItemClick();
+  void ChangeUserItemItemClick();
 
   // ---- Settings and the update check ---------------------------------------------------------
   // Runs the settings dialog, mode 0 with all its pages, mode 1 with the printout language
