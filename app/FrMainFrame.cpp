@@ -198,6 +198,10 @@ TTMSFrame::TTMSFrame(QWidget* parent)
     FShellVersion = "-";
   }
   ShowInfoValues();
+  // The file menu comes to the front through the file tab only: until then it takes no room
+  // of the main window (whose first size would otherwise hold its pages beside the body
+  // frames).
+  hide();
 }
 
 TTMSFrame::~TTMSFrame() = default;
