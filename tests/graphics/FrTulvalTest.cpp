@@ -470,6 +470,41 @@ TEST_F(FrTulvalTest, TheMNVPageShowsBothShearForcesAlsoWhenOneIsZero) {
   EXPECT_GE(nLabel.At.Y - page.TextHeight(nLabel.Op->Text), legend2.At.Y);  // bottoms of both
 }
 
+// The curves of a graph page never hide the axis captions: each caption is written once more
+// on white after the last line of its page.
+TEST_F(FrTulvalTest, TheAxisCaptionsStandOverTheCurves) {
+  Compute("Type1Empty");
+  ChooseAll();
+  Report();
+  const std::pair<const char*, const char*> graphs[] = {{"NRd  [kN/m]", "MRd [kNm/m]"},
+                                                        {"MRd  [kNm/m]", "VRd [kN/m]"},
+                                                        {"NRd  [kN/m]", "MN.V.Rd [kNm/m]"}};
+  for (const auto& [yCaption, xCaption] : graphs) {
+    for (const char* caption : {yCaption, xCaption}) {
+      SCOPED_TRACE(caption);
+      const std::vector<TPlacedText> found = Find(caption);
+      ASSERT_FALSE(found.empty());
+      // Written with the axes, and again after the curves of its graph.
+      const TPlacedText& last = found.back();
+      EXPECT_EQ(last.Op->State.BkMode, OPAQUE);
+      EXPECT_EQ(last.Op->State.BkColor, clWhite);
+      const TPlacedText* withAxes = nullptr;
+      for (const TPlacedText& t : found)
+        if (t.Page == last.Page && t.Op != last.Op && t.Op->State.BkMode != OPAQUE) withAxes = &t;
+      ASSERT_NE(withAxes, nullptr);
+      std::size_t curves = 0;
+      bool between = false;
+      for (const TCanvasOp& op : Printer().TestPages()[last.Page]->Ops()) {
+        if (&op == withAxes->Op) between = true;
+        if (&op == last.Op) break;
+        if (between && (op.Kind == TCanvasOpKind::Polyline || op.Kind == TCanvasOpKind::Line))
+          ++curves;
+      }
+      EXPECT_GT(curves, 10u);
+    }
+  }
+}
+
 // ---- Current results and loads ----------------------------------------------------------------
 
 TEST_F(FrTulvalTest, ResultsThatAreNotCurrentAreCalculatedFirstOrNothingIsPrinted) {
