@@ -2,10 +2,10 @@
 # Installs what is missing, builds the tests with ThreadSanitizer (build/tsan) and runs the tests
 # of the program's threads: the accurate calculation's worker and its waiting dialog (tests
 # named *Accurate*, test suites named *Waiting*), printing with its event processing (test
-# suites named *Print*, *Report* or *Pdf*) and the end-to-end run through the main window. Reports in Qt,
-# fontconfig and glib are suppressed (tests/tsan-suppressions.txt); any other report fails its
-# test. Arguments go to ctest (e.g. ./tsan.sh -R Accurate). JOBS sets the number of parallel
-# jobs (default: all cores). Not part of ./test.sh.
+# suites named *Print*, *Report* or *Pdf*) and the end-to-end run through the main window.
+# What happens inside Qt is not checked (tests/tsan-suppressions.txt says why); any report
+# fails its test. Arguments go to ctest (e.g. ./tsan.sh -R Accurate). JOBS sets the number of
+# parallel jobs (default: all cores). Not part of ./test.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
