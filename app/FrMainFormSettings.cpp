@@ -14,6 +14,7 @@
 #include "Registry.h"
 #include "ResultLists.h"
 #include "SystPack.h"
+#include "UPrint.h"
 #include "VivuzHzAzWall.h"
 #include "VivuzMuut.h"
 #include "VivuzText.h"
@@ -126,6 +127,10 @@ void TMainForm::ReadIniSettings() {
   TMSFrame1->ReadMRUList(ini);
   // 14.
   TMSFrame1->SetSelvikURL(kMakerUrlOther);
+  // The report printer's font and margins, kept in this file's [Tulostus_asetukset].
+  MyPrinter.SetCompName(MakerFolderName);
+  MyPrinter.SetAppName(ProgramName);
+  MyPrinter.ReadStoredSettings();
 }
 
 void TMainForm::WriteIniSettings() {
