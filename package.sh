@@ -111,11 +111,12 @@ if [ ${#missing[@]} -ne 0 ]; then
 fi
 echo "Its log shows every standard database read and the main window shown."
 
-# What it loaded, and what it would load on a desktop (the X11 platform plug-in), comes with the
-# package's dependencies.
-xcb_plugin=$(grep -m1 '/plugins/platforms/libqxcb\.so$' <<<"$(dpkg -L libqt6gui6)")
+# What it loaded, and what it would load on a desktop (the X11 platform plug-in, the plug-in of
+# the system's printers), comes with the package's dependencies.
+plugins=$(dpkg -L libqt6gui6 libqt6printsupport6 |
+          grep -E '/plugins/(platforms/libqxcb|printsupport/libcupsprintersupport)\.so$' || true)
 /usr/bin/python3 scripts/check_package_deps.py --deb "$deb" --pid "$pid" --own "$work/root" \
-  --also "$xcb_plugin"
+  --also $plugins
 
 kill "$pid"
 wait "$pid" 2>/dev/null || true
