@@ -7,6 +7,7 @@
 #include <bit>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include "AtomicFile.h"
@@ -219,40 +220,11 @@ std::string CurrentFolder() {
   return IncludeTrailingSlash(buf);
 }
 
-// Opening errors that no wait can cure: the file or a folder on its path is not there, or the
-// user may not read it.
+// Opening errors that no wait can cure: the file or a folder on its path is not there, the user
+// may not read it, or it is no regular file or far too large for a database.
 bool IsPermanentOpenError(int err) {
   return err == ENOENT || err == ENOTDIR || err == EISDIR || err == ENAMETOOLONG || err == ELOOP ||
-         err == EINVAL || err == EACCES || err == EPERM;
-}
-
-// Reads a whole file. Returns 0, or the errno of the failure.
-int ReadWholeFile(const std::string& name, std::string& data) {
-  data.clear();
-  if (name.empty()) return ENOENT;
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
-    ::close(fd);
-    return err;
-  }
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      data.clear();
-      return err;
-    }
-    data.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return 0;
+         err == EINVAL || err == EACCES || err == EPERM || err == EFBIG || err == ENOTREGULAR;
 }
 
 // The time stamp of a file id, computed as the stored ids were: the value in whole milliseconds
@@ -365,7 +337,7 @@ bool TBinDataFile::OpenForRead() {
   FOldFileOk = false;
   int attempts = 0;
   for (;;) {
-    const int err = ReadWholeFile(FFileName, FFileData);
+    const int err = ReadAllBytes(FFileName, FFileData, kDataFileReadLimit);
     if (err == 0) break;
     ++attempts;
     // Nothing locks a file on this system the way another program could on Windows, but a
@@ -625,6 +597,45 @@ std::string FileIdToDateText(double fileId) {
   } catch (const Exception&) {
     return {};
   }
+}
+
+// ---- Revision dates -------------------------------------------------------------------------
+
+std::string RevisionDateText(TStDate date) {
+  int day = 0, month = 0, year = 0;
+  if (date < 0 || date > MaxRevisionDate || !StDateToDMY(date, day, month, year)) return {};
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", day, month, year);
+  return text;
+}
+
+bool TryRevisionDateFromText(std::string_view text, TStDate& date) {
+  int parts[3] = {0, 0, 0};
+  int digits[3] = {0, 0, 0};
+  int part = 0;
+  while (!text.empty() && text.front() == ' ')
+    text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ')
+    text.remove_suffix(1);
+  for (const char c : text) {
+    if (c == '/' || c == '.' || c == '-') {
+      if (++part > 2) return false;
+    } else if (c >= '0' && c <= '9') {
+      if (++digits[part] > 4) return false;
+      parts[part] = parts[part] * 10 + (c - '0');
+    } else {
+      return false;
+    }
+  }
+  if (part != 2 || digits[0] == 0 || digits[0] > 2 || digits[1] == 0 || digits[1] > 2 ||
+      digits[2] == 0 || digits[2] == 3)
+    return false;
+  int year = parts[2];
+  if (digits[2] <= 2) year += 2000;
+  const TStDate d = DMYtoStDate(parts[0], parts[1], year);
+  if (d == BadDate || d < 0 || d > MaxRevisionDate) return false;
+  date = d;
+  return true;
 }
 
 }  // namespace korvalinjari

@@ -3,7 +3,8 @@
 //
 // The file (UTF-8, CR LF line ends, rewritten at each start) is opened by the first line that
 // passes the threshold, so a normal run creates no file. When it cannot be created where
-// SetLogFileName says, the same name in the temporary folder is tried; when that fails too the
+// SetLogFileName says, the same name in the user's private folder (PrivateFolder: the runtime
+// folder, else the cache folder) is tried, never through a link; when that fails too the
 // program runs without a log. Logging never raises and never stops the program.
 #pragma once
 
@@ -32,12 +33,13 @@ void LogWrite(const std::string& text, LogLevel level);
 // message, then the inner exception and the base exception (when its message differs) on lines
 // of their own.
 void LogException(const std::string& origin, const std::exception& e);
-// The same lines with the caller's words, at level Warning: prefix + class + ": " + message;
-// then, for an exception of the program with an inner one, innerLead + its class + ": " + its
-// message; then, when the innermost exception's message differs, baseLead + its class + ": " +
-// its message.
+// The same lines with the caller's words, at level Warning unless told otherwise: prefix +
+// class + ": " + message; then, for an exception of the program with an inner one, innerLead +
+// its class + ": " + its message; then, when the innermost exception's message differs,
+// baseLead + its class + ": " + its message.
 void LogExceptionLines(const std::string& prefix, const std::exception& e,
-                       const std::string& innerLead, const std::string& baseLead);
+                       const std::string& innerLead, const std::string& baseLead,
+                       LogLevel level = LogLevel::Warning);
 // The command-line key "loglevel": a level name (any case) sets the threshold, and any value
 // writes the header that describes the machine.
 void ApplyLogLevelParam();

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -365,17 +368,52 @@ TEST(BinData, ReadIsNotReentered) {
   EXPECT_TRUE(FileExists(dir.File("none.bin")));
 }
 
+// Another process holding a lease on a file, as a program that keeps a file to itself: an
+// open that must not wait is refused while it lasts. Held until the object goes.
+class TFileHolder {
+ public:
+  explicit TFileHolder(const std::string& path) {
+    int result[2], release[2];
+    if (::pipe(result) != 0 || ::pipe(release) != 0) return;
+    FPid = ::fork();
+    if (FPid == 0) {
+      ::close(result[0]);
+      ::close(release[1]);
+      ::signal(SIGIO, SIG_IGN);  // the lease break is told by a signal
+      const int fd = ::open(path.c_str(), O_RDONLY);
+      const char ok = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? 1 : 0;
+      (void)!::write(result[1], &ok, 1);
+      char c;
+      while (::read(release[0], &c, 1) > 0) {
+      }
+      ::_exit(0);
+    }
+    ::close(result[1]);
+    ::close(release[0]);
+    FRelease = release[1];
+    char ok = 0;
+    FHeld = ::read(result[0], &ok, 1) == 1 && ok == 1;
+    ::close(result[0]);
+  }
+  ~TFileHolder() {
+    if (FRelease >= 0) ::close(FRelease);
+    int status = 0;
+    if (FPid > 0) ::waitpid(FPid, &status, 0);
+  }
+  bool Held() const { return FHeld; }
+
+ private:
+  pid_t FPid = -1;
+  int FRelease = -1;
+  bool FHeld = false;
+};
+
 TEST(BinData, WaitForAHeldFileIsCappedAndNotReentered) {
   TempDir dir;
-  // A socket cannot be opened as a file; the reader takes it for a file that someone holds.
   const std::string path = dir.File("held.bin");
-  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(sock, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  ASSERT_LT(path.size(), sizeof addr.sun_path);
-  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  WriteFileBytes(path, HeaderBytes(CurrentRev) + I32(1) + I32(0) + I32(8));
+  const TFileHolder holder(path);
+  if (!holder.Held()) GTEST_SKIP() << "no lease can be taken on a file here";
 
   TIntFile f(path, false);
   f.SetDelayTime(0);
@@ -399,7 +437,6 @@ TEST(BinData, WaitForAHeldFileIsCappedAndNotReentered) {
   EXPECT_EQ(f.BlockReadFile(), BinErrNotOpened);
   EXPECT_EQ(pumps, 0);
   SetMessagePump(old);
-  ::close(sock);
 }
 
 TEST(BinData, UnreadableFileIsReportedWithoutWaiting) {
@@ -420,6 +457,44 @@ TEST(BinData, UnreadableFileIsReportedWithoutWaiting) {
     EXPECT_EQ(rec.Messages.size(), 1u);
     SetMessagePump(old);
   });
+}
+
+// A database that is a pipe, a link to a device or far larger than any database is a file that
+// cannot be read: flag 1 and the message naming it, at once, with no wait and no memory spent.
+TEST(BinData, APipeADeviceOrAHugeFileIsAFileThatCannotBeRead) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("VylWPiles.Bin").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir.File("Zero.Bin"));
+  fs::create_symlink(dir.File("VylWPiles.Bin"), dir.File("PipeLink.Bin"));
+  WriteFileBytes(dir.File("Huge.Bin"), HeaderBytes(CurrentRev));
+  fs::resize_file(dir.File("Huge.Bin"), kDataFileReadLimit + 1);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  const std::string socketPath = dir.File("Socket.Bin");
+  ASSERT_LT(socketPath.size(), sizeof addr.sun_path);
+  std::memcpy(addr.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  RunInChild([&] {
+    for (const char* name :
+         {"VylWPiles.Bin", "Zero.Bin", "PipeLink.Bin", "Huge.Bin", "Socket.Bin"}) {
+      SCOPED_TRACE(name);
+      TIntFile f(dir.File(name), false);
+      int pumps = 0;
+      const TMessagePump old = SetMessagePump([&] { ++pumps; });
+      TMessageRecorder rec;
+      EXPECT_EQ(f.BlockReadFile(), BinErrNotOpened);
+      EXPECT_EQ(f.ReadFailedCalls, 1);
+      EXPECT_EQ(pumps, 0);
+      ASSERT_EQ(rec.Messages.size(), 1u);
+      EXPECT_EQ(rec.Messages[0].Text,
+                std::string("Tiedostoa ") + name + " ei löydy hakemistosta: \n" + dir.Dir());
+      SetMessagePump(old);
+    }
+  });
+  ::close(sock);
 }
 
 TEST(BinData, FileIdStamps) {
@@ -448,6 +523,31 @@ TEST(BinData, DamagedCopiesNeverCrash) {
     const int32_t flags = g.BlockReadFile();
     return flags != 0 ? g.Values == std::vector<int32_t>{-1} : g.Values.size() <= 4;
   });
+}
+
+TEST(BinData, RevisionDateTexts) {
+  EXPECT_EQ(RevisionDateText(0), "01/01/1600");
+  EXPECT_EQ(RevisionDateText(MaxRevisionDate), "31/12/3999");
+  EXPECT_EQ(RevisionDateText(-1), "");
+  EXPECT_EQ(RevisionDateText(MaxRevisionDate + 1), "");
+  struct TCase {
+    const char* Text;
+    bool Ok;
+    int Day, Month, Year;
+  };
+  for (const TCase& c : {TCase{"24/05/2023", true, 24, 5, 2023}, TCase{"1/2/24", true, 1, 2, 2024},
+                         TCase{" 31/12/3999 ", true, 31, 12, 3999}, TCase{"7.8.1999", true, 7, 8, 1999},
+                         TCase{"31/02/2023", false, 0, 0, 0}, TCase{"01/01/4000", false, 0, 0, 0},
+                         TCase{"01/01/123", false, 0, 0, 0}, TCase{"1/1", false, 0, 0, 0},
+                         TCase{"aa/01/2020", false, 0, 0, 0}, TCase{"", false, 0, 0, 0}}) {
+    TStDate date = -5;
+    EXPECT_EQ(TryRevisionDateFromText(c.Text, date), c.Ok) << c.Text;
+    if (c.Ok)
+      EXPECT_EQ(date, DMYtoStDate(c.Day, c.Month, c.Year)) << c.Text;
+    else
+      EXPECT_EQ(date, -5) << c.Text;
+  }
+  EXPECT_EQ(RevisionDateText(DMYtoStDate(9, 3, 2021)), "09/03/2021");
 }
 
 }  // namespace
