@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Sourced by test.sh and run.sh.
+# Sourced by test.sh, run.sh, bench.sh, tsan.sh and package.sh.
 KORV_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6printsupport6 fonts-dejavu-core
@@ -11,10 +11,15 @@ KORV_PACKAGES=(
   openssl
 )
 
+# What ./package.sh needs beside the build: dpkg-shlibdeps (the package's Depends) and file (with
+# which CPack finds the programs and libraries to give it).
+KORV_PACKAGE_TOOLS=(dpkg-dev file)
+
+# korv_install_deps [more packages...]
 korv_install_deps() {
   local missing=()
   local pkg
-  for pkg in "${KORV_PACKAGES[@]}"; do
+  for pkg in "${KORV_PACKAGES[@]}" "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi
