@@ -635,7 +635,12 @@ constexpr TTextRow kUITexts924[] = {
     {1050, "Seinän yläosan paino|Seinän yläosan teräsosien paino (putket, pontit, lukot)"},
     {1051, "Seinän alaosan paino|Seinän alaosan teräsosien paino (putket, pontit, lukot)"},
     {1052, "Luokka"},
-    {1053, 1064, kFreeText},
+    {1053, kFreeText},
+    // The graph buttons of the first result page
+    {1054, "Kapasiteetti"},
+    {1055, "Yhteisvaikutus"},
+    {1056, "Materiaalit"},
+    {1057, 1064, kFreeText},
 };
 
 constexpr TTextRow kPrintTexts[] = {
