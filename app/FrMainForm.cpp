@@ -17,6 +17,7 @@
 #include "Checked.h"
 #include "DesignCodeRules.h"
 #include "ErrorUni.h"
+#include "FrBetoni.h"
 #include "FrCodeFrame.h"
 #include "FrEditFrame.h"
 #include "FrHarTer.h"
@@ -28,7 +29,6 @@
 #include "FrSplash.h"
 #include "FrTeras.h"
 #include "FrVivuzFrame.h"
-#include "FrBetoni.h"
 #include "GradientPanel.h"
 #include "HeadlessStartup.h"
 #include "Hints.h"
@@ -41,12 +41,14 @@
 #include "ProductLists.h"
 #include "ResultLists.h"
 #include "SheetPileDat.h"
-#include "SystPack.h"
 #include "StatusBar.h"
+#include "SystPack.h"
 #include "TabEnter.h"
+#include "UPrint.h"
 #include "VivuzHzAzWall.h"
 #include "VivuzKapJayk.h"
 #include "VivuzMuut.h"
+#include "VivuzMuutUi.h"
 #include "VivuzText.h"
 #include "ui_FrMainForm.h"
 
@@ -203,6 +205,7 @@ void TMainForm::CreateMenusAndActions() {
   ui->BarStrengthEditBtn->setDefaultAction(ui->EditBarStrength);
   ui->BarSizeEditBtn->setDefaultAction(ui->EditBarSize);
   ui->ConcreteEditBtn->setDefaultAction(ui->EditConcrete);
+  ui->SaveIniGlowBtn->setDefaultAction(ui->SaveCostsAction);
 
   // The quick-access bar: save, open, exit.
   QStyle* s = style();
@@ -234,6 +237,10 @@ void TMainForm::CreateMenusAndActions() {
     f->SetDataType(TPictureFieldType::String);
     f->setMaxLength(69);
   }
+  // The unit prices: whole numbers within the range of their kind.
+  ui->SaveCostsAction->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+  for (const TPriceField& price : PriceFields())
+    ApplyInputLimits(price.Field, UnitPriceInput(price.Kind));
   for (TPictureLabel* l : {ui->MRdLvl1Air, ui->MRdLvl1Soil, ui->MRdLvl2Air, ui->MRdLvl2Soil}) {
     l->SetPictureMask("XXXX.X");
     l->setStyleSheet(QStringLiteral("color: #102040; font-weight: bold;"));
@@ -290,6 +297,7 @@ void TMainForm::ConnectHandlers() {
   onTrigger({ui->CapasityAction2, ui->CapasityAction3, ui->ConcStressAction},
             &TMainForm::CapasityActionExecute);
   onTrigger({ui->ExcelAction}, &TMainForm::ExcelActionExecute);
+  onTrigger({ui->SaveCostsAction}, &TMainForm::SaveCostsActionExecute);
   onTrigger({ui->OpenAction}, &TMainForm::OpenActionExecute);
   onTrigger({ui->SaveAction}, &TMainForm::SaveActionExecute);
   onTrigger({ui->ExitAction}, &TMainForm::ExitActionExecute);
@@ -300,6 +308,8 @@ void TMainForm::ConnectHandlers() {
     connect(f, &TPictureField::AfterExit, this, &TMainForm::PileSafety0FldAfterExit);
   for (TPictureField* f : {ui->ProjectFld, ui->PileIdentifierFld, ui->DesignerNameFld})
     connect(f, &TPictureField::AfterExit, this, &TMainForm::ProjectFldAfterExit);
+  for (const TPriceField& price : PriceFields())
+    connect(price.Field, &TPictureField::AfterExit, this, &TMainForm::PileCostFld1AfterExit);
   connect(ui->DatePicker, &QDateEdit::dateChanged, this, [this] {
     if (!FShowingProject) ProjectFldAfterExit(ui->DatePicker);
   });
@@ -468,6 +478,7 @@ void TMainForm::FormShow() {
     concrete->setCurrentIndex(1);
   // 13.
   PileFrame->FDimChangedEvent = [this](QObject* sender) { MarkModelChanged(sender); };
+  MassFrame->FDesignChangedEvent = [this](QObject* sender) { MarkModelChanged(sender); };
   // 14.
   if (StartMode == 0) {
     TimerTicks = 1;
@@ -533,10 +544,9 @@ void TMainForm::FillSelectionBoxes() {
 // What needs the parts of the program that are not built yet: the database editors.
 void TMainForm::DisableLaterActions() {
   for (QAction* a :
-       {ui->SaveCostsAction, ui->EditVXlPiles, ui->EditVYlPiles, ui->EditPileStrengths,
-        ui->EditArcelor, ui->EditHoeschZ, ui->EditHoeschU, ui->EditVitkovice, ui->EditAnshanZizhu,
-        ui->EditEmiratesSteel, ui->EditSheetStrengths, ui->EditBarSize, ui->EditBarStrength,
-        ui->EditConcrete})
+       {ui->EditVXlPiles, ui->EditVYlPiles, ui->EditPileStrengths, ui->EditArcelor, ui->EditHoeschZ,
+        ui->EditHoeschU, ui->EditVitkovice, ui->EditAnshanZizhu, ui->EditEmiratesSteel,
+        ui->EditSheetStrengths, ui->EditBarSize, ui->EditBarStrength, ui->EditConcrete})
     a->setEnabled(false);
 }
 
@@ -705,6 +715,11 @@ void TMainForm::ShowHintOnBar(const QString& Hint) {
   ui->StatusBar->SetPanelText(kHintPanel, Hint);
 }
 
+void TMainForm::SetHintBarOn(bool On) {
+  FHintBarOn = On;
+  if (!On) ui->StatusBar->SetPanelText(kHintPanel, QString());
+}
+
 bool TMainForm::event(QEvent* event) {
   if (event->type() == QEvent::StatusTip) {
     if (FHintBarOn) ShowHintOnBar(static_cast<QStatusTipEvent*>(event)->tip());
@@ -755,7 +770,8 @@ void TMainForm::ChangeLanguage() {
   EditFrame->ChangeLanguage();
   // 6.
   ApplyProductListNames();
-  // 7. The report printer takes its texts with the report.
+  // 7.
+  MyPrinter.SetPrintStrings(PrinterTextBase, PrintStrings.get());
 }
 
 void TMainForm::ApplyTexts() {
@@ -838,6 +854,11 @@ void TMainForm::ApplyTexts() {
       {u.GraphModeAirFaceRdBtn, 173, 173},
       {u.GraphModeSoilFaceRdBtn, 172, 172},
       {u.CostToolBar, 175, -1},
+      {u.PileCostLbl1, 176, -1},
+      {u.SheetCostLbl1, 178, -1},
+      {u.LockCostLbl1, 180, -1},
+      {u.PileCoatLbl1, 182, -1},
+      {u.SheetCoatLbl1, 184, -1},
       {u.SaveCostsAction, 186, 187},
       {u.PileEditToolBar, 190, -1},
       {u.EditVXlPiles, 191, 192},
@@ -876,6 +897,11 @@ void TMainForm::ApplyTexts() {
   }
   for (int page = 0; page < 7; ++page)
     ui->ToolBarPager->setTabText(page, PageCaption(106 + page));
+  // The price fields: the hint of their kind with the maker's word or "original" twice.
+  for (const TPriceField& price : PriceFields()) {
+    const std::string word = price.Owner == 1 ? "Tavo" : UIText(33);
+    SetControlHint(price.Field, FormatMessageText(UIText(175 + 2 * price.Kind), {word, word}));
+  }
   SetHTMLLabelText(ui->BucklingInfoLbl, UIText(152));
   // The resistance labels: text 1012 with the level, the face and the level.
   const std::pair<TPictureLabel*, std::array<int, 2>> resistances[] = {

@@ -146,6 +146,8 @@ class TMainForm : public QMainWindow {
   void ChangeLanguage();
   void ChangePictureColors();
   void ShowHintOnBar(const QString& Hint);
+  // Routes the hints to the status bar's hint panel, or stops that and empties the panel.
+  void SetHintBarOn(bool On);
   // Index of the first checked item of the menu; 0 when none is checked.
   static int GetCurrentIndex(const QMenu* Menu);
 
@@ -173,7 +175,15 @@ class TMainForm : public QMainWindow {
   void TopWallCapRdBtnClick(QObject* Sender);
   void GraphModeRdBtnClick(QObject* Sender);
   void ExcelActionExecute(QObject* Sender);
+  // The ten unit-price fields of the quantities page's ribbon from the model; ReadUnitPrices
+  // reads them back (a field whose contents are refused, or that still shows the model's value,
+  // leaves it) and tells whether a price changed.
   void ShowUnitPrices();
+  bool ReadUnitPrices();
+  void PileCostFld1AfterExit(QObject* Sender);
+  // Reads the prices and writes them into the INI file's [UnitPrices]; a failure is logged and
+  // shown in a message naming the file.
+  void SaveCostsActionExecute(QObject* Sender);
   void OpenActionExecute(QObject* Sender);
   void SaveActionExecute(QObject* Sender);
   // Fetches the input frame's values and saves the design (through the save dialog when it has
@@ -245,6 +255,14 @@ class TMainForm : public QMainWindow {
   void ApplyProductListNames();
   void ApplyRibbonSizes();
   void DisableLaterActions();
+  // The unit-price fields of the ribbon with their price kind and owner (1 the maker, 2 the
+  // user).
+  struct TPriceField {
+    class TPictureField* Field;
+    int32_t Kind;
+    int32_t Owner;
+  };
+  std::vector<TPriceField> PriceFields() const;
   void ShowTrayImage(int Index);
   void ShowFileMenu();
 

@@ -1,6 +1,6 @@
 // The main window's ribbon actions: the design code and its partial factors, the project, the
 // wall type, the lock type, the pile series, the fill, the design mode and buckling, the result
-// views and the file commands.
+// views, the unit prices of the quantities page and the file commands.
 #include <QAction>
 #include <QMenu>
 #include <cmath>
@@ -11,20 +11,27 @@
 #include "ErrorUni.h"
 #include "FrMainForm.h"
 #include "FrMainFrame.h"
+#include "FrMassFrame.h"
 #include "FrResFrame1.h"
 #include "FrResFrame2.h"
 #include "FrVivuzFrame.h"
 #include "GradientPanel.h"
 #include "Hints.h"
+#include "IniFile.h"
 #include "KaytPara.h"
+#include "Logger.h"
 #include "MathPack.h"
 #include "NormConsUi.h"
+#include "PictureField.h"
 #include "VivuzMuut.h"
 #include "ui_FrMainForm.h"
 
 namespace korvalinjari {
 
 namespace {
+
+// The message that the unit prices could not be saved to the INI file ("%s" its path).
+constexpr int32_t kUnitPricesNotSavedText = 1057;
 
 bool IsOneOf(const QObject* sender, std::initializer_list<const QObject*> objects) {
   for (const QObject* o : objects)
@@ -129,8 +136,19 @@ void TMainForm::ReadPartialFactors() {
 }
 
 void TMainForm::PileSafety0FldAfterExit(QObject* Sender) {
-  const auto* field = qobject_cast<const TPictureField*>(Sender);
-  if (field == nullptr || !field->IsValid()) return;
+  auto* field = qobject_cast<TPictureField*>(Sender);
+  if (field == nullptr) return;
+  if (!field->IsValid()) {
+    // The field has told the user what it refuses; it shows the model's factor again.
+    const TPartialFactorSet& f = DesignModel.PartialFactorSet;
+    const std::pair<TPictureField*, double> factors[] = {{ui->PileSafety0Fld, f.GammaM0},
+                                                         {ui->PileSafety1Fld, f.GammaM1},
+                                                         {ui->BetSafetyFld, f.GammaC},
+                                                         {ui->BarSafetyFld, f.GammaS}};
+    for (const auto& [shown, value] : factors)
+      if (shown == field) shown->SetAsFloat(value);
+    return;
+  }
   DesignModel.ResultsCurrent = false;
   ReadPartialFactors();
 }
@@ -164,8 +182,11 @@ void TMainForm::ReadProjectFields() {
 }
 
 void TMainForm::ProjectFldAfterExit(QObject* Sender) {
-  (void)Sender;
+  // A changed text or date is a change of the design, which is saved with it.
+  const auto texts = DesignModel.TargetTexts;
+  const TDateTime date = DesignModel.TargetDate;
   ReadProjectFields();
+  if (DesignModel.TargetTexts != texts || DesignModel.TargetDate != date) MarkModelChanged(Sender);
 }
 
 // ---- Wall, lock, pile series and fill ---------------------------------------------------------
@@ -301,8 +322,69 @@ void TMainForm::ExcelActionExecute(QObject* Sender) {
   Res2Frame->SaveExcelFile();
 }
 
+// ---- Unit prices ------------------------------------------------------------------------------
+
+std::vector<TMainForm::TPriceField> TMainForm::PriceFields() const {
+  return {{ui->PileCostFld1, UnitPricePileMaterial, 1},
+          {ui->PileCostFld2, UnitPricePileMaterial, 2},
+          {ui->SheetCostFld1, UnitPriceSheetMaterial, 1},
+          {ui->SheetCostFld2, UnitPriceSheetMaterial, 2},
+          {ui->LockCostFld1, UnitPriceLockMaterial, 1},
+          {ui->LockCostFld2, UnitPriceLockMaterial, 2},
+          {ui->PileCoatFld1, UnitPricePileCoating, 1},
+          {ui->PileCoatFld2, UnitPricePileCoating, 2},
+          {ui->SheetCoatFld1, UnitPriceSheetCoating, 1},
+          {ui->SheetCoatFld2, UnitPriceSheetCoating, 2}};
+}
+
 void TMainForm::ShowUnitPrices() {
-  // The unit-price fields of the quantities page come with that page.
+  for (const TPriceField& price : PriceFields())
+    price.Field->SetAsFloat(DesignModel.UnitPriceSet[price.Kind][price.Owner]);
+}
+
+bool TMainForm::ReadUnitPrices() {
+  bool changed = false;
+  for (const TPriceField& price : PriceFields()) {
+    double& modelPrice = DesignModel.UnitPriceSet[price.Kind][price.Owner];
+    if (!price.Field->IsValid()) {
+      // The field has told the user what it refuses; it shows the price that stays.
+      price.Field->SetAsFloat(modelPrice);
+      continue;
+    }
+    const double value = price.Field->AsFloat();
+    if (!IsInputChanged(UnitPriceInput(price.Kind), value, modelPrice)) continue;
+    modelPrice = value;
+    changed = true;
+  }
+  return changed;
+}
+
+void TMainForm::PileCostFld1AfterExit(QObject* Sender) {
+  const bool changed = ReadUnitPrices();
+  MassFrame->LaskeMassat();
+  if (changed) MarkModelChanged(Sender);
+}
+
+void TMainForm::SaveCostsActionExecute(QObject* Sender) {
+  if (ReadUnitPrices()) {
+    MassFrame->LaskeMassat();
+    MarkModelChanged(Sender);
+  }
+  if (!KorvalinjariIni) return;
+  TIniFile& ini = *KorvalinjariIni;
+  std::string reason;
+  try {
+    if (WriteUnitPriceSet(ini, DesignModel.UnitPriceSet)) return;
+    LogWrite("FMF:SCAE the INI file could not be written (" + ini.FileName() + ")",
+             LogLevel::Warning);
+  } catch (const std::exception& e) {
+    LogExceptionLines("FMF:SCAE poikkeus ", e, " Sisempi poikkeus ", " Triggeröijä ");
+    reason = e.what();
+  }
+  // The prices stay in the model; the user learns that the file does not hold them.
+  std::string text = FormatMessageText(UIText(kUnitPricesNotSavedText), {ini.FileName()});
+  if (!reason.empty()) text += "\r\r" + reason;
+  ShowAppMessage(text, mtError, Btn(mbOK), 0);
 }
 
 // ---- Files ------------------------------------------------------------------------------------

@@ -1,9 +1,23 @@
-// The quantities and costs page.
-//
-// Not built yet: the frame stands empty, and the operations the main window calls do nothing.
+// The quantities and costs page: the user gives the wall length, the pile lengths of both
+// levels, the sheet-pile and lock lengths and the coating of piles and sheet piles; the page
+// shows, for the designed wall and beside it for the comparison structure (a wall of tubes or
+// an HZ-M/AZ system, chosen on the pile page), the pile and sheet-pile counts, lengths, masses,
+// coated areas and costs. The inputs live in the design model (WallMassInputs); every value
+// shown comes from the latest quantity calculation (CalcWallQuantities), which runs each time
+// the page is shown and after each edit on it. The unit prices are on the page's ribbon.
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "KaytMuut.h"
+
+class QComboBox;
+
+namespace Ui {
+class TMassFrame;
+}
 
 namespace korvalinjari {
 
@@ -12,11 +26,52 @@ class TMassFrame : public QWidget {
 
  public:
   explicit TMassFrame(QWidget* parent = nullptr);
+  ~TMassFrame() override;
 
-  void AlustaMuuttujat() {}
-  void AsetaArvot() {}
-  void LaskeMassat() {}
-  void ChangeLanguage() {}
+  std::unique_ptr<Ui::TMassFrame> ui;
+
+  // The language the texts were last put in.
+  TLanguageFlag FFormLanq = LanqFinnish;
+  // Told when an edit on the page changed an input of the design (the main window's changed
+  // mark); an edit that leaves every value as it was tells nothing.
+  std::function<void(QObject* Sender)> FDesignChangedEvent;
+
+  // The coating boxes get their three modes.
+  void AlustaMuuttujat();
+  // The model's inputs into the fields; a coating mode the boxes do not hold is shown as none
+  // and written back to the model as 0.
+  void AsetaArvot();
+  // Computes the quantities of the designed wall and of the comparison structure and shows
+  // them.
+  void LaskeMassat();
+  // The five lengths into the model (a field whose contents are refused keeps the model's
+  // value), then LaskeMassat.
+  void NoudaSeinaArvot();
+  // Both coating modes and coated lengths into the model, then LaskeMassat.
+  void NoudaPinnoiteArvot();
+  // Captions and hints in the interface language.
+  void ChangeLanguage();
+  // Selects item 0, then the first item whose object is CoatMode; returns the index selected.
+  static int CoatingCboBoxSetSel(QComboBox* CboBox, int CoatMode);
+
+  // ---- Handlers --------------------------------------------------------------------------------
+  void WallLengthFldExit(QObject* Sender);
+  void PileCoatModeCboBoxChange(QObject* Sender);
+  void PileCoatLengthFldExit(QObject* Sender);
+  void HzAzInfoIconClick(QObject* Sender);
+  void LockInfoIcon1Click(QObject* Sender);
+  void LockInfoIcon2Click(QObject* Sender);
+
+ private:
+  void InitializeCoatingCboBoxs();
+  void SetElementVisibilities();
+  void ShowDesignedWall();
+  void ShowComparisonStructure();
+  void NotifyDesignChanged(QObject* Sender);
+  // The texts of the three coating modes in both boxes, their selections kept.
+  void SetCoatingTexts();
+
+  bool FTextsApplied = false;
 };
 
 }  // namespace korvalinjari

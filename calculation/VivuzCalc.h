@@ -175,6 +175,10 @@ void UpdateConcreteDesignCurve();
 // ---------------------------------------------------------------------------------------------
 // Sheet-pile outlines of the wall section (SheetPileOutlines, mm).
 
+// True while the wall type has sheet piles between its piles (1 and 3) and no sheet-pile
+// profile is chosen for the designed wall: its results are then those of the piles alone.
+bool IsSheetPileProfileMissing();
+
 // The chosen sheet pile's corners into outline 1, and all three outlines to its corner count;
 // nothing when the design's sheet pile has no corners or none is chosen.
 void CopySheetPileOutline();
@@ -260,7 +264,11 @@ int32_t CalcWholeWallCapacity(int32_t UseInsideCorrosion);
 int32_t CalcUserStructureCapacity(int32_t UseInsideCorrosion);
 
 // ---------------------------------------------------------------------------------------------
-// Quantities of the wall.
+// Quantities of the wall: counts, lengths, masses, coated areas and costs of the designed wall
+// (calculation 1) and of the comparison structure (calculation 2: a wall of tubes,
+// UserStructureKind 0, or the HZ-M/AZ system under HzAzWallKey, UserStructureKind 1), from
+// WallMassInputs, the products and UnitPriceSet ([kind][calculation]). Lengths in m, masses in
+// kg, areas in m², costs in the prices' currency.
 
 // The mass of a connector (kg per metre of lock) of lock type 1, 2 or 3; 0 for any other type.
 inline constexpr double LockMassE21 = 6.34;
@@ -268,10 +276,44 @@ inline constexpr double LockMassE22 = 10.22;
 inline constexpr double LockMassRMRF = 7.025;
 double GetLockMassPerMetre(int32_t LockType);
 
+// A count of systems is a quotient of decimal lengths that binary doubles hold only nearly: a
+// quotient within this relative distance of a whole number counts as that whole number.
+inline constexpr double WholeCountTolerance = 1e-9;
+// x itself, or the whole number it lies within WholeCountTolerance (relative) of.
+double SnapToWhole(double x);
+// Whether x has a fractional part beyond WholeCountTolerance.
+bool HasFractionalPart(double x);
+// The piles of a tube wall of length WallLength with pile diameter Diameter (mm) and system
+// width Width (above 0) along the wall: x = (WallLength - Diameter / 1000) / Width, taken as a
+// whole number when it lies that near one; trunc(x) + 1, and one more when x has a fractional
+// part. A count beyond 32 bits raises ERangeError.
+int32_t TubeWallPileCount(double WallLength, double Diameter, double Width);
+
+// Every quantity result of calculation Calc (1 or 2, else ERangeError) anew; the results of the
+// calculation are cleared first (for calculation 2 also CostPerKg). A calculation without a
+// system width (no pile, no HZ-M/AZ system under the key, a comparison structure not computed)
+// keeps them all 0 and QuantitiesComputed[Calc] false. A divisor of 0 later on (the covered
+// wall length, the sum of the pile lengths, the total mass of calculation 2) leaves only the
+// values divided by it at 0. Never an infinity or no number. A count beyond 32 bits raises
+// ERangeError with the calculation's results cleared.
+void CalcWallQuantities(int32_t Calc);
+
+// What a quantity is divided by, and so whether it applies.
+enum class TQuantityDivisor {
+  None,           // a count, length, mass, area or cost: applies when computed
+  CoveredLength,  // per metre of wall
+  PileLengths,    // per square metre of wall: per metre of wall and per pile length
+  TotalMass,      // per kilogram (CostPerKg, calculation 2)
+};
+// Whether the last CalcWallQuantities of Calc gave a value of that kind (a value that does not
+// apply is 0 and is shown as not applicable).
+bool WallQuantityApplies(int32_t Calc, TQuantityDivisor Divisor);
+
 // ---------------------------------------------------------------------------------------------
 // The check of the design loads on the interaction curves: the N-M capacity curves of a level
 // reduced for the shear force (InteractionCurveLists[3]), and the resistances at the design
-// point. A load the curves do not cover raises ELoadCheckFailed.
+// point. A load the curves do not cover raises ELoadCheckFailed in the routines below; the
+// check of a level (CheckLevelDesignLoads) turns that into its verdicts.
 
 // The load that the reduced curves of a level cannot carry.
 enum class TDesignLoad { AxialForce, Moment, Shear };
@@ -316,11 +358,46 @@ double InterpolateNOnCurve(int32_t Level, int32_t Face, double NEd);
 double InterpolateMOnCurve(int32_t Level, double MEd);
 // DesignPointsAtAxialForce[Level][1..2] and DesignPointAtMoment[Level].
 void CalcDesignPointCapacities(int32_t Level, double NEd, double MEd);
-// The check of LevelLoads as the main window runs it: both faces of level 1 and of level 2
-// reduced for their shear force (the class-4 rule when a face of the level is class 4), then the
-// design points of level 1 and level 2. The first load that cannot be carried ends the check
-// with ELoadCheckFailed. A zig-zag wall (wall type 3) is not checked.
-void CheckDesignLoadsOnCurves();
+
+// Whether a design load of a level is carried, and if not, why.
+enum class TLoadVerdict {
+  Carried,           // within every limit; also a load that is not judged
+  BeyondResistance,  // N below 0 or at NRd (the level's largest axial force on its air face)
+                     // or above; M above the air face's or below the soil face's MRd; V below 0
+                     // or above VRd. An undefined resistance carries nothing.
+  BeyondCurve,       // N outside the axial forces of a face's shear-reduced curve (also a curve
+                     // reduced to nothing by VEd >= VRd): the level has no design points
+  OutsideCurve,      // M above the face-1 or below the face-2 reduced curve at NEd, whatever its
+                     // sign, or outside the moments of both reduced curves
+  ShearBuckling,     // V leaves the class-4 tube no meridional resistance (EN 1993-1-6)
+};
+
+// The verdicts of the three design loads of a level.
+struct TLevelLoadVerdict {
+  TLoadVerdict V = TLoadVerdict::Carried;
+  TLoadVerdict N = TLoadVerdict::Carried;
+  TLoadVerdict M = TLoadVerdict::Carried;
+  bool Carried() const {
+    return V == TLoadVerdict::Carried && N == TLoadVerdict::Carried &&
+           M == TLoadVerdict::Carried;
+  }
+  friend bool operator==(const TLevelLoadVerdict&, const TLevelLoadVerdict&) = default;
+};
+using TDesignLoadVerdicts = TByLevel<TLevelLoadVerdict>;
+
+// The check of the design loads LevelLoads[Level] of the designed wall (pile id 1), on its own:
+// the loads against the level's resistances, the level's two capacity curves reduced for VEd
+// (the class-4 rule when a face of the level is class 4), the design points on them
+// (CalcDesignPointCapacities), and the moment against the reduced curves at NEd. A load that
+// is not given counts as 1, and a moment not given is not judged. Both reduced curves of the
+// level are rebuilt or left empty, and DesignPointsCurrent[Level] is set exactly when the design
+// points were computed; nothing of the other level is touched. A zig-zag wall (wall type 3) is
+// not checked: its reduced curves are emptied and every verdict is Carried. Loads outside what
+// the wall carries are answered by the verdict, never by an exception.
+TLevelLoadVerdict CheckLevelDesignLoads(int32_t Level);
+// CheckLevelDesignLoads of level 1 and level 2: what the main window colours and the design
+// report prints.
+TDesignLoadVerdicts CheckDesignLoads();
 
 // ---------------------------------------------------------------------------------------------
 // Shear interaction curves: how the wall's bending resistance (family 1, per level and face) and

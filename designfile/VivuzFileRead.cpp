@@ -39,6 +39,10 @@ struct TRange {
   bool Holds(double v) const { return (LowOpen ? v > Low : v >= Low) && v <= High; }
 };
 constexpr TRange kAnyValue{};
+// The range of an input as its field takes it.
+constexpr TRange RangeOf(const TInputLimits& input) {
+  return {input.Low, input.High, false};
+}
 constexpr TRange kPartialFactor{0, 10, true};
 constexpr TRange kSheetAngle{5, 50};
 constexpr TRange kCreepFactor{0, 10};
@@ -49,10 +53,6 @@ constexpr TRange kCustomDiameter{400, 1220};
 constexpr TRange kCustomWall{8, 23};
 constexpr TRange kComparisonDiameter{100, 2000};
 constexpr TRange kComparisonWall{2, 50};
-constexpr TRange kWallLength{10, 9999};
-constexpr TRange kLength{0, 999};
-constexpr TRange kPileOrSheetPrice{0, 9999};
-constexpr TRange kOtherPrice{0, 999};
 constexpr TRange kShear{0, 20000};
 constexpr TRange kAxialForce{1, 20000};
 constexpr TRange kMoment{-20000, 20000};
@@ -403,17 +403,16 @@ void TDesignReader::ReadUnitPrices(const TXMLUnitcostsType& costs, int32_t owner
                                    const char* element) {
   TUnitPriceSet& prices = DesignModel.UnitPriceSet;
   // The default of a price is the default price as the file would hold it, without decimals.
-  auto price = [&](const std::string& text, int32_t kind, const char* attribute,
-                   const TRange& range) {
+  auto price = [&](const std::string& text, int32_t kind, const char* attribute) {
     const double fallback =
         TextToFloatOr0(FloatToFixedText(0, DesignModel.DefaultUnitPriceSet[kind][owner]));
-    prices[kind][owner] = Number(text, fallback, element, attribute, range);
+    prices[kind][owner] = Number(text, fallback, element, attribute, RangeOf(UnitPriceInput(kind)));
   };
-  price(costs.Pilematerial(), UnitPricePileMaterial, "pilematerial", kPileOrSheetPrice);
-  price(costs.Sheetmaterial(), UnitPriceSheetMaterial, "sheetmaterial", kPileOrSheetPrice);
-  price(costs.Lockmaterial(), UnitPriceLockMaterial, "lockmaterial", kOtherPrice);
-  price(costs.Pilecoating(), UnitPricePileCoating, "pilecoating", kOtherPrice);
-  price(costs.Sheetcoating(), UnitPriceSheetCoating, "sheetcoating", kOtherPrice);
+  price(costs.Pilematerial(), UnitPricePileMaterial, "pilematerial");
+  price(costs.Sheetmaterial(), UnitPriceSheetMaterial, "sheetmaterial");
+  price(costs.Lockmaterial(), UnitPriceLockMaterial, "lockmaterial");
+  price(costs.Pilecoating(), UnitPricePileCoating, "pilecoating");
+  price(costs.Sheetcoating(), UnitPriceSheetCoating, "sheetcoating");
 }
 
 void TDesignReader::ReadTavoUnitcostsSection(TXMLTavoUnitcostsType costs) {
@@ -426,16 +425,18 @@ void TDesignReader::ReadUserUnitcostsSection(TXMLUserUnitcostsType costs) {
 
 void TDesignReader::ReadWallmassesSection(TXMLWallmassesType masses) {
   TWallMassInputs& w = DesignModel.WallMassInputs;
-  w.WallLength = Number(masses.Walllength(), 100, "Wallmasses", "walllength", kWallLength);
-  w.PileLength1 = Number(masses.Pilelength1(), 5, "Wallmasses", "pilelength1", kLength);
-  w.PileLength2 = Number(masses.Pilelength2(), 5, "Wallmasses", "pilelength2", kLength);
-  w.SheetLength = Number(masses.Sheetlength(), 10, "Wallmasses", "sheetlength", kLength);
-  w.LockLength = Number(masses.Locklength(), 10, "Wallmasses", "locklength", kLength);
+  auto length = [&](const std::string& text, const TInputLimits& input, const char* attribute) {
+    return Number(text, input.Default, "Wallmasses", attribute, RangeOf(input));
+  };
+  w.WallLength = length(masses.Walllength(), WallLengthInput, "walllength");
+  w.PileLength1 = length(masses.Pilelength1(), PileLengthInput, "pilelength1");
+  w.PileLength2 = length(masses.Pilelength2(), PileLengthInput, "pilelength2");
+  w.SheetLength = length(masses.Sheetlength(), SheetLengthInput, "sheetlength");
+  w.LockLength = length(masses.Locklength(), LockLengthInput, "locklength");
   w.PileCoatMode = masses.Pilecoatmode();
-  w.PileCoatLength = Number(masses.Pilecoatlength(), 5, "Wallmasses", "pilecoatlength", kLength);
+  w.PileCoatLength = length(masses.Pilecoatlength(), CoatLengthInput, "pilecoatlength");
   w.SheetCoatMode = masses.Sheetcoatmode();
-  w.SheetCoatLength =
-      Number(masses.Sheetcoatlength(), 5, "Wallmasses", "sheetcoatlength", kLength);
+  w.SheetCoatLength = length(masses.Sheetcoatlength(), CoatLengthInput, "sheetcoatlength");
 }
 
 void TDesignReader::ReadOriginalStructureSection(TXMLOriginalStructureType original) {

@@ -61,7 +61,8 @@ THeadlessStartupResult HeadlessStartup(const THeadlessStartupOptions& options) {
   UserGroupList->BlockReadFile();
 
   if (options.SetUpLog) {
-    SetLogFileName(GetDataDir(2, MakerFolderName, "Korvalinjari") + GetExeBaseName() + ".LOG");
+    SetLogFileName(GetDataDir(2, MakerFolderName, "Korvalinjari") +
+                   ProgramFileName(GetExeBaseName(), ".LOG"));
     ApplyLogLevelParam();
   }
 

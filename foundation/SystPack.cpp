@@ -160,6 +160,13 @@ std::string GetExeBaseName() {
   return ChangeFileExt(name, "");
 }
 
+std::string ProgramFileName(const std::string& programName, const std::string& ext) {
+  std::string name = programName;
+  for (char& c : name)
+    c = LowerAscii(c);
+  return name + ext;
+}
+
 std::string GetLongFileName(const std::string& path) {
   if (path.empty()) return path;
   char* resolved = ::realpath(path.c_str(), nullptr);
@@ -173,7 +180,7 @@ std::string GetUserDataDir(int32_t kind, const std::string& makerFolderName,
                            const std::string& programName) {
   std::string result = GetBaseFolder(kind);
   if (!makerFolderName.empty()) result += makerFolderName + "/";
-  result += (programName.empty() ? GetExeBaseName() : programName) + "/";
+  result += ProgramFileName(programName.empty() ? GetExeBaseName() : programName) + "/";
   return result;
 }
 
@@ -187,7 +194,7 @@ std::string GetDataDir(int32_t kind, const std::string& makerFolderName,
 std::string GetIniFileName(int32_t kind, const std::string& makerFolderName,
                            const std::string& programName) {
   return GetDataDir(kind, makerFolderName, programName) +
-         ChangeFileExt(ExtractFileName(ExeLongPath()), ".INI");
+         ProgramFileName(ChangeFileExt(ExtractFileName(ExeLongPath()), ""), ".INI");
 }
 
 std::string GetTempDir() {

@@ -58,6 +58,12 @@ std::string GetBaseFolder(int32_t kind);
 bool IsInProgramFiles();
 // The executable's file name without folder and extension.
 std::string GetExeBaseName();
+// The name that a program's own files and folders carry on disk (its data folder, INI file and
+// log), followed by `ext`: the program's name in ASCII lower case, as its executable is
+// installed. The program knows itself by its executable's name ("korvalinjari") and the setup
+// names it "Korvalinjari"; on a file system that tells case apart both reach the same folder
+// and files ("Korvalinjari", ".INI" gives "korvalinjari.INI").
+std::string ProgramFileName(const std::string& programName, const std::string& ext = "");
 // The canonical form of a path (links and "." and ".." resolved); the path unchanged when it
 // cannot be resolved (for example when it does not exist).
 std::string GetLongFileName(const std::string& path);
@@ -66,11 +72,13 @@ std::string GetLongFileName(const std::string& path);
 // folder of the kind below, else the executable's own folder.
 std::string GetDataDir(int32_t kind, const std::string& makerFolderName,
                        const std::string& programName);
-// Base folder of the kind, then the maker folder (left out when empty), then the program name
-// (the executable's base name when empty), each with its "/".
+// Base folder of the kind, then the maker folder (left out when empty), then the program's
+// file name (ProgramFileName of the program name, or of the executable's base name when it is
+// empty), each with its "/".
 std::string GetUserDataDir(int32_t kind, const std::string& makerFolderName,
                            const std::string& programName);
-// The data folder followed by the executable's name with the extension ".INI".
+// The data folder followed by the program's file name of the executable's base name with the
+// extension ".INI".
 std::string GetIniFileName(int32_t kind, const std::string& makerFolderName,
                            const std::string& programName);
 // The temporary folder (TMPDIR, else /tmp) with a trailing "/".

@@ -15,17 +15,18 @@ TDesignModel InitialModel() {
   return m;
 }
 
+// The INI keys of the prices of each kind and their field limits.
 struct TPriceKey {
   const char* Maker;
   const char* User;
-  double Default;
+  TInputLimits Input;
 };
 constexpr TPriceKey PriceKeys[5] = {
-    {"TavoPileMaterial", "USERPileMaterial", 1000},
-    {"TavoSheetMaterial", "USERSheetMaterial", 1000},
-    {"TavoLockMaterial", "USERLockMaterial", 50},
-    {"TavoPileCoating", "USERPileCoating", 50},
-    {"TavoSheetCoating", "USERSheetCoating", 50},
+    {"TavoPileMaterial", "USERPileMaterial", {0, 9999, 0, 4, 1000}},
+    {"TavoSheetMaterial", "USERSheetMaterial", {0, 9999, 0, 4, 1000}},
+    {"TavoLockMaterial", "USERLockMaterial", {0, 999, 0, 3, 50}},
+    {"TavoPileCoating", "USERPileCoating", {0, 999, 0, 3, 50}},
+    {"TavoSheetCoating", "USERSheetCoating", {0, 999, 0, 3, 50}},
 };
 
 }  // namespace
@@ -41,10 +42,25 @@ void ClearDesignModel() {
   DesignModel = InitialModel();
 }
 
+TWallMassInputs DefaultWallMassInputs() {
+  return {WallLengthInput.Default,  PileLengthInput.Default, PileLengthInput.Default,
+          SheetLengthInput.Default, LockLengthInput.Default, CoatModeDefault,
+          CoatLengthInput.Default,  CoatModeDefault,         CoatLengthInput.Default};
+}
+
+const TInputLimits& UnitPriceInput(int32_t Kind) {
+  if (Kind < UnitPricePileMaterial || Kind > UnitPriceSheetCoating) RaiseRangeError();
+  return PriceKeys[Kind - 1].Input;
+}
+
+bool IsInputChanged(const TInputLimits& Limits, double FieldValue, double ModelValue) {
+  return FieldValue != RoundToDecimals(Limits.Decimals, ModelValue);
+}
+
 TUnitPriceSet StandardUnitPriceSet() {
   TUnitPriceSet prices;
   for (int kind = 1; kind <= 5; ++kind)
-    prices[kind][1] = prices[kind][2] = PriceKeys[kind - 1].Default;
+    prices[kind][1] = prices[kind][2] = PriceKeys[kind - 1].Input.Default;
   return prices;
 }
 
@@ -52,10 +68,20 @@ void ReadDefaultUnitPriceSet(const TIniFile& ini) {
   for (int kind = 1; kind <= 5; ++kind) {
     const TPriceKey& key = PriceKeys[kind - 1];
     DesignModel.DefaultUnitPriceSet[kind][1] =
-        IniReadFloat(ini, "UnitPrices", key.Maker, 0, key.Default);
+        IniReadFloat(ini, "UnitPrices", key.Maker, 0, key.Input.Default);
     DesignModel.DefaultUnitPriceSet[kind][2] =
-        IniReadFloat(ini, "UnitPrices", key.User, 0, key.Default);
+        IniReadFloat(ini, "UnitPrices", key.User, 0, key.Input.Default);
   }
+}
+
+bool WriteUnitPriceSet(TIniFile& ini, const TUnitPriceSet& prices) {
+  bool written = true;
+  for (int kind = 1; kind <= 5; ++kind) {
+    const TPriceKey& key = PriceKeys[kind - 1];
+    written = IniWriteFloat(ini, "UnitPrices", key.Maker, 0, prices[kind][1]) && written;
+    written = IniWriteFloat(ini, "UnitPrices", key.User, 0, prices[kind][2]) && written;
+  }
+  return written;
 }
 
 void SetLevelMValue(int32_t Level, bool Show, double Value) {

@@ -99,6 +99,11 @@ inline constexpr int32_t UnitPricePileCoating = 4;    // per m²
 inline constexpr int32_t UnitPriceSheetCoating = 5;   // per m²
 using TUnitPriceSet = OneBased<OneBased<double, 1, 2>, 1, 5>;
 
+// Coating modes of piles and sheet piles.
+inline constexpr int32_t CoatModeNone = 0;
+inline constexpr int32_t CoatModeOneSide = 1;
+inline constexpr int32_t CoatModeBothSides = 2;
+
 // Inputs of the quantities (lengths in m; coating modes 0 none, 1 one side, 2 both sides).
 struct TWallMassInputs {
   double WallLength = 0;
@@ -112,6 +117,36 @@ struct TWallMassInputs {
   double SheetCoatLength = 0;
   friend bool operator==(const TWallMassInputs&, const TWallMassInputs&) = default;
 };
+
+// What an input field takes: its range (both ends included), its decimals, its width in
+// characters, and the value a new design gets.
+struct TInputLimits {
+  double Low = 0;
+  double High = 0;
+  int32_t Decimals = 0;
+  int32_t Width = 0;
+  double Default = 0;
+  constexpr bool Holds(double value) const { return value >= Low && value <= High; }
+};
+
+// The inputs of the quantities page (m).
+inline constexpr TInputLimits WallLengthInput{10, 9999, 0, 4, 100};
+inline constexpr TInputLimits PileLengthInput{0, 999, 0, 3, 5};  // either level
+inline constexpr TInputLimits SheetLengthInput{0, 999, 0, 3, 10};
+inline constexpr TInputLimits LockLengthInput{0, 999, 0, 3, 10};
+inline constexpr TInputLimits CoatLengthInput{0, 999, 0, 3, 5};  // piles and sheet piles
+inline constexpr int32_t CoatModeDefault = CoatModeOneSide;
+// The quantities inputs of a new design.
+TWallMassInputs DefaultWallMassInputs();
+
+// The unit price of a kind (UnitPricePileMaterial ... UnitPriceSheetCoating), the maker's and
+// the user's alike: per tonne of piles and of sheet piles up to 9999, per metre of lock and per
+// m² of coating up to 999, whole numbers. Another kind raises ERangeError.
+const TInputLimits& UnitPriceInput(int32_t Kind);
+
+// Whether a value read from a field changes the model's value: a field shows the model's value
+// rounded to its decimals, and a field left as it was shown keeps the model's own value.
+bool IsInputChanged(const TInputLimits& Limits, double FieldValue, double ModelValue);
 
 // The design loads of one level and whether its moment and axial force are given; a value that
 // is not given is held at 1.0.
@@ -303,8 +338,12 @@ struct TDesignModel {
   // ---- Results of the load check -------------------------------------------------------------
   TByLevelFace<Double2Point> DesignPointsAtAxialForce;  // (M, N) at NEd
   TByLevel<Double2Point> DesignPointAtMoment;           // (M, N) at MEd
+  // The design points of the level were computed by the last check, from its loads and curves.
+  TByLevel<bool> DesignPointsCurrent{};
 
   // ---- Results of the quantities ([calculation], [calculation][level]) ---------------------
+  // The calculation had a system width, so its quantities were computed.
+  TByCalc<bool> QuantitiesComputed{};
   TByCalc<int32_t> PileCount;
   TByCalc<int32_t> SheetPileCount;
   TByCalc<double> CoveredWallLength;  // m
@@ -370,6 +409,9 @@ TUnitPriceSet StandardUnitPriceSet();
 // DefaultUnitPriceSet from the section [UnitPrices]; a key that is missing or holds no number
 // gives the standard price of its kind.
 void ReadDefaultUnitPriceSet(const TIniFile& ini);
+// The ten prices into the section [UnitPrices] as whole numbers, under the keys that
+// ReadDefaultUnitPriceSet reads. False when the INI file refused a write (every key is tried).
+bool WriteUnitPriceSet(TIniFile& ini, const TUnitPriceSet& prices);
 
 // The moment (axial force) of a level becomes Value when Show is set, else 1.0. A level other
 // than 1 or 2 changes nothing.

@@ -199,7 +199,7 @@ void ResetDesignModel() {
   m.TotalBarArea = 0;
 
   m.UnitPriceSet = m.DefaultUnitPriceSet;
-  m.WallMassInputs = TWallMassInputs{100, 5, 5, 10, 10, 1, 5, 1, 5};
+  m.WallMassInputs = DefaultWallMassInputs();
 }
 
 }  // namespace korvalinjari

@@ -635,12 +635,17 @@ constexpr TTextRow kUITexts924[] = {
     {1050, "Seinän yläosan paino|Seinän yläosan teräsosien paino (putket, pontit, lukot)"},
     {1051, "Seinän alaosan paino|Seinän alaosan teräsosien paino (putket, pontit, lukot)"},
     {1052, "Luokka"},
-    {1053, kFreeText},
+    {1053, "Ei ponttiprofiilia: tulokset ovat vain paaluille"},
     // The graph buttons of the first result page
     {1054, "Kapasiteetti"},
     {1055, "Yhteisvaikutus"},
     {1056, "Materiaalit"},
-    {1057, 1064, kFreeText},
+    {1057, "Yksikköhintoja ei voitu tallentaa INI-tiedostoon\r%s"},
+    {1058, "Asetuksia ei voitu tallentaa tiedostoon\r%s"},
+    {1059, 1060, kFreeText},
+    {1061, "Tuotesivun osoitetta ei ole asetettu: päivityksiä ei voi tarkistaa."},
+    {1062, "Asetuksia ei voitu tallettaa tiedostoon\r%s\rNe ovat käytössä, kunnes ohjelma suljetaan."},
+    {1063, 1064, kFreeText},
 };
 
 constexpr TTextRow kPrintTexts[] = {

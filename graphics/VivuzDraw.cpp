@@ -557,7 +557,8 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
       surface.LineToXY(curve[i]);
   }
 
-  if (Family != 3 || m.WallType == WallTypeZigZagWall) return;
+  // A level whose loads the last check could not place on its curves has no design points.
+  if (Family != 3 || m.WallType == WallTypeZigZagWall || !m.DesignPointsCurrent[Level]) return;
   // The design points, and their values in the graph's upper corner, their rows below the
   // legend's: the first row's text ends 15 mm below the top, unless the legend reaches lower.
   const double k = Level == 1 ? 0 : 10;

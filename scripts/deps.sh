@@ -8,6 +8,7 @@ KORV_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-xlrd
   poppler-utils
+  openssl
 )
 
 korv_install_deps() {

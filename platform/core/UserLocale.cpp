@@ -46,6 +46,23 @@ constexpr Language kLanguages[] = {
 
 constexpr int kEnglishUs = 1033;
 
+struct DialCode {
+  std::string_view Country;  // ISO 3166
+  int Code;
+};
+
+constexpr DialCode kDialCodes[] = {
+    {"AD", 376}, {"AL", 355}, {"AM", 374}, {"AT", 43},  {"AU", 61},  {"AZ", 994}, {"BA", 387},
+    {"BE", 32},  {"BG", 359}, {"BR", 55},  {"BY", 375}, {"CA", 1},   {"CH", 41},  {"CN", 86},
+    {"CY", 357}, {"CZ", 420}, {"DE", 49},  {"DK", 45},  {"EE", 372}, {"ES", 34},  {"FI", 358},
+    {"FO", 298}, {"FR", 33},  {"GB", 44},  {"GE", 995}, {"GL", 299}, {"GR", 30},  {"HR", 385},
+    {"HU", 36},  {"IE", 353}, {"IN", 91},  {"IS", 354}, {"IT", 39},  {"JP", 81},  {"KR", 82},
+    {"KZ", 7},   {"LI", 423}, {"LT", 370}, {"LU", 352}, {"LV", 371}, {"MC", 377}, {"MD", 373},
+    {"ME", 382}, {"MK", 389}, {"MT", 356}, {"NL", 31},  {"NO", 47},  {"NZ", 64},  {"PL", 48},
+    {"PT", 351}, {"RO", 40},  {"RS", 381}, {"RU", 7},   {"SE", 46},  {"SI", 386}, {"SK", 421},
+    {"SM", 378}, {"TR", 90},  {"UA", 380}, {"US", 1},   {"VA", 379}, {"XK", 383}, {"ZA", 27},
+};
+
 struct LocaleParts {
   std::string Language;   // lower case
   std::string Territory;  // upper case
@@ -129,6 +146,16 @@ std::string UserCountryCode() {
   for (const char c : territory)
     if (c < 'A' || c > 'Z') return {};
   return territory;
+}
+
+int CountryDialCode(const std::string& country) {
+  for (const DialCode& d : kDialCodes)
+    if (d.Country == country) return d.Code;
+  return 0;
+}
+
+int UserCountryDialCode() {
+  return CountryDialCode(UserCountryCode());
 }
 
 }  // namespace korvalinjari

@@ -22,5 +22,11 @@ std::string LanguageEnglishName(int langId);
 std::string LanguageNativeName(int langId);
 // The ISO 3166 country of the user's locale ("FI"), empty when the locale names none.
 std::string UserCountryCode();
+// The international dialling code of an ISO 3166 country ("FI" -> 358, "CZ" -> 420), 0 for a
+// country not in the table (every European country and a few others).
+int CountryDialCode(const std::string& country);
+// The country number of the user's locale: the dialling code of its country, 0 when the locale
+// names no country or one not in the table.
+int UserCountryDialCode();
 
 }  // namespace korvalinjari

@@ -128,7 +128,7 @@ class ProgramFixture : public ::testing::Test {
 
   std::string ProgDir() const { return Root.Dir() + "prog/"; }
   std::string IniPath() const { return ProgDir() + "korvalinjari.INI"; }
-  std::string UserDir() const { return Root.Dir() + "home/Documents/Tavo/Korvalinjari/"; }
+  std::string UserDir() const { return Root.Dir() + "home/Documents/Tavo/korvalinjari/"; }
   std::string LogText() const { return ReadFileBytes(Root.File("korvalinjari.LOG")); }
   Ui::TMainForm& Ui() const { return *Form->ui; }
 

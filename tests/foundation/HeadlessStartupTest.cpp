@@ -62,8 +62,8 @@ class HeadlessStartupTest : public ::testing::Test {
   }
 
   std::string ProgDir() const { return Root.Dir() + "prog/"; }
-  std::string UserDir() const { return Root.Dir() + "home/Documents/Tavo/Korvalinjari/"; }
-  std::string OldDir() const { return Root.Dir() + "public/Tavo/Korvalinjari/"; }
+  std::string UserDir() const { return Root.Dir() + "home/Documents/Tavo/korvalinjari/"; }
+  std::string OldDir() const { return Root.Dir() + "public/Tavo/korvalinjari/"; }
 
   // A concrete file of one concrete.
   static void WriteConcreteFile(const std::string& path, const std::string& name, double id) {

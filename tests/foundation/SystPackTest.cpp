@@ -40,12 +40,14 @@ TEST_F(FolderTest, InstalledProgramKeepsItsDataInTheDocumentsFolder) {
   fs::create_directories(Documents());
   SetExecutablePathForTests("/usr/lib/korvalinjari/korvalinjari");
   EXPECT_TRUE(IsInProgramFiles());
-  EXPECT_EQ(GetDataDir(2, "Tavo", "Korvalinjari"), Documents() + "Tavo/Korvalinjari/");
+  // The program's own files carry its name in lower case, however the caller spells it.
+  EXPECT_EQ(GetDataDir(2, "Tavo", "Korvalinjari"), Documents() + "Tavo/korvalinjari/");
   EXPECT_EQ(GetIniFileName(2, "Tavo", "Korvalinjari"),
-            Documents() + "Tavo/Korvalinjari/korvalinjari.INI");
+            Documents() + "Tavo/korvalinjari/korvalinjari.INI");
+  EXPECT_EQ(GetIniFileName(2, "Tavo", "korvalinjari"), GetIniFileName(2, "Tavo", "Korvalinjari"));
   // Without a maker folder that level is left out; without a program name the executable's
   // base name serves.
-  EXPECT_EQ(GetDataDir(2, "", "Korvalinjari"), Documents() + "Korvalinjari/");
+  EXPECT_EQ(GetDataDir(2, "", "Korvalinjari"), Documents() + "korvalinjari/");
   EXPECT_EQ(GetDataDir(2, "Tavo", ""), Documents() + "Tavo/korvalinjari/");
   EXPECT_EQ(GetExeBaseName(), "korvalinjari");
 }
@@ -59,10 +61,19 @@ TEST_F(FolderTest, CopiedProgramKeepsItsDataBesideItself) {
   EXPECT_FALSE(IsInProgramFiles());
   const std::string folder = GetLongFileName(Tmp.Dir() + "copy") + "/";
   EXPECT_EQ(GetDataDir(2, "Tavo", "Korvalinjari"), folder);
-  EXPECT_EQ(GetIniFileName(2, "Tavo", "Korvalinjari"), folder + "Korvalinjari.INI");
+  EXPECT_EQ(GetIniFileName(2, "Tavo", "Korvalinjari"), folder + "korvalinjari.INI");
   EXPECT_EQ(GetExeBaseName(), "Korvalinjari");
   // The per-user folder does not depend on where the program lies.
-  EXPECT_EQ(GetUserDataDir(2, "Tavo", "Korvalinjari"), Documents() + "Tavo/Korvalinjari/");
+  EXPECT_EQ(GetUserDataDir(2, "Tavo", "Korvalinjari"), Documents() + "Tavo/korvalinjari/");
+}
+
+TEST(SystPack, ProgramFileNameIsTheNameInLowerCase) {
+  EXPECT_EQ(ProgramFileName("Korvalinjari"), "korvalinjari");
+  EXPECT_EQ(ProgramFileName("Korvalinjari", ".INI"), "korvalinjari.INI");
+  EXPECT_EQ(ProgramFileName("korvalinjari", ".LOG"), "korvalinjari.LOG");
+  // Only ASCII letters change; other bytes of a UTF-8 name stay as they are.
+  EXPECT_EQ(ProgramFileName("Ä-Ohjelma2"), "Ä-ohjelma2");
+  EXPECT_EQ(ProgramFileName(""), "");
 }
 
 TEST_F(FolderTest, MissingBaseFolderFallsBackToTheRoot) {
@@ -73,13 +84,13 @@ TEST_F(FolderTest, MissingBaseFolderFallsBackToTheRoot) {
   };
   for (const Case& c : {Case{0, "/"}, Case{1, "/"}, Case{2, "/"}, Case{7, "/"}, Case{-1, "/"}})
     EXPECT_EQ(GetBaseFolder(c.kind), c.base) << c.kind;
-  EXPECT_EQ(GetUserDataDir(2, "Tavo", "Korvalinjari"), "/Tavo/Korvalinjari/");
+  EXPECT_EQ(GetUserDataDir(2, "Tavo", "Korvalinjari"), "/Tavo/korvalinjari/");
 
   fs::create_directories(Documents());
   fs::create_directories(Tmp.Path() / "public");
   EXPECT_EQ(GetBaseFolder(2), Documents());
   EXPECT_EQ(GetBaseFolder(1), Tmp.Dir() + "public/");
-  EXPECT_EQ(GetUserDataDir(1, "Tavo", "Korvalinjari"), Tmp.Dir() + "public/Tavo/Korvalinjari/");
+  EXPECT_EQ(GetUserDataDir(1, "Tavo", "Korvalinjari"), Tmp.Dir() + "public/Tavo/korvalinjari/");
 }
 
 TEST_F(FolderTest, KnownFoldersAndTheirOlderNumbers) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "Exceptions.h"
 #include "FrBetoni.h"
@@ -138,6 +139,51 @@ TEST_F(VivuzMuutTest, UnitPricesFromTheSettings) {
   EXPECT_EQ(p[UnitPriceLockMaterial][2], 75);
   EXPECT_EQ(p[UnitPricePileCoating][2], 50);
   EXPECT_EQ(p[UnitPriceSheetCoating][1], 50);  // no number: the standard price
+}
+
+TEST_F(VivuzMuutTest, UnitPricesGoToTheSettingsAsWholeNumbersAndComeBack) {
+  test::TempDir dir;
+  TUnitPriceSet prices;
+  for (int kind = 1; kind <= 5; ++kind) {
+    prices[kind][1] = 100 * kind + 1;
+    prices[kind][2] = 100 * kind + 2;
+  }
+  prices[UnitPricePileMaterial][1] = 1234.6;
+  {
+    TIniFile ini(dir.File("k.INI"));
+    EXPECT_TRUE(WriteUnitPriceSet(ini, prices));
+  }
+  const TIniFile ini(dir.File("k.INI"));
+  EXPECT_EQ(ini.ReadSection("UnitPrices").size(), 10u);
+  EXPECT_EQ(ini.ReadString("UnitPrices", "TavoPileMaterial", ""), "1235");
+  EXPECT_EQ(ini.ReadString("UnitPrices", "USERSheetCoating", ""), "502");
+  ReadDefaultUnitPriceSet(ini);
+  prices[UnitPricePileMaterial][1] = 1235;
+  EXPECT_EQ(DesignModel.DefaultUnitPriceSet, prices);
+  // A file that cannot be written refuses the prices.
+  std::filesystem::create_directories(dir.File("folder.INI"));
+  TIniFile folder(dir.File("folder.INI"));
+  EXPECT_FALSE(WriteUnitPriceSet(folder, prices));
+}
+
+TEST_F(VivuzMuutTest, TheLimitsOfTheQuantitiesInputs) {
+  EXPECT_EQ(DefaultWallMassInputs(), (TWallMassInputs{100, 5, 5, 10, 10, 1, 5, 1, 5}));
+  EXPECT_TRUE(WallLengthInput.Holds(10));
+  EXPECT_FALSE(WallLengthInput.Holds(9.99));
+  EXPECT_TRUE(WallLengthInput.Holds(9999));
+  EXPECT_FALSE(PileLengthInput.Holds(1000));
+  EXPECT_EQ(UnitPriceInput(UnitPricePileMaterial).High, 9999);
+  EXPECT_EQ(UnitPriceInput(UnitPriceSheetMaterial).High, 9999);
+  EXPECT_EQ(UnitPriceInput(UnitPriceSheetCoating).High, 999);
+  EXPECT_EQ(UnitPriceInput(UnitPriceLockMaterial).Default, 50);
+  EXPECT_THROW(UnitPriceInput(6), ERangeError);
+  // A field shows 12.5 m as "12" (halves to even) and 1234.6 as "1235": reading back what it
+  // shows changes nothing; another number does.
+  EXPECT_FALSE(IsInputChanged(PileLengthInput, 12, 12.5));
+  EXPECT_FALSE(IsInputChanged(UnitPriceInput(1), 1235, 1234.6));
+  EXPECT_TRUE(IsInputChanged(UnitPriceInput(1), 1234, 1234.6));
+  EXPECT_TRUE(IsInputChanged(PileLengthInput, 13, 12.5));
+  EXPECT_FALSE(IsInputChanged(PileLengthInput, 7, 7));
 }
 
 TEST_F(VivuzMuutTest, ResetGivesTheDefaultsOfANewDesign) {

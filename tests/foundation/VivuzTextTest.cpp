@@ -173,6 +173,7 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
        "valmistettavuuden kannalta.\rTarkista annetun paalukoon valmistusmahdollisuus "
        "Tavo:n Infratuotteiden myynnistä"},
       {1052, "Luokka"},
+      {1053, "Ei ponttiprofiilia: tulokset ovat vain paaluille"},
       {1054, "Kapasiteetti"},
       {1055, "Yhteisvaikutus"},
       {1056, "Materiaalit"},

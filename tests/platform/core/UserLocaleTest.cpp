@@ -90,6 +90,29 @@ TEST(UserLocale, UserLanguageFromTheEnvironmentInItsOrder) {
   }
 }
 
+TEST(UserLocale, CountryNumberIsTheDiallingCodeOfTheLocalesCountry) {
+  struct Case {
+    const char* LcAll;
+    int Code;
+  };
+  const Case cases[] = {
+      {"fi_FI.UTF-8", 358}, {"sv_SE", 46},
+      {"cs_CZ.UTF-8", 420}, {"en_GB", 44},
+      {"ru_RU", 7},         {"en_US.UTF-8", 1},
+      {"C.UTF-8", 0},       {"de", 0},
+      {"xx_QQ", 0},         {"", 0},
+  };
+  ScopedEnv messages("LC_MESSAGES", "");
+  ScopedEnv lang("LANG", "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.LcAll);
+    ScopedEnv all("LC_ALL", c.LcAll);
+    EXPECT_EQ(UserCountryDialCode(), c.Code);
+  }
+  EXPECT_EQ(CountryDialCode("SK"), 421);
+  EXPECT_EQ(CountryDialCode("sk"), 0);  // the locale's country comes in upper case
+}
+
 TEST(UserLocale, NamesOfTheLanguages) {
   struct Case {
     int LangId;

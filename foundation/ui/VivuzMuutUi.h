@@ -1,0 +1,14 @@
+// The limits of the design model's inputs put on the entry fields that take them.
+#pragma once
+
+#include "VivuzMuut.h"
+
+namespace korvalinjari {
+
+class TPictureField;
+
+// The field takes a number of at most the input's width in characters with its decimals (mask
+// "####" or "##.#"), within its range.
+void ApplyInputLimits(TPictureField* Field, const TInputLimits& Limits);
+
+}  // namespace korvalinjari
