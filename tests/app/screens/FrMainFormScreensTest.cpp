@@ -98,23 +98,24 @@ std::string CutControls(const QWidget* window) {
 class MainFormScreensTest : public test::ResultPagesFixture,
                             public ::testing::WithParamInterface<QSize> {
  protected:
-  // The program's folders only: the window is started on the screen of the test. The desktop
-  // is that of both screens, as the program installs it.
+  // The program's folders only: the window is started on the screen of the test. Stored
+  // rectangles are kept to both screens, as the program keeps them.
   void SetUp() override {
     ProgramFixture::SetUp();
-    FDesktop = SetDesktopRectProvider([] {
-      QRect desktop;
-      for (const QScreen* s : QGuiApplication::screens())
-        desktop = desktop.united(s->geometry());
-      return TRect{desktop.left(), desktop.top(), desktop.left() + desktop.width(),
-                   desktop.top() + desktop.height()};
+    FScreens = SetScreenRectsProvider([] {
+      std::vector<TRect> areas;
+      for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect a = s->availableGeometry();
+        areas.push_back({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()});
+      }
+      return areas;
     });
   }
   void TearDown() override {
     ResultPagesFixture::TearDown();
-    SetDesktopRectProvider(std::move(FDesktop));
+    SetScreenRectsProvider(std::move(FScreens));
   }
-  TDesktopRectProvider FDesktop;
+  TScreenRectsProvider FScreens;
 
   void StartOn(QScreen* screen) {
     InitialiseUnits();
