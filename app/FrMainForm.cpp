@@ -22,6 +22,8 @@
 #include "FrEditFrame.h"
 #include "FrHarTer.h"
 #include "FrMainFrame.h"
+#include "FrPrintFrameTexts.h"
+#include "FrTulval.h"
 #include "FrMassFrame.h"
 #include "FrProjFrame.h"
 #include "FrResFrame1.h"
@@ -99,6 +101,8 @@ QString PageCaption(int index) {
   return QStringLiteral(" %1 ").arg(Text(index));
 }
 
+}  // namespace
+
 // The pile-series picture strip: four frames of 48 x 48 pixels, one per pile type; the window
 // shows frame 2 for the driven VX piles and frame 3 for the drilled VY piles.
 QImage DrawPileTypeStrip() {
@@ -129,8 +133,6 @@ QImage DrawPileTypeStrip() {
   }
   return strip;
 }
-
-}  // namespace
 
 // ---- Creation ---------------------------------------------------------------------------------
 
@@ -302,6 +304,15 @@ void TMainForm::ConnectHandlers() {
   onTrigger({ui->SaveAction}, &TMainForm::SaveActionExecute);
   onTrigger({ui->ExitAction}, &TMainForm::ExitActionExecute);
   onTrigger({ui->HelpAction}, &TMainForm::HelpActionExecute);
+  onTrigger({ui->EditVXlPiles, ui->EditVYlPiles}, &TMainForm::EditVXPilesExecute);
+  onTrigger({ui->EditPileStrengths}, &TMainForm::EditPileStrengthsExecute);
+  onTrigger({ui->EditArcelor, ui->EditHoeschZ, ui->EditHoeschU, ui->EditVitkovice,
+             ui->EditAnshanZizhu, ui->EditEmiratesSteel},
+            &TMainForm::EditHoeschUExecute);
+  onTrigger({ui->EditSheetStrengths}, &TMainForm::EditSheetStrengthsExecute);
+  onTrigger({ui->EditBarSize}, &TMainForm::EditBarSizeExecute);
+  onTrigger({ui->EditBarStrength}, &TMainForm::EditBarStrengthExecute);
+  onTrigger({ui->EditConcrete}, &TMainForm::EditConcreteExecute);
 
   for (TPictureField* f : {ui->PileSafety0Fld, ui->PileSafety1Fld, ui->BarSafetyFld,
                            ui->BetSafetyFld})
@@ -450,7 +461,8 @@ void TMainForm::FormShow() {
   DesignModel.HelpContextId = kPageHelpContexts[2];
   ui->StatusBar->SetPanelText(kVersionPanel,
                               QString::fromStdString("Ver  " + ProgramVersion));
-  // 5. The print frame takes its texts with the file menu frame.
+  // 5.
+  TMSFrame1->PrintFrame()->SetFormStrings(PrintFrameTextsStart, UIStrings.get());
   // 6.
   ShowSubFrame(PileFrame);
   // 7.
@@ -541,14 +553,8 @@ void TMainForm::FillSelectionBoxes() {
   PileFrame->FillSelectionBoxes();
 }
 
-// What needs the parts of the program that are not built yet: the database editors.
-void TMainForm::DisableLaterActions() {
-  for (QAction* a :
-       {ui->EditVXlPiles, ui->EditVYlPiles, ui->EditPileStrengths, ui->EditArcelor, ui->EditHoeschZ,
-        ui->EditHoeschU, ui->EditVitkovice, ui->EditAnshanZizhu, ui->EditEmiratesSteel,
-        ui->EditSheetStrengths, ui->EditBarSize, ui->EditBarStrength, ui->EditConcrete})
-    a->setEnabled(false);
-}
+// What needs the parts of the program that are not built yet: every action is built now.
+void TMainForm::DisableLaterActions() {}
 
 // ---- Pages and frames -------------------------------------------------------------------------
 

@@ -11,10 +11,13 @@
 #include <filesystem>
 
 #include "AppHelp.h"
+#include "BaseKayttajaDlg.h"
 #include "Checked.h"
 #include "ErrorUni.h"
 #include "ExeInfo.h"
 #include "FrMainForm.h"
+#include "FrTulval.h"
+#include "FrVivuzFrame.h"
 #include "GradientPanel.h"
 #include "Hints.h"
 #include "IniFile.h"
@@ -24,6 +27,7 @@
 #include "PolyList.h"
 #include "ProductLists.h"
 #include "ProfLista.h"
+#include "ProfLuetteloDlg.h"
 #include "SystPack.h"
 #include "UserLista.h"
 #include "VivuzText.h"
@@ -42,6 +46,9 @@ constexpr int kOptionsHelp = 170;
 constexpr int kInfoHelp = 180;
 constexpr int kSaveDialogHelp = 120;
 constexpr int kOpenDialogHelp = 130;
+// The help contexts of the print frame's margin dialog and font choice.
+constexpr int kMarginsHelp = 162;
+constexpr int kPrinterFontHelp = 163;
 
 // The recent-files list is read up to this many entries whatever the INI file says.
 constexpr int32_t kMaxListSize = 20;
@@ -59,11 +66,6 @@ QString Text(int index) {
 
 bool Finnish() {
   return InterfaceLanq == LanqFinnish;
-}
-
-std::string PrintNotAvailableText() {
-  return Finnish() ? "Tulostus ei ole vielä käytettävissä tässä ohjelmaversiossa."
-                   : "Printing is not available yet in this version of the program.";
 }
 
 // The absolute, tidied form of a path ("." and ".." taken out), so that one file has one name
@@ -148,16 +150,16 @@ TTMSFrame::TTMSFrame(QWidget* parent)
   UsersItem = option("UsersItem", "Käyttäjäryhmät", "Käyttäjäryhmiin liittyvät asetukset");
   ChangeUserItem = option("ChangeUserItem", "Vaihda käyttäjäryhmää",
                           "Vaihdetaan tilapäisesti käyttäjäryhmää");
-  // The user groups are not in this version.
-  UsersItem->setEnabled(false);
-  ChangeUserItem->setEnabled(false);
 
   QFont caption = ui->InfoCaptionLbl->font();
   caption.setPointSize(caption.pointSize() + 4);
   caption.setBold(true);
   ui->InfoCaptionLbl->setFont(caption);
   ui->InfoImage->setPixmap(s->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
-  ui->PrintNotAvailableLbl->setText(QString::fromStdString(PrintNotAvailableText()));
+  ui->PrintFrame->Set_hc_Marginaalit(kMarginsHelp);
+  ui->PrintFrame->Set_hc_PrinterFont(kPrinterFontHelp);
+  connect(ui->PrintFrame, &TBaseTulValFrame::FlagClicked, this,
+          [this] { PrintFrameFlagAnimatedClick(); });
 
   connect(ui->AppMenu1, &TPolyList::ItemSelect, this,
           [this](TPolyListItem* item, bool* allow) {
@@ -171,6 +173,8 @@ TTMSFrame::TTMSFrame(QWidget* parent)
           [this](TPolyListItem* item) { MRUItemClick(item); });
   connect(InterfaceItem, &QAbstractButton::clicked, this, [this] { InterfaceItemItemClick(); });
   connect(VersionItem, &QAbstractButton::clicked, this, [this] { VersionItemItemClick(); });
+  connect(UsersItem, &QAbstractButton::clicked, this, [this] { UsersItemItemClick(); });
+  connect(ChangeUserItem, &QAbstractButton::clicked, this, [this] { ChangeUserItemItemClick(); });
   connect(ui->URLLbl, &QLabel::linkActivated, this, [this] { URLLblClick(); });
   connect(ui->ReadmeVal, &QLabel::linkActivated, this, [this] { ReadmeValClick(); });
   connect(ui->EULALinkLbl, &QLabel::linkActivated, this, [this] { EULAClick(); });
@@ -194,9 +198,22 @@ TTMSFrame::TTMSFrame(QWidget* parent)
     FShellVersion = "-";
   }
   ShowInfoValues();
+  // The file menu comes to the front through the file tab only: until then it takes no room
+  // of the main window (whose first size would otherwise hold its pages beside the body
+  // frames).
+  hide();
 }
 
 TTMSFrame::~TTMSFrame() = default;
+
+void TTMSFrame::RegisterCalculatationFrame(TVivuzFrame* aFrame) {
+  FCalcFrame = aFrame;
+  ui->PrintFrame->RegisterCalculatationFrame(aFrame);
+}
+
+TTulValFrame* TTMSFrame::PrintFrame() const {
+  return ui->PrintFrame;
+}
 
 TMainForm* TTMSFrame::MainWindow() const {
   return qobject_cast<TMainForm*>(window());
@@ -237,8 +254,9 @@ void TTMSFrame::ChangePage(int PageID) {
       ShowPage(ui->ResentList);
       break;
     case 2:
-      // The print frame checks its options here when it exists.
       DesignModel.HelpContextId = kPrintHelp;
+      ui->PrintFrame->TarkistaTulostusOptiot();
+      ui->PrintFrame->FrameShow(this);
       ShowPage(ui->PrintPanel);
       break;
     case 3:
@@ -260,6 +278,7 @@ void TTMSFrame::ChangePage(int PageID) {
 
 void TTMSFrame::ActivateFrame() {
   raise();
+  if (FActiveFileHelpIndex == kPrintHelp) ui->PrintFrame->TarkistaTulostusOptiot();
   if (FActivePage >= 1 && FActivePage <= 4) ChangePage(FActivePage);
 }
 
@@ -545,9 +564,39 @@ void TTMSFrame::ChangeLanguage() {
                                             {ui->EULALbl, 264},        {ui->TermsOfUseLbl, 248}};
   for (const auto& [label, index] : labels)
     label->setText(Text(index));
-  ui->PrintNotAvailableLbl->setText(QString::fromStdString(PrintNotAvailableText()));
   ShowInfoValues();
   FFormLanq = InterfaceLanq;
+  ui->PrintFrame->VaihdaKieli();
+}
+
+void TTMSFrame::UsersItemItemClick() {
+  {
+    TProfLuetteloDlg editor(this);
+    editor.SetFormStrings(ProfileEditorTextBase, UIStrings.get());
+    editor.FCanEdit = true;
+    editor.FGridColor = 0xFFFFF0;
+    editor.exec();
+  }
+  // The group names may have changed.
+  ShowInfoValues();
+  SetCalcFrame(0, true);
+  ui->OptionsList->SelectItem(-1);
+}
+
+void TTMSFrame::ChangeUserItemItemClick() {
+  {
+    TBaseKayttajaDlg chooser(this);
+    chooser.SetProgOptGrp3(UserGroupFlags);
+    chooser.Setfl_SuperUser(true);
+    if (chooser.exec() == QDialog::Accepted) {
+      UserGroupFlags = chooser.ProgOptGrp3();
+      if (UserGroupList)
+        ui->GroupPanel->setText(QString::fromStdString(UserGroupList->GetAboutRyhma(UserGroupFlags)));
+      if (TMainForm* main = MainWindow()) main->UserChanged();
+    }
+  }
+  SetCalcFrame(1, true);
+  ui->OptionsList->SelectItem(-1);
 }
 
 void TTMSFrame::URLLblClick() {

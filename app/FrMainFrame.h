@@ -6,10 +6,9 @@
 // page's settings dialog and update check).
 //
 // The options page runs the settings dialog (and re-applies its changes to the main window,
-// the report texts and the hint handling) and the requested update check. Printing (the
-// report's print frame) and the user groups come with their own parts of the program: until
-// then the print page says that printing is not available yet, and the user-group options stand
-// disabled.
+// the report texts and the hint handling), the requested update check, the profile catalogue
+// editor and the change of the user group. The print page holds the design report's print
+// frame, which gets the input frame for the accurate calculation before printing.
 #pragma once
 
 #include <QWidget>
@@ -32,6 +31,7 @@ namespace korvalinjari {
 class TIniFile;
 class TMainForm;
 class TPolyListItem;
+class TTulValFrame;
 class TVivuzFrame;
 
 // The design files' filter of the open and save dialogs, and their default extension.
@@ -55,9 +55,11 @@ class TTMSFrame : public QWidget {
       *SettingsMenu, *InfoMenu, *ExitMenu;
   TPolyListItem *InterfaceItem, *VersionItem, *UsersItem, *ChangeUserItem;
 
-  // Keeps the input frame for the print frame (which makes the results current before
-  // printing).
-  void RegisterCalculatationFrame(TVivuzFrame* aFrame) { FCalcFrame = aFrame; }
+  // Keeps the input frame and hands it to the print frame (which makes the results current
+  // before printing).
+  void RegisterCalculatationFrame(TVivuzFrame* aFrame);
+  // The design report's print frame on the print page.
+  TTulValFrame* PrintFrame() const;
 
   // ---- Pages ---------------------------------------------------------------------------------
   // 0 a new design; 1 the recent files, 2 printing, 3 the options, 4 the information page.
@@ -113,6 +115,10 @@ class TTMSFrame : public QWidget {
   void ReadmeValClick();
   void EULAClick();
   void TermsOfUseLblLinkClick();
+  // The options page's user groups: the profile catalogue editor, and the change of the user
+  // group (which the file menu's group panel and the pile page then follow).
+  void UsersItemItemClick();
+  void ChangeUserItemItemClick();
 
   // ---- Settings and the update check ---------------------------------------------------------
   // Runs the settings dialog, mode 0 with all its pages, mode 1 with the printout language

@@ -177,7 +177,7 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
       {1054, "Kapasiteetti"},
       {1055, "Yhteisvaikutus"},
       {1056, "Materiaalit"},
-      {1064, "Vapaa/Free"},
+      {1064, "Tallenna raportti PDF-tiedostoon"},
   };
   for (const Entry& e : ui)
     EXPECT_EQ(UIStrings->at(e.number), e.text) << "UIStrings " << e.number;

@@ -414,7 +414,7 @@ TEST_F(VivuzDrawTest, TheDesignPointValuesStandBelowTheLegend) {
         legend.push_back(box(op));
     }
     ASSERT_EQ(legend.size(), 4u);
-    ASSERT_EQ(values.size(), 8u);
+    ASSERT_EQ(values.size(), 6u);  // N of each level and face, M of each level
     for (const QRect& l : legend)
       for (const QRect& v : values)
         EXPECT_FALSE(l.intersects(v)) << l.top() << ".." << l.bottom() << " meets " << v.top()
