@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Sourced by test.sh and run.sh.
+# Sourced by test.sh, run.sh and fuzz.sh.
 KORV_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6printsupport6 fonts-dejavu-core
@@ -9,11 +9,14 @@ KORV_PACKAGES=(
   python3-xlrd
   poppler-utils
 )
+# The compiler and runtime of the fuzz programs, installed by fuzz.sh only.
+KORV_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
+# korv_install_deps [more packages...]
 korv_install_deps() {
   local missing=()
   local pkg
-  for pkg in "${KORV_PACKAGES[@]}"; do
+  for pkg in "${KORV_PACKAGES[@]}" "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi

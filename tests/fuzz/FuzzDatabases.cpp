@@ -103,9 +103,11 @@ void FuzzPiles(const uint8_t* data, std::size_t size) {
       [](const TPileList& list, int i) {
         const TPileClass* pile = list.PileObjAt(i);
         if (pile == nullptr) return false;
-        // The product is found again by its own id when it has one.
+        // The product is found again by its own id when it has one that names a moment (an
+        // id beyond every date is never the same as anything).
         const double id = pile->FileId();
-        return !(id > 0) || list.GetPileObjByProdId(id) != nullptr;
+        return !(id > 0) || FileIdToStampText(id).empty() ||
+               list.GetPileObjByProdId(id) != nullptr;
       });
 }
 

@@ -163,11 +163,16 @@ void FuzzCommandLine(const uint8_t* data, std::size_t size) {
       FuzzCheck(GetParamValue(key, got) && got == value,
                 "command line: the value of " + key + " is not what the line holds");
     }
-    // A word that cannot be a switch is part of the file name.
+    // A word that cannot be a switch is part of the file name, unless a switch of that name
+    // replaced it.
     std::string fileName;
     const bool hasFileName = GetParamValue("FileName", fileName);
+    bool fileNameSwitch = false;
     for (const std::string& word : words)
-      if (!word.empty() && word[0] != '-' && word[0] != '/')
+      fileNameSwitch = fileNameSwitch || word.rfind("-FileName", 0) == 0 ||
+                       word.rfind("/FileName:", 0) == 0;
+    for (const std::string& word : words)
+      if (!fileNameSwitch && !word.empty() && word[0] != '-' && word[0] != '/')
         FuzzCheck(hasFileName && fileName.find(word) != std::string::npos,
                   "command line: the word " + word + " is lost");
   }
