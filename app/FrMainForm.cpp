@@ -714,6 +714,11 @@ void TMainForm::ShowHintOnBar(const QString& Hint) {
   ui->StatusBar->SetPanelText(kHintPanel, Hint);
 }
 
+void TMainForm::SetHintBarOn(bool On) {
+  FHintBarOn = On;
+  if (!On) ui->StatusBar->SetPanelText(kHintPanel, QString());
+}
+
 bool TMainForm::event(QEvent* event) {
   if (event->type() == QEvent::StatusTip) {
     if (FHintBarOn) ShowHintOnBar(static_cast<QStatusTipEvent*>(event)->tip());

@@ -146,6 +146,8 @@ class TMainForm : public QMainWindow {
   void ChangeLanguage();
   void ChangePictureColors();
   void ShowHintOnBar(const QString& Hint);
+  // Routes the hints to the status bar's hint panel, or stops that and empties the panel.
+  void SetHintBarOn(bool On);
   // Index of the first checked item of the menu; 0 when none is checked.
   static int GetCurrentIndex(const QMenu* Menu);
 

@@ -140,8 +140,6 @@ TTMSFrame::TTMSFrame(QWidget* parent)
     item->SetCaption(QString::fromUtf8(caption));
     item->SetDescription(QString::fromUtf8(description));
     item->SetSelectable(true);
-    // The settings dialog, the update check and the user groups are not in this version.
-    item->setEnabled(false);
     return item;
   };
   InterfaceItem = option("InterfaceItem", "Käyttöympäristö",
@@ -150,6 +148,9 @@ TTMSFrame::TTMSFrame(QWidget* parent)
   UsersItem = option("UsersItem", "Käyttäjäryhmät", "Käyttäjäryhmiin liittyvät asetukset");
   ChangeUserItem = option("ChangeUserItem", "Vaihda käyttäjäryhmää",
                           "Vaihdetaan tilapäisesti käyttäjäryhmää");
+  // The user groups are not in this version.
+  UsersItem->setEnabled(false);
+  ChangeUserItem->setEnabled(false);
 
   QFont caption = ui->InfoCaptionLbl->font();
   caption.setPointSize(caption.pointSize() + 4);
@@ -168,6 +169,8 @@ TTMSFrame::TTMSFrame(QWidget* parent)
   connect(ExitMenu, &QAbstractButton::clicked, this, [this] { ExitMenuItemClick(); });
   connect(ui->ResentList, &TPolyList::ItemClick, this,
           [this](TPolyListItem* item) { MRUItemClick(item); });
+  connect(InterfaceItem, &QAbstractButton::clicked, this, [this] { InterfaceItemItemClick(); });
+  connect(VersionItem, &QAbstractButton::clicked, this, [this] { VersionItemItemClick(); });
   connect(ui->URLLbl, &QLabel::linkActivated, this, [this] { URLLblClick(); });
   connect(ui->ReadmeVal, &QLabel::linkActivated, this, [this] { ReadmeValClick(); });
   connect(ui->EULALinkLbl, &QLabel::linkActivated, this, [this] { EULAClick(); });

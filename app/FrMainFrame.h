@@ -2,11 +2,14 @@
 // with a command column on the left (save, save as, open, new design, the pages, exit) and one
 // page on the right: the recent files, printing, the options and the information page. The
 // frame keeps the recent-files list in the INI file and opens the design named on the command
-// line.
+// line. The unit is split in parts: FrMainFrame.cpp, and FrMainFrameSettings.cpp (the options
+// page's settings dialog and update check).
 //
-// Printing (the report's print frame), the settings dialog, the update check and the user
-// groups come with their own parts of the program: until then the print page says that
-// printing is not available yet, and the options stand disabled.
+// The options page runs the settings dialog (and re-applies its changes to the main window,
+// the report texts and the hint handling) and the requested update check. Printing (the
+// report's print frame) and the user groups come with their own parts of the program: until
+// then the print page says that printing is not available yet, and the user-group options stand
+// disabled.
 #pragma once
 
 #include <QWidget>
@@ -111,7 +114,20 @@ class TTMSFrame : public QWidget {
   void EULAClick();
   void TermsOfUseLblLinkClick();
 
+  // ---- Settings and the update check ---------------------------------------------------------
+  // Runs the settings dialog, mode 0 with all its pages, mode 1 with the printout language
+  // alone, and applies what changed after OK.
+  void ShowSettingsDialog(int Mode);
+  void InterfaceItemItemClick();
+  void VersionItemItemClick();
+  // The language flag of the print page: the printout language, when more than one language
+  // is installed.
+  void PrintFrameFlagAnimatedClick();
+
  private:
+  // The report texts in the new printout language for the report printer and, in mode 1, the
+  // print frame shown again.
+  void ApplyPrintLanguage(int Mode);
   enum class TSaveOutcome { Saved, Cancelled, Failed };
   // Into the design's own file, or under a new name for a design without one.
   TSaveOutcome Save();

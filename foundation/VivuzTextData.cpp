@@ -637,7 +637,10 @@ constexpr TTextRow kUITexts924[] = {
     {1052, "Luokka"},
     {1053, 1056, kFreeText},
     {1057, "Yksikköhintoja ei voitu tallentaa INI-tiedostoon\r%s"},
-    {1058, 1064, kFreeText},
+    {1058, 1060, kFreeText},
+    {1061, "Tuotesivun osoitetta ei ole asetettu: päivityksiä ei voi tarkistaa."},
+    {1062, "Asetuksia ei voitu tallettaa tiedostoon\r%s\rNe ovat käytössä, kunnes ohjelma suljetaan."},
+    {1063, 1064, kFreeText},
 };
 
 constexpr TTextRow kPrintTexts[] = {

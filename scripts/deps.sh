@@ -8,6 +8,7 @@ KORV_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-xlrd
   poppler-utils
+  openssl
 )
 # The compiler and runtime of the fuzz programs, installed by fuzz.sh only.
 KORV_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

@@ -1,0 +1,756 @@
+// The settings dialog's caption tables: one per interface language. Where a language has no
+// text of its own for an entry, its table keeps the English one.
+#include "KaytPara.h"
+
+namespace korvalinjari {
+
+namespace {
+
+TKaytParaCaptions English() {
+  TKaytParaCaptions t;
+  t.FormCaption = "User interface settings";
+  t.GeneralTab = "General settings";
+  t.UpdateGrp = "Software updates";
+  t.UpdateOn = "Check for updates automatically:";
+  t.UpdateOff = "Do not check for updates";
+  t.MenuDaily = "Daily";
+  t.MenuWeekly = "Weekly";
+  t.MenuMonthly = "Monthly";
+  t.SoundTab = "Sound";
+  t.FontSuffix = " and Font";
+  t.ColorTab = "Colours";
+  t.HintTab = "Hints";
+  t.LanguageTab = "Language";
+  t.SoundBox = "Use of sound";
+  t.Pg1Lbl1 = "Sound signals";
+  t.Pg1Lbl2 = "The program beeps with its messages.";
+  t.SoundOff = "Off";
+  t.SoundOffHint = "No sound|The program's messages are silent";
+  t.SoundOn = "On";
+  t.SoundOnHint = "Sound on|The program's messages sound a beep";
+  t.FontSizeGrp = "Font size";
+  t.FontSizeLbl = "Font size of the dialog:";
+  t.FontSize8Hint = "Small font|The dialog's font size is 8";
+  t.FontSize10Hint = "Normal font|The dialog's font size is 10";
+  t.ColorBox = "Colours in use";
+  t.Pg2Lbl1 = "Colour of:";
+  t.Pg2Lbl2 = "Sample";
+  t.ColorLblHint = "Colour sample|The colour as it is set now";
+  t.ColorObjectsBoxHint = "Item|Choose the item whose colour you set";
+  t.Pg2Lbl3 = "Colour components";
+  t.UndoBtn = "&Undo";
+  t.UndoBtnHint = "Undo|Bring back the colour the item had when the dialog opened";
+  t.RedLbl = "Red";
+  t.GreenLbl = "Green";
+  t.BlueLbl = "Blue";
+  t.RedHint = "Red|The red component of the colour (0 to 255)";
+  t.GreenHint = "Green|The green component of the colour (0 to 255)";
+  t.BlueHint = "Blue|The blue component of the colour (0 to 255)";
+  t.HintWinBox = "Hint window";
+  t.Pg3Lbl1 = "A short help text on the item under the mouse pointer";
+  t.HintWinOff = "Off";
+  t.HintWinOffHint = "No hint windows|Hint windows are not shown";
+  t.HintWinOn = "On";
+  t.HintWinOnHint = "Hint windows on|A hint window shows when the pointer rests on an item";
+  t.HintDelayLbl = "Delay before showing (ms):";
+  t.HintDelayHint = "Delay|Time in milliseconds before a hint shows (100 to 9999)";
+  t.HintPauseLbl = "Time shown (ms):";
+  t.HintPauseHint = "Time shown|Time in milliseconds a hint stays visible (1000 to 99999)";
+  t.Pg3Lbl3 = "Hint colour";
+  t.Pg3Lbl3Hint = "Hint colour|The background colour of the hint windows";
+  t.ColorBtn = "  Colour";
+  t.ColorBtnHint = "Colour|Choose the background colour of the hint windows";
+  t.HintBarBox = "Hint bar";
+  t.Pg3Lbl4 = "A longer help text on the status bar of the main window";
+  t.HintBarOff = "Off";
+  t.HintBarOffHint = "No hint bar|Hints are not shown on the status bar";
+  t.HintBarOn = "On";
+  t.HintBarOnHint = "Hint bar on|Hints are shown on the status bar";
+  t.LanguageGrp = "Language";
+  t.LangLbl1 = "Select user interface and printing language:";
+  t.WinGrp = "User interface";
+  t.WinDefChar = "Use default character set";
+  t.WinDefCharHint = "Default character set|The user interface uses the default character set";
+  t.PrnGrp = "Printing";
+  t.PrnDefChar = "Use default character set";
+  t.PrnDefCharHint = "Default character set|Printouts use the default character set";
+  t.OKBtn = "OK";
+  t.OKHint = "OK|Take the settings into use";
+  t.CancelBtn = "Cancel";
+  t.CancelHint = "Cancel|Close the dialog without changes";
+  t.HelpBtn = "&Help";
+  t.HelpHint = "Help|Show the help of the dialog";
+  t.SaveIniBtn = "Save";
+  t.SaveHint = "Save|Take the settings into use and save those of the page in view";
+  t.SaveQuestion = "Do you want to save user interface\rsettings to programs INI-file?";
+  return t;
+}
+
+TKaytParaCaptions Finnish() {
+  TKaytParaCaptions t;
+  t.FormCaption = "Käyttöympäristöasetukset";
+  t.GeneralTab = "Yleiset asetukset";
+  t.UpdateGrp = "Ohjelmistopäivitykset";
+  t.UpdateOn = "Tarkista päivityksen saatavuus automaattisesti:";
+  t.UpdateOff = "Älä tarkista päivitysten saatavuutta";
+  t.MenuDaily = "Päivittäin";
+  t.MenuWeekly = "Viikoittain";
+  t.MenuMonthly = "Kuukausittain";
+  t.SoundTab = "Ääni";
+  t.FontSuffix = " ja Merkistö";
+  t.ColorTab = "Värit";
+  t.HintTab = "Vihjeet";
+  t.LanguageTab = "Kieli";
+  t.SoundBox = "Äänen käyttö";
+  t.Pg1Lbl1 = "Ohjelman äänimerkit";
+  t.Pg1Lbl2 = "Ohjelma antaa äänimerkin ilmoitusten yhteydessä.";
+  t.SoundOff = "Ei ääniä";
+  t.SoundOffHint = "Ei ääniä|Ohjelman ilmoitukset ovat äänettömiä";
+  t.SoundOn = "Äänet käytössä";
+  t.SoundOnHint = "Äänet käytössä|Ohjelman ilmoitukset antavat äänimerkin";
+  t.FontSizeGrp = "Merkistön koko";
+  t.FontSizeLbl = "Valintaikkunan kirjasinkoko:";
+  t.FontSize8Hint = "Pieni kirjasin|Valintaikkunan kirjasinkoko on 8";
+  t.FontSize10Hint = "Normaali kirjasin|Valintaikkunan kirjasinkoko on 10";
+  t.ColorBox = "Käytettävät värit";
+  t.Pg2Lbl1 = "Kohteen väri:";
+  t.Pg2Lbl2 = "Näyte";
+  t.ColorLblHint = "Värinäyte|Väri sellaisena kuin se on nyt asetettu";
+  t.ColorObjectsBoxHint = "Kohde|Valitse kohde, jonka värin asetat";
+  t.Pg2Lbl3 = "Värin osuudet";
+  t.UndoBtn = "&Peruuta";
+  t.UndoBtnHint = "Peruuta|Palauta kohteen väri, joka sillä oli ikkunaa avattaessa";
+  t.RedLbl = "Punainen";
+  t.GreenLbl = "Vihreä";
+  t.BlueLbl = "Sininen";
+  t.RedHint = "Punainen|Värin punainen osuus (0 - 255)";
+  t.GreenHint = "Vihreä|Värin vihreä osuus (0 - 255)";
+  t.BlueHint = "Sininen|Värin sininen osuus (0 - 255)";
+  t.HintWinBox = "Vihjeikkuna";
+  t.Pg3Lbl1 = "Lyhyt ohje hiiren osoittamasta kohdasta";
+  t.HintWinOff = "Ei vihjeikkunaa";
+  t.HintWinOffHint = "Ei vihjeikkunaa|Vihjeikkunoita ei näytetä";
+  t.HintWinOn = "Vihjeikkuna käytössä";
+  t.HintWinOnHint = "Vihjeikkuna käytössä|Vihjeikkuna näytetään, kun hiiri pysähtyy kohteen päälle";
+  t.HintDelayLbl = "Viive ennen näyttöä (ms):";
+  t.HintDelayHint = "Viive|Aika millisekunteina ennen vihjeen näyttämistä (100 - 9999)";
+  t.HintPauseLbl = "Näyttöaika (ms):";
+  t.HintPauseHint = "Näyttöaika|Aika millisekunteina, jonka vihje on näkyvissä (1000 - 99999)";
+  t.Pg3Lbl3 = "Vihjeikkunan väri";
+  t.Pg3Lbl3Hint = "Vihjeikkunan väri|Vihjeikkunoiden taustaväri";
+  t.ColorBtn = "  Väri";
+  t.ColorBtnHint = "Väri|Valitse vihjeikkunoiden taustaväri";
+  t.HintBarBox = "Vihjerivi";
+  t.Pg3Lbl4 = "Pidempi ohje pääikkunan tilarivillä";
+  t.HintBarOff = "Ei vihjeriviä";
+  t.HintBarOffHint = "Ei vihjeriviä|Vihjeitä ei näytetä tilarivillä";
+  t.HintBarOn = "Vihjerivi käytössä";
+  t.HintBarOnHint = "Vihjerivi käytössä|Vihjeet näytetään tilarivillä";
+  t.LanguageGrp = "Kielen valinta";
+  t.LangLbl1 = "Valitse käyttöliittymän ja tulostuksen kieli:";
+  t.WinGrp = "Käyttöliittymä";
+  t.WinDefChar = "Käytä oletusmerkistöä";
+  t.WinDefCharHint = "Oletusmerkistö|Käyttöliittymässä käytetään oletusmerkistöä";
+  t.PrnGrp = "Tulostus";
+  t.PrnDefChar = "Käytä oletusmerkistöä";
+  t.PrnDefCharHint = "Oletusmerkistö|Tulosteissa käytetään oletusmerkistöä";
+  t.OKBtn = "OK";
+  t.OKHint = "OK|Ota asetukset käyttöön";
+  t.CancelBtn = "Hylkää";
+  t.CancelHint = "Hylkää|Sulje ikkuna muuttamatta mitään";
+  t.HelpBtn = "O&hje";
+  t.HelpHint = "Ohje|Näytä ikkunan ohje";
+  t.SaveIniBtn = "Talleta";
+  t.SaveHint = "Talleta|Ota asetukset käyttöön ja talleta näkyvän sivun asetukset";
+  t.SaveQuestion = "Haluatko tallettaa asetukset\rohjelman INI-tiedostoon?";
+  return t;
+}
+
+// The English table with the shorter period names of several tables.
+TKaytParaCaptions EnglishDayWeekMonth() {
+  TKaytParaCaptions t = English();
+  t.MenuDaily = "Day";
+  t.MenuWeekly = "Week";
+  t.MenuMonthly = "Month";
+  return t;
+}
+
+// The English table of the Slovak and Russian interfaces.
+TKaytParaCaptions EnglishLanquage() {
+  TKaytParaCaptions t = EnglishDayWeekMonth();
+  t.LanguageTab = "Lanquage";
+  t.LanguageGrp = "Lanquage";
+  t.LangLbl1 = "Select user interface and printing lanquage:";
+  return t;
+}
+
+// Font size, hint pause, character sets and OK stay English.
+TKaytParaCaptions Swedish() {
+  TKaytParaCaptions t = English();
+  t.FormCaption = "Användaromgivning";
+  t.GeneralTab = "Allmänna inställningar";
+  t.UpdateGrp = "Programuppdateringar";
+  t.UpdateOn = "Sök efter uppdateringar automatiskt:";
+  t.UpdateOff = "Sök inte efter uppdateringar";
+  t.MenuDaily = "Dagligen";
+  t.MenuWeekly = "Varje vecka";
+  t.MenuMonthly = "Varje månad";
+  t.SoundTab = "Ljud";
+  t.ColorTab = "Färger";
+  t.HintTab = "Tips";
+  t.LanguageTab = "Språk";
+  t.SoundBox = "Ljudanvändning";
+  t.Pg1Lbl1 = "Ljudsignaler";
+  t.Pg1Lbl2 = "Programmet piper vid sina meddelanden.";
+  t.SoundOff = "Av";
+  t.SoundOffHint = "Inget ljud|Programmets meddelanden är tysta";
+  t.SoundOn = "På";
+  t.SoundOnHint = "Ljud på|Programmets meddelanden ger en ljudsignal";
+  t.ColorBox = "Färger som används";
+  t.Pg2Lbl1 = "Färg för:";
+  t.Pg2Lbl2 = "Prov";
+  t.ColorLblHint = "Färgprov|Färgen som den är inställd nu";
+  t.ColorObjectsBoxHint = "Objekt|Välj objektet vars färg du ställer in";
+  t.Pg2Lbl3 = "Färgens komponenter";
+  t.UndoBtn = "&Ångra";
+  t.UndoBtnHint = "Ångra|Återställ färgen som objektet hade när fönstret öppnades";
+  t.RedLbl = "Röd";
+  t.GreenLbl = "Grön";
+  t.BlueLbl = "Blå";
+  t.RedHint = "Röd|Färgens röda komponent (0 - 255)";
+  t.GreenHint = "Grön|Färgens gröna komponent (0 - 255)";
+  t.BlueHint = "Blå|Färgens blå komponent (0 - 255)";
+  t.HintWinBox = "Tipsfönster";
+  t.Pg3Lbl1 = "En kort hjälptext för objektet under muspekaren";
+  t.HintWinOff = "Av";
+  t.HintWinOffHint = "Inga tipsfönster|Tipsfönster visas inte";
+  t.HintWinOn = "På";
+  t.HintWinOnHint = "Tipsfönster på|Ett tipsfönster visas när pekaren vilar på ett objekt";
+  t.HintDelayLbl = "Fördröjning (ms):";
+  t.HintDelayHint = "Fördröjning|Tid i millisekunder innan ett tips visas (100 - 9999)";
+  t.Pg3Lbl3 = "Tipsfärg";
+  t.Pg3Lbl3Hint = "Tipsfärg|Tipsfönstrens bakgrundsfärg";
+  t.ColorBtn = "  Färg";
+  t.ColorBtnHint = "Färg|Välj tipsfönstrens bakgrundsfärg";
+  t.HintBarBox = "Tipsrad";
+  t.Pg3Lbl4 = "En längre hjälptext på huvudfönstrets statusrad";
+  t.HintBarOff = "Av";
+  t.HintBarOffHint = "Ingen tipsrad|Tips visas inte på statusraden";
+  t.HintBarOn = "På";
+  t.HintBarOnHint = "Tipsrad på|Tips visas på statusraden";
+  t.LanguageGrp = "Språkval";
+  t.LangLbl1 = "Välj språk för användargränssnitt och utskrift:";
+  t.WinGrp = "Användargränssnitt";
+  t.PrnGrp = "Utskrift";
+  t.CancelBtn = "Avbryt";
+  t.CancelHint = "Avbryt|Stäng fönstret utan ändringar";
+  t.HelpBtn = "&Hjälp";
+  t.HelpHint = "Hjälp|Visa fönstrets hjälp";
+  t.SaveIniBtn = "Spara";
+  t.SaveHint = "Spara|Ta inställningarna i bruk och spara sidan som visas";
+  t.SaveQuestion = "Vill du spara inställningarna\ri programmets INI-fil?";
+  return t;
+}
+
+// The general page, hint pause, character sets and OK stay English.
+TKaytParaCaptions German() {
+  TKaytParaCaptions t = EnglishDayWeekMonth();
+  t.FormCaption = "Einstellungen des Betriebssystems";
+  t.SoundTab = "Ton";
+  t.FontSuffix = " und Schrift";
+  t.ColorTab = "Farben";
+  t.HintTab = "Hinweise";
+  t.LanguageTab = "Sprache";
+  t.SoundBox = "Tonausgabe";
+  t.Pg1Lbl1 = "Tonsignale";
+  t.Pg1Lbl2 = "Das Programm gibt bei seinen Meldungen einen Signalton aus.";
+  t.SoundOff = "Aus";
+  t.SoundOffHint = "Kein Ton|Die Meldungen des Programms sind stumm";
+  t.SoundOn = "Ein";
+  t.SoundOnHint = "Ton ein|Die Meldungen des Programms geben einen Signalton aus";
+  t.FontSizeGrp = "Schriftgröße";
+  t.FontSizeLbl = "Schriftgröße des Dialogs:";
+  t.FontSize8Hint = "Kleine Schrift|Die Schriftgröße des Dialogs ist 8";
+  t.FontSize10Hint = "Normale Schrift|Die Schriftgröße des Dialogs ist 10";
+  t.ColorBox = "Verwendete Farben";
+  t.Pg2Lbl1 = "Farbe von:";
+  t.Pg2Lbl2 = "Muster";
+  t.ColorLblHint = "Farbmuster|Die Farbe, wie sie jetzt eingestellt ist";
+  t.ColorObjectsBoxHint = "Objekt|Wählen Sie das Objekt, dessen Farbe Sie einstellen";
+  t.Pg2Lbl3 = "Farbanteile";
+  t.UndoBtn = "&Rückgängig";
+  t.UndoBtnHint = "Rückgängig|Die Farbe wiederherstellen, die das Objekt beim Öffnen hatte";
+  t.RedLbl = "Rot";
+  t.GreenLbl = "Grün";
+  t.BlueLbl = "Blau";
+  t.RedHint = "Rot|Der Rotanteil der Farbe (0 - 255)";
+  t.GreenHint = "Grün|Der Grünanteil der Farbe (0 - 255)";
+  t.BlueHint = "Blau|Der Blauanteil der Farbe (0 - 255)";
+  t.HintWinBox = "Hinweisfenster";
+  t.Pg3Lbl1 = "Ein kurzer Hilfetext zum Objekt unter dem Mauszeiger";
+  t.HintWinOff = "Aus";
+  t.HintWinOffHint = "Keine Hinweisfenster|Hinweisfenster werden nicht angezeigt";
+  t.HintWinOn = "Ein";
+  t.HintWinOnHint = "Hinweisfenster ein|Ein Hinweis erscheint, wenn der Zeiger auf einem Objekt ruht";
+  t.HintDelayLbl = "Verzögerung (ms):";
+  t.HintDelayHint = "Verzögerung|Zeit in Millisekunden, bevor ein Hinweis erscheint (100 - 9999)";
+  t.Pg3Lbl3 = "Hinweisfarbe";
+  t.Pg3Lbl3Hint = "Hinweisfarbe|Die Hintergrundfarbe der Hinweisfenster";
+  t.ColorBtn = "  Farbe";
+  t.ColorBtnHint = "Farbe|Die Hintergrundfarbe der Hinweisfenster wählen";
+  t.HintBarBox = "Hinweiszeile";
+  t.Pg3Lbl4 = "Ein längerer Hilfetext in der Statusleiste des Hauptfensters";
+  t.HintBarOff = "Aus";
+  t.HintBarOffHint = "Keine Hinweiszeile|Hinweise werden nicht in der Statusleiste angezeigt";
+  t.HintBarOn = "Ein";
+  t.HintBarOnHint = "Hinweiszeile ein|Hinweise werden in der Statusleiste angezeigt";
+  t.LanguageGrp = "Sprachauswahl";
+  t.LangLbl1 = "Sprache der Benutzeroberfläche und des Ausdrucks wählen:";
+  t.WinGrp = "Benutzeroberfläche";
+  t.PrnGrp = "Ausdruck";
+  t.CancelBtn = "Abbrechen";
+  t.CancelHint = "Abbrechen|Den Dialog ohne Änderungen schließen";
+  t.HelpBtn = "&Hilfe";
+  t.HelpHint = "Hilfe|Die Hilfe des Dialogs anzeigen";
+  t.SaveIniBtn = "Speichern";
+  t.SaveHint = "Speichern|Die Einstellungen übernehmen und die der angezeigten Seite speichern";
+  t.SaveQuestion = "Möchten Sie die Einstellungen\rin der INI-Datei des Programms speichern?";
+  return t;
+}
+
+// Font size, hint pause, character sets and OK stay English.
+TKaytParaCaptions Norwegian() {
+  TKaytParaCaptions t = English();
+  t.FormCaption = "Oppsett for brukergrensesnitt";
+  t.GeneralTab = "Generelle innstillinger";
+  t.UpdateGrp = "Programoppdateringer";
+  t.UpdateOn = "Se etter oppdateringer automatisk:";
+  t.UpdateOff = "Ikke se etter oppdateringer";
+  t.MenuDaily = "Daglig";
+  t.MenuWeekly = "Ukentlig";
+  t.MenuMonthly = "Månedlig";
+  t.SoundTab = "Lyd";
+  t.ColorTab = "Farger";
+  t.HintTab = "Tips";
+  t.LanguageTab = "Språk";
+  t.SoundBox = "Bruk av lyd";
+  t.Pg1Lbl1 = "Lydsignaler";
+  t.Pg1Lbl2 = "Programmet piper ved sine meldinger.";
+  t.SoundOff = "Av";
+  t.SoundOffHint = "Ingen lyd|Programmets meldinger er stille";
+  t.SoundOn = "På";
+  t.SoundOnHint = "Lyd på|Programmets meldinger gir et lydsignal";
+  t.ColorBox = "Farger i bruk";
+  t.Pg2Lbl1 = "Farge for:";
+  t.Pg2Lbl2 = "Prøve";
+  t.ColorLblHint = "Fargeprøve|Fargen slik den er satt nå";
+  t.ColorObjectsBoxHint = "Objekt|Velg objektet du setter fargen for";
+  t.Pg2Lbl3 = "Fargens komponenter";
+  t.UndoBtn = "&Angre";
+  t.UndoBtnHint = "Angre|Sett tilbake fargen objektet hadde da vinduet ble åpnet";
+  t.RedLbl = "Rød";
+  t.GreenLbl = "Grønn";
+  t.BlueLbl = "Blå";
+  t.RedHint = "Rød|Fargens røde komponent (0 - 255)";
+  t.GreenHint = "Grønn|Fargens grønne komponent (0 - 255)";
+  t.BlueHint = "Blå|Fargens blå komponent (0 - 255)";
+  t.HintWinBox = "Tipsvindu";
+  t.Pg3Lbl1 = "En kort hjelpetekst for objektet under musepekeren";
+  t.HintWinOff = "Av";
+  t.HintWinOffHint = "Ingen tipsvinduer|Tipsvinduer vises ikke";
+  t.HintWinOn = "På";
+  t.HintWinOnHint = "Tipsvindu på|Et tipsvindu vises når pekeren hviler på et objekt";
+  t.HintDelayLbl = "Forsinkelse (ms):";
+  t.HintDelayHint = "Forsinkelse|Tid i millisekunder før et tips vises (100 - 9999)";
+  t.Pg3Lbl3 = "Tipsfarge";
+  t.Pg3Lbl3Hint = "Tipsfarge|Bakgrunnsfargen til tipsvinduene";
+  t.ColorBtn = "  Farge";
+  t.ColorBtnHint = "Farge|Velg bakgrunnsfargen til tipsvinduene";
+  t.HintBarBox = "Tipslinje";
+  t.Pg3Lbl4 = "En lengre hjelpetekst på hovedvinduets statuslinje";
+  t.HintBarOff = "Av";
+  t.HintBarOffHint = "Ingen tipslinje|Tips vises ikke på statuslinjen";
+  t.HintBarOn = "På";
+  t.HintBarOnHint = "Tipslinje på|Tips vises på statuslinjen";
+  t.LanguageGrp = "Språkvalg";
+  t.LangLbl1 = "Velg språk for brukergrensesnitt og utskrift:";
+  t.WinGrp = "Brukergrensesnitt";
+  t.PrnGrp = "Utskrift";
+  t.CancelBtn = "Avbryt";
+  t.CancelHint = "Avbryt|Lukk vinduet uten endringer";
+  t.HelpBtn = "&Hjelp";
+  t.HelpHint = "Hjelp|Vis hjelpen for vinduet";
+  t.SaveIniBtn = "Lagre";
+  t.SaveHint = "Lagre|Ta innstillingene i bruk og lagre siden som vises";
+  t.SaveQuestion = "Vil du lagre innstillingene\ri programmets INI-fil?";
+  return t;
+}
+
+// The general page, font size, hint pause, character sets and OK stay English.
+TKaytParaCaptions Polish() {
+  TKaytParaCaptions t = EnglishDayWeekMonth();
+  t.FormCaption = "Ustawienia interfejsu użytkownika";
+  t.SoundTab = "Dźwięk";
+  t.ColorTab = "Kolory";
+  t.HintTab = "Podpowiedzi";
+  t.LanguageTab = "Język";
+  t.SoundBox = "Użycie dźwięku";
+  t.Pg1Lbl1 = "Sygnały dźwiękowe";
+  t.Pg1Lbl2 = "Program wydaje sygnał dźwiękowy przy komunikatach.";
+  t.SoundOff = "Wyłączony";
+  t.SoundOffHint = "Bez dźwięku|Komunikaty programu są ciche";
+  t.SoundOn = "Włączony";
+  t.SoundOnHint = "Dźwięk włączony|Komunikaty programu wydają sygnał dźwiękowy";
+  t.ColorBox = "Używane kolory";
+  t.Pg2Lbl1 = "Kolor elementu:";
+  t.Pg2Lbl2 = "Próbka";
+  t.ColorLblHint = "Próbka koloru|Kolor w obecnym ustawieniu";
+  t.ColorObjectsBoxHint = "Element|Wybierz element, którego kolor ustawiasz";
+  t.Pg2Lbl3 = "Składowe koloru";
+  t.UndoBtn = "&Cofnij";
+  t.UndoBtnHint = "Cofnij|Przywróć kolor, który element miał przy otwarciu okna";
+  t.RedLbl = "Czerwony";
+  t.GreenLbl = "Zielony";
+  t.BlueLbl = "Niebieski";
+  t.RedHint = "Czerwony|Składowa czerwona koloru (0 - 255)";
+  t.GreenHint = "Zielony|Składowa zielona koloru (0 - 255)";
+  t.BlueHint = "Niebieski|Składowa niebieska koloru (0 - 255)";
+  t.HintWinBox = "Okno podpowiedzi";
+  t.Pg3Lbl1 = "Krótki tekst pomocy dla elementu pod wskaźnikiem myszy";
+  t.HintWinOff = "Wyłączone";
+  t.HintWinOffHint = "Bez podpowiedzi|Okna podpowiedzi nie są wyświetlane";
+  t.HintWinOn = "Włączone";
+  t.HintWinOnHint = "Podpowiedzi włączone|Okno podpowiedzi pojawia się nad wskazanym elementem";
+  t.HintDelayLbl = "Opóźnienie (ms):";
+  t.HintDelayHint = "Opóźnienie|Czas w milisekundach przed wyświetleniem podpowiedzi (100 - 9999)";
+  t.Pg3Lbl3 = "Kolor podpowiedzi";
+  t.Pg3Lbl3Hint = "Kolor podpowiedzi|Kolor tła okien podpowiedzi";
+  t.ColorBtn = "  Kolor";
+  t.ColorBtnHint = "Kolor|Wybierz kolor tła okien podpowiedzi";
+  t.HintBarBox = "Pasek podpowiedzi";
+  t.Pg3Lbl4 = "Dłuższy tekst pomocy na pasku stanu okna głównego";
+  t.HintBarOff = "Wyłączony";
+  t.HintBarOffHint = "Bez paska podpowiedzi|Podpowiedzi nie są wyświetlane na pasku stanu";
+  t.HintBarOn = "Włączony";
+  t.HintBarOnHint = "Pasek podpowiedzi włączony|Podpowiedzi są wyświetlane na pasku stanu";
+  t.LanguageGrp = "Wybór języka";
+  t.LangLbl1 = "Wybierz język interfejsu użytkownika i wydruku:";
+  t.WinGrp = "Interfejs użytkownika";
+  t.PrnGrp = "Wydruk";
+  t.CancelBtn = "Anuluj";
+  t.CancelHint = "Anuluj|Zamknij okno bez zmian";
+  t.HelpBtn = "Pomo&c";
+  t.HelpHint = "Pomoc|Pokaż pomoc okna";
+  t.SaveIniBtn = "Zapisz";
+  t.SaveHint = "Zapisz|Zastosuj ustawienia i zapisz ustawienia widocznej strony";
+  t.SaveQuestion = "Czy chcesz zapisać ustawienia\rw pliku INI programu?";
+  return t;
+}
+
+// The general page, the hint page's caption, font size, OK and Help stay English.
+TKaytParaCaptions Czech() {
+  TKaytParaCaptions t = EnglishDayWeekMonth();
+  t.FormCaption = "Nastavení uživatelského rozhraní";
+  t.SoundTab = "Zvuk";
+  t.ColorTab = "Barvy";
+  t.LanguageTab = "Jazyk";
+  t.SoundBox = "Použití zvuku";
+  t.Pg1Lbl1 = "Zvukové signály";
+  t.Pg1Lbl2 = "Program při svých hlášeních pípne.";
+  t.SoundOff = "Vypnuto";
+  t.SoundOffHint = "Bez zvuku|Hlášení programu jsou tichá";
+  t.SoundOn = "Zapnuto";
+  t.SoundOnHint = "Zvuk zapnut|Hlášení programu vydávají zvukový signál";
+  t.ColorBox = "Používané barvy";
+  t.Pg2Lbl1 = "Barva prvku:";
+  t.Pg2Lbl2 = "Vzorek";
+  t.ColorLblHint = "Vzorek barvy|Barva, jak je nyní nastavena";
+  t.ColorObjectsBoxHint = "Prvek|Vyberte prvek, jehož barvu nastavujete";
+  t.Pg2Lbl3 = "Složky barvy";
+  t.UndoBtn = "&Zpět";
+  t.UndoBtnHint = "Zpět|Obnovit barvu, kterou prvek měl při otevření okna";
+  t.RedLbl = "Červená";
+  t.GreenLbl = "Zelená";
+  t.BlueLbl = "Modrá";
+  t.RedHint = "Červená|Červená složka barvy (0 - 255)";
+  t.GreenHint = "Zelená|Zelená složka barvy (0 - 255)";
+  t.BlueHint = "Modrá|Modrá složka barvy (0 - 255)";
+  t.HintWinBox = "Okno nápovědy";
+  t.Pg3Lbl1 = "Krátký text nápovědy k prvku pod ukazatelem myši";
+  t.HintWinOff = "Vypnuto";
+  t.HintWinOffHint = "Bez oken nápovědy|Okna nápovědy se nezobrazují";
+  t.HintWinOn = "Zapnuto";
+  t.HintWinOnHint = "Okna nápovědy zapnuta|Okno nápovědy se zobrazí, když se ukazatel zastaví";
+  t.HintDelayLbl = "Zpoždění (ms):";
+  t.HintDelayHint = "Zpoždění|Doba v milisekundách před zobrazením nápovědy (100 - 9999)";
+  t.HintPauseLbl = "Doba zobrazení (ms):";
+  t.HintPauseHint = "Doba zobrazení|Doba v milisekundách, po kterou je nápověda vidět (1000 - 99999)";
+  t.Pg3Lbl3 = "Barva nápovědy";
+  t.Pg3Lbl3Hint = "Barva nápovědy|Barva pozadí oken nápovědy";
+  t.ColorBtn = "  Barva";
+  t.ColorBtnHint = "Barva|Vyberte barvu pozadí oken nápovědy";
+  t.HintBarBox = "Řádek nápovědy";
+  t.Pg3Lbl4 = "Delší text nápovědy ve stavovém řádku hlavního okna";
+  t.HintBarOff = "Vypnuto";
+  t.HintBarOffHint = "Bez řádku nápovědy|Nápověda se ve stavovém řádku nezobrazuje";
+  t.HintBarOn = "Zapnuto";
+  t.HintBarOnHint = "Řádek nápovědy zapnut|Nápověda se zobrazuje ve stavovém řádku";
+  t.LanguageGrp = "Volba jazyka";
+  t.LangLbl1 = "Vyberte jazyk uživatelského rozhraní a tisku:";
+  t.WinGrp = "Uživatelské rozhraní";
+  t.WinDefChar = "Použít výchozí znakovou sadu";
+  t.WinDefCharHint = "Výchozí znaková sada|Uživatelské rozhraní použije výchozí znakovou sadu";
+  t.PrnGrp = "Tisk";
+  t.PrnDefChar = "Použít výchozí znakovou sadu";
+  t.PrnDefCharHint = "Výchozí znaková sada|Tisky použijí výchozí znakovou sadu";
+  t.CancelBtn = "Storno";
+  t.CancelHint = "Storno|Zavřít okno beze změn";
+  t.SaveIniBtn = "Uložit";
+  t.SaveHint = "Uložit|Použít nastavení a uložit nastavení zobrazené stránky";
+  t.SaveQuestion = "Chcete uložit nastavení\rdo INI souboru programu?";
+  return t;
+}
+
+// Font size stays English.
+TKaytParaCaptions Hungarian() {
+  TKaytParaCaptions t = English();
+  t.FormCaption = "Felhasználói felület beállításai";
+  t.GeneralTab = "Általános beállítások";
+  t.UpdateGrp = "Programfrissítések";
+  t.UpdateOn = "Frissítések automatikus keresése:";
+  t.UpdateOff = "Ne keressen frissítéseket";
+  t.MenuDaily = "Naponta";
+  t.MenuWeekly = "Hetente";
+  t.MenuMonthly = "Havonta";
+  t.SoundTab = "Hang";
+  t.ColorTab = "Színek";
+  t.HintTab = "Tippek";
+  t.LanguageTab = "Nyelv";
+  t.SoundBox = "Hanghasználat";
+  t.Pg1Lbl1 = "Hangjelzések";
+  t.Pg1Lbl2 = "A program az üzeneteinél hangjelzést ad.";
+  t.SoundOff = "Ki";
+  t.SoundOffHint = "Nincs hang|A program üzenetei némák";
+  t.SoundOn = "Be";
+  t.SoundOnHint = "Hang be|A program üzenetei hangjelzést adnak";
+  t.ColorBox = "Használt színek";
+  t.Pg2Lbl1 = "Elem színe:";
+  t.Pg2Lbl2 = "Minta";
+  t.ColorLblHint = "Színminta|A szín a jelenlegi beállítás szerint";
+  t.ColorObjectsBoxHint = "Elem|Válassza ki az elemet, amelynek színét beállítja";
+  t.Pg2Lbl3 = "A szín összetevői";
+  t.UndoBtn = "&Visszavonás";
+  t.UndoBtnHint = "Visszavonás|Az elem ablaknyitáskori színének visszaállítása";
+  t.RedLbl = "Piros";
+  t.GreenLbl = "Zöld";
+  t.BlueLbl = "Kék";
+  t.RedHint = "Piros|A szín piros összetevője (0 - 255)";
+  t.GreenHint = "Zöld|A szín zöld összetevője (0 - 255)";
+  t.BlueHint = "Kék|A szín kék összetevője (0 - 255)";
+  t.HintWinBox = "Tippablak";
+  t.Pg3Lbl1 = "Rövid súgószöveg az egérmutató alatti elemről";
+  t.HintWinOff = "Ki";
+  t.HintWinOffHint = "Nincs tippablak|A tippablakok nem jelennek meg";
+  t.HintWinOn = "Be";
+  t.HintWinOnHint = "Tippablak be|Tippablak jelenik meg, amikor a mutató egy elemen nyugszik";
+  t.HintDelayLbl = "Késleltetés (ms):";
+  t.HintDelayHint = "Késleltetés|Idő ezredmásodpercben a tipp megjelenése előtt (100 - 9999)";
+  t.HintPauseLbl = "Megjelenítési idő (ms):";
+  t.HintPauseHint = "Megjelenítési idő|Idő ezredmásodpercben, ameddig a tipp látható (1000 - 99999)";
+  t.Pg3Lbl3 = "Tippszín";
+  t.Pg3Lbl3Hint = "Tippszín|A tippablakok háttérszíne";
+  t.ColorBtn = "  Szín";
+  t.ColorBtnHint = "Szín|A tippablakok háttérszínének kiválasztása";
+  t.HintBarBox = "Tippsor";
+  t.Pg3Lbl4 = "Hosszabb súgószöveg a főablak állapotsorában";
+  t.HintBarOff = "Ki";
+  t.HintBarOffHint = "Nincs tippsor|A tippek nem jelennek meg az állapotsorban";
+  t.HintBarOn = "Be";
+  t.HintBarOnHint = "Tippsor be|A tippek megjelennek az állapotsorban";
+  t.LanguageGrp = "Nyelvválasztás";
+  t.LangLbl1 = "Válassza ki a felhasználói felület és a nyomtatás nyelvét:";
+  t.WinGrp = "Felhasználói felület";
+  t.WinDefChar = "Alapértelmezett karakterkészlet";
+  t.WinDefCharHint =
+      "Alapértelmezett karakterkészlet|A felhasználói felület az alapértelmezett készletet használja";
+  t.PrnGrp = "Nyomtatás";
+  t.PrnDefChar = "Alapértelmezett karakterkészlet";
+  t.PrnDefCharHint =
+      "Alapértelmezett karakterkészlet|A nyomtatás az alapértelmezett készletet használja";
+  t.OKHint = "OK|A beállítások érvénybe léptetése";
+  t.CancelBtn = "Mégse";
+  t.CancelHint = "Mégse|Az ablak bezárása változtatás nélkül";
+  t.HelpBtn = "&Súgó";
+  t.HelpHint = "Súgó|Az ablak súgójának megjelenítése";
+  t.SaveIniBtn = "Mentés";
+  t.SaveHint = "Mentés|A beállítások érvénybe léptetése és a látható oldal mentése";
+  t.SaveQuestion = "Menti a felhasználói felület\rbeállításait a program INI-fájljába?";
+  return t;
+}
+
+// The caption, general page, font size, hint pause, character sets and OK stay English.
+TKaytParaCaptions Spanish() {
+  TKaytParaCaptions t = EnglishDayWeekMonth();
+  t.SoundTab = "Sonido";
+  t.ColorTab = "Colores";
+  t.HintTab = "Sugerencias";
+  t.LanguageTab = "Idioma";
+  t.SoundBox = "Uso del sonido";
+  t.Pg1Lbl1 = "Señales acústicas";
+  t.Pg1Lbl2 = "El programa emite un pitido con sus mensajes.";
+  t.SoundOff = "Desactivado";
+  t.SoundOffHint = "Sin sonido|Los mensajes del programa son silenciosos";
+  t.SoundOn = "Activado";
+  t.SoundOnHint = "Sonido activado|Los mensajes del programa emiten un pitido";
+  t.ColorBox = "Colores en uso";
+  t.Pg2Lbl1 = "Color de:";
+  t.Pg2Lbl2 = "Muestra";
+  t.ColorLblHint = "Muestra de color|El color tal como está ajustado";
+  t.ColorObjectsBoxHint = "Elemento|Elija el elemento cuyo color ajusta";
+  t.Pg2Lbl3 = "Componentes del color";
+  t.UndoBtn = "&Deshacer";
+  t.UndoBtnHint = "Deshacer|Recuperar el color que tenía el elemento al abrir la ventana";
+  t.RedLbl = "Rojo";
+  t.GreenLbl = "Verde";
+  t.BlueLbl = "Azul";
+  t.RedHint = "Rojo|Componente rojo del color (0 - 255)";
+  t.GreenHint = "Verde|Componente verde del color (0 - 255)";
+  t.BlueHint = "Azul|Componente azul del color (0 - 255)";
+  t.HintWinBox = "Ventana de sugerencias";
+  t.Pg3Lbl1 = "Un texto de ayuda breve del elemento bajo el puntero del ratón";
+  t.HintWinOff = "Desactivada";
+  t.HintWinOffHint = "Sin sugerencias|No se muestran ventanas de sugerencias";
+  t.HintWinOn = "Activada";
+  t.HintWinOnHint = "Sugerencias activadas|Aparece una sugerencia cuando el puntero se detiene";
+  t.HintDelayLbl = "Retardo (ms):";
+  t.HintDelayHint = "Retardo|Tiempo en milisegundos antes de mostrar una sugerencia (100 - 9999)";
+  t.Pg3Lbl3 = "Color de sugerencias";
+  t.Pg3Lbl3Hint = "Color de sugerencias|Color de fondo de las ventanas de sugerencias";
+  t.ColorBtn = "  Color";
+  t.ColorBtnHint = "Color|Elija el color de fondo de las ventanas de sugerencias";
+  t.HintBarBox = "Barra de sugerencias";
+  t.Pg3Lbl4 = "Un texto de ayuda más largo en la barra de estado de la ventana principal";
+  t.HintBarOff = "Desactivada";
+  t.HintBarOffHint = "Sin barra de sugerencias|Las sugerencias no se muestran en la barra de estado";
+  t.HintBarOn = "Activada";
+  t.HintBarOnHint = "Barra de sugerencias activada|Las sugerencias se muestran en la barra de estado";
+  t.LanguageGrp = "Selección de idioma";
+  t.LangLbl1 = "Elija el idioma de la interfaz de usuario y de la impresión:";
+  t.WinGrp = "Interfaz de usuario";
+  t.PrnGrp = "Impresión";
+  t.CancelBtn = "Cancelar";
+  t.CancelHint = "Cancelar|Cerrar la ventana sin cambios";
+  t.HelpBtn = "A&yuda";
+  t.HelpHint = "Ayuda|Mostrar la ayuda de la ventana";
+  t.SaveIniBtn = "Guardar";
+  t.SaveHint = "Guardar|Aplicar los ajustes y guardar los de la página visible";
+  t.SaveQuestion = "¿Desea guardar los ajustes\ren el archivo INI del programa?";
+  return t;
+}
+
+// The general page, font size, hint pause, character sets and OK stay English.
+TKaytParaCaptions Italian() {
+  TKaytParaCaptions t = EnglishDayWeekMonth();
+  t.FormCaption = "Impostazioni utente";
+  t.SoundTab = "Suono";
+  t.ColorTab = "Colori";
+  t.HintTab = "Suggerimenti";
+  t.LanguageTab = "Lingua";
+  t.SoundBox = "Uso del suono";
+  t.Pg1Lbl1 = "Segnali acustici";
+  t.Pg1Lbl2 = "Il programma emette un segnale acustico con i suoi messaggi.";
+  t.SoundOff = "Disattivato";
+  t.SoundOffHint = "Nessun suono|I messaggi del programma sono silenziosi";
+  t.SoundOn = "Attivato";
+  t.SoundOnHint = "Suono attivato|I messaggi del programma emettono un segnale acustico";
+  t.ColorBox = "Colori in uso";
+  t.Pg2Lbl1 = "Colore di:";
+  t.Pg2Lbl2 = "Campione";
+  t.ColorLblHint = "Campione di colore|Il colore come è impostato ora";
+  t.ColorObjectsBoxHint = "Elemento|Scegliere l'elemento di cui si imposta il colore";
+  t.Pg2Lbl3 = "Componenti del colore";
+  t.UndoBtn = "&Annulla";
+  t.UndoBtnHint = "Annulla|Ripristinare il colore che l'elemento aveva all'apertura";
+  t.RedLbl = "Rosso";
+  t.GreenLbl = "Verde";
+  t.BlueLbl = "Blu";
+  t.RedHint = "Rosso|Componente rossa del colore (0 - 255)";
+  t.GreenHint = "Verde|Componente verde del colore (0 - 255)";
+  t.BlueHint = "Blu|Componente blu del colore (0 - 255)";
+  t.HintWinBox = "Finestra dei suggerimenti";
+  t.Pg3Lbl1 = "Un breve testo di aiuto sull'elemento sotto il puntatore del mouse";
+  t.HintWinOff = "Disattivata";
+  t.HintWinOffHint = "Nessun suggerimento|Le finestre dei suggerimenti non sono mostrate";
+  t.HintWinOn = "Attivata";
+  t.HintWinOnHint = "Suggerimenti attivati|Un suggerimento appare quando il puntatore si ferma";
+  t.HintDelayLbl = "Ritardo (ms):";
+  t.HintDelayHint = "Ritardo|Tempo in millisecondi prima che appaia un suggerimento (100 - 9999)";
+  t.Pg3Lbl3 = "Colore dei suggerimenti";
+  t.Pg3Lbl3Hint = "Colore dei suggerimenti|Colore di sfondo delle finestre dei suggerimenti";
+  t.ColorBtn = "  Colore";
+  t.ColorBtnHint = "Colore|Scegliere il colore di sfondo delle finestre dei suggerimenti";
+  t.HintBarBox = "Barra dei suggerimenti";
+  t.Pg3Lbl4 = "Un testo di aiuto più lungo nella barra di stato della finestra principale";
+  t.HintBarOff = "Disattivata";
+  t.HintBarOffHint = "Nessuna barra|I suggerimenti non sono mostrati nella barra di stato";
+  t.HintBarOn = "Attivata";
+  t.HintBarOnHint = "Barra attivata|I suggerimenti sono mostrati nella barra di stato";
+  t.LanguageGrp = "Scelta della lingua";
+  t.LangLbl1 = "Scegliere la lingua dell'interfaccia utente e della stampa:";
+  t.WinGrp = "Interfaccia utente";
+  t.PrnGrp = "Stampa";
+  t.CancelBtn = "Annulla";
+  t.CancelHint = "Annulla|Chiudere la finestra senza modifiche";
+  t.HelpBtn = "A&iuto";
+  t.HelpHint = "Aiuto|Mostrare l'aiuto della finestra";
+  t.SaveIniBtn = "Salva";
+  t.SaveHint = "Salva|Applicare le impostazioni e salvare quelle della pagina visibile";
+  t.SaveQuestion = "Salvare le impostazioni\rnel file INI del programma?";
+  return t;
+}
+
+struct TCaptionTables {
+  TKaytParaCaptions Finnish = korvalinjari::Finnish();
+  TKaytParaCaptions Swedish = korvalinjari::Swedish();
+  TKaytParaCaptions English = korvalinjari::English();
+  TKaytParaCaptions German = korvalinjari::German();
+  TKaytParaCaptions Norwegian = korvalinjari::Norwegian();
+  TKaytParaCaptions Polish = korvalinjari::Polish();
+  TKaytParaCaptions Czech = korvalinjari::Czech();
+  TKaytParaCaptions Hungarian = korvalinjari::Hungarian();
+  TKaytParaCaptions Spanish = korvalinjari::Spanish();
+  TKaytParaCaptions Italian = korvalinjari::Italian();
+  TKaytParaCaptions Lanquage = EnglishLanquage();
+  TKaytParaCaptions DayWeekMonth = EnglishDayWeekMonth();
+};
+
+const TCaptionTables& Tables() {
+  static const TCaptionTables tables;
+  return tables;
+}
+
+}  // namespace
+
+const TKaytParaCaptions& KaytParaCaptions(TLanguageFlag lanq) {
+  const TCaptionTables& t = Tables();
+  switch (lanq) {
+    case LanqFinnish: return t.Finnish;
+    case LanqSwedish: return t.Swedish;
+    case LanqGerman: return t.German;
+    case LanqNorwegian: return t.Norwegian;
+    case LanqPolish: return t.Polish;
+    case LanqCzech: return t.Czech;
+    case LanqSlovak:
+    case LanqRussian: return t.Lanquage;
+    case LanqHungarian: return t.Hungarian;
+    case LanqSpanish: return t.Spanish;
+    case LanqItalian: return t.Italian;
+    case LanqDutch:
+    case LanqRomanian:
+    case LanqFrench:
+    case LanqBulgarian: return t.DayWeekMonth;
+    default: return t.English;  // English, Slovene and any other flag
+  }
+}
+
+}  // namespace korvalinjari
