@@ -23,9 +23,7 @@ const std::vector<TFuzzTarget>& FuzzTargets() {
       {"ini_file", nullptr, FuzzIniFile},
       {"command_line", nullptr, FuzzCommandLine},
       {"design_file", SetUpDesignFile, FuzzDesignFile},
-#ifdef KORV_FUZZ_UPDATE_PAGE
       {"update_page", nullptr, FuzzUpdatePage},
-#endif
   };
   return targets;
 }

@@ -167,6 +167,14 @@ TEST(MakeFuzzSeeds, CommandLine) {
   Seed("command_line", "slash_switch_and_path", "/loglevel:debug:x\0/home/user/a:b.Vuv\0-x\0\0more"s);
 }
 
+TEST(MakeFuzzSeeds, UpdatePage) {
+  Seed("update_page", "new_version",
+       "<!DOCTYPE html>\n<html><body>\n<p hidden>Tenholib x 9.9</p>\n"
+       "<p hidden>Korvalinjari 2024 1.0.0</p>\n<p hidden>korvalinjari 2025 1.1.0</p>\n"
+       "</body></html>\n");
+  Seed("update_page", "same_version", "<p hidden>  KORVALINJARI Ääkköset 1.0.0  </p><p>x</p>");
+}
+
 class MakeDesignFileSeeds : public TDesignFileTest {};
 
 TEST_F(MakeDesignFileSeeds, DesignFile) {
