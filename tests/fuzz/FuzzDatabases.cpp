@@ -159,8 +159,10 @@ void FuzzProfileCatalogue(const uint8_t* data, std::size_t size) {
   }
   FuzzCheck(messages.Count() == 0,
             "catalogue: a clean read showed the message " + messages.LastText());
-  // Group i has the flag 2^i, and every lookup the program makes answers.
-  FuzzCheck(list.Ryhmat().Count() >= 1 && list.Ryhmat().Count() <= MaxUserGroups,
+  // Group i has the flag 2^i, and every lookup the program makes answers. A catalogue whose
+  // options hold no group block has no group at all.
+  FuzzCheck(list.Ryhmat().Count() <= MaxUserGroups &&
+                (list.Ryhmat().Count() >= 1 || !list.GroupListEnabled()),
             "catalogue: " + std::to_string(list.Ryhmat().Count()) + " groups");
   for (int i = 0; i < list.Ryhmat().Count(); ++i) {
     FuzzCheck(list.GetRyhmaIndFlag(i) == (1 << i),
