@@ -44,6 +44,7 @@
 #include "StatusBar.h"
 #include "SystPack.h"
 #include "TabEnter.h"
+#include "UPrint.h"
 #include "VivuzHzAzWall.h"
 #include "VivuzKapJayk.h"
 #include "VivuzMuut.h"
@@ -769,7 +770,8 @@ void TMainForm::ChangeLanguage() {
   EditFrame->ChangeLanguage();
   // 6.
   ApplyProductListNames();
-  // 7. The report printer takes its texts with the report.
+  // 7.
+  MyPrinter.SetPrintStrings(PrinterTextBase, PrintStrings.get());
 }
 
 void TMainForm::ApplyTexts() {

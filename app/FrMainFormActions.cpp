@@ -136,8 +136,19 @@ void TMainForm::ReadPartialFactors() {
 }
 
 void TMainForm::PileSafety0FldAfterExit(QObject* Sender) {
-  const auto* field = qobject_cast<const TPictureField*>(Sender);
-  if (field == nullptr || !field->IsValid()) return;
+  auto* field = qobject_cast<TPictureField*>(Sender);
+  if (field == nullptr) return;
+  if (!field->IsValid()) {
+    // The field has told the user what it refuses; it shows the model's factor again.
+    const TPartialFactorSet& f = DesignModel.PartialFactorSet;
+    const std::pair<TPictureField*, double> factors[] = {{ui->PileSafety0Fld, f.GammaM0},
+                                                         {ui->PileSafety1Fld, f.GammaM1},
+                                                         {ui->BetSafetyFld, f.GammaC},
+                                                         {ui->BarSafetyFld, f.GammaS}};
+    for (const auto& [shown, value] : factors)
+      if (shown == field) shown->SetAsFloat(value);
+    return;
+  }
   DesignModel.ResultsCurrent = false;
   ReadPartialFactors();
 }
@@ -171,8 +182,11 @@ void TMainForm::ReadProjectFields() {
 }
 
 void TMainForm::ProjectFldAfterExit(QObject* Sender) {
-  (void)Sender;
+  // A changed text or date is a change of the design, which is saved with it.
+  const auto texts = DesignModel.TargetTexts;
+  const TDateTime date = DesignModel.TargetDate;
   ReadProjectFields();
+  if (DesignModel.TargetTexts != texts || DesignModel.TargetDate != date) MarkModelChanged(Sender);
 }
 
 // ---- Wall, lock, pile series and fill ---------------------------------------------------------
@@ -331,8 +345,12 @@ void TMainForm::ShowUnitPrices() {
 bool TMainForm::ReadUnitPrices() {
   bool changed = false;
   for (const TPriceField& price : PriceFields()) {
-    if (!price.Field->IsValid()) continue;
     double& modelPrice = DesignModel.UnitPriceSet[price.Kind][price.Owner];
+    if (!price.Field->IsValid()) {
+      // The field has told the user what it refuses; it shows the price that stays.
+      price.Field->SetAsFloat(modelPrice);
+      continue;
+    }
     const double value = price.Field->AsFloat();
     if (!IsInputChanged(UnitPriceInput(price.Kind), value, modelPrice)) continue;
     modelPrice = value;
@@ -342,8 +360,6 @@ bool TMainForm::ReadUnitPrices() {
 }
 
 void TMainForm::PileCostFld1AfterExit(QObject* Sender) {
-  const auto* field = qobject_cast<const TPictureField*>(Sender);
-  if (field != nullptr && !field->IsValid()) return;
   const bool changed = ReadUnitPrices();
   MassFrame->LaskeMassat();
   if (changed) MarkModelChanged(Sender);

@@ -44,9 +44,12 @@ void ColorLoadField(TPictureField* field, bool within) {
   field->setPalette(palette);
 }
 
-// The field's number; a field whose contents it refuses leaves the value as it is.
-double FieldValue(const TPictureField* field, double value) {
-  return field->IsValid() ? field->AsFloat() : value;
+// The field's number; a field whose contents it refuses leaves the value as it is and shows it
+// again.
+double FieldValue(TPictureField* field, double value) {
+  if (field->IsValid()) return field->AsFloat();
+  field->SetAsFloat(value);
+  return value;
 }
 
 }  // namespace
@@ -115,48 +118,24 @@ void TMainForm::NMInput(QObject* Sender) {
 void TMainForm::CheckLoadInput() {
   TDesignModel& m = DesignModel;
   if (m.WallType == WallTypeZigZagWall) return;
+  // 1. A load not given is held at 1.
   for (int level = 1; level <= 2; ++level) {
     const TLoadFields f = LoadFields(*ui, level);
     TLevelLoad& load = m.LevelLoads[level];
-    // 1.
     load.V = FieldValue(f.V, load.V);
     load.N = FieldValue(f.N, load.N);
     load.M = FieldValue(f.M, load.M);
-    // 2. The axial force below the air side's resistance of the level.
-    const int air = 2 * level - 1, soil = 2 * level;
-    bool within = true;
-    if (load.ShowN)
-      within = 0 <= load.N && load.N < WallNRd(1, air);
-    else
-      load.N = 1;
-    ColorLoadField(f.N, within);
-    // 3. A negative moment is bounded by the soil side's resistance.
-    within = true;
-    if (load.ShowM)
-      within = WallMRd(1, soil) <= load.M && load.M <= WallMRd(1, air);
-    else
-      load.M = 1;
-    ColorLoadField(f.M, within);
-    // 4. An undefined shear resistance carries nothing.
-    ColorLoadField(f.V, 0 <= load.V && load.V <= GetLevelShearCapacity(level, m.FillType));
+    if (!load.ShowN) load.N = 1;
+    if (!load.ShowM) load.M = 1;
   }
-  // 5.-6. The field of each load the interaction curves cannot carry.
-  try {
-    CheckDesignLoadsOnCurves();
-  } catch (const EAssertionFailed& e) {
-    const std::string message = e.Message();
-    bool found = false;
-    for (int level = 1; level <= 2; ++level) {
-      const TLoadFields f = LoadFields(*ui, level);
-      const std::pair<const char*, TPictureField*> loads[] = {
-          {"M is too large", f.M}, {"N is too large", f.N}, {"V is too large", f.V}};
-      for (const auto& [text, field] : loads)
-        if (message.find(text + std::to_string(level)) != std::string::npos) {
-          ColorLoadField(field, false);
-          found = true;
-        }
-    }
-    if (!found) throw;
+  // 2.-6. Each level is checked on its own; a load the wall does not carry is yellow.
+  const TDesignLoadVerdicts verdicts = CheckDesignLoads();
+  for (int level = 1; level <= 2; ++level) {
+    const TLoadFields f = LoadFields(*ui, level);
+    const TLevelLoadVerdict& v = verdicts[level];
+    ColorLoadField(f.V, v.V == TLoadVerdict::Carried);
+    ColorLoadField(f.N, v.N == TLoadVerdict::Carried);
+    ColorLoadField(f.M, v.M == TLoadVerdict::Carried);
   }
   // 7.
   if (ui->Capacity3Btn->isChecked()) Res1Frame->SetGraphMode(1);

@@ -14,6 +14,7 @@
 #include "Registry.h"
 #include "ResultLists.h"
 #include "SystPack.h"
+#include "UPrint.h"
 #include "VivuzHzAzWall.h"
 #include "VivuzMuut.h"
 #include "VivuzText.h"
@@ -30,6 +31,8 @@ void LogCaught(const std::string& prefix, const std::exception& e) {
 }
 
 constexpr const char* kRegistryPath = "Software\\Selvik\\Korvalinjari";
+// "The settings could not be saved to the file" with the file's name.
+constexpr int32_t kSettingsNotSavedText = 1058;
 // The INI key of the window bounds is read up to this many characters.
 constexpr std::size_t kMainFormKeyLength = 30;
 
@@ -126,23 +129,36 @@ void TMainForm::ReadIniSettings() {
   TMSFrame1->ReadMRUList(ini);
   // 14.
   TMSFrame1->SetSelvikURL(kMakerUrlOther);
+  // The report printer's font and margins, kept in this file's [Tulostus_asetukset].
+  MyPrinter.SetCompName(MakerFolderName);
+  MyPrinter.SetAppName(ProgramName);
+  MyPrinter.ReadStoredSettings();
 }
 
 void TMainForm::WriteIniSettings() {
   if (!KorvalinjariIni) return;
   TIniFile& ini = *KorvalinjariIni;
   try {
-    bool written = ini.WriteString("Forms", "MainForm", RectToText(WindowRect(*this), true));
-    written = ini.WriteString("Forms", "DirectoryForm", RectToText(DirectoryFormRect, true)) &&
-              written;
-    written = ini.WriteInteger("Forms", "DirSplitterPos", DirSplitterPos) && written;
-    written = ini.WriteString("Application", "WorkDir", WorkDir) && written;
-    written = ini.WriteInteger("Settings", "DefaultCode", DesignModel.DefaultDesignCode[1]) &&
-              written;
+    // Why the first write failed; the recent files are written last.
+    std::string error;
+    auto keep = [&](bool written) {
+      if (!written && error.empty()) error = ini.LastError();
+    };
+    keep(ini.WriteString("Forms", "MainForm", RectToText(WindowRect(*this), true)));
+    keep(ini.WriteString("Forms", "DirectoryForm", RectToText(DirectoryFormRect, true)));
+    keep(ini.WriteInteger("Forms", "DirSplitterPos", DirSplitterPos));
+    keep(ini.WriteString("Application", "WorkDir", WorkDir));
+    keep(ini.WriteInteger("Settings", "DefaultCode", DesignModel.DefaultDesignCode[1]));
     TMSFrame1->WriteMRUList(ini);
-    if (!written)
+    keep(ini.LastError().empty());
+    if (!error.empty()) {
       LogWrite("FMF:SIF the INI file could not be written (" + ini.FileName() + ")",
                LogLevel::Warning);
+      // The window's place, the recent files and the settings would be lost without a word.
+      ShowAppMessage(FormatMessageText(UIText(kSettingsNotSavedText), {ini.FileName()}) +
+                         "\r\r" + error,
+                     mtError, Btn(mbOK), 0);
+    }
   } catch (const std::exception& e) {
     LogCaught("FMF:SIF poikkeus ", e);
   }

@@ -8,6 +8,7 @@
 #include "FrRegistTavo.h"
 #include "KaytPara.h"
 #include "PolyList.h"
+#include "UPrint.h"
 #include "VivuzText.h"
 #include "ui_FrMainFrame.h"
 
@@ -50,8 +51,8 @@ void TTMSFrame::ShowSettingsDialog(int Mode) {
 
 void TTMSFrame::ApplyPrintLanguage(int Mode) {
   LoadPrintTexts();
-  // The report printer takes PrintStrings with PrinterTextBase, and in mode 1 the print frame
-  // is shown again, once they are part of the program.
+  MyPrinter.SetPrintStrings(PrinterTextBase, PrintStrings.get());
+  // In mode 1 the print frame is shown again, once it is part of the program.
   (void)Mode;
 }
 

@@ -60,9 +60,12 @@ void ShowInParentheses(TPictureLabel* label, double value) {
 }
 
 // Reads a length field into the model's value: true when the value changed. A field whose
-// contents are refused leaves the value.
+// contents are refused leaves the value and shows it again.
 bool TakeField(TPictureField* field, const TInputLimits& limits, double& modelValue) {
-  if (!field->IsValid()) return false;
+  if (!field->IsValid()) {
+    field->SetAsFloat(modelValue);
+    return false;
+  }
   const double value = field->AsFloat();
   if (!IsInputChanged(limits, value, modelValue)) return false;
   modelValue = value;

@@ -40,8 +40,6 @@ constexpr TColor TablePointColor = 0xC0DCC0;
 
 const char* const kHeaders[kColumns] = {" ", "EpsTop", "EpsBottom", "Nd", "Md"};
 const char* const kUnits[kColumns] = {" ", "o/oo", "o/oo", "kN/m", "kNm/m"};
-// The unit row as the screen shows it.
-const char* const kShownUnits[kColumns] = {" ", "o/oo", "o/oo", "kN", "kNm"};
 
 bool IsStrainTablePoint(const TCapacityCurvePoint& p) {
   return p.PointMode >= 1 && p.PointMode <= 10;
@@ -89,6 +87,10 @@ TRes2Frame::TRes2Frame(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     field->SetPictureMask("###.#####");
     field->SetRangeLo("-9999");
     field->SetRangeHi("9999");
+    connect(field, &TPictureField::AfterExit, this, [this, field] {
+      // The field has told the user what it refuses; it shows the strain it holds again.
+      if (!field->IsValid()) field->SetAsFloat(field == ui->EpsTopFld ? EpsTop : EpsBot);
+    });
   }
   SetTag(ui->RzTBSpinBtn, 0);
   SetTag(ui->RzTSpinBtn, 1);
@@ -226,7 +228,7 @@ void TRes2Frame::ExcelGridDrawCell(QObject* Sender, int ACol, int ARow, const TR
   else if (ARow == 1)
     text = kHeaders[ACol];
   else if (ARow == 2)
-    text = kShownUnits[ACol];
+    text = kUnits[ACol];
   else if (ACol == 0)
     text = std::to_string(ARow - 2) + (point != nullptr && IsStrainTablePoint(*point)
                                            ? "/" + std::to_string(point->PointMode - 1)
@@ -300,8 +302,15 @@ void TRes2Frame::UpdateCustomCapPointVisibility() {
 // ---- The custom strain point --------------------------------------------------------------------
 
 void TRes2Frame::ReadStrainFields() {
-  if (ui->EpsTopFld->IsValid()) EpsTop = ui->EpsTopFld->AsFloat();
-  if (ui->EpsBotFld->IsValid()) EpsBot = ui->EpsBotFld->AsFloat();
+  // A field whose contents it refuses keeps its strain and shows it again.
+  if (ui->EpsTopFld->IsValid())
+    EpsTop = ui->EpsTopFld->AsFloat();
+  else
+    ui->EpsTopFld->SetAsFloat(EpsTop);
+  if (ui->EpsBotFld->IsValid())
+    EpsBot = ui->EpsBotFld->AsFloat();
+  else
+    ui->EpsBotFld->SetAsFloat(EpsBot);
 }
 
 void TRes2Frame::ShowStrainFields() {

@@ -932,6 +932,7 @@ void TVivuzFrame::ChangeLanguage() {
         {ui->StandSheetAngleLbl1, 278, none},
         {ui->UserSheetAngleLbl1, 278, none},
         {ui->StandSheetAngleFld, -1, UIText(279)},
+        {ui->NoSheetPileLbl, 1053, none},
         {ui->UserSheetAngleFld, -1, UIText(279)},
         {ui->ConcreteGrpBox, 280, none},
         {ui->ConcStrengthLbl, 281, none},

@@ -248,6 +248,7 @@ class TVivuzFrame : public QWidget {
   std::string StopReason(const TWallCalcOutcome& Outcome) const;
   void SetResistanceLabelsNotApplicable();
   void SetCompositeVisible(bool Visible);
+  void ShowSheetPileNotice(bool ToStatusBar);
 
   TWallCalcOutcome FLastOutcome;
   // The last calculation stopped: its resistances do not apply.

@@ -49,10 +49,17 @@ TWallCalcOutcome RunWallCalculation(int32_t UseInsideCorrosion) {
   return outcome;
 }
 
-// "upper / lower" with the decimals.
-QString LevelPair(int decimals, double upper, double lower) {
-  return QString::fromStdString(FloatToFixedText(decimals, upper) + " / " +
-                                FloatToFixedText(decimals, lower));
+// The number with the decimals, all digits shown.
+void ShowNumber(QLabel* label, int decimals, double value) {
+  label->setText(QString::fromStdString(FloatToFixedText(decimals, value)));
+  FitWidthToText(label);
+}
+
+// "upper / lower" with the decimals, all digits shown.
+void ShowLevelPair(QLabel* label, int decimals, double upper, double lower) {
+  label->setText(QString::fromStdString(FloatToFixedText(decimals, upper) + " / " +
+                                        FloatToFixedText(decimals, lower)));
+  FitWidthToText(label);
 }
 
 }  // namespace
@@ -104,14 +111,24 @@ void TVivuzFrame::ShowCalculationOutcome(const TWallCalcOutcome& Outcome) {
   if (Outcome.Completed()) {
     FCalcStopped = false;
     ShowCompositeInfo();
+    ShowSheetPileNotice(true);
     if (FCalcDoneEvent) FCalcDoneEvent();
     return;
   }
+  ShowSheetPileNotice(false);
   // The results of the inputs are not known: nothing shown may pass for them.
   FCalcStopped = true;
   const std::string reason = StopReason(Outcome);
   LogWrite(reason, LogLevel::Warning);
   if (FCalcStoppedEvent) FCalcStoppedEvent(reason);
+}
+
+void TVivuzFrame::ShowSheetPileNotice(bool ToStatusBar) {
+  // A wall with sheet piles but no profile is calculated for its piles alone: the page says so
+  // beside the profile box, and with new results the status bar says it too.
+  const bool missing = IsSheetPileProfileMissing();
+  ui->NoSheetPileLbl->setVisible(missing);
+  if (missing && ToStatusBar && FCalcMessageEvent) FCalcMessageEvent(UIText(1053));
 }
 
 std::string TVivuzFrame::StopReason(const TWallCalcOutcome& Outcome) const {
@@ -184,7 +201,7 @@ void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
   if (xmax > 0 && ymax > 0) ui->PileBox->Axis->SetMaxMinValues(xmax, -xmax, ymax, -ymax);
   ui->PileBox->Invalidate();
   // 5.
-  ui->BFordwardFld->setText(QString::fromStdString(FloatToFixedText(3, projected)));
+  ShowNumber(ui->BFordwardFld, 3, projected);
   // 6.
   if (projected > 0) {
     const double locks = 2 * GetLockMassPerMetre(m.LockType);
@@ -192,21 +209,21 @@ void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
     const double sheet = m.WallType == WallTypeVYPileWall ? 0 : m.SheetPileRecs[1].Weight;
     const double upper = (m.PileRecs[1].Weight + tube + locks + sheet) / projected;
     const double lower = (m.PileRecs[2].Weight + tube + locks + sheet) / projected;
-    ui->UpperPileWallWeightFld->setText(QString::fromStdString(FloatToFixedText(0, upper)));
-    ui->LowerPileWallWeightFld->setText(QString::fromStdString(FloatToFixedText(0, lower)));
+    ShowNumber(ui->UpperPileWallWeightFld, 0, upper);
+    ShowNumber(ui->LowerPileWallWeightFld, 0, lower);
   }
   // 7.
-  ui->ABrutPileFld->setText(LevelPair(0, m.NominalArea[1], m.NominalArea[2]));
-  ui->IBrutPileFld->setText(LevelPair(0, m.NominalInertia[1], m.NominalInertia[2]));
-  ui->WBrutPileFld->setText(LevelPair(0, m.NominalModulus[1], m.NominalModulus[2]));
-  ui->ANetPileFld->setText(LevelPair(0, m.SteelArea[1][1][1], m.SteelArea[1][1][2]));
-  ui->INetPileFld->setText(LevelPair(0, m.SteelInertia[1][1][1], m.SteelInertia[1][1][2]));
-  ui->WNetPileFld->setText(LevelPair(0, m.SteelModulus[1][1][1], m.SteelModulus[1][1][2]));
-  ui->YpNetPileFld->setText(
-      LevelPair(1, m.SteelCentroidOffset[1][1][1], m.SteelCentroidOffset[1][1][2]));
-  ui->ClassBrutFld->setText(LevelPair(0, m.NominalTubeClass[1], m.NominalTubeClass[2]));
-  ui->ClassNetFld->setText(LevelPair(0, std::max(m.TubeClass[1][1], m.TubeClass[1][2]),
-                                     std::max(m.TubeClass[2][1], m.TubeClass[2][2])));
+  ShowLevelPair(ui->ABrutPileFld, 0, m.NominalArea[1], m.NominalArea[2]);
+  ShowLevelPair(ui->IBrutPileFld, 0, m.NominalInertia[1], m.NominalInertia[2]);
+  ShowLevelPair(ui->WBrutPileFld, 0, m.NominalModulus[1], m.NominalModulus[2]);
+  ShowLevelPair(ui->ANetPileFld, 0, m.SteelArea[1][1][1], m.SteelArea[1][1][2]);
+  ShowLevelPair(ui->INetPileFld, 0, m.SteelInertia[1][1][1], m.SteelInertia[1][1][2]);
+  ShowLevelPair(ui->WNetPileFld, 0, m.SteelModulus[1][1][1], m.SteelModulus[1][1][2]);
+  ShowLevelPair(ui->YpNetPileFld, 1, m.SteelCentroidOffset[1][1][1],
+                m.SteelCentroidOffset[1][1][2]);
+  ShowLevelPair(ui->ClassBrutFld, 0, m.NominalTubeClass[1], m.NominalTubeClass[2]);
+  ShowLevelPair(ui->ClassNetFld, 0, std::max(m.TubeClass[1][1], m.TubeClass[1][2]),
+                std::max(m.TubeClass[2][1], m.TubeClass[2][2]));
   // 8.
   if (FResultPicturesEvent) FResultPicturesEvent();
 }
@@ -249,8 +266,7 @@ void TVivuzFrame::DisplayCO2() {
     OneBased<double, 0, 2> values;
     CalcLevelCO2(level, values);
     for (int i = 0; i < 3; ++i)
-      labels[static_cast<std::size_t>(i)]->setText(
-          QString::fromStdString(FloatToFixedText(0, values[i])));
+      ShowNumber(labels[static_cast<std::size_t>(i)], 0, values[i]);
   }
 }
 

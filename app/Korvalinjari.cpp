@@ -1,7 +1,10 @@
 #include "Korvalinjari.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
 #include <memory>
 
 #include "Application.h"
@@ -34,13 +37,22 @@ void StartProgramLog() {
 }
 
 void InstallUserInterfaceServices() {
-  // Window rectangles are kept on the desktop of all screens.
-  SetDesktopRectProvider([] {
-    QRect desktop;
+  // Stored window rectangles are kept inside the screens: on each, the available area less a
+  // title bar's height at its top, so that a window's title bar (above the rectangle kept)
+  // stays on the screen.
+  SetScreenRectsProvider([] {
+    std::vector<TRect> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    auto add = [&](const QScreen* screen) {
+      const QRect a = screen->availableGeometry();
+      areas.push_back(TRect{a.left(), a.top() + std::min(titleBar, a.height() / 4),
+                            a.left() + a.width(), a.top() + a.height()});
+    };
+    if (primary != nullptr) add(primary);
     for (const QScreen* screen : QGuiApplication::screens())
-      desktop = desktop.united(screen->geometry());
-    return TRect{desktop.left(), desktop.top(), desktop.left() + desktop.width(),
-                 desktop.top() + desktop.height()};
+      if (screen != primary) add(screen);
+    return areas;
   });
   InstallAppMessageDialog();
   InstallLogoPictures();

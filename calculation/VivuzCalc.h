@@ -175,6 +175,10 @@ void UpdateConcreteDesignCurve();
 // ---------------------------------------------------------------------------------------------
 // Sheet-pile outlines of the wall section (SheetPileOutlines, mm).
 
+// True while the wall type has sheet piles between its piles (1 and 3) and no sheet-pile
+// profile is chosen for the designed wall: its results are then those of the piles alone.
+bool IsSheetPileProfileMissing();
+
 // The chosen sheet pile's corners into outline 1, and all three outlines to its corner count;
 // nothing when the design's sheet pile has no corners or none is chosen.
 void CopySheetPileOutline();
@@ -308,7 +312,8 @@ bool WallQuantityApplies(int32_t Calc, TQuantityDivisor Divisor);
 // ---------------------------------------------------------------------------------------------
 // The check of the design loads on the interaction curves: the N-M capacity curves of a level
 // reduced for the shear force (InteractionCurveLists[3]), and the resistances at the design
-// point. A load the curves do not cover raises ELoadCheckFailed.
+// point. A load the curves do not cover raises ELoadCheckFailed in the routines below; the
+// check of a level (CheckLevelDesignLoads) turns that into its verdicts.
 
 // The load that the reduced curves of a level cannot carry.
 enum class TDesignLoad { AxialForce, Moment, Shear };
@@ -353,11 +358,46 @@ double InterpolateNOnCurve(int32_t Level, int32_t Face, double NEd);
 double InterpolateMOnCurve(int32_t Level, double MEd);
 // DesignPointsAtAxialForce[Level][1..2] and DesignPointAtMoment[Level].
 void CalcDesignPointCapacities(int32_t Level, double NEd, double MEd);
-// The check of LevelLoads as the main window runs it: both faces of level 1 and of level 2
-// reduced for their shear force (the class-4 rule when a face of the level is class 4), then the
-// design points of level 1 and level 2. The first load that cannot be carried ends the check
-// with ELoadCheckFailed. A zig-zag wall (wall type 3) is not checked.
-void CheckDesignLoadsOnCurves();
+
+// Whether a design load of a level is carried, and if not, why.
+enum class TLoadVerdict {
+  Carried,           // within every limit; also a load that is not judged
+  BeyondResistance,  // N below 0 or at NRd (the level's largest axial force on its air face)
+                     // or above; M above the air face's or below the soil face's MRd; V below 0
+                     // or above VRd. An undefined resistance carries nothing.
+  BeyondCurve,       // N outside the axial forces of a face's shear-reduced curve (also a curve
+                     // reduced to nothing by VEd >= VRd): the level has no design points
+  OutsideCurve,      // M above the face-1 or below the face-2 reduced curve at NEd, whatever its
+                     // sign, or outside the moments of both reduced curves
+  ShearBuckling,     // V leaves the class-4 tube no meridional resistance (EN 1993-1-6)
+};
+
+// The verdicts of the three design loads of a level.
+struct TLevelLoadVerdict {
+  TLoadVerdict V = TLoadVerdict::Carried;
+  TLoadVerdict N = TLoadVerdict::Carried;
+  TLoadVerdict M = TLoadVerdict::Carried;
+  bool Carried() const {
+    return V == TLoadVerdict::Carried && N == TLoadVerdict::Carried &&
+           M == TLoadVerdict::Carried;
+  }
+  friend bool operator==(const TLevelLoadVerdict&, const TLevelLoadVerdict&) = default;
+};
+using TDesignLoadVerdicts = TByLevel<TLevelLoadVerdict>;
+
+// The check of the design loads LevelLoads[Level] of the designed wall (pile id 1), on its own:
+// the loads against the level's resistances, the level's two capacity curves reduced for VEd
+// (the class-4 rule when a face of the level is class 4), the design points on them
+// (CalcDesignPointCapacities), and the moment against the reduced curves at NEd. A load that
+// is not given counts as 1, and a moment not given is not judged. Both reduced curves of the
+// level are rebuilt or left empty, and DesignPointsCurrent[Level] is set exactly when the design
+// points were computed; nothing of the other level is touched. A zig-zag wall (wall type 3) is
+// not checked: its reduced curves are emptied and every verdict is Carried. Loads outside what
+// the wall carries are answered by the verdict, never by an exception.
+TLevelLoadVerdict CheckLevelDesignLoads(int32_t Level);
+// CheckLevelDesignLoads of level 1 and level 2: what the main window colours and the design
+// report prints.
+TDesignLoadVerdicts CheckDesignLoads();
 
 // ---------------------------------------------------------------------------------------------
 // Shear interaction curves: how the wall's bending resistance (family 1, per level and face) and

@@ -1,8 +1,8 @@
 // The check of the design loads of a wall level on its N-M interaction curves: the capacity
 // curves reduced for the shear force (EN 1993-1-1 6.2.8 for classes 1 to 3, the interaction of
 // meridional compression and shear of EN 1993-1-6 for class 4), and the resistances at the
-// design point. A load that the reduced curves do not cover ends the check with
-// ELoadCheckFailed, which the main window catches to mark the load field.
+// design point. The check of a level answers with a verdict for each load, which the main window
+// and the design report read.
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -242,24 +242,81 @@ void CalcDesignPointCapacities(int32_t Level, double NEd, double MEd) {
   m.DesignPointAtMoment[Level] = Double2Point{MEd, InterpolateMOnCurve(Level, MEd)};
 }
 
-void CheckDesignLoadsOnCurves() {
-  const TDesignModel& m = DesignModel;
+TLevelLoadVerdict CheckLevelDesignLoads(int32_t Level) {
+  CheckLevel(Level);
+  TDesignModel& m = DesignModel;
+  const TLevelLoad& load = m.LevelLoads[Level];
+  TLevelLoadVerdict verdict;
+  // Nothing of an earlier load or design stays: the level's reduced curves are built anew below
+  // or stay empty, and its design points count only once they are computed.
+  ClearInteractionCurve(3, Level, 1);
+  ClearInteractionCurve(3, Level, 2);
+  m.DesignPointsCurrent[Level] = false;
   // A zig-zag wall keeps only the unit's curves, not both faces of one pile: its loads are not
   // checked on the pile curves.
-  if (m.WallType == 3) return;
-  for (int32_t level = 1; level <= 2; ++level) {
-    const TTubeClasses& classes = m.TubeClass[level];
-    const double VEd = m.LevelLoads[level].V;
-    if (classes[1] == 4 || classes[2] == 4) {
-      for (int32_t face = 1; face <= 2; ++face)
-        ReduceCurveForShearClass4(classes[face], 20, 1, VEd, 1, level, face);
-    } else {
-      for (int32_t face = 1; face <= 2; ++face)
-        ReduceCurveForShear(20, 1, 1, VEd, level, face);
+  if (m.WallType == WallTypeZigZagWall) return verdict;
+
+  const double VEd = load.V;
+  const double NEd = load.ShowN ? load.N : 1.0;
+  const double MEd = load.ShowM ? load.M : 1.0;
+  // The loads against the level's resistances. Each comparison fails on an undefined number.
+  const double NRd = m.CurveMaxAxialForce[1][1][Level][1];
+  const double MRdAir = m.MomentAtZeroAxial[1][1][Level][1];
+  const double MRdSoil = m.MomentAtZeroAxial[1][1][Level][2];
+  if (load.ShowN && !(0 <= NEd && NEd < NRd)) verdict.N = TLoadVerdict::BeyondResistance;
+  if (load.ShowM && !(MRdSoil <= MEd && MEd <= MRdAir)) verdict.M = TLoadVerdict::BeyondResistance;
+  if (!(0 <= VEd && VEd <= GetLevelShearCapacity(Level, m.FillType)))
+    verdict.V = TLoadVerdict::BeyondResistance;
+  const auto judge = [](TLoadVerdict& v, TLoadVerdict reason) {
+    if (v == TLoadVerdict::Carried) v = reason;
+  };
+
+  // The curves reduced for the shear force.
+  const TTubeClasses& classes = m.TubeClass[Level];
+  try {
+    for (int32_t face = 1; face <= 2; ++face) {
+      if (classes[1] == 4 || classes[2] == 4)
+        ReduceCurveForShearClass4(classes[face], 20, 1, VEd, 1, Level, face);
+      else
+        ReduceCurveForShear(20, 1, 1, VEd, Level, face);
     }
+  } catch (const ELoadCheckFailed& e) {
+    if (e.Load() != TDesignLoad::Shear) throw;
+    // No curve is left to read: both are empty.
+    ClearInteractionCurve(3, Level, 1);
+    ClearInteractionCurve(3, Level, 2);
+    judge(verdict.V, TLoadVerdict::ShearBuckling);
+    return verdict;
   }
+
+  // The design points on the reduced curves.
+  try {
+    CalcDesignPointCapacities(Level, NEd, MEd);
+  } catch (const ELoadCheckFailed& e) {
+    if (e.Load() == TDesignLoad::AxialForce) {
+      // Without a moment resistance at NEd the moment takes no verdict of the curves.
+      judge(verdict.N, TLoadVerdict::BeyondCurve);
+    } else if (e.Load() == TDesignLoad::Moment) {
+      if (load.ShowM) judge(verdict.M, TLoadVerdict::OutsideCurve);
+    } else {
+      throw;
+    }
+    return verdict;
+  }
+  m.DesignPointsCurrent[Level] = true;
+  // The moment lies between the two faces' reduced curves at NEd. Near NRd an unequal
+  // corrosion puts both on one side of zero, so the sign of MEd does not choose the face.
+  const double M1 = m.DesignPointsAtAxialForce[Level][1].Xk;
+  const double M2 = m.DesignPointsAtAxialForce[Level][2].Xk;
+  if (load.ShowM && !(M2 <= MEd && MEd <= M1)) judge(verdict.M, TLoadVerdict::OutsideCurve);
+  return verdict;
+}
+
+TDesignLoadVerdicts CheckDesignLoads() {
+  TDesignLoadVerdicts verdicts;
   for (int32_t level = 1; level <= 2; ++level)
-    CalcDesignPointCapacities(level, m.LevelLoads[level].N, m.LevelLoads[level].M);
+    verdicts[level] = CheckLevelDesignLoads(level);
+  return verdicts;
 }
 
 }  // namespace korvalinjari

@@ -11,6 +11,12 @@
 
 namespace korvalinjari {
 
+bool IsSheetPileProfileMissing() {
+  const TDesignModel& m = DesignModel;
+  const bool needed = m.WallType == WallTypeZavezErod || m.WallType == WallTypeZigZagWall;
+  return needed && m.SelectedSheetPile[1] == nullptr;
+}
+
 void CopySheetPileOutline() {
   TDesignModel& m = DesignModel;
   const TSheetPileClass* sheet = m.SelectedSheetPile[1];

@@ -156,6 +156,14 @@ void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
   const double e1 = std::max(y.EpsY, MinStrain);
   double e2 = -0.01;
   switch (Classes[Face]) {
+    case 1:
+    case 2:
+      // An elastic design holds a stocky face to first yield as well: its compressed edge
+      // stops at the yield strain. A plastic design reaches this table with such a face only
+      // beside a slender one, and keeps the plastic limit for it.
+      if (DesignModel.PlasticMode == 2)
+        e2 = std::max(-0.01, FaceCompressionStrainLimit(CalcId, Level, Face, Classes));
+      break;
     case 3:
       e2 = std::max(-0.01, y.EpsY);
       break;

@@ -1,14 +1,12 @@
 #include "VivuzXmlObj.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
 #include "AtomicFile.h"
 #include "Cp1252.h"
 #include "KaytMuut.h"
+#include "KnownFolders.h"
 #include "VivuzMuut.h"
 
 namespace korvalinjari {
@@ -93,37 +91,30 @@ std::string DecodeDocument(std::string_view bytes, const std::string& fileName,
                      "\", which the program cannot read");
 }
 
-// The whole file, at most MaxFileSize bytes.
+// The whole file, at most MaxFileSize bytes; a pipe, a device or a file larger than that is
+// refused without waiting on it.
 std::string ReadDocumentFile(const std::string& fileName) {
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    throw EInOutError("Cannot open file " + fileName + ": " + std::strerror(errno));
   std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int err = errno;
-      ::close(fd);
-      throw EInOutError("Cannot read file " + fileName + ": " + std::strerror(err));
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-    if (bytes.size() > TSelvikMemberXMLDocument::MaxFileSize) {
-      ::close(fd);
-      throw EXMLDocError(fileName + " is larger than " +
-                         std::to_string(TSelvikMemberXMLDocument::MaxFileSize) +
-                         " bytes: no design file");
-    }
-  }
-  ::close(fd);
+  const int err = ReadAllBytes(fileName, bytes, TSelvikMemberXMLDocument::MaxFileSize);
+  if (err == EFBIG || err == ENOTREGULAR)
+    throw EXMLDocError(fileName + " is no design file: it is " +
+                       ReadErrorText(err, TSelvikMemberXMLDocument::MaxFileSize));
+  if (err != 0) throw EInOutError("Cannot read file " + fileName + ": " + std::strerror(err));
   return bytes;
 }
 
 // The document holds one element at its top, beside the declaration (at the very start), the
-// doctype, comments and processing instructions.
-void CheckTopLevel(const pugi::xml_document& document, const std::string& fileName) {
+// doctype (before the element), comments, processing instructions and white space. The parser
+// passes over a few malformed ends without a word (a lone "<" after white space at the end, and
+// everything after a NUL character), so the text itself must end with the ">" of its last
+// node, and hold no NUL.
+void CheckTopLevel(const pugi::xml_document& document, std::string_view text,
+                   const std::string& fileName) {
+  if (text.find('\0') != std::string_view::npos)
+    throw EXMLDocError(fileName + " is not well-formed XML: a NUL character");
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  if (last != std::string_view::npos && text[last] != '>')
+    throw EXMLDocError(fileName + " is not well-formed XML: text after the document element");
   int elements = 0;
   for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
     switch (node.type()) {
@@ -133,6 +124,11 @@ void CheckTopLevel(const pugi::xml_document& document, const std::string& fileNa
       case pugi::node_declaration:
         if (node != document.first_child())
           throw EXMLDocError(fileName + " is not well-formed XML: a declaration after the start");
+        break;
+      case pugi::node_doctype:
+        if (elements > 0)
+          throw EXMLDocError(fileName +
+                             " is not well-formed XML: a document type after the document element");
         break;
       case pugi::node_pcdata:
       case pugi::node_cdata:
@@ -311,7 +307,7 @@ std::unique_ptr<TSelvikMemberXMLDocument> LoadSelvikMemberXMLText(const std::str
   if (!result)
     throw EXMLDocError(fileName + " is not well-formed XML: " + result.description() +
                        " at byte " + std::to_string(result.offset));
-  CheckTopLevel(document->FDocument, fileName);
+  CheckTopLevel(document->FDocument, text, fileName);
   const char* name = document->FDocument.document_element().name();
   if (std::strcmp(name, "SelvikMemberXML") != 0)
     throw EXMLDocError(fileName + " is no design document: its document element is \"" +

@@ -218,40 +218,11 @@ std::string CurrentFolder() {
   return IncludeTrailingSlash(buf);
 }
 
-// Opening errors that no wait can cure: the file or a folder on its path is not there, or the
-// user may not read it.
+// Opening errors that no wait can cure: the file or a folder on its path is not there, the user
+// may not read it, or it is no regular file or far too large for a database.
 bool IsPermanentOpenError(int err) {
   return err == ENOENT || err == ENOTDIR || err == EISDIR || err == ENAMETOOLONG || err == ELOOP ||
-         err == EINVAL || err == EACCES || err == EPERM;
-}
-
-// Reads a whole file. Returns 0, or the errno of the failure.
-int ReadWholeFile(const std::string& name, std::string& data) {
-  data.clear();
-  if (name.empty()) return ENOENT;
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
-    ::close(fd);
-    return err;
-  }
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      data.clear();
-      return err;
-    }
-    data.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return 0;
+         err == EINVAL || err == EACCES || err == EPERM || err == EFBIG || err == ENOTREGULAR;
 }
 
 // The time stamp of a file id, computed as the stored ids were: the value in whole milliseconds
@@ -364,7 +335,7 @@ bool TBinDataFile::OpenForRead() {
   FOldFileOk = false;
   int attempts = 0;
   for (;;) {
-    const int err = ReadWholeFile(FFileName, FFileData);
+    const int err = ReadAllBytes(FFileName, FFileData, kDataFileReadLimit);
     if (err == 0) break;
     ++attempts;
     // Nothing locks a file on this system the way another program could on Windows, but a

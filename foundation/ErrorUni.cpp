@@ -64,7 +64,7 @@ std::string FormatMessageText(const std::string& format, const std::vector<std::
         ++i;
         continue;
       }
-      if (format[i + 1] == 's' && next < args.size()) {
+      if ((format[i + 1] == 's' || format[i + 1] == 'd') && next < args.size()) {
         out += args[next++];
         ++i;
         continue;

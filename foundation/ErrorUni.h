@@ -89,8 +89,9 @@ int ShowAppMessageAt(const std::string& text, const std::string& caption, TMsgDl
 // Routes every call above through the installed handler.
 int ShowAppMessageRequest(const TAppMessageRequest& request);
 
-// A message text from its format: each "%s" replaced by the next argument ("%%" is one "%"); a
-// "%s" beyond the arguments stays as it is.
+// A message text from its format: each "%s" or "%d" replaced by the next argument, which the
+// caller has written as text ("%%" is one "%"); a field beyond the arguments, and anything else
+// after a "%", stays as it is. A translated text is never used as a format of its own.
 std::string FormatMessageText(const std::string& format, const std::vector<std::string>& args);
 
 }  // namespace korvalinjari

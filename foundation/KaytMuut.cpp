@@ -211,7 +211,8 @@ int ReadLanguageFile(TTextList& list, const std::string& fileName, const std::st
   std::string bytes;
   int err = 0;
   for (int attempt = 1;; ++attempt) {
-    err = access.Read ? access.Read(path, bytes) : ReadAllBytes(path, bytes);
+    err =
+        access.Read ? access.Read(path, bytes) : ReadAllBytes(path, bytes, kLanguageFileReadLimit);
     if (err == 0 || !IsFileHeld(err) || attempt >= kLanguageFileAttempts) break;
     if (access.Wait)
       access.Wait(kLanguageFileRetryMs);
@@ -467,9 +468,24 @@ char32_t NextChar(std::string_view text, std::size_t& pos) {
   return c;
 }
 
-TDesktopRectProvider& DesktopProvider() {
-  static TDesktopRectProvider provider;
+TScreenRectsProvider& ScreensProvider() {
+  static TScreenRectsProvider provider;
   return provider;
+}
+
+int64_t Width(const TRect& r) {
+  return int64_t{r.Right} - r.Left;
+}
+int64_t Height(const TRect& r) {
+  return int64_t{r.Bottom} - r.Top;
+}
+
+// How far apart two ranges lie (0 when they meet), and how much of them they share.
+int64_t Gap(int64_t lo1, int64_t hi1, int64_t lo2, int64_t hi2) {
+  return std::max<int64_t>({0, lo2 - hi1, lo1 - hi2});
+}
+int64_t Shared(int64_t lo1, int64_t hi1, int64_t lo2, int64_t hi2) {
+  return std::max<int64_t>(0, std::min(hi1, hi2) - std::max(lo1, lo2));
 }
 
 }  // namespace
@@ -603,20 +619,37 @@ int32_t TextToIntOr(std::string_view text, int32_t defaultValue) {
   return TryTextToInt(text, v) ? v : defaultValue;
 }
 
-TDesktopRectProvider SetDesktopRectProvider(TDesktopRectProvider provider) {
-  return std::exchange(DesktopProvider(), std::move(provider));
+TScreenRectsProvider SetScreenRectsProvider(TScreenRectsProvider provider) {
+  return std::exchange(ScreensProvider(), std::move(provider));
+}
+
+std::vector<TRect> ScreenRects() {
+  std::vector<TRect> screens;
+  if (const auto& provider = ScreensProvider()) screens = provider();
+  std::erase_if(screens, [](const TRect& s) { return Width(s) <= 0 || Height(s) <= 0; });
+  if (screens.empty()) screens.push_back(TRect{0, 0, 1920, 1080});
+  return screens;
 }
 
 TRect DesktopRect() {
-  if (const auto& provider = DesktopProvider()) return provider();
-  return TRect{0, 0, 1920, 1080};
+  const std::vector<TRect> screens = ScreenRects();
+  TRect d = screens.front();
+  for (const TRect& s : screens) {
+    d.Left = std::min(d.Left, s.Left);
+    d.Top = std::min(d.Top, s.Top);
+    d.Right = std::max(d.Right, s.Right);
+    d.Bottom = std::max(d.Bottom, s.Bottom);
+  }
+  return d;
 }
 
 TRect ClampRectToDesktop(const TRect& r) {
+  const std::vector<TRect> screens = ScreenRects();
   const TRect d = DesktopRect();
   int64_t left = r.Left, top = r.Top, right = r.Right, bottom = r.Bottom;
-  const int64_t width = right - left;
-  const int64_t height = bottom - top;
+  // A rectangle (nearly) off the desktop comes back near the desktop's origin.
+  int64_t width = right - left;
+  int64_t height = bottom - top;
   if (!(left + width / 5 < d.Right && d.Left < right - width / 5)) {
     left = (int64_t{d.Right} - d.Left) / 10;
     right = left + width;
@@ -625,7 +658,29 @@ TRect ClampRectToDesktop(const TRect& r) {
     top = (int64_t{d.Bottom} - d.Top) / 10;
     bottom = top + height;
   }
-  return TRect{Saturate(left), Saturate(top), Saturate(right), Saturate(bottom)};
+  // The screen it lands on: the one it overlaps most; without any overlap the nearest one; the
+  // first (primary) one of equals. A window larger than that screen would be of no use and
+  // costs memory in proportion to its area, so it is made to fit in size and place.
+  const TRect* best = nullptr;
+  double bestShare = -1, bestGap = 0;
+  for (const TRect& s : screens) {
+    const double share = static_cast<double>(Shared(left, right, s.Left, s.Right)) *
+                         static_cast<double>(Shared(top, bottom, s.Top, s.Bottom));
+    const double gx = static_cast<double>(Gap(left, right, s.Left, s.Right));
+    const double gy = static_cast<double>(Gap(top, bottom, s.Top, s.Bottom));
+    const double gap = gx * gx + gy * gy;
+    if (best == nullptr || share > bestShare || (share == 0 && bestShare == 0 && gap < bestGap)) {
+      best = &s;
+      bestShare = share;
+      bestGap = gap;
+    }
+  }
+  const TRect& s = *best;
+  width = std::clamp<int64_t>(width, 0, Width(s));
+  height = std::clamp<int64_t>(height, 0, Height(s));
+  left = std::clamp<int64_t>(left, s.Left, s.Right - width);
+  top = std::clamp<int64_t>(top, s.Top, s.Bottom - height);
+  return TRect{Saturate(left), Saturate(top), Saturate(left + width), Saturate(top + height)};
 }
 
 TRect TextToRect(std::string_view text) {

@@ -219,14 +219,18 @@ double TextToFloatOr0(std::string_view text);
 bool TryTextToInt(std::string_view text, int32_t& value);
 int32_t TextToIntOr(std::string_view text, int32_t defaultValue);
 
-// The desktop of all monitors. The user interface installs the real one; until then it is
-// 0, 0, 1920, 1080. Returns the provider it replaces; an empty one restores the default.
-using TDesktopRectProvider = std::function<TRect()>;
-TDesktopRectProvider SetDesktopRectProvider(TDesktopRectProvider provider);
+// The screens: for each monitor the area a window may take (without panels and docks), the
+// primary screen first. The user interface installs the real ones; until then there is one
+// screen 0, 0, 1920, 1080. Returns the provider it replaces; an empty one restores the default.
+using TScreenRectsProvider = std::function<std::vector<TRect>()>;
+TScreenRectsProvider SetScreenRectsProvider(TScreenRectsProvider provider);
+std::vector<TRect> ScreenRects();  // never empty; screens without area are left out
+// The desktop of all monitors: the rectangle around every screen.
 TRect DesktopRect();
 
-// Moves a rectangle that lies (nearly) off the desktop to a tenth of the desktop's size from the
-// origin, keeping its size.
+// Keeps a stored window rectangle usable: one that lies (nearly) off the desktop first goes to a
+// tenth of the desktop's size from the origin; then it is made no larger than the screen it
+// lands on (the one it overlaps most, else the nearest) and moved inside that screen's area.
 TRect ClampRectToDesktop(const TRect& r);
 // "left,top,right,bottom" (defaults 1, 1, 500, 300), kept visible.
 TRect TextToRect(std::string_view text);

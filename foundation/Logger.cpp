@@ -1,6 +1,8 @@
 #include "Logger.h"
 
 #include <cxxabi.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,7 +30,7 @@ struct TLogState {
   std::mutex Lock;
   LogLevel Threshold = LogLevel::Warning;
   std::string FileName;
-  std::string FallbackFolder;  // the temporary folder, taken at the first need
+  std::string FallbackFolder;  // the user's private folder, taken at the first need
   bool OpenAttempted = false;
   std::FILE* File = nullptr;
 
@@ -57,14 +59,32 @@ struct TLogState {
     OpenAttempted = true;
     if (!FileName.empty()) File = std::fopen(FileName.c_str(), "wb");
     if (!File) {
-      if (FallbackFolder.empty()) FallbackFolder = GetTempDir();
+      // The fallback lies in a folder of the user's own, and a link planted under the log's
+      // name is not followed: the log never writes into another user's file.
+      if (FallbackFolder.empty()) FallbackFolder = PrivateFolder();
       const std::string name = ExtractFileName(FileName);
-      if (!name.empty()) {
+      if (!name.empty() && !FallbackFolder.empty()) {
+        if (!DirectoryExists(FallbackFolder)) ::mkdir(FallbackFolder.c_str(), 0700);
         FileName = IncludeTrailingSlash(FallbackFolder) + name;
-        File = std::fopen(FileName.c_str(), "wb");
+        File = OpenPrivately(FileName);
       }
     }
     if (File) WriteLine(kStartBanner, LogLevel::Special);
+  }
+
+  // A new, empty file of the name, readable by the user alone; none when the name is a link or
+  // anything but a regular file.
+  static std::FILE* OpenPrivately(const std::string& name) {
+    const int fd =
+        ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    std::FILE* file = nullptr;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::ftruncate(fd, 0) == 0)
+      file = ::fdopen(fd, "wb");
+    if (file == nullptr) ::close(fd);
+    return file;
   }
 
   void Write(const std::string& text, LogLevel level) {

@@ -3,7 +3,8 @@
 //
 // The file (UTF-8, CR LF line ends, rewritten at each start) is opened by the first line that
 // passes the threshold, so a normal run creates no file. When it cannot be created where
-// SetLogFileName says, the same name in the temporary folder is tried; when that fails too the
+// SetLogFileName says, the same name in the user's private folder (PrivateFolder: the runtime
+// folder, else the cache folder) is tried, never through a link; when that fails too the
 // program runs without a log. Logging never raises and never stops the program.
 #pragma once
 

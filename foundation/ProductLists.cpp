@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
@@ -78,10 +77,8 @@ constexpr TSheetPileMakerRow SheetPileMakerRows[6] = {
 // the target's name.
 bool CopyFileIfAbsent(const std::string& source, const std::string& target) {
   if (FileExists(target)) return false;
-  std::ifstream in(source, std::ios::binary);
-  if (!in) return false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::string bytes;
+  if (ReadAllBytes(source, bytes, kDataFileReadLimit) != 0) return false;
 
   std::string temp = target + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());

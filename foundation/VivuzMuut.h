@@ -338,6 +338,8 @@ struct TDesignModel {
   // ---- Results of the load check -------------------------------------------------------------
   TByLevelFace<Double2Point> DesignPointsAtAxialForce;  // (M, N) at NEd
   TByLevel<Double2Point> DesignPointAtMoment;           // (M, N) at MEd
+  // The design points of the level were computed by the last check, from its loads and curves.
+  TByLevel<bool> DesignPointsCurrent{};
 
   // ---- Results of the quantities ([calculation], [calculation][level]) ---------------------
   // The calculation had a system width, so its quantities were computed.

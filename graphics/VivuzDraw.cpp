@@ -511,7 +511,8 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
       surface.LineToXY(curve[i]);
   }
 
-  if (Family != 3 || m.WallType == WallTypeZigZagWall) return;
+  // A level whose loads the last check could not place on its curves has no design points.
+  if (Family != 3 || m.WallType == WallTypeZigZagWall || !m.DesignPointsCurrent[Level]) return;
   // The design points, and their values in the graph's upper corner.
   const double k = Level == 1 ? 0 : 10;
   const double xRight = surface.Xmax(), xLeft = surface.Xmin(), yTop = surface.Ymax();

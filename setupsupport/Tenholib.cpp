@@ -245,7 +245,7 @@ TOldSettings ReadOldSettings(const std::string& fileName, int32_t interfaceDefau
   try {
     // A file that exists but cannot be read counts as not read, like any failure here.
     std::string bytes;
-    if (ReadAllBytes(fileName, bytes) != 0) return old;
+    if (ReadAllBytes(fileName, bytes, kIniFileReadLimit) != 0) return old;
     const TIniFile ini(fileName);
     old.WorkDir = ini.ReadString(kApplication, "WorkDir", TENHOLIB_NO_FOLDER);
     const int32_t listSize = ini.ReadInteger(kRecentFiles, "ListSize", 0);
@@ -371,8 +371,9 @@ int32_t ReadOldOvsFile(const char* newDir, const char* name, const char* oldDir,
     const std::string target = kl::IniFileIn(kl::Text(newDir, "new folder"), program);
     if (!kl::FileExists(source)) return 0;
     std::string bytes;
-    if (const int err = kl::ReadAllBytes(source, bytes); err != 0)
-      throw kl::EInOutError("Cannot read file " + source + " (" + std::strerror(err) + ")");
+    if (const int err = kl::ReadAllBytes(source, bytes, kl::kIniFileReadLimit); err != 0)
+      throw kl::EInOutError("Cannot read file " + source + " (" +
+                            kl::ReadErrorText(err, kl::kIniFileReadLimit) + ")");
     // Through a temporary file: a copy that fails leaves the target as it was.
     kl::WriteFileAtomically(target, bytes);
     return 0;

@@ -1,11 +1,16 @@
 #include "IniFile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <thread>
 #include <utility>
 
 #include "AtomicFile.h"
@@ -102,15 +107,69 @@ bool ParseInteger(std::string_view s, int& result) {
   return true;
 }
 
-// A failed save keeps the last good copy of the file.
-bool SaveFile(const std::string& path, const std::string& text) {
+// A failed save keeps the last good copy of the file; `error` then tells why.
+bool SaveFile(const std::string& path, const std::string& text, std::string& error) {
   try {
     WriteFileAtomically(path, text);
+    error.clear();
     return true;
-  } catch (const EInOutError&) {
+  } catch (const EInOutError& e) {
+    error = e.what();
     return false;
   }
 }
+
+// How long a write waits for another program's write of the same file to end.
+constexpr auto kLockWait = std::chrono::seconds(10);
+
+// The advisory lock that every read-modify-write of one file holds, so that two programs (or
+// two objects) writing the same file at once each see the other's keys and keep them. The lock
+// lies on a file beside it, "<name>.lock", that is never renamed or removed: a lock on the file
+// itself would go with the old file when a save renames the new one over it. Programs that do
+// not lock are not held off; they never were.
+class TWriteLock {
+ public:
+  explicit TWriteLock(const std::string& fileName) {
+    const std::string name = FileToReplace(fileName) + ".lock";
+    FFd = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    // A lock file that is there but not ours to write can still be locked.
+    if (FFd < 0 && (errno == EACCES || errno == EROFS))
+      FFd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (FFd >= 0 && (::fstat(FFd, &st) != 0 || !S_ISREG(st.st_mode))) {
+      ::close(FFd);
+      FFd = -1;
+    }
+    // Without a lock file (no folder, a folder the user may not write, a file system without
+    // locks) the write goes on unlocked, and the save itself decides.
+    if (FFd < 0) return;
+    const auto until = std::chrono::steady_clock::now() + kLockWait;
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+      if (::flock(FFd, LOCK_EX | LOCK_NB) == 0) return;
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK) return;  // no locks here: unlocked, as above
+      if (std::chrono::steady_clock::now() >= until) {
+        FTimedOut = true;
+        return;
+      }
+      std::this_thread::sleep_for(pause);
+      pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+  }
+  ~TWriteLock() {
+    if (FFd >= 0) ::close(FFd);  // closing releases the lock
+  }
+  TWriteLock(const TWriteLock&) = delete;
+  TWriteLock& operator=(const TWriteLock&) = delete;
+
+  // Another program held the file for longer than a write takes.
+  bool TimedOut() const { return FTimedOut; }
+
+ private:
+  int FFd = -1;
+  bool FTimedOut = false;
+};
 
 TIniFile::TFileStamp StampOf(const std::string& fileName) {
   TIniFile::TFileStamp stamp;
@@ -154,8 +213,11 @@ void TIniFile::Reload() {
 void TIniFile::Load() const {
   FStamp = StampOf(FFileName);
   std::string text;
-  // A folder of the name, or a file without read permission, cannot be read.
-  FReadFailed = FStamp.Exists && ReadAllBytes(FFileName, text) != 0;
+  // A folder of the name, a pipe or a device, a file without read permission or one far too
+  // large for an INI file cannot be read.
+  const int err = FStamp.Exists ? ReadAllBytes(FFileName, text, kIniFileReadLimit) : 0;
+  FReadFailed = err != 0;
+  FReadError = FReadFailed ? ReadErrorText(err, kIniFileReadLimit) : std::string();
   Parse(FReadFailed ? std::string() : text);
 }
 
@@ -211,9 +273,25 @@ bool TIniFile::Save() {
     for (const Line& l : s.Lines)
       writeLine(l.Text);
   }
-  const bool ok = SaveFile(FFileName, out);
+  const bool ok = SaveFile(FFileName, out, FLastError);
   if (ok) FStamp = StampOf(FFileName);
   return ok;
+}
+
+bool TIniFile::Modify(const std::function<bool()>& change) {
+  const TWriteLock lock(FFileName);
+  if (lock.TimedOut()) {
+    FLastError = "Cannot save file " + FFileName + ": another program holds it";
+    return false;
+  }
+  // What others wrote up to now is read under the lock and kept.
+  Load();
+  if (FReadFailed) {
+    FLastError = "Cannot save file " + FFileName + ": it cannot be read (" + FReadError + ")";
+    return false;
+  }
+  FLastError.clear();
+  return change() ? Save() : true;
 }
 
 // The first section of the name wins, as the first occurrence of a key does. The lines
@@ -257,10 +335,19 @@ bool TIniFile::WriteString(const std::string& section, const std::string& key,
   const std::string keyName = Trim(key);
   // A name or value that would not read back as written (a line break would even start a new
   // key) is refused and nothing changes.
-  if (!IsWritableSection(sectionName) || !IsWritableKey(keyName) || HasLineBreak(value))
+  if (!IsWritableSection(sectionName) || !IsWritableKey(keyName) || HasLineBreak(value)) {
+    FLastError = "Cannot save file " + FFileName + ": the name or value [" + sectionName + "] " +
+                 keyName + " cannot be kept in an INI file";
     return false;
-  Refresh();
-  if (FReadFailed) return false;
+  }
+  return Modify([&] {
+    SetValue(sectionName, keyName, value);
+    return true;
+  });
+}
+
+void TIniFile::SetValue(const std::string& sectionName, const std::string& keyName,
+                        const std::string& value) {
   const std::string stored = Trim(value);  // what reading the line back gives
 
   Section* s = FindSection(sectionName);
@@ -280,7 +367,7 @@ bool TIniFile::WriteString(const std::string& section, const std::string& key,
     if (!l.Key.empty() && SameText(l.Key, keyName)) {
       l.Text = l.Key + "=" + value;
       l.Value = stored;
-      return Save();
+      return;
     }
   }
   // A new key goes after the last line of its section that is not blank.
@@ -289,7 +376,6 @@ bool TIniFile::WriteString(const std::string& section, const std::string& key,
     --at;
   s->Lines.insert(s->Lines.begin() + static_cast<std::ptrdiff_t>(at),
                   Line{keyName + "=" + value, keyName, stored});
-  return Save();
 }
 
 bool TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -347,28 +433,29 @@ std::vector<std::string> TIniFile::ReadSectionValues(const std::string& section)
 }
 
 bool TIniFile::EraseSection(const std::string& section) {
-  Refresh();
-  if (FReadFailed) return false;
-  const std::string wanted = Trim(section);
-  bool found = false;
-  for (std::size_t i = FSections.size(); i-- > 1;) {
-    if (SameText(FSections[i].Name, wanted)) {
-      FSections.erase(FSections.begin() + static_cast<std::ptrdiff_t>(i));
-      found = true;
+  return Modify([&] {
+    const std::string wanted = Trim(section);
+    bool found = false;
+    for (std::size_t i = FSections.size(); i-- > 1;) {
+      if (SameText(FSections[i].Name, wanted)) {
+        FSections.erase(FSections.begin() + static_cast<std::ptrdiff_t>(i));
+        found = true;
+      }
     }
-  }
-  return found ? Save() : true;
+    return found;
+  });
 }
 
 bool TIniFile::DeleteKey(const std::string& section, const std::string& key) {
-  Refresh();
-  if (FReadFailed) return false;
-  Section* s = FindSection(section);
-  if (s == nullptr) return true;
-  const std::string wanted = Trim(key);
-  const auto before = s->Lines.size();
-  std::erase_if(s->Lines, [&](const Line& l) { return !l.Key.empty() && SameText(l.Key, wanted); });
-  return s->Lines.size() == before ? true : Save();
+  return Modify([&] {
+    Section* s = FindSection(section);
+    if (s == nullptr) return false;
+    const std::string wanted = Trim(key);
+    const auto before = s->Lines.size();
+    std::erase_if(s->Lines,
+                  [&](const Line& l) { return !l.Key.empty() && SameText(l.Key, wanted); });
+    return s->Lines.size() != before;
+  });
 }
 
 }  // namespace korvalinjari

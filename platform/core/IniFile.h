@@ -5,9 +5,12 @@
 // Like the Windows INI functions, every read and every write goes to the file: a read sees what
 // another object (or another program) wrote meanwhile, and a write changes only its own key in
 // the file as it now stands, keeping what others wrote. Each Write... call saves the file at
-// once. A file that exists but cannot be read is never overwritten: its writes are refused.
+// once, holding an advisory lock on "<name>.lock" beside it while it reads the file again,
+// changes it and saves it, so that programs writing one file at once keep each other's keys.
+// A file that exists but cannot be read is never overwritten: its writes are refused.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,10 @@ class TIniFile {
   bool EraseSection(const std::string& section);
   bool DeleteKey(const std::string& section, const std::string& key);
 
+  // Why the last write, erase or delete failed: a text naming the file and the cause; empty
+  // after one that succeeded.
+  const std::string& LastError() const { return FLastError; }
+
   // Re-reads the file from disk, dropping unsaved changes.
   void Reload();
 
@@ -73,6 +80,11 @@ class TIniFile {
   // Re-reads the file when it may have changed since it was last read or written.
   void Refresh() const;
   bool Save();
+  // One read-modify-write under the file's lock: the file is read again, `change` applied
+  // (true when it changed something) and the file saved.
+  bool Modify(const std::function<bool()>& change);
+  void SetValue(const std::string& sectionName, const std::string& keyName,
+                const std::string& value);
   Section* FindSection(const std::string& name);
   const Section* FindSection(const std::string& name) const;
 
@@ -82,6 +94,8 @@ class TIniFile {
   mutable std::vector<Section> FSections;
   mutable bool FHasBom = false;      // the file starts with a UTF-8 byte order mark; kept on write
   mutable bool FReadFailed = false;  // the file exists but could not be read
+  mutable std::string FReadError;    // why, when it could not
+  std::string FLastError;
   mutable TFileStamp FStamp;         // the file's state when FSections was taken from it
 };
 

@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -36,7 +38,9 @@ std::string EnvFolderOr(const char* name, const std::string& fallback) {
 
 // XDG_DOCUMENTS_DIR="$HOME/Dokumentit" from a user-dirs.dirs file; empty when absent.
 std::string XdgDocumentsDir(const std::string& userDirsFile, const std::string& home) {
-  std::ifstream in(userDirsFile);
+  std::string text;
+  if (ReadAllBytes(userDirsFile, text, kSmallFileReadLimit) != 0) return {};
+  std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -123,6 +127,17 @@ std::string TempFolder() {
   return EnvFolderOr("TMPDIR", "/tmp");
 }
 
+std::string PrivateFolder() {
+  const std::string runtime = Env("XDG_RUNTIME_DIR");
+  struct stat st {};
+  if (!runtime.empty() && runtime[0] == '/' && ::stat(runtime.c_str(), &st) == 0 &&
+      S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0)
+    return Folder(runtime);
+  const std::string cache = Env("XDG_CACHE_HOME");
+  // A relative path is invalid there and ignored, as the base directory rules say.
+  return !cache.empty() && cache[0] == '/' ? Folder(cache) : Folder(HomeFolder() + "/.cache");
+}
+
 std::string ExecutablePath() {
   {
     std::lock_guard lock(ExecutableMutex());
@@ -206,29 +221,58 @@ bool ForceDirectories(const std::string& path) {
   return DirectoryExists(path);
 }
 
-int ReadAllBytes(const std::string& path, std::string& bytes) {
+int ReadAllBytes(const std::string& path, std::string& bytes, std::size_t maxBytes) {
   bytes.clear();
+  if (path.empty()) return ENOENT;
+  // What is no regular file is refused before it is opened: opening a device may have effects
+  // of its own. The check is made again on the open file, which may have been replaced.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno;
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (!S_ISREG(st.st_mode)) return ENOTREGULAR;
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) return EFBIG;
   int fd;
   do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return errno;
+  auto fail = [&](int err) {
+    ::close(fd);
+    bytes.clear();
+    bytes.shrink_to_fit();
+    return err;
+  };
+  if (::fstat(fd, &st) != 0) return fail(errno);
+  if (S_ISDIR(st.st_mode)) return fail(EISDIR);
+  if (!S_ISREG(st.st_mode)) return fail(ENOTREGULAR);
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) return fail(EFBIG);
+  // A regular file reads the same with or without the flag; without it a mandatory lock makes
+  // a read wait instead of failing.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    // One byte more than the limit tells a file that grew past it.
+    const std::size_t room = maxBytes - std::min(maxBytes, bytes.size()) + 1;
+    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, room));
     if (n > 0) {
       bytes.append(buffer, static_cast<std::size_t>(n));
+      if (bytes.size() > maxBytes) return fail(EFBIG);
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
-      const int err = errno;
-      ::close(fd);
-      bytes.clear();
-      return err;
+      return fail(errno);
     }
   }
   ::close(fd);
   return 0;
+}
+
+std::string ReadErrorText(int err, std::size_t maxBytes) {
+  if (err == ENOTREGULAR) return "not a regular file";
+  if (err == EFBIG) return "larger than " + std::to_string(maxBytes) + " bytes";
+  return std::strerror(err);
 }
 
 int WriteAllBytes(int fd, std::string_view bytes) {

@@ -2,6 +2,7 @@
 // Paths are returned without a trailing slash; an empty text means "none".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ std::string LocalAppDataFolder();
 std::string RoamingAppDataFolder();
 // TMPDIR, else /tmp.
 std::string TempFolder();
+// A folder of the user's own for files no other user may plant or read: $XDG_RUNTIME_DIR when
+// it is a folder the user owns that nobody else may enter, else the user's cache folder
+// ($XDG_CACHE_HOME, else $HOME/.cache), which is not created here.
+std::string PrivateFolder();
 // The user's home folder ($HOME, else the password database).
 std::string HomeFolder();
 
@@ -43,9 +48,24 @@ bool ForceDirectories(const std::string& path);
 // link points to (so that the link stays and its target gets the new content), else the path.
 std::string FileToReplace(const std::string& path);
 
-// Reads the whole file into `bytes`, going on after an interrupted read. Returns 0, or the errno
-// of the failed open or read (then `bytes` is empty).
-int ReadAllBytes(const std::string& path, std::string& bytes);
+// The largest files the readers take: a file above its reader's limit is damaged or no file
+// of the program, and reading it whole would only exhaust the memory.
+inline constexpr std::size_t kIniFileReadLimit = 8u << 20;       // INI and registry files
+inline constexpr std::size_t kLanguageFileReadLimit = 8u << 20;  // language text files
+inline constexpr std::size_t kDataFileReadLimit = 64u << 20;     // databases, catalogue
+inline constexpr std::size_t kSmallFileReadLimit = 1u << 20;     // small settings files
+
+// The one way the program reads a whole file. The file is opened without blocking, so that a
+// named pipe or a device in its place never holds the program, and only a regular file is
+// read, at most `maxBytes` of it; an interrupted read goes on. Returns 0, or the cause (then
+// `bytes` is empty): EISDIR for a folder, ENOTREGULAR for any other file that is not a regular
+// file (a pipe, a device, a socket), EFBIG for a file larger than `maxBytes`, else the errno
+// of the failed open or read.
+inline constexpr int ENOTREGULAR = -1;
+int ReadAllBytes(const std::string& path, std::string& bytes, std::size_t maxBytes);
+// The cause of a failed ReadAllBytes as a short text ("not a regular file", "larger than
+// 67108864 bytes", or the system's text of the errno).
+std::string ReadErrorText(int err, std::size_t maxBytes);
 // Writes all the bytes to an open file descriptor, going on after an interrupted or partial
 // write. Returns 0, or the errno of the failed write (EIO for a write that made no progress).
 int WriteAllBytes(int fd, std::string_view bytes);

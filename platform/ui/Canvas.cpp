@@ -61,6 +61,26 @@ TTextMetrics MeasureText(const QFont& font, const std::string& text) {
   return m;
 }
 
+// The height of the characters of a font by the fixed rules of TTextMeasure.
+int32_t FixedCharHeight(const TFont& font) {
+  if (font.Height < 0) return CheckedSub(0, font.Height);
+  if (font.Height > 0) return std::max(1, MulDiv(font.Height, 4, 5));
+  return MulDiv(10, font.PixelsPerInch, 72);
+}
+
+// Characters (code points) of a UTF-8 text.
+int32_t CharCount(const std::string& text) {
+  int32_t n = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) n = CheckedAdd(n, 1);
+  return n;
+}
+
+// A length of the recorded page in the scaled picture.
+int32_t ScaleLength(int32_t v, double scale) {
+  return RoundToInt(v * scale);
+}
+
 // The box of a rectangle-like shape with its right and bottom edges outside, as the outline
 // the painter strokes through its pixels.
 QRectF OutlineBox(TPoint a, TPoint b) {
@@ -483,8 +503,33 @@ void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
 }
 
 TSize TCanvas::TextExtent(const std::string& text) const {
+  if (FTextMeasure == TTextMeasure::Fixed) {
+    const int32_t c = FixedCharHeight(Font);
+    return {CheckedMul(CharCount(text), std::max(1, c / 2)), CheckedAdd(c, c / 4)};
+  }
   const TTextMetrics m = MeasureText(ToQFont(Font), text);
   return {m.Width, CheckedAdd(m.Ascent, m.Descent)};
+}
+
+TTextMetric TCanvas::GetTextMetrics() const {
+  TTextMetric tm;
+  if (FTextMeasure == TTextMeasure::Fixed) {
+    const int32_t c = FixedCharHeight(Font);
+    tm.Ascent = c;
+    tm.Descent = c / 4;
+    tm.ExternalLeading = c / 8;
+    tm.AveCharWidth = std::max(1, c / 2);
+  } else {
+    const QFont font = ToQFont(Font);
+    const QFontMetricsF fm(font);
+    tm.Ascent = RoundPixels(fm.ascent());
+    tm.Descent = RoundPixels(fm.descent());
+    tm.ExternalLeading = std::max(0, RoundPixels(fm.leading()));
+    tm.AveCharWidth = RoundPixels(fm.averageCharWidth());
+    tm.InternalLeading = std::max(0, CheckedAdd(tm.Ascent, tm.Descent) - font.pixelSize());
+  }
+  tm.Height = CheckedAdd(tm.Ascent, tm.Descent);
+  return tm;
 }
 
 bool TCanvas::FloodFill(int32_t x, int32_t y, TColor color, TFillStyle style) {
@@ -662,15 +707,15 @@ TPrinterCanvas::~TPrinterCanvas() {
   EndDoc();
 }
 
-void TPrinterCanvas::NewPage() {
-  if (FPainter) FDevice->newPage();
+bool TPrinterCanvas::NewPage() {
+  return FPainter && FDevice->newPage();
 }
 
-void TPrinterCanvas::EndDoc() {
-  if (FPainter) {
-    FPainter->end();
-    FPainter.reset();
-  }
+bool TPrinterCanvas::EndDoc() {
+  if (!FPainter) return false;
+  const bool ended = FPainter->end();
+  FPainter.reset();
+  return ended;
 }
 
 TSize TPrinterCanvas::PageSizePixels() const {
@@ -690,8 +735,11 @@ void TPrinterCanvas::Execute(const TCanvasOp& op) {
 
 // ---- TRecordingCanvas ---------------------------------------------------------------------------
 
-TRecordingCanvas::TRecordingCanvas(int32_t pixelsPerInch, TSize pageSizePixels, bool canFloodFill)
-    : TCanvas(pixelsPerInch), FPageSize(pageSizePixels), FCanFloodFill(canFloodFill) {}
+TRecordingCanvas::TRecordingCanvas(int32_t pixelsPerInch, TSize pageSizePixels, bool canFloodFill,
+                                   TTextMeasure measure)
+    : TCanvas(pixelsPerInch), FPageSize(pageSizePixels), FCanFloodFill(canFloodFill) {
+  SetTextMeasure(measure);
+}
 
 std::vector<const TCanvasOp*> TRecordingCanvas::OpsOf(TCanvasOpKind kind) const {
   std::vector<const TCanvasOp*> found;
@@ -710,6 +758,43 @@ std::string TRecordingCanvas::Log() const {
 void TRecordingCanvas::Replay(TCanvas& target) const {
   for (const TCanvasOp& op : FOps)
     target.Perform(op);
+}
+
+void TRecordingCanvas::ReplayScaled(TCanvas& target, const TRect& dest) const {
+  const int32_t width = dest.Right - dest.Left, height = dest.Bottom - dest.Top;
+  if (FPageSize.cx <= 0 || FPageSize.cy <= 0 || width <= 0 || height <= 0) return;
+  const double sx = static_cast<double>(width) / FPageSize.cx;
+  const double sy = static_cast<double>(height) / FPageSize.cy;
+  const auto point = [&](TPoint p) {
+    return TPoint{CheckedAdd(dest.Left, ScaleLength(p.X, sx)),
+                  CheckedAdd(dest.Top, ScaleLength(p.Y, sy))};
+  };
+  for (const TCanvasOp& recorded : FOps) {
+    TCanvasOp op = recorded;
+    for (std::size_t i = 0; i < op.Points.size(); ++i) {
+      // The third point of a rounded rectangle is the size of its corners, not a place.
+      if (op.Kind == TCanvasOpKind::RoundRect && i == 2)
+        op.Points[i] = {ScaleLength(op.Points[i].X, sx), ScaleLength(op.Points[i].Y, sy)};
+      else
+        op.Points[i] = point(op.Points[i]);
+    }
+    if (op.State.Pen.Width > 1)
+      op.State.Pen.Width = std::max(1, ScaleLength(op.State.Pen.Width, std::min(sx, sy)));
+    TFont& font = op.State.Font;
+    const int32_t fontHeight = font.Height != 0 ? font.Height : -MulDiv(10, font.PixelsPerInch, 72);
+    font.Height = ScaleLength(fontHeight, sy);
+    if (font.Height == 0) font.Height = fontHeight < 0 ? -1 : 1;
+    target.Perform(op);
+  }
+}
+
+void CopyDrawState(const TCanvas& from, TCanvas& to) {
+  to.Pen = from.Pen;
+  to.Brush = from.Brush;
+  to.Font = from.Font;
+  to.SetTextAlign(from.GetTextAlign());
+  to.SetBkMode(from.GetBkMode());
+  to.SetBkColor(from.GetBkColor());
 }
 
 TCanvas* PrinterCanvas() {

@@ -122,6 +122,25 @@ struct TDrawState {
   TColor BkColor = clWhite;
 };
 
+// The metrics of a font on a device, in the device's pixels.
+struct TTextMetric {
+  int32_t Height = 0;  // ascent + descent
+  int32_t Ascent = 0;
+  int32_t Descent = 0;
+  int32_t InternalLeading = 0;  // the part of the height above the characters' own size
+  int32_t ExternalLeading = 0;  // the gap the font asks for between two lines
+  int32_t AveCharWidth = 0;
+  friend bool operator==(const TTextMetric&, const TTextMetric&) = default;
+};
+
+// How a device measures text: by the fonts of this machine, or by fixed rules that do not
+// depend on the fonts installed (a test device on which a layout can be worked out by hand).
+// The fixed rules, for a font whose characters are c pixels high (c = -Height; a positive
+// Height is a cell height, c = 4/5 of it; Height 0 is 10 points): ascent c, descent c div 4,
+// no internal leading, external leading c div 8, and every character c div 2 wide (at least
+// one pixel), whatever the family and style.
+enum class TTextMeasure : uint8_t { Fonts, Fixed };
+
 enum class TCanvasOpKind : uint8_t {
   Line,       // Points: from, to
   Polyline,   // Points
@@ -194,6 +213,10 @@ class TCanvas {
   TSize TextExtent(const std::string& text) const;
   int32_t TextWidth(const std::string& text) const { return TextExtent(text).cx; }
   int32_t TextHeight(const std::string& text) const { return TextExtent(text).cy; }
+  // The metrics of the current font.
+  TTextMetric GetTextMetrics() const;
+  TTextMeasure TextMeasure() const { return FTextMeasure; }
+  void SetTextMeasure(TTextMeasure measure) { FTextMeasure = measure; }
   // Fills with the brush from the point: up to pixels of `color` (fsBorder) or over the pixels
   // of `color` (fsSurface). False where the device cannot fill.
   bool FloodFill(int32_t x, int32_t y, TColor color, TFillStyle style);
@@ -240,6 +263,7 @@ class TCanvas {
 
   TPoint FPenPos;
   uint32_t FTextAlign = TA_LEFT | TA_TOP;
+  TTextMeasure FTextMeasure = TTextMeasure::Fonts;
   // The directly set background and the brush it was set under.
   bool FBkSet = false;
   int32_t FBkMode = OPAQUE;
@@ -286,8 +310,10 @@ class TPrinterCanvas : public TCanvas {
                                                 double heightMm, int32_t pixelsPerInch);
   ~TPrinterCanvas() override;
 
-  void NewPage();
-  void EndDoc();
+  // False when the device could not start the page.
+  bool NewPage();
+  // Finishes the document; false when the device reports a failure. Nothing after the first.
+  bool EndDoc();
   bool Printing() const { return FPainter != nullptr; }
 
   TSize PageSizePixels() const override;
@@ -303,10 +329,13 @@ class TPrinterCanvas : public TCanvas {
   std::unique_ptr<QPainter> FPainter;
 };
 
-// Records every operation. Text is measured as on any device of the same resolution.
+// Records every operation. Text is measured as on any device of the same resolution (or by
+// the fixed rules, TTextMeasure). A recording is also a picture: the print preview keeps its
+// pages as recordings and draws them scaled.
 class TRecordingCanvas : public TCanvas {
  public:
-  TRecordingCanvas(int32_t pixelsPerInch, TSize pageSizePixels, bool canFloodFill = true);
+  TRecordingCanvas(int32_t pixelsPerInch, TSize pageSizePixels, bool canFloodFill = true,
+                   TTextMeasure measure = TTextMeasure::Fonts);
 
   const std::vector<TCanvasOp>& Ops() const { return FOps; }
   void Clear() { FOps.clear(); }
@@ -316,6 +345,10 @@ class TRecordingCanvas : public TCanvas {
   std::string Log() const;
   // Draws every operation again on the target.
   void Replay(TCanvas& target) const;
+  // Draws every operation again with the page (PageSizePixels) stretched onto the rectangle of
+  // the target: points, pen widths, font heights and pictures scaled with it, each coordinate
+  // rounded half to even. Nothing for an empty page or rectangle.
+  void ReplayScaled(TCanvas& target, const TRect& dest) const;
 
   TSize PageSizePixels() const override { return FPageSize; }
   bool CanFloodFill() const override { return FCanFloodFill; }
@@ -370,6 +403,10 @@ class TTextStateKeeper {
   TColor FBkColor;
   TFont FFont;
 };
+
+// Gives `to` the pen, brush, font, text alignment and background of `from`: a page that goes
+// on where the page before it left off.
+void CopyDrawState(const TCanvas& from, TCanvas& to);
 
 // The printer's canvas while a report is printed: the drawing surfaces that print measure its
 // device. None outside printing.

@@ -18,7 +18,8 @@ class TPictureLabel : public QLabel {
   const std::string& PictureMask() const { return FPictureMask; }
   int DecimalPlaces() const { return FDecimals; }
 
-  // The value with the mask's decimals and a point, whatever the locale.
+  // The value with the mask's decimals and a point, whatever the locale; the label grows to
+  // show all its digits (FitWidthToText).
   void SetAsFloat(double value);
   void SetNotApplicable();
 
@@ -28,5 +29,10 @@ class TPictureLabel : public QLabel {
   std::string FPictureMask = "XXXX.X";
   int FDecimals = 1;
 };
+
+// Keeps the label at least as wide as its text: a layout never gives it less than that, so a
+// number is never shown without its leading digits, however narrow the window. The label only
+// grows, so its column does not jump back as the values change.
+void FitWidthToText(QLabel* label);
 
 }  // namespace korvalinjari

@@ -179,6 +179,41 @@ TEST_F(MainFormActionsTest, ProjectFieldsAndDate) {
   EXPECT_EQ(Ui().ProjectFld->maxLength(), 69);
 }
 
+// A project text or date that the user changes is a change of the design: leaving the program
+// asks to save it. One left as it was is none.
+TEST_F(MainFormActionsTest, AChangedProjectTextMarksTheDesignChanged) {
+  TDesignModel& m = DesignModel;
+  TypeAndLeave(Ui().PileIdentifierFld, "P1");
+  struct TCase {
+    const char* Name;
+    std::function<void()> Edit;
+    bool Changed;
+  } cases[] = {
+      {"project name typed", [&] { TypeAndLeave(Ui().ProjectFld, "Harbour wall"); }, true},
+      {"designer typed", [&] { TypeAndLeave(Ui().DesignerNameFld, "A. Engineer"); }, true},
+      {"pile identifier left as it was", [&] { TypeAndLeave(Ui().PileIdentifierFld, "P1"); },
+       false},
+      {"field entered and left", [&] { Ui().ProjectFld->DoExit(); }, false},
+      {"date chosen", [&] { Ui().DatePicker->setDate(QDate(2024, 3, 15)); }, true},
+      {"the same date chosen", [&] { Ui().DatePicker->setDate(Ui().DatePicker->date()); }, false},
+  };
+  for (const TCase& c : cases) {
+    m.ModelChanged = false;
+    Ui().StatusBar->SetPanelText(0, QString());
+    c.Edit();
+    EXPECT_EQ(m.ModelChanged, c.Changed) << c.Name;
+    EXPECT_EQ(ChangedMark(), c.Changed ? "Modified" : "") << c.Name;
+  }
+  // File > Exit asks before the typed text is lost; No closes without saving.
+  TypeAndLeave(Ui().ProjectFld, "Quay 2");
+  EXPECT_EQ(m.TargetTexts[1], "Quay 2");
+  const size_t asked = Messages.Count();
+  Messages.Answer(mrNo);
+  Ui().ExitAction->trigger();
+  ASSERT_EQ(Messages.Count(), asked + 1);
+  EXPECT_EQ(Messages.Last().Text, "Save the modified input values?");
+}
+
 // A design read from a file keeps its partial factors; a new design takes its code's.
 TEST_F(MainFormActionsTest, AnOpenedDesignKeepsItsFactorsANewOneTakesTheCodes) {
   TDesignModel& m = DesignModel;

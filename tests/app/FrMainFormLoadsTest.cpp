@@ -7,9 +7,15 @@
 #include <cmath>
 #include <limits>
 
+#include "Canvas.h"
+#include "CoordBox.h"
+#include "ErrorUniUi.h"
+#include "FrResFrame2.h"
 #include "PictureField.h"
 #include "ResultPagesFixture.h"
 #include "VivuzDraw.h"
+#include "ui_FrResFrame1.h"
+#include "ui_FrResFrame2.h"
 
 namespace korvalinjari {
 namespace {
@@ -51,12 +57,17 @@ TEST_F(MainFormLoadsTest, LoadsOutsideTheirLimitsAreMarked) {
   TDesignModel& m = DesignModel;
   // The fields take whole numbers: resistances of whole kN/m and kNm/m, so that a load can
   // equal them.
+  // The moment resistances are those of the curves at the smallest axial force the field
+  // takes, 1 kN/m, rounded inward below the curves' 0.1 kNm/m.
   double& NRd1 = m.CurveMaxAxialForce[1][1][1][1];
   double& MRd1 = m.MomentAtZeroAxial[1][1][1][1];
   double& MRd1Soil = m.MomentAtZeroAxial[1][1][1][2];
+  double M = 0, My = 0;
+  ASSERT_GE(InterpolateCapacityCurve(1, 1, 1, 1, 1.0, M, My), 0);
+  MRd1 = std::floor(M - 0.1);
+  ASSERT_GE(InterpolateCapacityCurve(1, 1, 1, 2, 1.0, M, My), 0);
+  MRd1Soil = std::ceil(M + 0.1);
   NRd1 = std::floor(NRd1);
-  MRd1 = std::floor(MRd1);
-  MRd1Soil = std::ceil(MRd1Soil);
   ASSERT_EQ(WallNRd(1, 1), NRd1);
   ASSERT_EQ(WallMRd(1, 2), MRd1Soil);
   const double VRd1 = GetLevelShearCapacity(1, FillNone), MRd2 = WallMRd(1, 3);
@@ -68,9 +79,12 @@ TEST_F(MainFormLoadsTest, LoadsOutsideTheirLimitsAreMarked) {
       {"within", 10, 100, 100, 100, "000|000"},
       // An axial force equal to the resistance is outside, a moment equal to one is within.
       {"N = NRd", 10, NRd1, 100, 100, "010|000"},
-      {"M = MRd", 10, 100, MRd1, 100, "000|000"},
-      {"M = soil MRd", 10, 100, MRd1Soil, 100, "000|000"},
-      {"M below soil MRd", 10, 100, MRd1Soil - 1, 100, "001|000"},
+      {"M = MRd", 10, 1, MRd1, 100, "000|000"},
+      {"M = soil MRd", 10, 1, MRd1Soil, 100, "000|000"},
+      {"M below soil MRd", 10, 1, MRd1Soil - 1, 100, "001|000"},
+      // Within the resistances at N = 0, beyond the curve at the axial force of the load.
+      {"M beyond the curve at NEd", 10, std::round(0.5 * NRd1), MRd1, 100, "001|000"},
+      {"M beyond the soil curve at NEd", 10, std::round(0.5 * NRd1), MRd1Soil, 100, "001|000"},
       {"V beyond VRd", std::ceil(VRd1) + 1, 100, 100, 100, "100|000"},
       // The shear force reduces the curves: an axial force the section carries is too large.
       {"N on the reduced curve", std::round(0.9 * VRd1), std::round(0.9 * NRd1), 100, 100,
@@ -92,6 +106,89 @@ TEST_F(MainFormLoadsTest, LoadsOutsideTheirLimitsAreMarked) {
   EXPECT_TRUE(m.ModelChanged);
   EXPECT_EQ(Res1().GraphMode(), 1);
   EXPECT_EQ(m.DesignPointsAtAxialForce[1][1].Yk, 100);
+}
+
+// A level whose loads leave its curves draws no design points, neither an earlier check's nor
+// zeros, and the other level draws its own (a design reopened with such loads once showed
+// "N: 0, M: 0" on the level that passes).
+TEST_F(MainFormLoadsTest, AFailedLevelDrawsNoDesignPointsTheOtherItsOwn) {
+  Compute("Type1Empty", [](TDesignModel& m) {
+    m.LevelLoads[1] = {0, 19999, 100, true, true};
+    m.LevelLoads[2] = {0, 300, 50, true, true};
+    // What an earlier check left.
+    m.DesignPointsAtAxialForce[1][1] = m.DesignPointsAtAxialForce[1][2] = {777, 777};
+  });
+  OpenInteraction();
+  const TDesignModel& m = DesignModel;
+  TRecordingCanvas recording(96, {600, 400});
+  TCoordImage& image = *R1().WallBox->Axis;
+  image.SetCanvas(&recording);
+  Res1().WallBoxPaint(nullptr);
+  image.SetCanvas(R1().WallBox->Canvas());
+  std::vector<std::string> labels;
+  for (const TCanvasOp* op : recording.OpsOf(TCanvasOpKind::Text))
+    if (op->Text.rfind("N: ", 0) == 0 || op->Text.rfind("M: ", 0) == 0) labels.push_back(op->Text);
+  const auto value = [](double v) { return FloatToStrFixed(v, 5, 0); };
+  // Each face's curve writes its point at NEd; both write the point at MEd.
+  const std::string atM = "M: 50, N: " + value(m.DesignPointAtMoment[2].Yk);
+  const std::vector<std::string> expected = {
+      "N: 300, M: " + value(m.DesignPointsAtAxialForce[2][1].Xk), atM,
+      "N: 300, M: " + value(m.DesignPointsAtAxialForce[2][2].Xk), atM};
+  EXPECT_EQ(labels, expected);
+  EXPECT_EQ(Colours(), "010|000");
+  EXPECT_FALSE(m.DesignPointsCurrent[1]);
+}
+
+// A refused entry is reported and shows the value the program goes on with, on the results
+// page, the section page and the code page alike.
+TEST_F(MainFormLoadsTest, ARefusedEntryShowsTheModelsValueAgain) {
+  // The entry fields report refused contents as the program has them report.
+  const auto saved = SetEntryFieldErrorHandler(
+      [](TPictureField* field, int code, const std::string& text) {
+        ShowEntryFieldError(field, code, text, UIStrings.get(), field->window(), 0);
+      });
+  Compute("Type1Empty", [](TDesignModel& m) {
+    m.LevelLoads[1] = {10, 500, 120, true, true};
+    m.LevelLoads[2] = {20, 300, -80, true, true};
+  });
+  OpenInteraction();
+  TDesignModel& m = DesignModel;
+  TRes2Frame& res2 = Res2();
+  res2.EpsTop = -2.5;
+  res2.EpsBot = 1.25;
+  struct TCase {
+    const char* Name;
+    TPictureField* Field;
+    const char* Typed;
+    std::function<double()> Value;
+    const char* Shown;
+  } cases[] = {
+      {"axial force not a number", Ui().NedLevel1Fld, "abc", [&] { return m.LevelLoads[1].N; },
+       "500"},
+      {"moment below its range", Ui().MedLevel1Fld, "-30000", [&] { return m.LevelLoads[1].M; },
+       "120"},
+      {"shear force not a number", Ui().VedLevel2Fld, "x", [&] { return m.LevelLoads[2].V; },
+       "20"},
+      {"strain not a number", R2().EpsTopFld, "x", [&] { return res2.EpsTop; }, "-2.50000"},
+      {"strain beyond its range", R2().EpsBotFld, "99999", [&] { return res2.EpsBot; },
+       "1.25000"},
+      {"partial factor not a number", Ui().PileSafety0Fld, "x",
+       [&] { return m.PartialFactorSet.GammaM0; }, "1.00"},
+      {"partial factor beyond its range", Ui().BetSafetyFld, "11",
+       [&] { return m.PartialFactorSet.GammaC; }, "1.50"},
+  };
+  for (const TCase& c : cases) {
+    const double before = c.Value();
+    const size_t messages = Messages.Count();
+    TypeAndLeave(c.Field, QString::fromUtf8(c.Typed));
+    EXPECT_EQ(Messages.Count(), messages + 1) << c.Name;
+    EXPECT_EQ(Messages.Last().DlgType, mtError) << c.Name;
+    EXPECT_EQ(c.Field->text().toStdString(), c.Shown) << c.Name;
+    EXPECT_EQ(c.Value(), before) << c.Name;
+  }
+  // The loads checked are those shown.
+  EXPECT_EQ(m.DesignPointsAtAxialForce[1][1].Yk, 500);
+  SetEntryFieldErrorHandler(saved);
 }
 
 // An undefined shear resistance carries nothing.

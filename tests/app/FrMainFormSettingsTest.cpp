@@ -1,8 +1,13 @@
 // The main window's INI file, registry value and closing.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QAction>
+#include <QRect>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "AutomationHost.h"
 #include "FrMainForm.h"
@@ -123,6 +128,72 @@ TEST_F(MainFormSettingsTest, AnIniFileThatCannotBeUsedIsLoggedAndPassedOver) {
   ASSERT_TRUE(CloseForm());
   EXPECT_NE(LogText().find("FMF:SIF the INI file could not be written"), std::string::npos);
   EXPECT_TRUE(fs::is_directory(IniPath()));
+}
+
+// An INI file that cannot be written at exit is said once, naming the file and the reason: the
+// window's place, the recent files and the settings would be lost.
+TEST_F(MainFormSettingsTest, AnIniFileThatCannotBeWrittenAtExitIsReportedOnce) {
+  struct Case {
+    const char* What;
+    std::function<void(const std::string&)> Make;
+    const char* Reason;
+  };
+  const Case cases[] = {
+      {"write-protected",
+       [](const std::string& path) {
+         test::WriteFileBytes(path, "[Settings]\r\nDefaultCode=162\r\n");
+         ::chmod(path.c_str(), 0444);
+       },
+       "the file is write-protected"},
+      {"a folder", [](const std::string& path) { fs::create_directories(path); },
+       "it cannot be read (Is a directory)"},
+      {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+       "it cannot be read (not a regular file)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove_all(IniPath());
+    c.Make(IniPath());
+    Start();
+    const std::size_t before = Messages.Count();
+    ASSERT_TRUE(CloseForm());
+    ASSERT_EQ(Messages.Count(), before + 1);
+    const TAppMessageRequest& message = Messages.Last();
+    EXPECT_EQ(message.DlgType, mtError);
+    EXPECT_EQ(message.Text.rfind("The settings could not be saved to the file\r" + IniPath(), 0),
+              0u)
+        << message.Text;
+    EXPECT_NE(message.Text.find(c.Reason), std::string::npos) << message.Text;
+    EXPECT_NE(LogText().find("FMF:SIF the INI file could not be written"), std::string::npos);
+  }
+  EXPECT_EQ(fs::status(IniPath()).type(), fs::file_type::fifo);
+}
+
+// A stored window rectangle of any size gives a window no larger than the screen, placed on it
+// (a screen of 2560 x 1440 beside a smaller one, standing in for the real ones).
+TEST_F(MainFormSettingsTest, AStoredWindowRectangleIsKeptToTheScreen) {
+  const TScreenRectsProvider old = SetScreenRectsProvider([] {
+    return std::vector<TRect>{{0, 0, 2560, 1440}, {2560, 0, 4160, 1200}};
+  });
+  struct Case {
+    const char* Stored;
+    QRect Window;
+  };
+  for (const Case& c : {Case{"0,0,20000,20000", {0, 0, 2560, 1440}},
+                        Case{"-100000,-100000,99999999,99999999", {0, 0, 2560, 1440}},
+                        Case{"2000,-40,3300,1160", {2560, 0, 1300, 1200}}}) {
+    SCOPED_TRACE(c.Stored);
+    test::WriteFileBytes(IniPath(), std::string("[Forms]\r\nMainForm=") + c.Stored + "\r\n");
+    Start();
+    // The platform adds its frame around the place asked for, and may move it by the frame.
+    const QPoint margin = Form->geometry().topLeft() - Form->frameGeometry().topLeft();
+    const QPoint off = Form->geometry().topLeft() - c.Window.topLeft();
+    EXPECT_LE(std::abs(off.x()), margin.x());
+    EXPECT_LE(std::abs(off.y()), margin.y());
+    EXPECT_EQ(Form->size(), c.Window.size());
+    Form.reset();
+  }
+  SetScreenRectsProvider(old);
 }
 
 TEST_F(MainFormSettingsTest, ARegistryThatRefusesTheWriteIsLoggedAndPassedOver) {

@@ -143,7 +143,9 @@ TEST_F(OptionsPageTest, TheDialogClosedWithCancelAppliesNothing) {
 TEST_F(OptionsPageTest, TurningTheHintBarOnRoutesHintsToItsPanel) {
   test::WriteFileBytes(IniPath(), "[Settings]\r\nShowHintBar=0\r\n");
   Start();
-  ASSERT_EQ(StatusTipShown("hidden"), "");
+  // A hint does not reach the panel, which keeps what the program put there.
+  const QString before = Ui().StatusBar->PanelText(kHintPanel);
+  ASSERT_EQ(StatusTipShown("hidden"), before);
   OpenOptions();
   InDialog([](TKaytParaDlg& d) {
     d.ui->HintBarOnRdBtn->click();

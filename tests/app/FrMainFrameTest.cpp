@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "AppHelp.h"
@@ -341,6 +342,33 @@ TEST_F(FileMenuTest, AFailedSaveAsNamesTheFileAndTheReasonAndKeepsTheDesignsName
   EXPECT_EQ(m.CurrentFileTitle, "NoNameVuv");
   EXPECT_FALSE(m.FileNamed);
   EXPECT_TRUE(m.ModelChanged);
+}
+
+// A design whose file the user may not write is not saved over it: the message names the file
+// and the reason, the design stays changed, and Save As to another file works.
+TEST_F(FileMenuTest, AWriteProtectedFileIsNotReplacedAndTheDesignStaysChanged) {
+  Start();
+  const std::string file = Design("protected.Vuv");
+  SaveAs(file);
+  const std::string bytes = test::ReadFileBytes(file);
+  ::chmod(file.c_str(), 0444);
+  ChangeDesign();
+  OpenFileMenu();
+  Menu().SaveMenu->click();
+  EXPECT_EQ(Messages.Last().DlgType, mtError);
+  EXPECT_NE(Messages.Last().Text.find(file), std::string::npos) << Messages.Last().Text;
+  EXPECT_NE(Messages.Last().Text.find("write-protected"), std::string::npos)
+      << Messages.Last().Text;
+  EXPECT_EQ(test::ReadFileBytes(file), bytes);
+  ExpectDesignFile(file, true);
+
+  const std::string other = Design("elsewhere.Vuv");
+  FileDialogs.Choose(other);
+  Menu().SaveAsMenu->click();
+  ExpectDesignFile(other, false);
+  ASSERT_EQ(OpenDesignFile(other), DesignFileRead);
+  EXPECT_EQ(DesignModel.FillType, FillFilled);
+  EXPECT_EQ(test::ReadFileBytes(file), bytes);
 }
 
 TEST_F(FileMenuTest, AnOwnFileThatNoLongerReadsIsLeftAndSaveAsIsOffered) {

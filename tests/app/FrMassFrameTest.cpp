@@ -375,6 +375,32 @@ TEST_F(MassFrameTest, AnIniFileThatRefusesThePricesIsReported) {
   EXPECT_EQ(DesignModel.UnitPriceSet[UnitPriceLockMaterial][1], 60);  // kept in the model
 }
 
+// A refused entry, on the page or on its ribbon, shows the value the program goes on with.
+TEST_F(MassFrameTest, ARefusedEntryShowsTheModelsValueAgain) {
+  TDesignModel& m = DesignModel;
+  OpenPage(kMassPage);
+  struct TCase {
+    const char* Name;
+    TPictureField* Field;
+    const char* Typed;
+    const double* Value;
+  } cases[] = {
+      {"length below its range", U().WallLengthFld, "9", &m.WallMassInputs.WallLength},
+      {"length not a number", U().PileLength1Fld, "x", &m.WallMassInputs.PileLength1},
+      {"price not a number", Ui().PileCostFld1, "abc", &m.UnitPriceSet[UnitPricePileMaterial][1]},
+      {"coating price not a number", Ui().SheetCoatFld2, "x",
+       &m.UnitPriceSet[UnitPriceSheetCoating][2]},
+  };
+  for (const TCase& c : cases) {
+    const double before = *c.Value;
+    const std::string shown = Shown(c.Field);
+    TypeAndLeave(c.Field, c.Typed);
+    EXPECT_EQ(Shown(c.Field), shown) << c.Name;
+    EXPECT_EQ(*c.Value, before) << c.Name;
+  }
+  EXPECT_FALSE(m.ModelChanged);
+}
+
 TEST_F(MassFrameTest, LeavingAfterAPriceChangeAsksToSaveTheDesign) {
   TypeAndLeave(Ui().SheetCoatFld2, "75");
   Messages.Answer(mrCancel);

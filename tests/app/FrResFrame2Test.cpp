@@ -211,8 +211,9 @@ TEST_F(Res2FrameTest, TheCustomPointNeedsAUserGroupWithItsRight) {
   EXPECT_FALSE(R2().CustomCapPointPnl->isHidden());
 }
 
-// The screen shows the unit row without "/m", the strain-table points in green with their row
-// of the table, the other rows in two shades.
+// The screen shows the unit row as the grid and the export hold it (the forces are per metre of
+// wall), the strain-table points in green with their row of the table, the other rows in two
+// shades.
 TEST_F(Res2FrameTest, ThePaintedTable) {
   Compute("Type1Empty");
   OpenPage(4);
@@ -226,9 +227,10 @@ TEST_F(Res2FrameTest, ThePaintedTable) {
   const auto has = [&](const std::string& t) {
     return std::find(texts.begin(), texts.end(), t) != texts.end();
   };
-  EXPECT_TRUE(has("kN"));
-  EXPECT_TRUE(has("kNm"));
-  EXPECT_FALSE(has("kN/m"));
+  for (const char* unit : {"kN/m", "kNm/m"})
+    EXPECT_TRUE(has(unit)) << unit;
+  for (const char* unit : {"kN", "kNm"})
+    EXPECT_FALSE(has(unit)) << unit;
   const TCapacityCurve& curve = CapacityCurveLists[1][1][1][1];
   std::vector<TColor> backgrounds;
   for (const TCanvasOp* op : recording.OpsOf(TCanvasOpKind::FillRect))

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -650,6 +651,8 @@ TEST_F(PileFrameTest, AnHzAzComparisonWallIsNamedByItsParts) {
 
 TEST_F(PileFrameTest, ALevelThatStopsTheCalculationLeavesNoResultsShown) {
   TDesignModel& m = DesignModel;
+  // A wall without sheet piles: the status bar has nothing else to say.
+  M().VYPileWallAction->trigger();
   // The lower level's pile is gone (a design whose product the lists lack).
   m.PileRecs[2].FileId = -1;
   m.ResultsCurrent = true;
@@ -676,6 +679,8 @@ TEST_F(PileFrameTest, ALevelThatStopsTheCalculationLeavesNoResultsShown) {
 
 TEST_F(PileFrameTest, WithNoPileNothingIsCalculatedOrReported) {
   TDesignModel& m = DesignModel;
+  // A wall without sheet piles: the status bar has nothing else to say.
+  M().VYPileWallAction->trigger();
   const std::string shown = Shown(U().MRdLvl1Air);
   m.PileRecs[1].FileId = -1;
   const int64_t before = F().CalculationCount();
@@ -753,6 +758,103 @@ TEST_F(PileFrameTest, CalculationNoticesGoToTheStatusBar) {
   KapJaykInstance.Notice("a notice of the calculation");
   EXPECT_EQ(StatusText(), "a notice of the calculation");
   EXPECT_NE(LogText().find("a notice of the calculation"), std::string::npos);
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+// A wall type with sheet piles between its piles and no profile chosen (every standard
+// sheet-pile list ships empty) is calculated for the piles alone: the page says so beside the
+// profile box, and the status bar with each new result.
+TEST_F(PileFrameTest, AWallWithoutItsSheetPileProfileSaysSo) {
+  const std::string notice = "No sheet-pile profile: the results are for the piles alone";
+  Screenshot("PilePageWithoutSheetPileProfile.png");
+  struct TCase {
+    const char* Name;
+    std::function<void()> Do;
+    bool Missing;
+  } cases[] = {
+      {"the new design's wall", [] {}, true},
+      {"a pile wall has no sheet piles", [&] { M().VYPileWallAction->trigger(); }, false},
+      {"a zig-zag wall", [&] { M().ZigZagWallAction->trigger(); }, true},
+      {"a profile chosen",
+       [&] {
+         AddSheetPile(MakerArcelorMittal, "AZ 18-700");
+         Choose(U().StandFactorCboBox, "ArcelorMittal");
+       },
+       false},
+      {"a wall with sheet piles again, its profile kept",
+       [&] { M().ZavezErodAction->trigger(); }, false},
+  };
+  for (const TCase& c : cases) {
+    c.Do();
+    EXPECT_EQ(IsSheetPileProfileMissing(), c.Missing) << c.Name;
+    EXPECT_EQ(!U().NoSheetPileLbl->isHidden(), c.Missing) << c.Name;
+    EXPECT_EQ(U().NoSheetPileLbl->text().toStdString(), notice) << c.Name;
+    EXPECT_EQ(StatusText() == notice, c.Missing) << c.Name;
+  }
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+// The largest standard piles without corrosion give the largest numbers: every number on the
+// pile page, the result pages and the main window's bar shows all its digits at the smallest
+// size the window takes and at larger ones (one inertia of 1676076 cm4 once lost its "1").
+TEST_F(PileFrameTest, EveryNumberShowsAllItsDigits) {
+  const QRegularExpression number(QStringLiteral("^[-+0-9., /]*[0-9][-+0-9., /]*$"));
+  struct TCase {
+    const char* Name;
+    QAction* Series;
+    const char* Pile;
+    QAction* Wall;
+    QAction* Fill;
+  } cases[] = {
+      {"VX wall of type 1, empty", M().SelectVXlPile, "VXs1220/25", M().ZavezErodAction,
+       M().EmptyPile},
+      {"VX wall of type 2, concrete and inner tube", M().SelectVXlPile, "VXs1220/25",
+       M().VYPileWallAction, M().CompPileWithTube},
+      {"VX zig-zag wall, concrete", M().SelectVXlPile, "VXs1220/25", M().ZigZagWallAction,
+       M().CompPileWithConcrete},
+      {"VY wall of type 2, concrete and bars", M().SelectVYlPile, "VYs1200/20",
+       M().VYPileWallAction, M().CompPileWithBars},
+  };
+  const QSize sizes[] = {QSize(0, 0), QSize(1024, 768), QSize(1920, 1080)};
+  const auto OpenPage = [this](int page) {
+    M().ToolBarPager->setCurrentIndex(page);
+    Form->ToolBarPagerTabClick(M().ToolBarPager, page);
+    QApplication::processEvents();
+  };
+  int checked = 0;
+  for (const TCase& c : cases) {
+    OpenPage(2);
+    c.Series->trigger();
+    c.Wall->trigger();
+    c.Fill->trigger();
+    Choose(U().StandPileLev1CboBox, c.Pile);
+    Choose(U().StandPileLev2CboBox, c.Pile);
+    for (TPictureField* f : {U().CorOutAirFld1, U().CorOutAirFld2, U().CorOutSoilFld1,
+                             U().CorOutSoilFld2, U().CorInFld1, U().CorInFld2})
+      if (f->isEnabled()) TypeAndLeave(f, "0");
+    if (c.Fill == M().CompPileWithTube) Choose(U().TubeComboBox, 1);
+    for (int page : {2, 3, 4}) {
+      OpenPage(page);
+      for (const QSize size : sizes) {
+        // The window takes no size below its smallest.
+        Form->resize(size);
+        QApplication::processEvents();
+        if (&c == &cases[0] && page == 2 && size.isEmpty()) {
+          ASSERT_TRUE(Form->grab().save(QString::fromStdString(
+              (test::ArtifactsDir() / "PilePageLargestPileSmallestWindow.png").string())));
+        }
+        for (const QLabel* l : Form->findChildren<QLabel*>()) {
+          if (!l->isVisible() || !number.match(l->text()).hasMatch()) continue;
+          ++checked;
+          EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()),
+                    l->contentsRect().width() - 2 * l->margin() - l->indent())
+              << c.Name << ", page " << page << ", " << Form->width() << " x " << Form->height()
+              << ": " << l->objectName().toStdString() << " '" << l->text().toStdString() << "'";
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 500);
   EXPECT_TRUE(TakeMessages().empty());
 }
 

@@ -35,6 +35,11 @@ class VivuzCalcLoadsTest : public ::testing::Test {
       SetCurve(level, 1,
                {{1000, 0, -2, -2}, {500, 300.04, -3, 1}, {0, 400, -3, 5}, {-200, 250, 1, 9}});
       SetCurve(level, 2, {{1000, 0, -2, -2}, {500, -300, 1, -3}, {0, -400, 5, -3}});
+      // The resistances the calculation would leave for these curves.
+      DesignModel.CurveMaxAxialForce[1][1][level][1] = 1000;
+      DesignModel.CurveMaxAxialForce[1][1][level][2] = 1000;
+      DesignModel.MomentAtZeroAxial[1][1][level][1] = 400;
+      DesignModel.MomentAtZeroAxial[1][1][level][2] = -400;
     }
   }
   void TearDown() override {
@@ -49,6 +54,18 @@ class VivuzCalcLoadsTest : public ::testing::Test {
   }
   static const TInteractionCurve& Reduced(int level, int face) {
     return InteractionCurveLists[3][level][face];
+  }
+  // The loads of a level that are not carried, as "V:ShearBuckling N:BeyondCurve", "" when all
+  // are.
+  static std::string Outside(const TLevelLoadVerdict& v) {
+    static const char* const names[] = {"Carried", "BeyondResistance", "BeyondCurve",
+                                        "OutsideCurve", "ShearBuckling"};
+    std::string s;
+    const std::pair<const char*, TLoadVerdict> loads[] = {{"V", v.V}, {"N", v.N}, {"M", v.M}};
+    for (const auto& [load, verdict] : loads)
+      if (verdict != TLoadVerdict::Carried)
+        s += std::string(s.empty() ? "" : " ") + load + ":" + names[static_cast<int>(verdict)];
+    return s;
   }
   // The text and the load of the failure a call raises ("" when it raises none).
   template <typename F>
@@ -94,13 +111,15 @@ TEST_F(VivuzCalcLoadsTest, ShearAtTheResistanceLeavesNothing) {
       EXPECT_EQ(p.Yk, 0) << VEd;
     }
   }
+  // VEd = VRd is within the shear resistance, yet it leaves no curve to carry the axial force:
+  // the axial force is the verdict, and the moment takes none of the curves.
   DesignModel.LevelLoads[1] = TLevelLoad{50, 100, 100, true, true};
   DesignModel.LevelLoads[2] = TLevelLoad{200, 100, 100, true, true};
-  TDesignLoad load{};
-  int level = 0;
-  EXPECT_EQ(Failure([] { CheckDesignLoadsOnCurves(); }, &load, &level), "N is too large2");
-  EXPECT_EQ(load, TDesignLoad::AxialForce);
-  EXPECT_EQ(level, 2);
+  const TDesignLoadVerdicts v = CheckDesignLoads();
+  EXPECT_EQ(Outside(v[1]), "");
+  EXPECT_EQ(Outside(v[2]), "N:BeyondCurve");
+  EXPECT_FALSE(DesignModel.DesignPointsCurrent[2]);
+  EXPECT_TRUE(DesignModel.DesignPointsCurrent[1]);
 }
 
 // The level's shear resistance is the filled section's for a filled tube and the class-4 one
@@ -161,12 +180,94 @@ TEST_F(VivuzCalcLoadsTest, LoadsOutsideTheCurvesNameTheLoadAndLevel) {
   EXPECT_THROW(CalcDesignPointCapacities(3, 1, 1), ERangeError);
   EXPECT_THROW(ReduceCurveForShear(20, 1, 1, 0, 1, 3), ERangeError);
 
-  // The whole check stops at the first failure: level 1's moment, before level 2 is reached.
-  DesignModel.LevelLoads[1] = TLevelLoad{0, 100, 500, true, true};
-  DesignModel.LevelLoads[2] = TLevelLoad{0, 5000, 100, true, true};
-  DesignModel.DesignPointAtMoment[2] = Double2Point{7, 7};
-  EXPECT_EQ(Failure([] { CheckDesignLoadsOnCurves(); }), "M is too large1");
-  EXPECT_EQ(DesignModel.DesignPointAtMoment[2], (Double2Point{7, 7}));
+}
+
+// A moment is carried when it lies between the two faces' shear-reduced curves at NEd: at most
+// M1 of face 1 and at least M2 of face 2, whatever its sign.
+TEST_F(VivuzCalcLoadsTest, TheMomentIsJudgedOnTheReducedCurvesAtTheAxialForce) {
+  struct Case {
+    const char* Name;
+    TLevelLoad Load;
+    const char* Outside;
+    double M1, M2;
+  } cases[] = {
+      // At N = 250: M1 = 350 between (300.0, 500) and (400, 0), M2 = -350.
+      {"within", {0, 250, 300, true, true}, "", 350, -350},
+      {"on face 1", {0, 250, 350, true, true}, "", 350, -350},
+      {"above face 1 within MRd", {0, 250, 360, true, true}, "M:OutsideCurve", 350, -350},
+      {"below face 2 within MRd", {0, 250, -360, true, true}, "M:OutsideCurve", 350, -350},
+      // Beyond the moments of both curves: the moment has no design point.
+      {"beyond MRd", {0, 250, 401, true, true}, "M:BeyondResistance", NAN, NAN},
+      // rho = 0.25 at 0.75 VRd: at N = 250, M1 = 225 + 75 x 125 / 375 = 250.
+      {"reduced by shear", {150, 250, 260, true, true}, "M:OutsideCurve", 250, -250},
+      {"reduced, within", {150, 250, 240, true, true}, "", 250, -250},
+      // A moment not given (held at 1) is not judged; an axial force not given counts as 1.
+      {"moment not given", {0, 999, 5000, false, true}, "", 0.6, -0.6},
+      {"axial force not given", {0, 999, 399, true, false}, "", 399.8, -399.8},
+      // An axial force equal to the resistance is outside it, though the curve reaches it.
+      {"N = NRd", {0, 1000, 0, true, true}, "N:BeyondResistance", 0, 0},
+      {"N beyond the curve", {0, 1200, 5000, true, true}, "N:BeyondResistance M:BeyondResistance",
+       NAN, NAN},
+      {"V beyond VRd", {250, 100, 100, true, true}, "V:BeyondResistance N:BeyondCurve", NAN, NAN},
+  };
+  for (const Case& c : cases) {
+    DesignModel.LevelLoads[2] = c.Load;
+    EXPECT_EQ(Outside(CheckLevelDesignLoads(2)), c.Outside) << c.Name;
+    const bool placed = !std::isnan(c.M1);
+    EXPECT_EQ(DesignModel.DesignPointsCurrent[2], placed) << c.Name;
+    if (!placed) continue;
+    EXPECT_NEAR(DesignModel.DesignPointsAtAxialForce[2][1].Xk, c.M1, 1e-9) << c.Name;
+    EXPECT_NEAR(DesignModel.DesignPointsAtAxialForce[2][2].Xk, c.M2, 1e-9) << c.Name;
+  }
+}
+
+// Near NRd an unequal corrosion puts both faces' moments at NEd on one side of zero: a moment
+// that face 2 alone would carry lies outside the section's curves.
+TEST_F(VivuzCalcLoadsTest, BothFacesOnOneSideOfZero) {
+  SetCurve(1, 1, {{1000, -300, -2, -2}, {500, 200, -3, 1}, {0, 400, -3, 5}});
+  SetCurve(1, 2, {{1000, -300, -2, -2}, {500, -500, 1, -3}, {0, -400, 5, -3}});
+  // At N = 900: M1 = -300 + 500 x 100 / 500 = -200, M2 = -300 - 200 x 100 / 500 = -340.
+  for (const auto& [M, outside] : std::vector<std::pair<double, std::string>>{
+           {-100, "M:OutsideCurve"}, {-200, ""}, {-250, ""}, {-340, ""}, {-350, "M:OutsideCurve"},
+           {100, "M:OutsideCurve"}}) {
+    DesignModel.LevelLoads[1] = TLevelLoad{0, 900, M, true, true};
+    EXPECT_EQ(Outside(CheckLevelDesignLoads(1)), outside) << M;
+    EXPECT_DOUBLE_EQ(DesignModel.DesignPointsAtAxialForce[1][1].Xk, -200) << M;
+    EXPECT_DOUBLE_EQ(DesignModel.DesignPointsAtAxialForce[1][2].Xk, -340) << M;
+  }
+}
+
+// Each level is checked on its own: a failure of one level leaves the other level's verdicts
+// and design points its own, and a failed level keeps nothing of an earlier check.
+TEST_F(VivuzCalcLoadsTest, EachLevelIsCheckedOnItsOwn) {
+  TDesignModel& m = DesignModel;
+  struct Case {
+    const char* Name;
+    TLevelLoad Level1;
+    const char* Outside1;
+  } cases[] = {
+      {"axial force beyond the curve", {0, 5000, 100, true, true}, "N:BeyondResistance"},
+      {"moment beyond both curves", {0, 100, 500, true, true}, "M:BeyondResistance"},
+      {"shear leaves nothing", {200, 100, 100, true, true}, "N:BeyondCurve"},
+  };
+  for (const Case& c : cases) {
+    // An earlier check of other loads left its curves and design points.
+    m.LevelLoads[1] = TLevelLoad{0, 600, 50, true, true};
+    m.LevelLoads[2] = TLevelLoad{0, 5000, 100, true, true};
+    CheckDesignLoads();
+    ASSERT_TRUE(m.DesignPointsCurrent[1]);
+    ASSERT_FALSE(m.DesignPointsCurrent[2]);
+    m.LevelLoads[1] = c.Level1;
+    m.LevelLoads[2] = TLevelLoad{0, 250, -300, true, true};
+    const TDesignLoadVerdicts v = CheckDesignLoads();
+    EXPECT_EQ(Outside(v[1]), c.Outside1) << c.Name;
+    EXPECT_FALSE(m.DesignPointsCurrent[1]) << c.Name;
+    EXPECT_EQ(Outside(v[2]), "") << c.Name;
+    EXPECT_TRUE(m.DesignPointsCurrent[2]) << c.Name;
+    EXPECT_DOUBLE_EQ(m.DesignPointsAtAxialForce[2][1].Xk, 350) << c.Name;
+    EXPECT_DOUBLE_EQ(m.DesignPointAtMoment[2].Xk, -300) << c.Name;
+    EXPECT_DOUBLE_EQ(m.DesignPointAtMoment[2].Yk, 500) << c.Name;
+  }
 }
 
 // Class-4 tube: the stress limits of EN 1993-1-6 against the buckling factors of the element
@@ -258,16 +359,34 @@ TEST_F(VivuzCalcClass4Test, CurvesScaleByTheEdgeStressLimits) {
   EXPECT_DOUBLE_EQ(Reduced(1, 1)[1].Xk, 300.04);
 }
 
-TEST_F(VivuzCalcClass4Test, ShearBeyondTheBucklingResistanceLeavesTheCurveEmpty) {
-  ReduceCurveForShear(20, 1, 1, 0, 2, 1);
+// A shear force beyond the buckling resistance leaves both curves of its level empty, and the
+// other level is checked as before.
+TEST_F(VivuzCalcClass4Test, ShearBeyondTheBucklingResistanceLeavesTheCurvesEmpty) {
+  TDesignModel& m = DesignModel;
+  m.LevelLoads[1] = TLevelLoad{0, 100, 100, true, true};
+  m.LevelLoads[2] = TLevelLoad{0, 100, 100, true, true};
+  CheckDesignLoads();
   ASSERT_FALSE(Reduced(2, 1).empty());
-  DesignModel.LevelLoads[1] = TLevelLoad{0, 100, 100, true, true};
-  DesignModel.LevelLoads[2] =
-      TLevelLoad{DesignModel.Class4ShearResistance[2] * 1.01, 1, 1, true, true};
-  EXPECT_EQ(Failure([] { CheckDesignLoadsOnCurves(); }), "V is too large2");
-  EXPECT_TRUE(Reduced(2, 1).empty());
-  // Level 1 was reduced by its class-4 rule before.
-  EXPECT_EQ(Reduced(1, 1).size(), 4u);
+  ASSERT_FALSE(Reduced(2, 2).empty());
+  ASSERT_TRUE(m.DesignPointsCurrent[2]);
+  // V at 1.01 VRd is beyond the level's shear resistance and leaves the shell no meridional
+  // resistance; with the level's VRd raised (the element resistance and the load check take
+  // their buckling factors apart) only the shell's interaction refuses it.
+  const double V = m.Class4ShearResistance[2] * 1.01;
+  for (const auto& [raised, outside] : std::vector<std::pair<bool, std::string>>{
+           {false, "V:BeyondResistance"}, {true, "V:ShearBuckling"}}) {
+    if (raised) m.Class4ShearResistance[2] = 2 * V;
+    m.LevelLoads[2] = TLevelLoad{V, 1, 1, true, true};
+    const TDesignLoadVerdicts v = CheckDesignLoads();
+    EXPECT_EQ(Outside(v[2]), outside) << raised;
+    EXPECT_TRUE(Reduced(2, 1).empty()) << raised;
+    EXPECT_TRUE(Reduced(2, 2).empty()) << raised;
+    EXPECT_FALSE(m.DesignPointsCurrent[2]) << raised;
+    // Level 1 was reduced by its class-4 rule and has its design points.
+    EXPECT_EQ(Outside(v[1]), "") << raised;
+    EXPECT_EQ(Reduced(1, 1).size(), 4u) << raised;
+    EXPECT_TRUE(m.DesignPointsCurrent[1]) << raised;
+  }
 }
 
 }  // namespace
@@ -278,13 +397,18 @@ namespace {
 
 class VivuzCalcLoadsDesignTest : public test::TDesignFixture {
  protected:
+  // The loads of both levels that are not carried, as "N1 M2".
   static std::string Check() {
-    try {
-      CheckDesignLoadsOnCurves();
-    } catch (const ELoadCheckFailed& e) {
-      return e.what();
+    const TDesignLoadVerdicts v = CheckDesignLoads();
+    std::string s;
+    for (int level = 1; level <= 2; ++level) {
+      const std::pair<char, TLoadVerdict> loads[] = {
+          {'V', v[level].V}, {'N', v[level].N}, {'M', v[level].M}};
+      for (const auto& [load, verdict] : loads)
+        if (verdict != TLoadVerdict::Carried)
+          s += std::string(s.empty() ? "" : " ") + load + std::to_string(level);
     }
-    return "";
+    return s;
   }
 };
 
@@ -320,13 +444,13 @@ TEST_F(VivuzCalcLoadsDesignTest, LoadsOfACalculatedDesign) {
   EXPECT_NEAR(m.DesignPointsAtAxialForce[1][1].Xk, 0.75 * full, 0.1);
 
   m.LevelLoads[1] = TLevelLoad{0, 1.01 * N1, 0, true, true};
-  EXPECT_EQ(Check(), "N is too large1");
+  EXPECT_EQ(Check(), "N1");
   m.LevelLoads[1] = TLevelLoad{0.5 * V1, 0.5 * N1, 0.4 * M1, true, true};
-  m.LevelLoads[2].M = -1.1 * m.CurveMaxMoment[1][1][2][1];
-  EXPECT_EQ(Check(), "M is too large2");
-  m.LevelLoads[2].M = 1;
+  m.LevelLoads[2] = TLevelLoad{0, 1, -1.1 * m.CurveMaxMoment[1][1][2][1], true, true};
+  EXPECT_EQ(Check(), "M2");
+  m.LevelLoads[2] = TLevelLoad{0, 1, 1, false, false};
   m.LevelLoads[1].V = V1;
-  EXPECT_EQ(Check(), "N is too large1");
+  EXPECT_EQ(Check(), "N1");
 
   // Class 4 (VYs800/12.5 corroded): a shear force beyond the buckling resistance.
   test::LoadReferenceDesign(Design("Type1Empty"));
@@ -337,7 +461,47 @@ TEST_F(VivuzCalcLoadsDesignTest, LoadsOfACalculatedDesign) {
   EXPECT_EQ(Check(), "");
   EXPECT_LT(m.DesignPointsAtAxialForce[1][1].Xk, m.MomentAtZeroAxial[1][1][1][1]);
   m.LevelLoads[2].V = 1.01 * m.Class4ShearResistance[2];
-  EXPECT_EQ(Check(), "V is too large2");
+  EXPECT_EQ(Check(), "V2");
+}
+
+// The loads met in use, on calculated walls of type 2 with the 50 mm connector: a moment the
+// shear-reduced curve does not reach at the axial force of the load, and one on the wrong side
+// of both faces near NRd with an unequal corrosion.
+TEST_F(VivuzCalcLoadsDesignTest, MomentsOutsideTheReducedCurvesOfCalculatedWalls) {
+  struct Case {
+    const char* Name;
+    const char* Pile;
+    double Air, Soil, Inside;
+    double V, NShare, N, M;  // N: NShare x NRd + N
+    double M1, M2;
+    const char* Outside;
+  } cases[] = {
+      {"1220 x 12.5, VEd 500", "VYs1200/12.5", 2, 1, 1, 500, 0, 2000, 1500, 1419, -1643.5, "M1"},
+      {"1220 x 12.5, within", "VYs1200/12.5", 2, 1, 1, 500, 0, 2000, 1400, 1419, -1643.5, ""},
+      {"600 x 20, air 3 mm, at 0.97 NRd", "VYs600/20", 3, 0, 0, 0, 0.97, 0, -100, -189, -402,
+       "M1"},
+      {"600 x 20, within", "VYs600/20", 3, 0, 0, 0, 0.97, 0, -300, -189, -402, ""},
+  };
+  TDesignModel& m = DesignModel;
+  for (const Case& c : cases) {
+    test::LoadReferenceDesign(Design("Type2Empty"));
+    m.LockType = 1;
+    const TPileClass& pile = test::FindVyPile(c.Pile);
+    for (int level = 1; level <= 2; ++level) {
+      m.PileRecs[level] = pile.PileRec();
+      m.SteelRecs[level] = pile.PileStrength();
+      m.CorrosionAllowances.Air[level] = c.Air;
+      m.CorrosionAllowances.Soil[level] = c.Soil;
+      m.CorrosionAllowances.Inside[level][1] = m.CorrosionAllowances.Inside[level][2] = c.Inside;
+    }
+    ASSERT_EQ(Run(false), 0);
+    m.LevelLoads[1] =
+        TLevelLoad{c.V, c.NShare * m.CurveMaxAxialForce[1][1][1][1] + c.N, c.M, true, true};
+    m.LevelLoads[2] = TLevelLoad{0, 1, 1, false, false};
+    EXPECT_EQ(Check(), c.Outside) << c.Name;
+    EXPECT_NEAR(m.DesignPointsAtAxialForce[1][1].Xk, c.M1, 0.5) << c.Name;
+    EXPECT_NEAR(m.DesignPointsAtAxialForce[1][2].Xk, c.M2, 0.5) << c.Name;
+  }
 }
 
 // A zig-zag wall has no face-2 curve of its pile: its loads are not checked, so a load the

@@ -116,5 +116,21 @@ TEST_F(VivuzCalcOutlineTest, DrilledPileWallGetsThePlainGap) {
   ExpectOutline(m.SheetPileOutlines[3], {{0, 32}, {0, -32}});
 }
 
+// The walls with sheet piles between their piles (types 1 and 3) lack one while no profile is
+// chosen, whatever record the design holds; a pile wall (type 2) never does.
+TEST_F(VivuzCalcOutlineTest, AWallWithSheetPilesLacksItsProfileWhileNoneIsChosen) {
+  TDesignModel& m = DesignModel;
+  struct Case {
+    int32_t WallType;
+    bool Chosen, Missing;
+  } cases[] = {{1, true, false}, {1, false, true},  {2, true, false},
+               {2, false, false}, {3, true, false}, {3, false, true}};
+  for (const Case& c : cases) {
+    m.WallType = c.WallType;
+    m.SelectedSheetPile[1] = c.Chosen ? FSheet.get() : nullptr;
+    EXPECT_EQ(IsSheetPileProfileMissing(), c.Missing) << c.WallType << " " << c.Chosen;
+  }
+}
+
 }  // namespace
 }  // namespace korvalinjari

@@ -315,6 +315,105 @@ TEST_F(VivuzCalcWallDesignTest, EmptyTubeAgainstHandCalculation) {
   EXPECT_EQ(m.ResidualWallThickness[1][1], 16);
 }
 
+namespace {
+
+// The pile product of the standard VX or VY list with that name.
+const TPileClass& FindStandardPile(const std::string& name) {
+  for (const TPileList* list : {VxPileLists[1].get(), VyPileLists[1].get()})
+    for (int i = 0; list != nullptr && i < list->ListCount(); ++i)
+      if (list->PileObjAt(i)->PileRec().PileName == name) return *list->PileObjAt(i);
+  throw std::runtime_error("no pile " + name);
+}
+
+}  // namespace
+
+// The elastic design of a stocky (class 1 or 2) tube stops its compressed edge at the yield
+// strain as the class-3 tube does: its moment resistance at N = 0 lies at or below the plastic
+// design's, quick with quick and accurate with accurate, from about the smaller face's Wel fy /
+// gamma_M0 up to the larger face's Wpl fy / gamma_M0 (per metre of wall, with the yield strength
+// of the curves). VX and VY tubes, equal and unequal corrosion, codes with nominal and
+// thickness-dependent yield strengths and gamma_M0 of 1.0 and 1.05; VYs600/20 with the new
+// design's allowances is the example met in use (elastic 3250 / -3250 kNm/m before, above the
+// plastic 2995 / -3039).
+TEST_F(VivuzCalcWallDesignTest, ElasticDesignOfAStockyTubeStaysBelowThePlastic) {
+  struct Case {
+    const char* Pile;
+    int32_t Code;
+    double Air, Soil, Inside;
+    int32_t Lock = 3;
+  } cases[] = {
+      // The example: a system width of 0.66 m (the 50 mm connector).
+      {"VYs600/20", 161, 2, 1, 1, 1},
+      {"VYs600/20", 161, 2, 1, 1},
+      {"VYs600/16", 162, 1, 1, 0},
+      {"VYs500/16", 163, 3, 1, 1},
+      {"VYs400/14.2", 161, 1, 3, 0},
+      {"VXs406/16", 161, 0, 0, 0},
+      {"VXs610/20", 163, 1, 1, 1},
+      {"VXs813/20", 162, 2, 1, 1},
+      {"VXs1016/25", 161, 2, 2, 0},
+  };
+  TDesignModel& m = DesignModel;
+  std::printf("| tube | code | air/soil/inside mm | bs m | elastic MRd quick; accurate | "
+              "plastic MRd quick; accurate | smaller Wel fy/gM0 | larger Wpl fy/gM0 |\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Pile << ", code " << c.Code << ", corrosion " << c.Air
+                                    << "/" << c.Soil << "/" << c.Inside);
+    test::LoadReferenceDesign(Design("Type2Empty"));
+    m.LockType = c.Lock;
+    const TPileClass& pile = FindStandardPile(c.Pile);
+    for (int level = 1; level <= 2; ++level) {
+      m.PileRecs[level] = pile.PileRec();
+      m.SteelRecs[level] = pile.PileStrength();
+      m.CorrosionAllowances.Air[level] = c.Air;
+      m.CorrosionAllowances.Soil[level] = c.Soil;
+      m.CorrosionAllowances.Inside[level][1] = m.CorrosionAllowances.Inside[level][2] = c.Inside;
+    }
+    CodeFromActionTag(c.Code, m.DesignCode);
+    TPartialFactorSet& f = m.PartialFactorSet;
+    GetPartialFactors(0, f.GammaM0, f.GammaM1, f.Fifth, f.GammaC, f.GammaS);
+
+    // MRd[plastic mode - 1][accurate][face], kNm/m.
+    double MRd[2][2][3] = {};
+    for (int32_t mode = 1; mode <= 2; ++mode)
+      for (bool accurate : {false, true}) {
+        m.PlasticMode = mode;
+        ASSERT_EQ(Run(accurate), 0);
+        for (int face = 1; face <= 2; ++face)
+          MRd[mode - 1][accurate][face] = m.MomentAtZeroAxial[1][1][1][face];
+      }
+    ASSERT_LE(std::min(m.TubeClass[1][1], m.TubeClass[1][2]), 2);
+    // The element resistances take the nominal yield strength; the curves take the code's.
+    const double fy = YieldStrengthForThickness(m.SteelRecs[1], IsNominalYieldCode(),
+                                                m.PileRecs[1].Wall);
+    const double k = fy / m.SteelRecs[1].AMRaja;
+    const double Wel = k * std::min(std::fabs(m.ElasticMomentResistance[1][1]),
+                                    std::fabs(m.ElasticMomentResistance[1][2]));
+    const double Wpl = k * std::max(std::fabs(m.PlasticMomentResistance[1][1]),
+                                    std::fabs(m.PlasticMomentResistance[1][2]));
+    for (bool accurate : {false, true})
+      for (int face = 1; face <= 2; ++face) {
+        const double s = face == 1 ? 1 : -1;  // face 2 bends the other way
+        const double elastic = s * MRd[1][accurate][face], plastic = s * MRd[0][accurate][face];
+        EXPECT_LE(elastic, plastic) << (accurate ? "accurate" : "quick") << ", face " << face;
+        EXPECT_GE(elastic, 0.99 * Wel) << (accurate ? "accurate" : "quick") << ", face " << face;
+        EXPECT_LE(elastic, Wpl) << (accurate ? "accurate" : "quick") << ", face " << face;
+      }
+    std::printf("| %s | %d | %g/%g/%g | %.3f | %.0f / %.0f; %.0f / %.0f | %.0f / %.0f; %.0f / "
+                "%.0f | %.0f | %.0f |\n",
+                c.Pile, c.Code, c.Air, c.Soil, c.Inside, m.SystemWidthAlongWall[1], MRd[1][0][1],
+                MRd[1][0][2], MRd[1][1][1], MRd[1][1][2], MRd[0][0][1], MRd[0][0][2], MRd[0][1][1],
+                MRd[0][1][2], Wel, Wpl);
+    if (c.Lock == 1) {
+      // The example: 2436 / -2528 kNm/m elastic, quick and accurate.
+      for (bool accurate : {false, true}) {
+        EXPECT_NEAR(MRd[1][accurate][1], 2436, 2) << accurate;
+        EXPECT_NEAR(MRd[1][accurate][2], -2528, 2) << accurate;
+      }
+    }
+  }
+}
+
 // Corrosion on one face only: the steel section is integrated, its area is half a ring worn on
 // that face, and its centroid moves off the axis.
 TEST_F(VivuzCalcWallDesignTest, CorrosionOnOneFaceIntegratesTheSection) {

@@ -1045,7 +1045,9 @@ TEST_F(VivuzKapJaykTest, ConcreteTableOfC3545) {
 }
 
 // The elastic steel table stops the compression at the yield strain, or at the buckling
-// strain of a class-4 face; rows 4 and 5 keep what they held.
+// strain of a class-4 face; rows 4 and 5 keep what they held. An elastic design holds a
+// class 1-2 face to the yield strain too; a plastic design that meets such a face beside a
+// slender one keeps the plastic limit of -10 per mille for it.
 TEST_F(VivuzKapJaykTest, ElasticSteelTables) {
   Load();
   TDesignModel& m = DesignModel;
@@ -1056,7 +1058,9 @@ TEST_F(VivuzKapJaykTest, ElasticSteelTables) {
     int32_t plastic, air, soil, face;
     double e1, e2;
   } cases[] = {{1, 3, 3, 1, ey, ey},
-               {2, 2, 1, 1, ey, -0.01},
+               {2, 2, 1, 1, ey, ey},
+               {2, 1, 1, 2, ey, ey},
+               {1, 2, 3, 1, ey, -0.01},
                {1, 3, 4, 1, eb, ey},
                {1, 3, 4, 2, eb, eb},
                {1, 4, 4, 2, eb, eb}};
@@ -1300,6 +1304,9 @@ class VivuzKapJaykSearchTest : public VivuzKapJaykTest {
                                                    DesignModel.PileRecs[1].Wall) /
                         210000;
     switch (c[face]) {
+      case 1:
+      case 2:
+        return DesignModel.PlasticMode == 2 ? std::max(-0.01, epsY) : -0.01;
       case 3:
         return std::max(-0.01, epsY);
       case 4:

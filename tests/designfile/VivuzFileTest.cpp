@@ -258,6 +258,34 @@ TEST_F(VivuzFileTest, ReturnCodesWithTheirLogLinesAndMessages) {
          return path;
        },
        DesignFileBadFormat, "Virheellinen tiedostomuoto (", "Lähtöarvotiedoston "},
+      {"a lone < after the document",
+       [this](const std::string& path) {
+         WriteFileBytes(path, Fill(NormalFixture) + "\r\n<");
+         return path;
+       },
+       DesignFileBadFormat, "Virheellinen tiedostomuoto (", "Lähtöarvotiedoston "},
+      {"a pipe",
+       [](const std::string& path) {
+         std::filesystem::remove(path);
+         EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+         return path;
+       },
+       DesignFileBadFormat, "Virheellinen tiedostomuoto (", "Lähtöarvotiedoston "},
+      {"a link to a device",
+       [](const std::string& path) {
+         std::filesystem::remove(path);
+         std::filesystem::create_symlink("/dev/zero", path);
+         return path;
+       },
+       DesignFileBadFormat, "Virheellinen tiedostomuoto (", "Lähtöarvotiedoston "},
+      {"larger than any design",
+       [this](const std::string& path) {
+         std::filesystem::remove(path);
+         WriteFileBytes(path, Fill(NormalFixture));
+         std::filesystem::resize_file(path, TSelvikMemberXMLDocument::MaxFileSize + 1);
+         return path;
+       },
+       DesignFileBadFormat, "Virheellinen tiedostomuoto (", "Lähtöarvotiedoston "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -827,6 +855,30 @@ TEST_F(VivuzFileTest, SavingTwiceKeepsTheIdentifiersAndSaveAsMakesNewOnes) {
   ASSERT_TRUE(third.load_string(ReadFileBytes(other).c_str()));
   EXPECT_NE(id(third), id(first));
   EXPECT_STRNE(header(third).attribute("clsid").value(), header(first).attribute("clsid").value());
+}
+
+// A design file the user may not write is not replaced by a save: the error names the file and
+// the reason, and the file stays as it was.
+TEST_F(VivuzFileTest, AWriteProtectedFileIsNotReplaced) {
+  const std::string path = Dir.File("protected.Vuv");
+  DesignModel.FileNamed = false;
+  ASSERT_EQ(SaveDesignFile(path), 0);
+  const std::string bytes = ReadFileBytes(path);
+  ::chmod(path.c_str(), 0444);
+  DesignModel.ProjectTexts[3] = "uusi";
+  for (const bool named : {true, false}) {
+    SCOPED_TRACE(named ? "save" : "save as a new document");
+    DesignModel.FileNamed = named;
+    try {
+      SaveDesignFile(path);
+      ADD_FAILURE() << "saved over a write-protected file";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Cannot save file " + path + ": the file is write-protected (Permission denied)");
+    }
+    EXPECT_EQ(DesignModel.FileNamed, named);
+    EXPECT_EQ(ReadFileBytes(path), bytes);
+  }
 }
 
 TEST_F(VivuzFileTest, SaveNeverDestroysAGoodFileOrOverwritesAnUnreadableOne) {

@@ -1,7 +1,9 @@
 #include "VivuzXmlObj.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "TestSupport.h"
@@ -194,6 +196,65 @@ TEST(VivuzXmlObj, WhatIsNoDesignDocumentIsRefused) {
   EXPECT_EQ(doc->DocumentElement().Instance().Id(), "&ulko;");
 
   EXPECT_THROW(LoadSelvikMemberXML("/nonexistent/folder/x.Vuv"), EInOutError);
+}
+
+// After the document element only white space, comments and processing instructions may stand;
+// anything else, also a lone "<" the parser would pass over, makes the text no design document.
+TEST(VivuzXmlObj, OnlyBlanksCommentsAndInstructionsMayFollowTheDocumentElement) {
+  const std::string document =
+      "<?xml version=\"1.0\"?>\r\n<SelvikMemberXML><Instance/></SelvikMemberXML>";
+  struct Case {
+    std::string Tail;
+    bool Read;
+  };
+  const Case cases[] = {
+      {"", true},
+      {"\r\n", true},
+      {" \t\r\n\n", true},
+      {"\n<!-- muistiinpano -->\n", true},
+      {"\n<?ohjelma versio=\"2\"?>", true},
+      {"\r\n<", false},
+      {"<", false},
+      {"  \n <", false},
+      {"\n< ", false},
+      {"\n<a", false},
+      {"\n<b>", false},
+      {"\n<!DOCTYPE SelvikMemberXML>", false},
+      {"\n>", false},
+      {"\n]]>", false},
+      {"\n&lt;", false},
+      {"\nx", false},
+      {std::string("\n<\0", 3), false},
+      {std::string("\n\0roskaa", 8), false},
+      {std::string("\0", 1), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.Tail));
+    if (c.Read)
+      EXPECT_NO_THROW(Load(document + c.Tail));
+    else
+      EXPECT_THROW(Load(document + c.Tail), EXMLDocError);
+  }
+}
+
+// A design file that is a pipe or a link to a device is refused at once, never waited on or
+// read without end.
+TEST(VivuzXmlObj, APipeOrADeviceIsNoDesignFile) {
+  test::TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("pipe.Vuv").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir.File("zero.Vuv"));
+  test::RunInChild([&] {
+    for (const char* name : {"pipe.Vuv", "zero.Vuv"}) {
+      SCOPED_TRACE(name);
+      try {
+        LoadSelvikMemberXML(dir.File(name));
+        ADD_FAILURE() << "read";
+      } catch (const EXMLDocError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  dir.File(name) + " is no design file: it is not a regular file");
+      }
+    }
+  });
 }
 
 TEST(VivuzXmlObj, SaveReplacesTheFileWhole) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -325,17 +328,52 @@ TEST(BinData, ReadIsNotReentered) {
   EXPECT_TRUE(FileExists(dir.File("none.bin")));
 }
 
+// Another process holding a lease on a file, as a program that keeps a file to itself: an
+// open that must not wait is refused while it lasts. Held until the object goes.
+class TFileHolder {
+ public:
+  explicit TFileHolder(const std::string& path) {
+    int result[2], release[2];
+    if (::pipe(result) != 0 || ::pipe(release) != 0) return;
+    FPid = ::fork();
+    if (FPid == 0) {
+      ::close(result[0]);
+      ::close(release[1]);
+      ::signal(SIGIO, SIG_IGN);  // the lease break is told by a signal
+      const int fd = ::open(path.c_str(), O_RDONLY);
+      const char ok = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? 1 : 0;
+      (void)!::write(result[1], &ok, 1);
+      char c;
+      while (::read(release[0], &c, 1) > 0) {
+      }
+      ::_exit(0);
+    }
+    ::close(result[1]);
+    ::close(release[0]);
+    FRelease = release[1];
+    char ok = 0;
+    FHeld = ::read(result[0], &ok, 1) == 1 && ok == 1;
+    ::close(result[0]);
+  }
+  ~TFileHolder() {
+    if (FRelease >= 0) ::close(FRelease);
+    int status = 0;
+    if (FPid > 0) ::waitpid(FPid, &status, 0);
+  }
+  bool Held() const { return FHeld; }
+
+ private:
+  pid_t FPid = -1;
+  int FRelease = -1;
+  bool FHeld = false;
+};
+
 TEST(BinData, WaitForAHeldFileIsCappedAndNotReentered) {
   TempDir dir;
-  // A socket cannot be opened as a file; the reader takes it for a file that someone holds.
   const std::string path = dir.File("held.bin");
-  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(sock, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  ASSERT_LT(path.size(), sizeof addr.sun_path);
-  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  WriteFileBytes(path, HeaderBytes(CurrentRev) + I32(1) + I32(0) + I32(8));
+  const TFileHolder holder(path);
+  if (!holder.Held()) GTEST_SKIP() << "no lease can be taken on a file here";
 
   TIntFile f(path, false);
   f.SetDelayTime(0);
@@ -359,7 +397,6 @@ TEST(BinData, WaitForAHeldFileIsCappedAndNotReentered) {
   EXPECT_EQ(f.BlockReadFile(), BinErrNotOpened);
   EXPECT_EQ(pumps, 0);
   SetMessagePump(old);
-  ::close(sock);
 }
 
 TEST(BinData, UnreadableFileIsReportedWithoutWaiting) {
@@ -380,6 +417,44 @@ TEST(BinData, UnreadableFileIsReportedWithoutWaiting) {
     EXPECT_EQ(rec.Messages.size(), 1u);
     SetMessagePump(old);
   });
+}
+
+// A database that is a pipe, a link to a device or far larger than any database is a file that
+// cannot be read: flag 1 and the message naming it, at once, with no wait and no memory spent.
+TEST(BinData, APipeADeviceOrAHugeFileIsAFileThatCannotBeRead) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("VylWPiles.Bin").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir.File("Zero.Bin"));
+  fs::create_symlink(dir.File("VylWPiles.Bin"), dir.File("PipeLink.Bin"));
+  WriteFileBytes(dir.File("Huge.Bin"), HeaderBytes(CurrentRev));
+  fs::resize_file(dir.File("Huge.Bin"), kDataFileReadLimit + 1);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  const std::string socketPath = dir.File("Socket.Bin");
+  ASSERT_LT(socketPath.size(), sizeof addr.sun_path);
+  std::memcpy(addr.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  RunInChild([&] {
+    for (const char* name :
+         {"VylWPiles.Bin", "Zero.Bin", "PipeLink.Bin", "Huge.Bin", "Socket.Bin"}) {
+      SCOPED_TRACE(name);
+      TIntFile f(dir.File(name), false);
+      int pumps = 0;
+      const TMessagePump old = SetMessagePump([&] { ++pumps; });
+      TMessageRecorder rec;
+      EXPECT_EQ(f.BlockReadFile(), BinErrNotOpened);
+      EXPECT_EQ(f.ReadFailedCalls, 1);
+      EXPECT_EQ(pumps, 0);
+      ASSERT_EQ(rec.Messages.size(), 1u);
+      EXPECT_EQ(rec.Messages[0].Text,
+                std::string("Tiedostoa ") + name + " ei löydy hakemistosta: \n" + dir.Dir());
+      SetMessagePump(old);
+    }
+  });
+  ::close(sock);
 }
 
 TEST(BinData, FileIdStamps) {

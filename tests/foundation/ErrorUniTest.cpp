@@ -25,7 +25,11 @@ TEST(ErrorUni, FormatMessageTextFillsTheFieldsInOrder) {
             "Tiedostoa a.Bin ei löydy: /x/");
   EXPECT_EQ(FormatMessageText("%s%% %s", {"100"}), "100% %s");
   EXPECT_EQ(FormatMessageText("50%", {"a"}), "50%");
-  EXPECT_EQ(FormatMessageText("%d %s", {"a"}), "%d a");
+  // "%d" takes its argument as "%s" does (the page label of the preview); other fields stay.
+  EXPECT_EQ(FormatMessageText("%d %s", {"a"}), "a %s");
+  EXPECT_EQ(FormatMessageText("Sivu %d ( %d )", {"2", "7"}), "Sivu 2 ( 7 )");
+  EXPECT_EQ(FormatMessageText("%.0f kN %x %n %d", {"1"}), "%.0f kN %x %n 1");
+  EXPECT_EQ(FormatMessageText("%d%", {}), "%d%");
 }
 
 TEST(ErrorUni, InstalledHandlerSeesTheWholeRequest) {

@@ -1,6 +1,7 @@
 #include "KaytMuut.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <climits>
@@ -9,6 +10,7 @@
 #include "ErrorUni.h"
 #include "Exceptions.h"
 #include "IniFile.h"
+#include "KnownFolders.h"
 #include "MessageBeepKinds.h"
 #include "TestSupport.h"
 
@@ -200,6 +202,28 @@ TEST_F(LanguageFileTest, MissingFileLeavesTheListAndSaysNothing) {
   std::filesystem::create_directories(Tmp.Path() / "Korvalinjari.TGR");
   EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TGR", "", 2, true, true), -1);
   EXPECT_EQ(list, (TTextList{"a", "b"}));
+}
+
+// A language file that is a pipe, a link to a device or far larger than any language file is
+// passed over as one that cannot be opened: at once, without a wait or a message.
+TEST_F(LanguageFileTest, APipeADeviceOrAHugeFileIsPassedOver) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(::mkfifo(Tmp.File("Korvalinjari.TEN").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", Tmp.File("Korvalinjari.TSW"));
+  Write("Korvalinjari.TGR", kHeader + "\n");
+  fs::resize_file(Tmp.File("Korvalinjari.TGR"), kLanguageFileReadLimit + 1);
+  int waits = 0;
+  SetLanguageFileAccessForTests({{}, [&](uint32_t) { ++waits; }});
+  test::RunInChild([&] {
+    for (const char* name : {"Korvalinjari.TEN", "Korvalinjari.TSW", "Korvalinjari.TGR"}) {
+      SCOPED_TRACE(name);
+      TTextList list{"a", "b"};
+      EXPECT_EQ(ReadLanguageFile(list, name, "", 2, true, true), -1);
+      EXPECT_EQ(list, (TTextList{"a", "b"}));
+    }
+    EXPECT_EQ(waits, 0);
+    EXPECT_TRUE(Messages.empty());
+  });
 }
 
 TEST_F(LanguageFileTest, FilesAreDecodedFromTheirLanguagesCodePage) {
@@ -503,15 +527,60 @@ TEST(KaytMuut, RectanglesKeptOnTheDesktop) {
   EXPECT_EQ(ClampRectToDesktop({100, 1500, 500, 1800}), (TRect{100, 108, 500, 408}));
   // Nearly off the left edge: less than a fifth of the width visible.
   EXPECT_EQ(ClampRectToDesktop({-400, 10, 100, 310}), (TRect{192, 10, 692, 310}));
-  EXPECT_EQ(ClampRectToDesktop({-300, 10, 200, 310}), (TRect{-300, 10, 200, 310}));
+  // Partly off the screen: moved inside it.
+  EXPECT_EQ(ClampRectToDesktop({-300, 10, 200, 310}), (TRect{0, 10, 500, 310}));
   // Sizes beyond any screen do not overflow.
-  EXPECT_EQ(ClampRectToDesktop({0, 0, INT32_MAX, 100}), (TRect{192, 0, INT32_MAX, 100}));
+  EXPECT_EQ(ClampRectToDesktop({0, 0, INT32_MAX, 100}), (TRect{0, 0, 1920, 100}));
 
-  auto old = SetDesktopRectProvider([] { return TRect{-1920, 0, 1920, 1200}; });
+  auto old = SetScreenRectsProvider([] {
+    return std::vector<TRect>{{0, 0, 1920, 1200}, {-1920, 0, 0, 1200}};
+  });
+  EXPECT_EQ(DesktopRect(), (TRect{-1920, 0, 1920, 1200}));
   EXPECT_EQ(ClampRectToDesktop({-1800, 10, -1000, 610}), (TRect{-1800, 10, -1000, 610}));
   EXPECT_EQ(ClampRectToDesktop({2000, 10, 2400, 610}), (TRect{384, 10, 784, 610}));
-  SetDesktopRectProvider(old);
+  SetScreenRectsProvider(old);
   EXPECT_EQ(DesktopRect(), (TRect{0, 0, 1920, 1080}));
+}
+
+// Every stored window rectangle ends inside the area of the screen it lands on, no larger than
+// that screen: a huge stored size no longer makes a huge window, and a window on the second
+// monitor stays there.
+TEST(KaytMuut, StoredRectanglesAreClampedToTheScreenTheyLandOn) {
+  // A primary screen 1024 x 768 whose panel takes the top 30 pixels, and a 1920 x 1080 one
+  // standing to its right 100 pixels lower.
+  auto old = SetScreenRectsProvider([] {
+    return std::vector<TRect>{{0, 30, 1024, 768}, {1024, 100, 2944, 1180}};
+  });
+  struct Case {
+    TRect Stored, Expected;
+  };
+  const Case cases[] = {
+      // Fits: unchanged.
+      {{100, 120, 900, 700}, {100, 120, 900, 700}},
+      {{1100, 200, 2500, 1000}, {1100, 200, 2500, 1000}},
+      // Larger than its screen: no larger than the screen's area.
+      {{-500, 40, 1500, 700}, {0, 40, 1024, 700}},
+      {{1200, 150, 5000, 4000}, {1024, 100, 2944, 1180}},
+      // Far off and huge: back near the origin, where it covers most of the larger screen.
+      {{0, 0, 20000, 20000}, {1024, 100, 2944, 1180}},
+      {{-100000, -100000, 99999999, 99999999}, {1024, 100, 2944, 1180}},
+      // Its title bar under the panel, or its bottom below the screen: moved in, same size.
+      {{50, 0, 850, 600}, {50, 30, 850, 630}},
+      {{50, 500, 850, 1000}, {50, 268, 850, 768}},
+      // Across the two screens: onto the one it overlaps most.
+      {{700, 200, 1300, 600}, {424, 200, 1024, 600}},
+      {{900, 200, 1700, 600}, {1024, 200, 1824, 600}},
+      // Below the smaller screen, beside none: onto the nearest.
+      {{100, 800, 500, 1100}, {100, 468, 500, 768}},
+      // No size at all: none.
+      {{500, 500, 400, 400}, {500, 500, 500, 500}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(RectToText(c.Stored, false));
+    EXPECT_EQ(ClampRectToDesktop(c.Stored), c.Expected);
+    EXPECT_EQ(TextToRect(RectToText(c.Stored, false)), c.Expected);
+  }
+  SetScreenRectsProvider(old);
 }
 
 TEST(KaytMuut, RectanglesToText) {

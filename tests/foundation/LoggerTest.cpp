@@ -1,6 +1,7 @@
 #include "Logger.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -60,9 +61,14 @@ std::vector<std::string> Texts(const std::vector<LogLine>& lines) {
 
 class LoggerTest : public ::testing::Test {
  protected:
-  LoggerTest() : FTmpDir("TMPDIR", Tmp.Dir() + "temp") {
+  LoggerTest()
+      : FTmpDir("TMPDIR", Tmp.Dir() + "temp"),
+        FRuntimeDir("XDG_RUNTIME_DIR", Tmp.Dir() + "run"),
+        FCacheDir("XDG_CACHE_HOME", Tmp.Dir() + "cache") {
     std::filesystem::create_directories(Tmp.Path() / "temp");
     std::filesystem::create_directories(Tmp.Path() / "data");
+    std::filesystem::create_directories(Tmp.Path() / "run");
+    ::chmod(Tmp.File("run").c_str(), 0700);
     ResetLogForTests();
     SetCommandLine(std::vector<std::string>{});
     Path = Tmp.File("data/korvalinjari.LOG");
@@ -77,7 +83,7 @@ class LoggerTest : public ::testing::Test {
   std::string Path;
 
  private:
-  ScopedEnv FTmpDir;
+  ScopedEnv FTmpDir, FRuntimeDir, FCacheDir;
 };
 
 TEST_F(LoggerTest, QuietRunCreatesNoFile) {
@@ -183,28 +189,59 @@ TEST_F(LoggerTest, SpecialPassesEveryThreshold) {
   EXPECT_EQ(lines[lines.size() - 2].Level, "Critical");
 }
 
-TEST_F(LoggerTest, MissingDataFolderSendsTheLogToTheTemporaryFolder) {
+// The log that cannot be made in the data folder goes to the user's own runtime folder, else
+// the cache folder, never to a folder that all users share.
+TEST_F(LoggerTest, MissingDataFolderSendsTheLogToTheUsersPrivateFolder) {
+  struct Case {
+    std::string Runtime, Expected;
+  };
+  const Case cases[] = {{Tmp.Dir() + "run", Tmp.File("run/korvalinjari.LOG")},
+                        {"", Tmp.File("cache/korvalinjari.LOG")},
+                        {Tmp.Dir() + "temp", Tmp.File("cache/korvalinjari.LOG")}};
+  ::chmod(Tmp.File("temp").c_str(), 01777);  // shared by all, as /tmp is
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Runtime);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", c.Runtime);
+    ResetLogForTests();
+    SetLogFileName(Tmp.File("no/such/folder/korvalinjari.LOG"));
+    LogWrite("warning", LogLevel::Warning);
+    EXPECT_TRUE(LogIsOpen());
+    EXPECT_EQ(LogFileName(), c.Expected);
+    CloseLog();
+    EXPECT_EQ(Texts(ReadLog(c.Expected)), (std::vector<std::string>{kStart, "warning", kEnd}));
+    struct stat st {};
+    ASSERT_EQ(::stat(c.Expected.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);  // the user's alone
+  }
+  EXPECT_FALSE(std::filesystem::exists(Tmp.File("temp/korvalinjari.LOG")));
+}
+
+// A link planted under the log's name in the fallback folder is not followed: the file it
+// points to stays as it was.
+TEST_F(LoggerTest, TheFallbackLogFollowsNoLink) {
+  WriteFileBytes(Tmp.File("victim"), "precious");
+  std::filesystem::create_symlink(Tmp.File("victim"), Tmp.File("run/korvalinjari.LOG"));
   SetLogFileName(Tmp.File("no/such/folder/korvalinjari.LOG"));
-  LogWrite("warning", LogLevel::Warning);
-  EXPECT_TRUE(LogIsOpen());
-  EXPECT_EQ(LogFileName(), Tmp.File("temp/korvalinjari.LOG"));
+  EXPECT_NO_THROW(LogWrite("warning", LogLevel::Warning));
+  EXPECT_FALSE(LogIsOpen());
   CloseLog();
-  EXPECT_EQ(Texts(ReadLog(Tmp.File("temp/korvalinjari.LOG"))),
-            (std::vector<std::string>{kStart, "warning", kEnd}));
+  EXPECT_EQ(ReadFileBytes(Tmp.File("victim")), "precious");
+  EXPECT_TRUE(std::filesystem::is_symlink(Tmp.File("run/korvalinjari.LOG")));
 }
 
 TEST_F(LoggerTest, LogThatCannotBeWrittenAnywhereIsDropped) {
-  ScopedEnv noTemp("TMPDIR", Tmp.Dir() + "no/temp");
+  WriteFileBytes(Tmp.File("file"), "");
+  ScopedEnv noRuntime("XDG_RUNTIME_DIR", "");
+  ScopedEnv noCache("XDG_CACHE_HOME", Tmp.Dir() + "file/cache");  // below a file
   ResetLogForTests();
   SetLogFileName(Tmp.File("no/such/folder/korvalinjari.LOG"));
   EXPECT_NO_THROW(LogWrite("warning", LogLevel::Warning));
   EXPECT_FALSE(LogIsOpen());
-  // Not tried again later in the run, even when a folder has appeared.
-  std::filesystem::create_directories(Tmp.Path() / "no/temp");
+  // Not tried again later in the run.
   LogWrite("warning", LogLevel::Error);
   EXPECT_FALSE(LogIsOpen());
   EXPECT_NO_THROW(CloseLog());
-  EXPECT_FALSE(std::filesystem::exists(Tmp.File("no/temp/korvalinjari.LOG")));
+  EXPECT_FALSE(std::filesystem::exists(Tmp.File("temp/korvalinjari.LOG")));
 }
 
 TEST_F(LoggerTest, ExceptionLines) {

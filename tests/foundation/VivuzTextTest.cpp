@@ -173,6 +173,8 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
        "valmistettavuuden kannalta.\rTarkista annetun paalukoon valmistusmahdollisuus "
        "Tavo:n Infratuotteiden myynnistä"},
       {1052, "Luokka"},
+      {1053, "Ei ponttiprofiilia: tulokset ovat vain paaluille"},
+      {1054, "Vapaa/Free"},
       {1064, "Vapaa/Free"},
   };
   for (const Entry& e : ui)

@@ -278,6 +278,7 @@ TEST_F(VivuzDrawTest, DesignPointsAreMarkedOnTheShearReducedCurve) {
   AddInteractionCurvePoint(3, 1, 1, {150, 0});
   m.DesignPointsAtAxialForce[1][1] = {180.4, 400};
   m.DesignPointAtMoment[1] = {120, 850.4};
+  m.DesignPointsCurrent[1] = true;
   TSurface s(false, true);
   s.Image.SetMaxMinValues(300, -300, 1000, 0);
   DrawInteractionCurve(s.Image, 3, 1, 1, WallCapasity1Color);
@@ -304,6 +305,14 @@ TEST_F(VivuzDrawTest, DesignPointsAreMarkedOnTheShearReducedCurve) {
   s.Canvas.Clear();
   DrawInteractionCurve(s.Image, 3, 1, 1, WallCapasity1Color);
   EXPECT_EQ(s.Canvas.OpsOf(TCanvasOpKind::Ellipse).size(), 2u);
+  // Nor for a level whose loads the last check could not place on its curves: neither marks nor
+  // values, of an earlier check or of zeros.
+  m.DesignPointsCurrent[1] = false;
+  s.Canvas.Clear();
+  DrawInteractionCurve(s.Image, 3, 1, 1, WallCapasity1Color);
+  EXPECT_TRUE(s.Canvas.OpsOf(TCanvasOpKind::Ellipse).empty());
+  EXPECT_TRUE(s.TextsOf("N: 400, M: 180").empty());
+  m.DesignPointsCurrent[1] = true;
   m.WallType = WallTypeZigZagWall;
   s.Canvas.Clear();
   DrawInteractionCurve(s.Image, 3, 1, 1, WallCapasity1Color);
@@ -435,15 +444,9 @@ TEST_F(VivuzDrawPictureTest, ReferenceDesignsAsTheResultPagesShowThem) {
         BuildWallShearMomentCurve(20, level, face);
       BuildSectionShearMomentCurve(20, level);
     }
-    // A zig-zag wall is not checked: no reduced curves of an earlier design may stay.
-    for (int32_t level = 1; level <= 2; ++level)
-      for (int32_t face = 1; face <= 2; ++face)
-        ClearInteractionCurve(3, level, face);
-    try {
-      CheckDesignLoadsOnCurves();
-    } catch (const ELoadCheckFailed&) {
-      // the marks of a load outside its curve are not drawn
-    }
+    // The marks of a load outside its curve are not drawn; a zig-zag wall is not checked and
+    // keeps no reduced curves of an earlier design.
+    CheckDesignLoads();
 
     const double w = 1000 * m.SystemWidth[1];
     const double D = m.PileRecs[1].Diameter;

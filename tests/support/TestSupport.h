@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -130,6 +131,46 @@ inline void RunAsOrdinaryUser(const std::function<void()>& body) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0)
       << (WEXITSTATUS(status) == 2 ? "could not become nobody" : "the checks failed as nobody");
+}
+
+// Runs `body` in a child process: for a test that changes what binds a whole process (its
+// mounts) or that meets a call which, when the code is wrong, never returns. A child still
+// running after `watchdogSeconds` is stopped, and that fails the test, as do failures inside
+// the child. A child that calls SkipInChild() makes the calling test skip with its message.
+inline constexpr int kSkippedInChild = 77;
+inline void SkipInChild(const std::string& why) {
+  std::fprintf(stderr, "[  SKIPPED ] %s\n", why.c_str());
+  std::fflush(stderr);
+  ::_exit(kSkippedInChild);
+}
+inline void RunInChild(const std::function<void()>& body, unsigned watchdogSeconds = 60) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0) << "fork failed";
+  if (pid == 0) {
+    ::alarm(watchdogSeconds);
+    body();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_FALSE(WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+      << "the child did not end: a call never returned";
+  ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+  if (WEXITSTATUS(status) == kSkippedInChild) GTEST_SKIP() << "skipped in the child, see above";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks in the child failed";
+}
+
+// The number of a process that has ended: a child that exits at once, waited for.
+inline pid_t EndedProcessId() {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return pid;
 }
 
 }  // namespace korvalinjari::test

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
+#include "KnownFolders.h"
 #include "TestSupport.h"
 
 namespace korvalinjari {
@@ -208,11 +212,12 @@ TEST(IniFile, FailedWriteReturnsFalseAndLeavesTheOldFile) {
   std::filesystem::remove_all(path);
   std::filesystem::rename(tmp.File("saved.ini"), path);
   EXPECT_EQ(ReadFileBytes(path), "[S]\nK=old\n");
-  // No temporary file is left behind.
+  // No temporary file is left behind; the lock file stays.
   int entries = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path()))
-    ++entries;
+  for (const auto& e : std::filesystem::directory_iterator(tmp.Path()))
+    entries += e.path().filename() == "good.ini.lock" ? 0 : 1;
   EXPECT_EQ(entries, 1);
+  EXPECT_TRUE(std::filesystem::is_regular_file(path + ".lock"));
   ini.Reload();
   EXPECT_EQ(ini.ReadString("S", "K", ""), "old");
 }
@@ -281,6 +286,107 @@ TEST(IniFile, UnreadableFileIsNeverOverwritten) {
   });
   ::chmod(path.c_str(), 0600);
   EXPECT_EQ(ReadFileBytes(path), "[Settings]\nSoundOn=1\n");
+}
+
+// An INI file that is a pipe, a device or far too large is not waited on or read: it reads as
+// empty, and writes are refused with the file and the cause named, leaving it as it is.
+TEST(IniFile, APipeADeviceOrAHugeFileIsNotReadAndNotReplaced) {
+  namespace fs = std::filesystem;
+  TempDir tmp;
+  ASSERT_EQ(::mkfifo(tmp.File("pipe.ini").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", tmp.File("zero.ini"));
+  WriteFileBytes(tmp.File("huge.ini"), "[S]\nK=1\n");
+  fs::resize_file(tmp.File("huge.ini"), kIniFileReadLimit + 1);
+  struct Case {
+    std::string Name, Cause;
+  };
+  const Case cases[] = {{"pipe.ini", "not a regular file"},
+                        {"zero.ini", "not a regular file"},
+                        {"huge.ini", "larger than"}};
+  test::RunInChild([&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.Name);
+      TIniFile ini(tmp.File(c.Name));
+      EXPECT_EQ(ini.ReadString("S", "K", "none"), "none");
+      EXPECT_FALSE(ini.WriteString("S", "K", "2"));
+      EXPECT_NE(ini.LastError().find(tmp.File(c.Name)), std::string::npos) << ini.LastError();
+      EXPECT_NE(ini.LastError().find(c.Cause), std::string::npos) << ini.LastError();
+    }
+  });
+  EXPECT_EQ(fs::status(tmp.File("pipe.ini")).type(), fs::file_type::fifo);
+  EXPECT_TRUE(fs::is_symlink(tmp.File("zero.ini")));
+  EXPECT_EQ(fs::file_size(tmp.File("huge.ini")), kIniFileReadLimit + 1);
+}
+
+// A write that cannot be saved says why, naming the file; a write that can clears it.
+TEST(IniFile, AFailedWriteNamesTheFileAndTheCause) {
+  TempDir tmp;
+  const std::string locked = tmp.File("locked.ini");
+  WriteFileBytes(locked, "[S]\nK=1\n");
+  ::chmod(locked.c_str(), 0444);
+  struct Case {
+    std::string Path, Cause;
+  };
+  const Case cases[] = {{locked, "write-protected"},
+                        {tmp.File("no/folder/x.ini"), "cannot create a file in its folder"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Path);
+    TIniFile ini(c.Path);
+    EXPECT_FALSE(ini.WriteString("S", "K", "2"));
+    EXPECT_NE(ini.LastError().find("Cannot save file " + c.Path), std::string::npos)
+        << ini.LastError();
+    EXPECT_NE(ini.LastError().find(c.Cause), std::string::npos) << ini.LastError();
+  }
+  EXPECT_EQ(ReadFileBytes(locked), "[S]\nK=1\n");
+  ::chmod(locked.c_str(), 0644);
+  TIniFile ini(locked);
+  EXPECT_TRUE(ini.WriteString("S", "K", "3"));
+  EXPECT_EQ(ini.LastError(), "");
+}
+
+// Two programs writing one INI file at the same time keep every key that either wrote: each
+// write reads the file again under the lock beside it, and the lock file itself stays.
+TEST(IniFile, TwoProcessesWritingOneFileKeepEveryKey) {
+  TempDir tmp;
+  const std::string path = tmp.File("shared.ini");
+  WriteFileBytes(path, "[Settings]\nSoundOn=1\n");
+  constexpr int kKeys = 300;
+  int gate[2];
+  ASSERT_EQ(::pipe(gate), 0);
+  std::vector<pid_t> writers;
+  for (int p = 0; p < 2; ++p) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(gate[1]);
+      char c;
+      while (::read(gate[0], &c, 1) > 0) {
+      }
+      TIniFile ini(path);
+      bool all = true;
+      for (int i = 0; i < kKeys; ++i)
+        all = ini.WriteString("Keys", "p" + std::to_string(p) + "_" + std::to_string(i),
+                              std::to_string(i)) &&
+              all;
+      ::_exit(all ? 0 : 1);
+    }
+    writers.push_back(pid);
+  }
+  ::close(gate[0]);
+  ::close(gate[1]);  // both start now
+  for (const pid_t pid : writers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write reported failure";
+  }
+  const TIniFile ini(path);
+  const Strings keys = ini.ReadSection("Keys");
+  EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), 2u * kKeys);
+  for (int p = 0; p < 2; ++p)
+    for (int i = 0; i < kKeys; i += 37)
+      EXPECT_EQ(ini.ReadInteger("Keys", "p" + std::to_string(p) + "_" + std::to_string(i), -1), i);
+  EXPECT_EQ(ini.ReadString("Settings", "SoundOn", ""), "1");
+  EXPECT_TRUE(std::filesystem::is_regular_file(path + ".lock"));
 }
 
 }  // namespace

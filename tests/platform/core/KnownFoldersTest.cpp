@@ -1,6 +1,11 @@
 #include "KnownFolders.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 
 #include "TestSupport.h"
 
@@ -121,6 +126,93 @@ TEST(KnownFolders, ForceDirectoriesAndExistence) {
   EXPECT_FALSE(ForceDirectories(deep + "/f/g"));  // a file stands in the way
   EXPECT_FALSE(ForceDirectories(""));
   EXPECT_FALSE(FileExists(""));
+}
+
+// Every reader of the program reads through ReadAllBytes: only a regular file is read, up to
+// the reader's limit; a pipe or a device is refused at once, never waited on or read forever.
+TEST(KnownFolders, ReadAllBytesReadsOnlyRegularFilesUpToTheLimit) {
+  namespace fs = std::filesystem;
+  TempDir tmp;
+  constexpr std::size_t kLimit = 4096;
+  WriteFileBytes(tmp.File("plain"), "abc");
+  WriteFileBytes(tmp.File("empty"), "");
+  WriteFileBytes(tmp.File("full"), std::string(kLimit, 'x'));
+  WriteFileBytes(tmp.File("large"), std::string(kLimit + 1, 'x'));
+  ASSERT_EQ(::mkfifo(tmp.File("pipe").c_str(), 0600), 0);
+  fs::create_symlink(tmp.File("plain"), tmp.File("link"));
+  fs::create_symlink(tmp.File("pipe"), tmp.File("pipelink"));
+  fs::create_symlink("/dev/zero", tmp.File("zero"));
+  fs::create_symlink("/dev/null", tmp.File("null"));
+  fs::create_directory(tmp.File("folder"));
+  struct Case {
+    std::string Path;
+    int Error;
+    std::string Bytes;
+  };
+  const Case cases[] = {
+      {tmp.File("plain"), 0, "abc"},
+      {tmp.File("empty"), 0, ""},
+      {tmp.File("link"), 0, "abc"},
+      {tmp.File("full"), 0, std::string(kLimit, 'x')},
+      {tmp.File("large"), EFBIG, ""},
+      {tmp.File("pipe"), ENOTREGULAR, ""},
+      {tmp.File("pipelink"), ENOTREGULAR, ""},
+      {tmp.File("zero"), ENOTREGULAR, ""},
+      {tmp.File("null"), ENOTREGULAR, ""},
+      {tmp.File("folder"), EISDIR, ""},
+      {tmp.File("missing"), ENOENT, ""},
+      {"", ENOENT, ""},
+  };
+  test::RunInChild([&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.Path);
+      std::string bytes = "left over";
+      EXPECT_EQ(ReadAllBytes(c.Path, bytes, kLimit), c.Error);
+      EXPECT_EQ(bytes, c.Bytes);
+    }
+    // A file of the system that tells no size is read to its end all the same.
+    std::string status;
+    EXPECT_EQ(ReadAllBytes("/proc/self/status", status, kLimit), 0);
+    EXPECT_NE(status.find("Pid:"), std::string::npos);
+  });
+  EXPECT_EQ(ReadErrorText(ENOTREGULAR, kLimit), "not a regular file");
+  EXPECT_EQ(ReadErrorText(EFBIG, kLimit), "larger than 4096 bytes");
+  EXPECT_EQ(ReadErrorText(ENOENT, kLimit), "No such file or directory");
+
+  // A file the user may not read.
+  test::OpenTreeToOthers(tmp.Path());
+  ::chmod(tmp.File("plain").c_str(), 0200);
+  test::RunAsOrdinaryUser([&] {
+    std::string bytes;
+    EXPECT_EQ(ReadAllBytes(tmp.File("plain"), bytes, kLimit), EACCES);
+  });
+}
+
+// The private folder: the runtime folder when it is the user's alone, else the cache folder.
+TEST(KnownFolders, PrivateFolderIsTheUsersOwn) {
+  TempDir tmp;
+  const std::string h = tmp.Path().string();
+  ScopedEnv home("HOME", h);
+  ScopedEnv cache("XDG_CACHE_HOME", "");
+  ASSERT_TRUE(ForceDirectories(h + "/run"));
+  ::chmod((h + "/run").c_str(), 0700);
+  struct Case {
+    std::string Runtime, Cache, Expected;
+  };
+  const Case cases[] = {
+      {h + "/run", "", h + "/run"},    {h + "/run/", h + "/c", h + "/run"},
+      {"", "", h + "/.cache"},         {"", h + "/c/", h + "/c"},
+      {"", "relative", h + "/.cache"}, {h + "/missing", "", h + "/.cache"},
+      {"run", "", h + "/.cache"},      {h + "/open", h + "/c", h + "/c"},  // others may enter it
+  };
+  ASSERT_TRUE(ForceDirectories(h + "/open"));
+  ::chmod((h + "/open").c_str(), 0755);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Runtime + " | " + c.Cache);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", c.Runtime);
+    ScopedEnv cacheHome("XDG_CACHE_HOME", c.Cache);
+    EXPECT_EQ(PrivateFolder(), c.Expected);
+  }
 }
 
 }  // namespace

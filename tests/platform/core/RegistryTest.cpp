@@ -1,6 +1,8 @@
 #include "Registry.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -81,6 +83,41 @@ TEST(Registry, RefusedWriteReturnsFalseAndIsNotFatal) {
   EXPECT_FALSE(reg.WriteInteger("B", 2));
   EXPECT_FALSE(reg.ValueExists("A"));
   EXPECT_EQ(ReadFileBytes(tmp.File("file")), "x");
+}
+
+// Two programs writing values into one hive at the same time keep each other's values.
+TEST(Registry, TwoProcessesWritingOneHiveKeepEveryValue) {
+  TempDir tmp;
+  ScopedEnv dir("KORVALINJARI_REGISTRY_DIR", tmp.File("reg"));
+  constexpr int kValues = 150;
+  std::vector<pid_t> writers;
+  for (int p = 0; p < 2; ++p) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      TRegistry reg(TRootKey::HKEY_LOCAL_MACHINE);
+      bool all = reg.OpenKey("Software\\Selvik\\Korvalinjari\\Application", true);
+      for (int i = 0; i < kValues; ++i)
+        all = reg.WriteInteger("v" + std::to_string(p) + "_" + std::to_string(i), i) && all;
+      ::_exit(all ? 0 : 1);
+    }
+    writers.push_back(pid);
+  }
+  for (const pid_t pid : writers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write reported failure";
+  }
+  TRegistry reg(TRootKey::HKEY_LOCAL_MACHINE);
+  ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\Selvik\\Korvalinjari\\Application"));
+  int kept = 0;
+  for (int p = 0; p < 2; ++p) {
+    for (int i = 0; i < kValues; ++i) {
+      const std::string name = "v" + std::to_string(p) + "_" + std::to_string(i);
+      kept += reg.ValueExists(name) && reg.ReadInteger(name) == i ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(kept, 2 * kValues);
 }
 
 }  // namespace

@@ -236,5 +236,71 @@ TEST(CanvasTest, APdfPageHasThePaperSizeAtItsResolution) {
   EXPECT_NE(test::ReadFileBytes(file).find("/Count 2"), std::string::npos);
 }
 
+
+// The fixed rules measure a font by its character height c: ascent c, descent c div 4,
+// external leading c div 8, every character c div 2 wide.
+TEST(CanvasTest, AFixedMetricsDeviceMeasuresByItsRules) {
+  struct TCase {
+    int32_t points;
+    TSize abc;          // "abc"
+    TTextMetric metric;
+  };
+  const TCase cases[] = {
+      // 10 pt at 600 dpi: c = 83.
+      {10, {123, 103}, {103, 83, 20, 0, 10, 41}},
+      // 8 pt: c = 67.
+      {8, {99, 83}, {83, 67, 16, 0, 8, 33}},
+  };
+  for (const TCase& t : cases) {
+    TRecordingCanvas c(600, {4800, 6960}, false, TTextMeasure::Fixed);
+    c.Font.Name = "Any family";
+    c.Font.SetSize(t.points);
+    EXPECT_EQ(c.TextExtent("abc"), t.abc) << t.points;
+    EXPECT_EQ(c.TextWidth("äö"), 2 * t.metric.AveCharWidth) << "characters, not bytes";
+    EXPECT_EQ(c.GetTextMetrics(), t.metric) << t.points;
+    c.Font.Style = fsBold;
+    EXPECT_EQ(c.TextExtent("abc"), t.abc) << "bold measures the same";
+  }
+}
+
+TEST(CanvasTest, TheTextMetricsOfAFontAgreeWithItsTextHeight) {
+  TRecordingCanvas c(600, {4800, 6960});
+  c.Font.Name = "Arial";
+  c.Font.SetSize(10);
+  const TTextMetric tm = c.GetTextMetrics();
+  EXPECT_EQ(tm.Height, c.TextHeight("Ag"));
+  EXPECT_EQ(tm.Height, tm.Ascent + tm.Descent);
+  EXPECT_GE(tm.ExternalLeading, 0);
+  EXPECT_GE(tm.InternalLeading, 0);
+  EXPECT_NEAR(tm.Ascent + tm.Descent - tm.InternalLeading, 83, 2);  // the 10 points
+}
+
+TEST(CanvasTest, AScaledReplayMapsThePageOntoTheRectangle) {
+  TRecordingCanvas page(600, {1000, 2000});
+  page.Pen.Width = 10;
+  page.MoveTo(100, 200);
+  page.LineTo(900, 200);
+  page.Pen.Width = 1;
+  page.RoundRect(100, 100, 301, 301, 40, 60);
+  page.Font.Height = -100;
+  page.SetTextAlign(TA_CENTER | TA_TOP);
+  page.TextOut(500, 1001, "x");
+  TRecordingCanvas target(96, {600, 1200});
+  page.ReplayScaled(target, {10, 20, 510, 1020});  // half the size, moved by (10, 20)
+  ASSERT_EQ(target.Ops().size(), 3u);
+  EXPECT_EQ(target.Ops()[0].ToString(), "Line 60,120 460,120");
+  EXPECT_EQ(target.Ops()[0].State.Pen.Width, 5);
+  // Corners are sizes; 150.5 rounds to the even 150.
+  EXPECT_EQ(target.Ops()[1].ToString(), "RoundRect 60,70 160,170 20,30");
+  EXPECT_EQ(target.Ops()[1].State.Pen.Width, 1);
+  EXPECT_EQ(target.Ops()[2].ToString(), "Text 260,520 \"x\"");
+  EXPECT_EQ(target.Ops()[2].State.Font.Height, -50);
+  EXPECT_EQ(target.Ops()[2].State.TextAlign, TA_CENTER | TA_TOP);
+  // An empty rectangle draws nothing.
+  TRecordingCanvas none(96, {10, 10});
+  page.ReplayScaled(none, {5, 5, 5, 50});
+  EXPECT_TRUE(none.Ops().empty());
+}
+
 }  // namespace
 }  // namespace korvalinjari
