@@ -99,6 +99,8 @@ QString PageCaption(int index) {
   return QStringLiteral(" %1 ").arg(Text(index));
 }
 
+}  // namespace
+
 // The pile-series picture strip: four frames of 48 x 48 pixels, one per pile type; the window
 // shows frame 2 for the driven VX piles and frame 3 for the drilled VY piles.
 QImage DrawPileTypeStrip() {
@@ -129,8 +131,6 @@ QImage DrawPileTypeStrip() {
   }
   return strip;
 }
-
-}  // namespace
 
 // ---- Creation ---------------------------------------------------------------------------------
 
@@ -302,6 +302,15 @@ void TMainForm::ConnectHandlers() {
   onTrigger({ui->SaveAction}, &TMainForm::SaveActionExecute);
   onTrigger({ui->ExitAction}, &TMainForm::ExitActionExecute);
   onTrigger({ui->HelpAction}, &TMainForm::HelpActionExecute);
+  onTrigger({ui->EditVXlPiles, ui->EditVYlPiles}, &TMainForm::EditVXPilesExecute);
+  onTrigger({ui->EditPileStrengths}, &TMainForm::EditPileStrengthsExecute);
+  onTrigger({ui->EditArcelor, ui->EditHoeschZ, ui->EditHoeschU, ui->EditVitkovice,
+             ui->EditAnshanZizhu, ui->EditEmiratesSteel},
+            &TMainForm::EditHoeschUExecute);
+  onTrigger({ui->EditSheetStrengths}, &TMainForm::EditSheetStrengthsExecute);
+  onTrigger({ui->EditBarSize}, &TMainForm::EditBarSizeExecute);
+  onTrigger({ui->EditBarStrength}, &TMainForm::EditBarStrengthExecute);
+  onTrigger({ui->EditConcrete}, &TMainForm::EditConcreteExecute);
 
   for (TPictureField* f : {ui->PileSafety0Fld, ui->PileSafety1Fld, ui->BarSafetyFld,
                            ui->BetSafetyFld})
@@ -541,14 +550,8 @@ void TMainForm::FillSelectionBoxes() {
   PileFrame->FillSelectionBoxes();
 }
 
-// What needs the parts of the program that are not built yet: the database editors.
-void TMainForm::DisableLaterActions() {
-  for (QAction* a :
-       {ui->EditVXlPiles, ui->EditVYlPiles, ui->EditPileStrengths, ui->EditArcelor, ui->EditHoeschZ,
-        ui->EditHoeschU, ui->EditVitkovice, ui->EditAnshanZizhu, ui->EditEmiratesSteel,
-        ui->EditSheetStrengths, ui->EditBarSize, ui->EditBarStrength, ui->EditConcrete})
-    a->setEnabled(false);
-}
+// What needs the parts of the program that are not built yet: every action is built now.
+void TMainForm::DisableLaterActions() {}
 
 // ---- Pages and frames -------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 // the exception handler).
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <array>
 #include <exception>
@@ -194,6 +195,19 @@ class TMainForm : public QMainWindow {
   bool QuerySaveChanges();
   void ExitActionExecute(QObject* Sender);
 
+  // ---- Database editors (FrMainFormEditors.cpp) ----------------------------------------------
+  // Each opens its editor on the copy the editors page chooses (the user's or the standard
+  // copy), modally; when the editor reports its list changed, the page's flag of that database
+  // is set. Whatever the editor did, the products the design has chosen and the pile page's
+  // boxes are found again at once, so that nothing refers to a product the editor freed.
+  void EditVXPilesExecute(QObject* Sender);
+  void EditPileStrengthsExecute(QObject* Sender);
+  void EditHoeschUExecute(QObject* Sender);
+  void EditSheetStrengthsExecute(QObject* Sender);
+  void EditBarSizeExecute(QObject* Sender);
+  void EditBarStrengthExecute(QObject* Sender);
+  void EditConcreteExecute(QObject* Sender);
+
   // ---- Design loads (FrMainFormLoads.cpp) ----------------------------------------------------
   // The design-load tool bars for a graph mode of the first result page.
   void UpdateLoadToolBars(int GraphMode);
@@ -263,6 +277,8 @@ class TMainForm : public QMainWindow {
   std::vector<TPriceField> PriceFields() const;
   void ShowTrayImage(int Index);
   void ShowFileMenu();
+  // After an editor closed: the changed flag of its database, and the products found again.
+  void EditorClosed(bool Changed, bool& ChangedFlag);
 
   // The notices of a calculation on the worker thread, shown on the user-interface thread.
   Q_INVOKABLE void FlushCalcNotices();
@@ -279,5 +295,8 @@ class TMainForm : public QMainWindow {
 // The object's tag (0 when it has none); tags of actions and buttons are dynamic properties.
 int Tag(const QObject* object);
 void SetTag(QObject* object, int tag);
+// The pile-type picture strip: four frames of 48 x 48 pixels, one per pile type (the pile
+// page's series picture and the pile list editor).
+QImage DrawPileTypeStrip();
 
 }  // namespace korvalinjari

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "AppHelp.h"
+#include "BaseKayttajaDlg.h"
 #include "Checked.h"
 #include "ErrorUni.h"
 #include "ExeInfo.h"
@@ -24,6 +25,7 @@
 #include "PolyList.h"
 #include "ProductLists.h"
 #include "ProfLista.h"
+#include "ProfLuetteloDlg.h"
 #include "SystPack.h"
 #include "UserLista.h"
 #include "VivuzText.h"
@@ -148,9 +150,6 @@ TTMSFrame::TTMSFrame(QWidget* parent)
   UsersItem = option("UsersItem", "Käyttäjäryhmät", "Käyttäjäryhmiin liittyvät asetukset");
   ChangeUserItem = option("ChangeUserItem", "Vaihda käyttäjäryhmää",
                           "Vaihdetaan tilapäisesti käyttäjäryhmää");
-  // The user groups are not in this version.
-  UsersItem->setEnabled(false);
-  ChangeUserItem->setEnabled(false);
 
   QFont caption = ui->InfoCaptionLbl->font();
   caption.setPointSize(caption.pointSize() + 4);
@@ -171,6 +170,8 @@ TTMSFrame::TTMSFrame(QWidget* parent)
           [this](TPolyListItem* item) { MRUItemClick(item); });
   connect(InterfaceItem, &QAbstractButton::clicked, this, [this] { InterfaceItemItemClick(); });
   connect(VersionItem, &QAbstractButton::clicked, this, [this] { VersionItemItemClick(); });
+  connect(UsersItem, &QAbstractButton::clicked, this, [this] { UsersItemItemClick(); });
+  connect(ChangeUserItem, &QAbstractButton::clicked, this, [this] { ChangeUserItemItemClick(); });
   connect(ui->URLLbl, &QLabel::linkActivated, this, [this] { URLLblClick(); });
   connect(ui->ReadmeVal, &QLabel::linkActivated, this, [this] { ReadmeValClick(); });
   connect(ui->EULALinkLbl, &QLabel::linkActivated, this, [this] { EULAClick(); });
@@ -548,6 +549,36 @@ void TTMSFrame::ChangeLanguage() {
   ui->PrintNotAvailableLbl->setText(QString::fromStdString(PrintNotAvailableText()));
   ShowInfoValues();
   FFormLanq = InterfaceLanq;
+}
+
+void TTMSFrame::UsersItemItemClick() {
+  {
+    TProfLuetteloDlg editor(this);
+    editor.SetFormStrings(ProfileEditorTextBase, UIStrings.get());
+    editor.FCanEdit = true;
+    editor.FGridColor = 0xFFFFF0;
+    editor.exec();
+  }
+  // The group names may have changed.
+  ShowInfoValues();
+  SetCalcFrame(0, true);
+  ui->OptionsList->SelectItem(-1);
+}
+
+void TTMSFrame::ChangeUserItemItemClick() {
+  {
+    TBaseKayttajaDlg chooser(this);
+    chooser.SetProgOptGrp3(UserGroupFlags);
+    chooser.Setfl_SuperUser(true);
+    if (chooser.exec() == QDialog::Accepted) {
+      UserGroupFlags = chooser.ProgOptGrp3();
+      if (UserGroupList)
+        ui->GroupPanel->setText(QString::fromStdString(UserGroupList->GetAboutRyhma(UserGroupFlags)));
+      if (TMainForm* main = MainWindow()) main->UserChanged();
+    }
+  }
+  SetCalcFrame(1, true);
+  ui->OptionsList->SelectItem(-1);
 }
 
 void TTMSFrame::URLLblClick() {

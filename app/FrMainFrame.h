@@ -6,10 +6,9 @@
 // page's settings dialog and update check).
 //
 // The options page runs the settings dialog (and re-applies its changes to the main window,
-// the report texts and the hint handling) and the requested update check. Printing (the
-// report's print frame) and the user groups come with their own parts of the program: until
-// then the print page says that printing is not available yet, and the user-group options stand
-// disabled.
+// the report texts and the hint handling), the requested update check, the profile catalogue
+// editor and the change of the user group. Printing (the report's print frame) comes with its
+// own part of the program: until then the print page says that printing is not available yet.
 #pragma once
 
 #include <QWidget>
@@ -113,6 +112,10 @@ class TTMSFrame : public QWidget {
   void ReadmeValClick();
   void EULAClick();
   void TermsOfUseLblLinkClick();
+  // The options page's user groups: the profile catalogue editor, and the change of the user
+  // group (which the file menu's group panel and the pile page then follow).
+  void UsersItemItemClick();
+  void ChangeUserItemItemClick();
 
   // ---- Settings and the update check ---------------------------------------------------------
   // Runs the settings dialog, mode 0 with all its pages, mode 1 with the printout language

@@ -75,6 +75,15 @@ std::string CountText(int32_t n) {
   return " " + std::to_string(n) + " " + UIText(20);
 }
 
+// Selects the box's item of a chosen product: by its file id, else by its name, else item 0.
+template <class TItem>
+void SelectFoundAgain(QComboBox* box, double fileId, const std::string& name) {
+  TItemList items;
+  ComboToItems(box, items);
+  const int at = FindItemByFileIdOrName<TItem>(items, fileId, name);
+  box->setCurrentIndex(at >= 0 ? at : items.Empty() ? -1 : 0);
+}
+
 }  // namespace
 
 void AppendStandardAndCustomItems(TMaterLista* Standard, TMaterLista* User, TItemList& Items) {
@@ -839,8 +848,8 @@ void TVivuzFrame::UpdateComboBoxLists() {
     if (e.IsPileListChanged || e.IsPileStrengthListChanged) {
       SetVxType();
       ItemsToCombo(ui->UserPileStrengthCboBox, GetPileSteelNameList());
-      ui->UserPileStrengthCboBox->setCurrentIndex(
-          Get_ListIndex(ui->UserPileStrengthCboBox, m.SteelRecs[3].TerLujTxt));
+      SelectFoundAgain<TTerasMaterClass>(ui->UserPileStrengthCboBox, m.SteelRecs[3].FileId,
+                                         m.SteelRecs[3].TerLujTxt);
       ExecuteStandStrengthLev1CboBoxChange(true);
       ExecuteStandStrengthLev2CboBoxChange(true);
       ExecuteUserPileStrengthCboBoxChange(true);
@@ -855,32 +864,98 @@ void TVivuzFrame::UpdateComboBoxLists() {
     // 3.
     if (e.IsSheetStrenghtListChanged) {
       ItemsToCombo(ui->StandSheetPileStrCboBox, GetSheetPileSteelNameList());
-      ui->StandSheetPileStrCboBox->setCurrentIndex(
-          Get_ListIndex(ui->StandSheetPileStrCboBox, m.SteelRecs[5].TerLujTxt));
+      SelectFoundAgain<TTerasMaterClass>(ui->StandSheetPileStrCboBox, m.SteelRecs[5].FileId,
+                                         m.SteelRecs[5].TerLujTxt);
       ExecuteStandSheetPileStrCboBoxChange(true);
     }
     // 4.
     if (e.IsHarTerKokoListChanged) {
       ItemsToCombo(ui->BarDiameterCboBox, GetBarSizeNameList());
-      ui->BarDiameterCboBox->setCurrentIndex(
-          Get_ListIndex(ui->BarDiameterCboBox, m.BarSizeRec.TerKokoTxt));
+      SelectFoundAgain<THarTerKokoClass>(ui->BarDiameterCboBox, m.BarSizeRec.FileId,
+                                         m.BarSizeRec.TerKokoTxt);
       ExecuteBarDiameterCboBoxChange(true);
     }
     // 5.
     if (e.IsHarTerLujListChanged) {
       ItemsToCombo(ui->BarStrengthCboBox, GetBarSteelNameList());
-      ui->BarStrengthCboBox->setCurrentIndex(
-          Get_ListIndex(ui->BarStrengthCboBox, m.BarSteelRec.TerLujTxt));
+      SelectFoundAgain<TTerasMaterClass>(ui->BarStrengthCboBox, m.BarSteelRec.FileId,
+                                         m.BarSteelRec.TerLujTxt);
       ExecuteBarStrengthCboBoxChange(true);
     }
     // 6.
     if (e.IsBetLujListChanged) {
       FillConcreteBox();
-      ui->ConcStrengthCbBox->setCurrentIndex(
-          Get_ListIndex(ui->ConcStrengthCbBox, m.ConcreteRec.BetLujTxt));
+      SelectFoundAgain<TBetoniMaterClass>(ui->ConcStrengthCbBox, m.ConcreteRec.FileId,
+                                          m.ConcreteRec.BetLujTxt);
       ExecuteConcStrengthCbBoxChange(true);
     }
   });
+}
+
+void TVivuzFrame::FindProductsAgain() {
+  TDesignModel& m = DesignModel;
+  FindModelProductsAgain();
+  ++FRefillDepth;
+  // The piles of the series, the lower level's piles of the upper level's diameter, the tubes.
+  if (m.PileSeries == PileSeriesVX || m.PileSeries == PileSeriesVY) {
+    const auto& lists = m.PileSeries == PileSeriesVX ? VxPileLists : VyPileLists;
+    TItemList piles;
+    AppendStandardAndCustomItems(lists[1].get(), lists[2].get(), piles);
+    ItemsToCombo(ui->StandPileLev1CboBox, piles);
+    SortComboBoxItemsByProductionStatus(ui->StandPileLev1CboBox);
+    DrawPileComboItem(ui->StandPileLev1CboBox);
+    SelectFoundAgain<TPileClass>(ui->StandPileLev1CboBox, m.PileRecs[1].FileId,
+                                 m.PileRecs[1].PileName);
+    TItemList upper, lower;
+    ComboToItems(ui->StandPileLev1CboBox, upper);
+    FilterPilesByDiameter(upper, lower,
+                          m.SelectedPile[1] != nullptr ? m.SelectedPile[1]->PileRec().Diameter
+                                                       : m.PileRecs[1].Diameter);
+    ItemsToCombo(ui->StandPileLev2CboBox, lower);
+    DrawPileComboItem(ui->StandPileLev2CboBox);
+    SelectFoundAgain<TPileClass>(ui->StandPileLev2CboBox, m.PileRecs[2].FileId,
+                                 m.PileRecs[2].PileName);
+  }
+  FillTubeComboBox();
+  SortComboBoxItemsByProductionStatus(ui->TubeComboBox);
+  DrawPileComboItem(ui->TubeComboBox);
+  if (m.TubeRec.FileId > 0)
+    SelectFoundAgain<TPileClass>(ui->TubeComboBox, m.TubeRec.FileId, m.TubeRec.PileName);
+  else
+    ui->TubeComboBox->setCurrentIndex(ui->TubeComboBox->count() > 0 ? 0 : -1);
+  // The steels.
+  FillPileSteelCombos();
+  SelectFoundAgain<TTerasMaterClass>(ui->StandStrengthLev1CboBox, m.SteelRecs[1].FileId,
+                                     m.SteelRecs[1].TerLujTxt);
+  SelectFoundAgain<TTerasMaterClass>(ui->StandStrengthLev2CboBox, m.SteelRecs[2].FileId,
+                                     m.SteelRecs[2].TerLujTxt);
+  ItemsToCombo(ui->UserPileStrengthCboBox, GetPileSteelNameList());
+  SelectFoundAgain<TTerasMaterClass>(ui->UserPileStrengthCboBox, m.SteelRecs[3].FileId,
+                                     m.SteelRecs[3].TerLujTxt);
+  FillTubeSteelCombo();
+  SelectFoundAgain<TTerasMaterClass>(ui->TubeStrengthCboBox, m.SteelRecs[6].FileId,
+                                     m.SteelRecs[6].TerLujTxt);
+  ItemsToCombo(ui->StandSheetPileStrCboBox, GetSheetPileSteelNameList());
+  SelectFoundAgain<TTerasMaterClass>(ui->StandSheetPileStrCboBox, m.SteelRecs[5].FileId,
+                                     m.SteelRecs[5].TerLujTxt);
+  // The sheet piles of both makers chosen.
+  FillSheetPileCombo(m.SheetPileMakers[1].Id, ui->StandSheetPileCboBox);
+  SelectFoundAgain<TSheetPileClass>(ui->StandSheetPileCboBox, m.SheetPileRecs[1].FileId,
+                                    m.SheetPileRecs[1].PileName);
+  FillSheetPileCombo(m.SheetPileMakers[2].Id, ui->UserSheetPileCboBox);
+  SelectFoundAgain<TSheetPileClass>(ui->UserSheetPileCboBox, m.SheetPileRecs[2].FileId,
+                                    m.SheetPileRecs[2].PileName);
+  // The bars and the concrete.
+  ItemsToCombo(ui->BarStrengthCboBox, GetBarSteelNameList());
+  SelectFoundAgain<TTerasMaterClass>(ui->BarStrengthCboBox, m.BarSteelRec.FileId,
+                                     m.BarSteelRec.TerLujTxt);
+  ItemsToCombo(ui->BarDiameterCboBox, GetBarSizeNameList());
+  SelectFoundAgain<THarTerKokoClass>(ui->BarDiameterCboBox, m.BarSizeRec.FileId,
+                                     m.BarSizeRec.TerKokoTxt);
+  FillConcreteBox();
+  SelectFoundAgain<TBetoniMaterClass>(ui->ConcStrengthCbBox, m.ConcreteRec.FileId,
+                                      m.ConcreteRec.BetLujTxt);
+  --FRefillDepth;
 }
 
 // ---- Colours and texts ------------------------------------------------------------------------

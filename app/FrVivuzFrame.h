@@ -81,8 +81,15 @@ class TVivuzFrame : public QWidget {
   void TryModifyStandPileLevButtons();
   void UpdateUseCustomPileDiameterAndWall();
   void NormValuesChanged();
-  // Refills the boxes whose database an editor changed (the flags of the editors page).
+  // Refills the boxes whose database an editor changed (the flags of the editors page); each box
+  // takes the model's choice again by its file id, else by its name.
   void UpdateComboBoxLists();
+  // Right after an editor closed: the model's chosen products are found again in the lists
+  // (FindModelProductsAgain) and every box that holds products of the lists is filled from
+  // them anew with the model's choices selected, by file id, else by name. Nothing is
+  // recalculated and the design is not marked changed: UpdateComboBoxLists takes the choices
+  // when the editors page is left.
+  void FindProductsAgain();
   void ChangeLanguage();
   void ChangePictureColors();
   // Index of the first item whose text is exactly the value; 0 when none.

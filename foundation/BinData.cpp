@@ -7,6 +7,7 @@
 #include <bit>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include "AtomicFile.h"
@@ -588,6 +589,45 @@ std::string FileIdToDateText(double fileId) {
   } catch (const Exception&) {
     return {};
   }
+}
+
+// ---- Revision dates -------------------------------------------------------------------------
+
+std::string RevisionDateText(TStDate date) {
+  int day = 0, month = 0, year = 0;
+  if (date < 0 || date > MaxRevisionDate || !StDateToDMY(date, day, month, year)) return {};
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", day, month, year);
+  return text;
+}
+
+bool TryRevisionDateFromText(std::string_view text, TStDate& date) {
+  int parts[3] = {0, 0, 0};
+  int digits[3] = {0, 0, 0};
+  int part = 0;
+  while (!text.empty() && text.front() == ' ')
+    text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ')
+    text.remove_suffix(1);
+  for (const char c : text) {
+    if (c == '/' || c == '.' || c == '-') {
+      if (++part > 2) return false;
+    } else if (c >= '0' && c <= '9') {
+      if (++digits[part] > 4) return false;
+      parts[part] = parts[part] * 10 + (c - '0');
+    } else {
+      return false;
+    }
+  }
+  if (part != 2 || digits[0] == 0 || digits[0] > 2 || digits[1] == 0 || digits[1] > 2 ||
+      digits[2] == 0 || digits[2] == 3)
+    return false;
+  int year = parts[2];
+  if (digits[2] <= 2) year += 2000;
+  const TStDate d = DMYtoStDate(parts[0], parts[1], year);
+  if (d == BadDate || d < 0 || d > MaxRevisionDate) return false;
+  date = d;
+  return true;
 }
 
 }  // namespace korvalinjari

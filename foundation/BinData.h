@@ -319,4 +319,13 @@ std::string FileIdToStampText(double fileId);
 // The value as date and time text.
 std::string FileIdToDateText(double fileId);
 
+// Revision dates as the editors show and take them: "DD/MM/yyyy", day numbers from 0
+// (1 January 1600) to MaxRevisionDate (31 December 3999).
+inline constexpr TStDate MaxRevisionDate = 876581;
+// Empty for a day number outside that range.
+std::string RevisionDateText(TStDate date);
+// The date of a text "D/M/yyyy" (one or two digits for the day and the month; a year of one or
+// two digits is taken as 2000 to 2099); false for anything else or a date outside the range.
+bool TryRevisionDateFromText(std::string_view text, TStDate& date);
+
 }  // namespace korvalinjari

@@ -52,6 +52,7 @@ class THarTerKokoClass : public TObject {
                                                        double AFii, double AAla, double APaino,
                                                        double AJako, double ADummy1,
                                                        double ADummy2);
+  double FileId() const { return HarjaTerRec.FileId; }
   THarTerRec HarjaTerRec;
 };
 

@@ -182,16 +182,16 @@ void LogWrite(const std::string& text, LogLevel level) {
 }
 
 void LogExceptionLines(const std::string& prefix, const std::exception& e,
-                       const std::string& innerLead, const std::string& baseLead) {
+                       const std::string& innerLead, const std::string& baseLead, LogLevel level) {
   const std::string message = e.what();
   const auto* own = dynamic_cast<const Exception*>(&e);
   const std::string className = own ? own->ClassName() : TypeName(e);
-  LogWrite(prefix + className + ": " + message, LogLevel::Warning);
+  LogWrite(prefix + className + ": " + message, level);
   if (!own) return;
   if (own->HasInner())
-    LogWrite(innerLead + own->InnerClassName() + ": " + own->InnerMessage(), LogLevel::Warning);
+    LogWrite(innerLead + own->InnerClassName() + ": " + own->InnerMessage(), level);
   if (own->BaseMessage() != message)
-    LogWrite(baseLead + own->BaseClassName() + ": " + own->BaseMessage(), LogLevel::Warning);
+    LogWrite(baseLead + own->BaseClassName() + ": " + own->BaseMessage(), level);
 }
 
 void LogException(const std::string& origin, const std::exception& e) {

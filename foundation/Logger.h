@@ -33,12 +33,13 @@ void LogWrite(const std::string& text, LogLevel level);
 // message, then the inner exception and the base exception (when its message differs) on lines
 // of their own.
 void LogException(const std::string& origin, const std::exception& e);
-// The same lines with the caller's words, at level Warning: prefix + class + ": " + message;
-// then, for an exception of the program with an inner one, innerLead + its class + ": " + its
-// message; then, when the innermost exception's message differs, baseLead + its class + ": " +
-// its message.
+// The same lines with the caller's words, at level Warning unless told otherwise: prefix +
+// class + ": " + message; then, for an exception of the program with an inner one, innerLead +
+// its class + ": " + its message; then, when the innermost exception's message differs,
+// baseLead + its class + ": " + its message.
 void LogExceptionLines(const std::string& prefix, const std::exception& e,
-                       const std::string& innerLead, const std::string& baseLead);
+                       const std::string& innerLead, const std::string& baseLead,
+                       LogLevel level = LogLevel::Warning);
 // The command-line key "loglevel": a level name (any case) sets the threshold, and any value
 // writes the header that describes the machine.
 void ApplyLogLevelParam();

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "BinData.h"
 #include "NormCons.h"
@@ -223,6 +225,85 @@ bool TakeComboItemObj(const TItemList& items, int itemIndex, TItem*& Obj) {
   Obj = selected;
   return !same;
 }
+
+// The item of a box (or list) that stands for a chosen product: the first item with the same
+// file id (SameFileId) when the id is above 0, else the first item whose text is exactly the
+// name; -1 when neither is there. Choices are found this way when their lists change, so that a
+// product the user renamed stays chosen.
+template <class TItem>
+int FindItemByFileIdOrName(const TItemList& items, double fileId, std::string_view name) {
+  if (fileId > 0)
+    for (int i = 0; i < items.Count(); ++i) {
+      const TItem* item = ItemObjectAt<TItem>(items, i);
+      if (item != nullptr && SameFileId(item->FileId(), fileId)) return i;
+    }
+  for (int i = 0; i < items.Count(); ++i)
+    if (items.Strings(i) == name) return i;
+  return -1;
+}
+
+// The items of a list as an editor shows them while the user edits: names with the item
+// objects, in the editor's order. The list keeps what it holds until the editor saves or hands
+// the items over: an item the user deletes stays in the list (and valid for everyone who refers
+// to it) until the list has taken the new contents and, for a save, its file was written; a
+// new item (a copy, a default item) belongs to the editor until then and is freed with the
+// editor when it closes without saving. An index outside the entries raises ERangeError.
+class TEditorItems {
+ public:
+  // A list may be none: there are no entries then.
+  explicit TEditorItems(TMaterLista* list);
+  ~TEditorItems();
+  TEditorItems(const TEditorItems&) = delete;
+  TEditorItems& operator=(const TEditorItems&) = delete;
+
+  TMaterLista* List() const { return FList; }
+  int Count() const { return static_cast<int>(FEntries.size()); }
+  bool Empty() const { return FEntries.empty(); }
+  const std::string& Name(int index) const;
+  void SetName(int index, std::string name);
+  TObject* Object(int index) const;
+  template <class T>
+  T* ItemAt(int index) const {
+    return index < 0 || index >= Count() ? nullptr : dynamic_cast<T*>(Object(index));
+  }
+  int IndexOfObject(const TObject* object) const;
+  // The entry's item belongs to the editor: the list does not hold it (yet).
+  bool IsNew(int index) const;
+  // Number of items of the list that the entries no longer hold.
+  int DeletedCount() const;
+
+  // A new item at the index (Count() appends); the editor owns it until the list takes it.
+  void Insert(int index, std::string name, std::unique_ptr<TObject> item);
+  // The list's default items (AddDefaultItems), appended as new items.
+  void AddDefaultItems();
+  // Removes an entry: an item of the list stays in the list until it takes the new contents; a
+  // new item is freed at once.
+  void Delete(int index);
+  void Exchange(int a, int b);
+
+  // The list takes the entries, in this order, with their names; then `write` runs (the
+  // file); then the items the entries no longer hold are freed through the list. When `write`
+  // raises, the list gets back exactly what it held, the entries and the new items stay with
+  // the editor, and the exception goes on: nothing is lost and nothing is freed.
+  void Save(const std::function<void()>& write);
+  // The same without a file.
+  void HandOver() { Save(nullptr); }
+  // Drops the editor's work: the new items are freed, the entries emptied; the list keeps
+  // everything it holds.
+  void Discard();
+
+ private:
+  struct TEntry {
+    std::string Name;
+    TObject* Object = nullptr;
+  };
+  std::size_t Check(int index) const;
+  bool InList(const TObject* object) const;
+
+  TMaterLista* FList;
+  std::vector<TEntry> FEntries;
+  std::vector<std::unique_ptr<TObject>> FNew;
+};
 
 // Item names compare with blanks and control characters at both ends removed and without
 // regard to case (the letters of Windows-1252 included).

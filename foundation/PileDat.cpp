@@ -171,6 +171,35 @@ TTubeSectionValues CalcTubeSectionValues(double D, double t) {
   return v;
 }
 
+bool TubeWallFits(double D, double t) {
+  return D > 0 && t > 0 && t <= D / 2;
+}
+
+int32_t ProductionStatusIndex(int32_t Flags) {
+  const bool standard = (Flags & PileFlagStandard) != 0;
+  const bool inRange = (Flags & PileFlagInRange) != 0;
+  if (standard && inRange) return 0;
+  if (inRange) return 1;
+  return 2;
+}
+
+bool SetProductionStatus(int32_t Index, int32_t& Flags) {
+  const int32_t others = Flags & ~(PileFlagStandard | PileFlagInRange);
+  switch (Index) {
+    case 0:
+      Flags = others | PileFlagStandard | PileFlagInRange;
+      return true;
+    case 1:
+      Flags = others | PileFlagInRange;
+      return true;
+    case 2:
+      Flags = others;
+      return true;
+    default:
+      return false;
+  }
+}
+
 TTerasRec PileDefaultSteelS440J2H() {
   return MakeDefaultSteel("S440J2H", 440, 420);
 }

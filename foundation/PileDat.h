@@ -74,6 +74,16 @@ struct TTubeSectionValues {
   double EI = 0;
 };
 TTubeSectionValues CalcTubeSectionValues(double D, double t);
+// Whether a wall t fits a tube of outer diameter D, so that its section values can be computed:
+// both above 0 and t at most D / 2 (a wall beyond the axis gives no tube).
+bool TubeWallFits(double D, double t);
+
+// The production status of a pile as the pile editor's status box lists it: 0 in standard
+// production (both bits), 1 in the range but not in standard production, 2 withdrawn.
+int32_t ProductionStatusIndex(int32_t Flags);
+// The flags with the status bits of an item of that box (the other bits kept); false, with the
+// flags left, for an index other than 0, 1 and 2.
+bool SetProductionStatus(int32_t Index, int32_t& Flags);
 
 // The default steel grades of the default products: S440J2H (small piles) and S355J2H (large
 // piles), without file id.

@@ -601,4 +601,83 @@ int32_t TBaseProfiiliLista::PoistaVanhatTiedostot(int32_t Mode, const std::strin
   return FFilesDeleted;
 }
 
+// ---- Editing the catalogue --------------------------------------------------------------------
+
+bool CanAddUserGroup(int32_t GroupCount, bool CanEdit) {
+  return CanEdit && GroupCount < MaxEditedUserGroups;
+}
+
+bool CanDeleteUserGroup(int32_t GroupCount, bool CanEdit) {
+  return CanEdit && GroupCount > 2;
+}
+
+bool CanAddFactory(int32_t FactoryCount, bool CanEdit) {
+  return CanEdit && FactoryCount < MaxEditedFactories;
+}
+
+bool CanDeleteFactory(int32_t FactoryCount, bool CanEdit) {
+  return CanEdit && FactoryCount > 2;
+}
+
+void AddUserGroup(TBaseProfiiliLista& List, const std::string& Name) {
+  const int32_t count = List.Ryhmat().Count();
+  if (count >= MaxUserGroups) RaiseRangeError("No flag is left for another user group");
+  List.Ryhmat().Add(CutToField(Name, GroupNameLength),
+                    TRyhmaListaClass::CreateParam(Name, GroupFlagOf(count)));
+}
+
+void DeleteUserGroup(TBaseProfiiliLista& List, int32_t RIndex) {
+  TItemList& groups = List.Ryhmat();
+  if (RIndex < 0 || RIndex >= groups.Count()) RaiseRangeError();
+  const uint32_t below = (uint32_t{1} << RIndex) - 1;  // the bits of the groups before it
+  for (int32_t i = 1; i <= List.ProfileListCount(); ++i) {
+    TProfiiliListaRec& rec = List.Entry(i).FProfiiliListaRec;
+    const auto flags = static_cast<uint32_t>(rec.RyhmaFlags);
+    // The groups from RIndex + 1 on, up to the last group there is, move down one bit.
+    uint32_t later = 0;
+    for (int32_t k = RIndex + 1; k < groups.Count(); ++k)
+      later |= flags & (uint32_t{1} << k);
+    const uint32_t others = flags & ~below & ~(uint32_t{1} << RIndex) & ~later;
+    rec.RyhmaFlags = static_cast<int32_t>((flags & below) | (later >> 1) | others);
+  }
+  groups.Delete(RIndex);
+  for (int32_t n = RIndex; n < groups.Count(); ++n)
+    List.Group(n).FRyhmaFlag = GroupFlagOf(n);
+}
+
+void AddFactory(TBaseProfiiliLista& List) {
+  const int32_t count = List.Tehtaa().Count();
+  const int32_t flag = count >= 1 ? GroupFlagOf(count - 1) : 0;
+  List.Tehtaa().Add("New factory", TValmistusPaikkaClass::CreateParam("New factory", 1, flag, "---"));
+}
+
+bool DeleteFactory(TBaseProfiiliLista& List, int32_t TIndex) {
+  TItemList& factories = List.Tehtaa();
+  if (TIndex < 0 || TIndex >= factories.Count()) RaiseRangeError();
+  if (TIndex == factories.Count() - 1 && TIndex >= 2) {
+    factories.Delete(TIndex);
+    return true;
+  }
+  List.SetTehdasIndNimi(TIndex, "Factory deleted");
+  List.SetTehdasIndKode(TIndex, "---");
+  return false;
+}
+
+void CopyCatalogue(const TBaseProfiiliLista& From, TBaseProfiiliLista& To) {
+  To.SetProfListOptions(From.ProfListOptions());
+  To.SetRevPvm(From.RevPvm());
+  To.Tehtaa().Clear();
+  for (int i = 0; i < From.Tehtaa().Count(); ++i)
+    To.Tehtaa().Add(From.Tehtaa().Strings(i),
+                    std::make_unique<TValmistusPaikkaClass>(From.Factory(i).FValmistusPaikka));
+  To.Ryhmat().Clear();
+  for (int i = 0; i < From.Ryhmat().Count(); ++i)
+    To.Ryhmat().Add(From.Ryhmat().Strings(i),
+                    TRyhmaListaClass::CreateParam(From.Group(i).FRyhmaNimi, From.Group(i).FRyhmaFlag));
+  To.ClearList();
+  for (int32_t i = 1; i <= From.ProfileListCount(); ++i)
+    To.Lista().Add(From.Lista().Strings(i - 1),
+                   std::make_unique<TProfiiliListaRecClass>(From.Entry(i).FProfiiliListaRec));
+}
+
 }  // namespace korvalinjari

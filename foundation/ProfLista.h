@@ -291,4 +291,32 @@ class TBaseProfiiliLista : public TMaterLista {
   int32_t FFilesDeleted = 0;
 };
 
+// ---- Editing the catalogue (the profile catalogue editor) -------------------------------------
+
+// The most user groups and factories the editor lets a catalogue have.
+inline constexpr int32_t MaxEditedUserGroups = 28;
+inline constexpr int32_t MaxEditedFactories = 24;
+// The rules of the editor's buttons: a group may be added up to 28 groups and deleted while more
+// than 2 are left; a factory added up to 24 factories and deleted while more than 2 are left;
+// all only when the catalogue may be edited.
+bool CanAddUserGroup(int32_t GroupCount, bool CanEdit);
+bool CanDeleteUserGroup(int32_t GroupCount, bool CanEdit);
+bool CanAddFactory(int32_t FactoryCount, bool CanEdit);
+bool CanDeleteFactory(int32_t FactoryCount, bool CanEdit);
+
+// Appends a group with that name as its list name and its name, and the flag of its position.
+void AddUserGroup(TBaseProfiiliLista& List, const std::string& Name);
+// Deletes group RIndex (from 0): every entry loses the group's flag and the flags of the groups
+// after it move down one bit; the groups after it take the flags of their new positions.
+void DeleteUserGroup(TBaseProfiiliLista& List, int32_t RIndex);
+// Appends {"New factory", in use, code "---", flag round(2^(count - 1))}.
+void AddFactory(TBaseProfiiliLista& List);
+// Removes factory TIndex (from 0) when it is the last one and not one of the first two (true);
+// any other factory stays and is named "Factory deleted" with the code "---" (false).
+bool DeleteFactory(TBaseProfiiliLista& List, int32_t TIndex);
+
+// Copies everything the editor edits: the options, the revision date, the factories, the
+// groups and the entries (without their info objects, which this program has none of).
+void CopyCatalogue(const TBaseProfiiliLista& From, TBaseProfiiliLista& To);
+
 }  // namespace korvalinjari

@@ -153,6 +153,14 @@ void TTerasMaterClass::SetTempRedKer(const TTerTempRedArray& table) {
   FTempRedKerObj->SetTempRedKer(table);
 }
 
+void TTerasMaterClass::SetOwnTempRedKer(const TTerTempRedArray& table) {
+  FRecMode = 1;
+  if (FTempRedKerObj)
+    FTempRedKerObj->SetTempRedKer(table);
+  else
+    FTempRedKerObj = std::make_unique<TTempRedKerObj>(table);
+}
+
 // ---- Records --------------------------------------------------------------------------------
 
 void ClearTerasRec(TTerasRec& rec) {

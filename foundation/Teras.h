@@ -112,6 +112,8 @@ class TTerasMaterClass : public TMateriaaliClass {
   // The own reduction table; a grade in RecMode 0 has none (ERangeError).
   TTerTempRedArray TempRedKer() const;
   void SetTempRedKer(const TTerTempRedArray& table);
+  // Gives the grade a table of its own (record mode 1), or replaces the one it has.
+  void SetOwnTempRedKer(const TTerTempRedArray& table);
 
  private:
   int32_t FRecMode = 0;

@@ -437,4 +437,12 @@ void TubeRingIndex(const TPileRec& Pile, double X, double Y, int32_t& Index1, in
 // fifth partial factor, the sheet-pile records and the selected products keep their values.
 void ResetDesignModel();
 
+// After an editor changed the product lists: every product the model has chosen is found again
+// in the lists the pile page offers it from (the standard copy, then the user copy's accepted
+// custom values), by its record's file id, else by its record's name; a product that is no
+// longer there is none. The bar steel not found any more becomes BarSteelFallback with the
+// model's bar-steel values, and every bar takes the bar steel found. Only the choices change:
+// the records keep their values until the pile page takes the choices again.
+void FindModelProductsAgain();
+
 }  // namespace korvalinjari

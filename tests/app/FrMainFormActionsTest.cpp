@@ -253,12 +253,11 @@ TEST_F(MainFormActionsTest, TheChangedMarkStaysUntilAnotherModelIsApplied) {
   EXPECT_EQ(ChangedMark(), "");
 }
 
-TEST_F(MainFormActionsTest, ActionsOfPartsNotBuiltYetAreDisabled) {
-  for (QAction* a : {Ui().EditConcrete, Ui().EditArcelor, Ui().EditVXlPiles})
-    EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+TEST_F(MainFormActionsTest, EveryActionIsEnabled) {
   for (QAction* a : {Ui().OpenAction, Ui().SaveAction, Ui().ExitAction, Ui().HelpAction,
                      Ui().FinCodeAction, Ui().ZavezErodAction, Ui().CompPileWithTube,
-                     Ui().SelectVXlPile, Ui().ExcelAction, Ui().CapasityAction2})
+                     Ui().SelectVXlPile, Ui().ExcelAction, Ui().CapasityAction2,
+                     Ui().SaveCostsAction, Ui().EditConcrete, Ui().EditArcelor, Ui().EditVXlPiles})
     EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 }
 

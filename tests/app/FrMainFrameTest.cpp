@@ -128,13 +128,12 @@ TEST_F(FileMenuTest, TheCommandColumnAndItsPagesWithTheirHelpContexts) {
     EXPECT_EQ(Menu().ActiveFileHelpIndex(), page.Help);
     EXPECT_EQ(MenuUi().AppMenu1->SelectedIndex(), MenuUi().AppMenu1->IndexOf(page.Item));
   }
-  // The settings and the update check are at hand; the user groups and printing come with
-  // later versions.
+  // The settings, the update check and the user groups are at hand; printing comes with a later
+  // version.
   Menu().SettingsMenu->click();
-  for (TPolyListItem* item : {Menu().InterfaceItem, Menu().VersionItem})
+  for (TPolyListItem* item : {Menu().InterfaceItem, Menu().VersionItem, Menu().UsersItem,
+                              Menu().ChangeUserItem})
     EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
-  for (TPolyListItem* item : {Menu().UsersItem, Menu().ChangeUserItem})
-    EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
   EXPECT_NE(MenuUi().PrintNotAvailableLbl->text().indexOf("not available"), -1);
 
   // Back on a page and to the file tab again: the page last shown, with its help context.

@@ -149,11 +149,5 @@ class ProgramFixture : public ::testing::Test {
   TApplicationHints FSavedHints;
 };
 
-// The folder where tests leave pictures to look at.
-inline std::filesystem::path ArtifactsDir() {
-  const auto dir = std::filesystem::path(KORV_PROGRAM_DIR).parent_path() / "artifacts";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 }  // namespace korvalinjari::test

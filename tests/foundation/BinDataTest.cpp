@@ -485,5 +485,30 @@ TEST(BinData, DamagedCopiesNeverCrash) {
   });
 }
 
+TEST(BinData, RevisionDateTexts) {
+  EXPECT_EQ(RevisionDateText(0), "01/01/1600");
+  EXPECT_EQ(RevisionDateText(MaxRevisionDate), "31/12/3999");
+  EXPECT_EQ(RevisionDateText(-1), "");
+  EXPECT_EQ(RevisionDateText(MaxRevisionDate + 1), "");
+  struct TCase {
+    const char* Text;
+    bool Ok;
+    int Day, Month, Year;
+  };
+  for (const TCase& c : {TCase{"24/05/2023", true, 24, 5, 2023}, TCase{"1/2/24", true, 1, 2, 2024},
+                         TCase{" 31/12/3999 ", true, 31, 12, 3999}, TCase{"7.8.1999", true, 7, 8, 1999},
+                         TCase{"31/02/2023", false, 0, 0, 0}, TCase{"01/01/4000", false, 0, 0, 0},
+                         TCase{"01/01/123", false, 0, 0, 0}, TCase{"1/1", false, 0, 0, 0},
+                         TCase{"aa/01/2020", false, 0, 0, 0}, TCase{"", false, 0, 0, 0}}) {
+    TStDate date = -5;
+    EXPECT_EQ(TryRevisionDateFromText(c.Text, date), c.Ok) << c.Text;
+    if (c.Ok)
+      EXPECT_EQ(date, DMYtoStDate(c.Day, c.Month, c.Year)) << c.Text;
+    else
+      EXPECT_EQ(date, -5) << c.Text;
+  }
+  EXPECT_EQ(RevisionDateText(DMYtoStDate(9, 3, 2021)), "09/03/2021");
+}
+
 }  // namespace
 }  // namespace korvalinjari

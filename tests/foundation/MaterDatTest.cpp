@@ -115,5 +115,121 @@ TEST(MaterDat, TrimmedNamesIgnoreCase) {
   EXPECT_FALSE(SameTrimmedText("S355", "S 355"));
 }
 
+// ---- The items an editor works on ------------------------------------------------------------
+
+// A list of three counted items a, b, c with file ids 1, 2, 3.
+struct TEditedList {
+  int alive = 0;
+  TCountedList list;
+  TEditedList() {
+    for (int i = 0; i < 3; ++i) {
+      auto item = std::make_unique<TCounted>(alive);
+      item->Id = i + 1;
+      list.Lista().Add(std::string(1, static_cast<char>('a' + i)), std::move(item));
+    }
+  }
+  std::string Names() const {
+    std::string s;
+    for (int i = 0; i < list.Lista().Count(); ++i)
+      s += list.Lista().Strings(i);
+    return s;
+  }
+};
+
+TEST(EditorItems, DeletedItemsStayUntilTheSaveAndAreFreedAfterTheWrite) {
+  TEditedList e;
+  TObject* b = e.list.Lista().Objects(1);
+  {
+    TEditorItems items(&e.list);
+    items.Delete(1);
+    items.Exchange(0, 1);
+    items.SetName(0, "C");
+    // Until the save the list holds everything as it was.
+    EXPECT_EQ(e.Names(), "abc");
+    EXPECT_EQ(items.DeletedCount(), 1);
+    EXPECT_EQ(e.alive, 3);
+    int aliveDuringWrite = -1;
+    std::string namesDuringWrite;
+    items.Save([&] {
+      aliveDuringWrite = e.alive;
+      namesDuringWrite = e.Names();
+    });
+    EXPECT_EQ(aliveDuringWrite, 3);  // nothing freed before the file is written
+    EXPECT_EQ(namesDuringWrite, "Ca");
+    EXPECT_EQ(e.alive, 2);
+    EXPECT_EQ(e.list.Freed, 1);  // through the list, which forgets what it knew of it
+    EXPECT_EQ(e.list.Lista().IndexOfObject(b), -1);
+    EXPECT_EQ(items.DeletedCount(), 0);
+  }
+  EXPECT_EQ(e.alive, 2);
+}
+
+TEST(EditorItems, ANewItemIsTheEditorsUntilSavedAndFreedWhenDeletedOrDiscarded) {
+  TEditedList e;
+  {
+    TEditorItems items(&e.list);
+    items.Insert(1, "a(C)", std::make_unique<TCounted>(e.alive));
+    EXPECT_TRUE(items.IsNew(1));
+    EXPECT_FALSE(items.IsNew(0));
+    items.Delete(1);
+    EXPECT_EQ(e.alive, 3);  // a copy never saved is freed at once
+    items.Insert(3, "d", std::make_unique<TCounted>(e.alive));
+    items.Delete(0);
+    EXPECT_EQ(e.alive, 4);  // the list's own item waits for the save
+  }
+  // Closed without saving: the copy is gone, the list as it was.
+  EXPECT_EQ(e.alive, 3);
+  EXPECT_EQ(e.Names(), "abc");
+}
+
+TEST(EditorItems, AFailedWriteGivesTheListBackAndLosesNothing) {
+  TEditedList e;
+  TEditorItems items(&e.list);
+  items.Insert(3, "d", std::make_unique<TCounted>(e.alive));
+  items.Delete(0);
+  EXPECT_THROW(items.Save([] { throw EInOutError("Cannot save file x: no room"); }),
+               EInOutError);
+  EXPECT_EQ(e.Names(), "abc");
+  EXPECT_EQ(e.alive, 4);
+  ASSERT_EQ(items.Count(), 3);
+  EXPECT_TRUE(items.IsNew(2));
+  // The next save succeeds with the same work.
+  items.Save([] {});
+  EXPECT_EQ(e.Names(), "bcd");
+  EXPECT_EQ(e.alive, 3);
+  EXPECT_FALSE(items.IsNew(2));
+}
+
+TEST(EditorItems, HandOverAndDefaultItems) {
+  int alive = 0;
+  struct TDefaults : TCountedList {
+    int* Alive = nullptr;
+    void AddDefaultItems(TItemList& Items) override {
+      Items.Add("Custom", std::make_unique<TCounted>(*Alive));
+    }
+  } list;
+  list.Alive = &alive;
+  TEditorItems items(&list);
+  EXPECT_TRUE(items.Empty());
+  items.AddDefaultItems();
+  ASSERT_EQ(items.Count(), 1);
+  EXPECT_TRUE(items.IsNew(0));
+  items.HandOver();
+  ASSERT_EQ(list.Lista().Count(), 1);
+  EXPECT_EQ(list.Lista().Strings(0), "Custom");
+  EXPECT_TRUE(list.Lista().OwnsObject(0));
+  EXPECT_EQ(alive, 1);
+}
+
+TEST(EditorItems, ChoicesAreFoundByFileIdThenByName) {
+  TEditedList e;
+  e.list.Lista().SetStrings(1, "renamed");
+  const TItemList& items = e.list.Lista();
+  EXPECT_EQ(FindItemByFileIdOrName<TCounted>(items, 2, "b"), 1);  // renamed: by its file id
+  EXPECT_EQ(FindItemByFileIdOrName<TCounted>(items, -1, "c"), 2);  // no id: by name
+  EXPECT_EQ(FindItemByFileIdOrName<TCounted>(items, 9, "a"), 0);   // unknown id: by name
+  EXPECT_EQ(FindItemByFileIdOrName<TCounted>(items, 9, "x"), -1);
+}
+
 }  // namespace
 }  // namespace korvalinjari

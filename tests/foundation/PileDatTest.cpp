@@ -421,5 +421,31 @@ TEST(PileDat, DamagedCopiesNeverCrash) {
   });
 }
 
+TEST(PileDat, TheWallMustFitTheTube) {
+  EXPECT_TRUE(TubeWallFits(76.1, 6.3));
+  EXPECT_TRUE(TubeWallFits(20, 10));  // a solid bar still has section values
+  EXPECT_FALSE(TubeWallFits(20, 10.1));
+  EXPECT_FALSE(TubeWallFits(0, 1));
+}
+
+TEST(PileDat, ProductionStatusOfTheEditorsBox) {
+  struct TCase {
+    int32_t Flags;
+    int32_t Index;
+  };
+  for (const TCase c : {TCase{3, 0}, TCase{2, 1}, TCase{1, 2}, TCase{0, 2}, TCase{7, 0}})
+    EXPECT_EQ(ProductionStatusIndex(c.Flags), c.Index) << c.Flags;
+  int32_t flags = 4;  // other bits are kept
+  ASSERT_TRUE(SetProductionStatus(0, flags));
+  EXPECT_EQ(flags, 7);
+  ASSERT_TRUE(SetProductionStatus(1, flags));
+  EXPECT_EQ(flags, 6);
+  ASSERT_TRUE(SetProductionStatus(2, flags));
+  EXPECT_EQ(flags, 4);
+  EXPECT_FALSE(SetProductionStatus(-1, flags));
+  EXPECT_FALSE(SetProductionStatus(3, flags));
+  EXPECT_EQ(flags, 4);
+}
+
 }  // namespace
 }  // namespace korvalinjari

@@ -409,5 +409,79 @@ TEST(ProfLista, DamagedCopiesNeverCrash) {
   });
 }
 
+// ---- Editing the catalogue ----------------------------------------------------------------------
+
+TEST(ProfLista, DeletingAGroupMovesTheLaterFlagsDownOneBit) {
+  TUserLista list("", "");
+  for (const char* name : {"SuperUser", "Tavo", "Designers", "Guests"})
+    AddUserGroup(list, name);
+  list.Lista().Add("Kasetti", std::make_unique<TProfiiliListaRecClass>(
+                                  Entry("Kasetti", "K1.PPF", 1 + 4 + 8 + (1 << 28), 45000)));
+  list.Lista().Add("Levy", std::make_unique<TProfiiliListaRecClass>(Entry("Levy", "L.PPF", 2, 45001)));
+  DeleteUserGroup(list, 1);
+  ASSERT_EQ(list.Ryhmat().Count(), 3);
+  EXPECT_EQ(list.GetRyhmaIndFlag(0), 1);
+  EXPECT_EQ(list.GetRyhmaIndFlag(1), 2);
+  EXPECT_EQ(list.GetRyhmaIndFlag(2), 4);
+  EXPECT_EQ(list.Ryhmat().Strings(1), "Designers");
+  EXPECT_EQ(list.Entry(1).FProfiiliListaRec.RyhmaFlags, 1 + 2 + 4 + (1 << 28));
+  EXPECT_EQ(list.Entry(2).FProfiiliListaRec.RyhmaFlags, 0);
+}
+
+TEST(ProfLista, TheEditorsLimitsOfGroupsAndFactories) {
+  struct TCase {
+    int32_t Count;
+    bool Add, Delete, AddFactory, DeleteFactory;
+  };
+  for (const TCase& c : {TCase{2, true, false, true, false}, TCase{3, true, true, true, true},
+                         TCase{24, true, true, false, true}, TCase{28, false, true, false, true}}) {
+    EXPECT_EQ(CanAddUserGroup(c.Count, true), c.Add) << c.Count;
+    EXPECT_EQ(CanDeleteUserGroup(c.Count, true), c.Delete) << c.Count;
+    EXPECT_EQ(CanAddFactory(c.Count, true), c.AddFactory) << c.Count;
+    EXPECT_EQ(CanDeleteFactory(c.Count, true), c.DeleteFactory) << c.Count;
+    EXPECT_FALSE(CanAddUserGroup(c.Count, false) || CanDeleteUserGroup(c.Count, false) ||
+                 CanAddFactory(c.Count, false) || CanDeleteFactory(c.Count, false));
+  }
+}
+
+TEST(ProfLista, FactoriesAddedAndDeleted) {
+  TUserLista list("", "");
+  for (int i = 0; i < 3; ++i)
+    AddFactory(list);
+  EXPECT_EQ(list.GetTehdasIndFlag(0), 0);
+  EXPECT_EQ(list.GetTehdasIndFlag(2), 2);
+  EXPECT_EQ(list.GetTehdasIndNimi(2), "New factory");
+  EXPECT_EQ(list.GetTehdasIndKode(2), "---");
+  EXPECT_EQ(list.GetTehdasIndTila(2) & 1, 1);
+  list.SetTehdasIndNimi(1, "Rautaruukki");
+  list.SetTehdasIndKode(1, "RR");
+  // Only the last factory, not one of the first two, goes; another is marked deleted.
+  EXPECT_FALSE(DeleteFactory(list, 1));
+  EXPECT_EQ(list.GetTehdasIndNimi(1), "Factory deleted");
+  EXPECT_EQ(list.GetTehdasIndKode(1), "---");
+  EXPECT_TRUE(DeleteFactory(list, 2));
+  EXPECT_EQ(list.Tehtaa().Count(), 2);
+  EXPECT_FALSE(DeleteFactory(list, 1));
+  EXPECT_EQ(list.Tehtaa().Count(), 2);
+}
+
+TEST(ProfLista, ACopyOfTheCatalogueIsAPartFromIt) {
+  TUserLista list("", "");
+  AddUserGroup(list, "SuperUser");
+  AddUserGroup(list, "Tavo");
+  AddFactory(list);
+  list.SetFactoryListEnabled(true);
+  list.Lista().Add("Kasetti", std::make_unique<TProfiiliListaRecClass>(Entry("Kasetti", "K1.PPF", 3, 45000)));
+  TUserLista copy("", "");
+  CopyCatalogue(list, copy);
+  DeleteUserGroup(copy, 1);
+  copy.SetTehdasIndNimi(0, "changed");
+  EXPECT_EQ(list.Ryhmat().Count(), 2);
+  EXPECT_EQ(list.Entry(1).FProfiiliListaRec.RyhmaFlags, 3);
+  EXPECT_EQ(list.GetTehdasIndNimi(0), "New factory");
+  EXPECT_TRUE(copy.FactoryListEnabled());
+  EXPECT_EQ(copy.Entry(1).FProfiiliListaRec.ProfiiliFileName, "K1.PPF");
+}
+
 }  // namespace
 }  // namespace korvalinjari

@@ -10,7 +10,9 @@
 #include "FrHarTer.h"
 #include "FrTeras.h"
 #include "IniFile.h"
+#include "PileDat.h"
 #include "ProductLists.h"
+#include "ResultLists.h"
 #include "TestSupport.h"
 
 namespace korvalinjari {
@@ -409,6 +411,58 @@ TEST_F(VivuzMuutTest, ResetTakesTheNearestConcreteAndBarSize) {
   EXPECT_EQ(DesignModel.ConcreteRec, c30);
   EXPECT_EQ(DesignModel.FillConcreteValues.Fck, 30);
   EXPECT_EQ(DesignModel.BarSizeRec, d25);
+}
+
+// After an editor changed the lists, the model's choices are found again by file id (a renamed
+// product stays chosen), else by name; one no list holds any more is none, and the bars keep a
+// steel of the design's values.
+TEST_F(VivuzMuutTest, ChosenProductsAreFoundAgainByFileIdThenName) {
+  TDesignModel& m = DesignModel;
+  TPileRec pile;
+  pile.PileName = "VY400/10";
+  pile.FileId = 44100;
+  VyPileLists[1] = std::make_unique<TPileList>(4, "", "", false);
+  VyPileLists[2] = std::make_unique<TPileList>(4, "", "", true);
+  TPileRec renamed = pile;
+  renamed.PileName = "VY400/10 new";
+  VyPileLists[1]->Lista().Add(renamed.PileName, std::make_unique<TPileClass>(renamed));
+  TPileRec custom = pile;
+  custom.PileName = "Own tube";
+  custom.FileId = 44200;
+  VyPileLists[2]->Lista().Add(custom.PileName, std::make_unique<TPileClass>(custom));
+  m.PileSeries = PileSeriesVY;
+  m.PileRecs[1] = pile;                        // by its file id, under its new name
+  m.PileRecs[2] = custom;                      // an accepted custom value of the user copy
+  m.PileRecs[2].FileId = 99;                   // ... found by name when the id is unknown
+  m.TubeRec.PileName = "gone";                 // in no list
+  m.TubeRec.FileId = 12345;
+  m.SelectedTube = reinterpret_cast<TPileClass*>(&m);  // a pointer that must not survive
+  BarSteelLists[1] = SteelList({Grade("A500HW", 500, 550, 210000, 44006)});
+  m.BarSteelRec = Grade("B550", 550, 600, 200000, 44999);
+  m.BarSteelObj = reinterpret_cast<TTerasMaterClass*>(&m);
+  BarList[1].push_back(TBarRec{0, 0, 16, 201, m.BarSteelObj});
+
+  FindModelProductsAgain();
+  EXPECT_EQ(m.SelectedPile[1], VyPileLists[1]->PileObjAt(0));
+  EXPECT_EQ(m.SelectedPile[2], VyPileLists[2]->PileObjAt(0));
+  EXPECT_EQ(m.SelectedTube, nullptr);
+  EXPECT_EQ(m.SelectedSheetPile[1], nullptr);
+  ASSERT_NE(m.BarSteelObj, nullptr);
+  EXPECT_EQ(m.BarSteelObj, m.BarSteelFallback.get());
+  EXPECT_EQ(m.BarSteelObj->Lujuus(), m.BarSteelRec);
+  EXPECT_EQ(BarList[1][0].Steel, m.BarSteelObj);
+  // The records keep their values: the pile page takes the choices again.
+  EXPECT_EQ(m.PileRecs[1].PileName, "VY400/10");
+
+  // A bar steel the list holds is found by its file id.
+  m.BarSteelRec = Grade("renamed", 500, 550, 210000, 44006);
+  FindModelProductsAgain();
+  EXPECT_EQ(m.BarSteelObj, m.BarSteelFallback.get());  // the fallback in use stays
+  m.BarSteelObj = nullptr;
+  FindModelProductsAgain();
+  EXPECT_EQ(m.BarSteelObj, BarSteelLists[1]->TerasObj(0));
+  EXPECT_EQ(BarList[1][0].Steel, m.BarSteelObj);
+  BarList[1].clear();
 }
 
 }  // namespace

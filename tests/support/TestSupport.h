@@ -56,6 +56,13 @@ class TempDir {
   std::filesystem::path FPath;
 };
 
+// The folder where tests leave pictures to look at.
+inline std::filesystem::path ArtifactsDir() {
+  const auto dir = std::filesystem::path(KORV_PROGRAM_DIR).parent_path() / "artifacts";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
 inline std::string ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

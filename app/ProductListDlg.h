@@ -1,0 +1,134 @@
+// What the pile list editor (TPileListDlg) and the sheet-pile editor (TPonttiEditDlg) share: the
+// products of one list in a list box, moving one up or down, its name and file id, copying,
+// deleting and accepting a product, the revision date, saving the list into its file, help, and
+// the texts of the dialog's block. Each dialog brings its own form (with the controls named
+// below) and the fields of its product.
+//
+// The dialog works on the list's own product objects: accepting changes them in place. A
+// deleted product stays in the list (valid for everyone who refers to it) until the list takes
+// the box's products (TEditorItems); a copy belongs to the dialog until then.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "KaytMuut.h"
+#include "MaterDat.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace korvalinjari {
+
+class TPictureField;
+
+class TProductListDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TProductListDlg(QWidget* parent = nullptr);
+  ~TProductListDlg() override;
+
+  bool CanEdit() const { return FCanEdit; }
+  void SetCanEdit(bool canEdit) { FCanEdit = canEdit; }
+  int HelpContext() const { return FHelpContext; }
+  void SetHelpContext(int helpCtx) { FHelpContext = helpCtx; }
+  // True once anything was accepted, deleted or saved.
+  bool FileIsChanged() const { return FFileIsChanged; }
+  double FileIdValue() const { return FFileIdValue; }
+  // Shows the id with 15 decimals; its hint is the id as date and time (for an id above 0 with
+  // editing allowed).
+  void SetFileIdValue(double value);
+  // The dialog's block of texts; a negative start is ignored.
+  void SetFormStrings(const TTextList* strings, int32_t begin);
+  // The products of the box (none before the dialog is shown with a list).
+  TEditorItems* Items() const { return FItems.get(); }
+
+  // ---- Handlers ------------------------------------------------------------------------------
+  void PileListBoxClick();
+  void UpBtn1Click();
+  void DownBtn1Click();
+  void KopioiBtnClick();
+  void PoistaBtnClick();
+  void HyvaksyBtnClick();
+  void TalletaBtnClick();
+  void FileIdBtnClick();
+  void HelpBtnClick();
+  void UpdateTalletaBtnEnabledStatus();
+  void UpdatePoistaBtnEnabledStatus();
+
+  // ---- State ---------------------------------------------------------------------------------
+  int PaaluListIndex = -1;
+  std::string PaaluTunnus;
+  TLanguageFlag FFormLanq = LanqFinnish;
+  const TTextList* FFormStrings = nullptr;
+  int32_t FFormStrBegin = -1;
+
+  // The controls the two forms share, found by their names.
+  QLabel* ProfListLbl = nullptr;
+  QListWidget* PileListBox = nullptr;
+  QPushButton* UpBtn1 = nullptr;
+  QPushButton* DownBtn1 = nullptr;
+  TPictureField* PileNameFld = nullptr;
+  QLabel* TiedTunFld = nullptr;
+  QPushButton* FileIdBtn = nullptr;
+  QPushButton* KopioiBtn = nullptr;
+  QPushButton* PoistaBtn = nullptr;
+  QPushButton* HyvaksyBtn = nullptr;
+  QLabel* InfoLbl = nullptr;
+  TPictureField* PaivaysFld = nullptr;
+  QPushButton* TalletaBtn = nullptr;
+  QPushButton* CloseBtn = nullptr;
+  QPushButton* HelpBtn = nullptr;
+
+ protected:
+  // After the form is set up: the shared controls and their handlers.
+  void BindControls();
+  void SetProductList(TMaterLista* list) { FList = list; }
+  TMaterLista* ProductList() const { return FList; }
+  // The text of the block at an offset (`builtIn` without a text list).
+  std::string Text(int32_t offset, std::string_view builtIn) const;
+  bool LanguageDue() const;
+  // The box shows the products again and selects one, which is loaded.
+  void ShowItems();
+  void SelectProduct(int index);
+  // What the show does for both: the language, the date, the products (the first selected and
+  // loaded), the editing controls, the buttons, the help button.
+  void ShowCommon();
+
+  // ---- What each dialog brings ---------------------------------------------------------------
+  // The show (with ShowCommon).
+  virtual void FormShow() = 0;
+  // The selected product (PaaluListIndex) into the fields.
+  virtual void LoadProduct() = 0;
+  // The fields into the selected product; false (nothing stored) when a field refuses its
+  // contents.
+  virtual bool StoreProduct() = 0;
+  // A copy of the product at the index, with its name + "(C)" and a new file id.
+  virtual std::unique_ptr<TObject> CopyProduct(int index) = 0;
+  // The file id of a product; -1 for none.
+  virtual double ProductFileId(const TObject* product) const = 0;
+  // The controls that editing enables.
+  virtual void EnableEditing(bool enable) = 0;
+  // Closing: the pile list takes the box's products, the sheet-pile list keeps its own.
+  virtual void HandleClose() = 0;
+
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+  std::unique_ptr<TEditorItems> FItems;
+  bool FFileIsChanged = false;
+  bool FClosed = false;
+
+ private:
+  TMaterLista* FList = nullptr;
+  bool FCanEdit = true;
+  int FHelpContext = 0;
+  double FFileIdValue = -1;
+};
+
+}  // namespace korvalinjari

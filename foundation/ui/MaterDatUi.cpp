@@ -1,0 +1,543 @@
+#include "MaterDatUi.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QShowEvent>
+#include <QTimer>
+
+#include "AppHelp.h"
+#include "BinData.h"
+#include "ErrorUni.h"
+#include "ErrorUniUi.h"
+#include "Hints.h"
+#include "Logger.h"
+#include "MaterDatTexts.h"
+#include "MessageBeep.h"
+#include "PictureField.h"
+#include "VivuzTextData.h"
+#include "ui_MaterDatUi.h"
+
+namespace korvalinjari {
+
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+// ---- Auto-repeat ------------------------------------------------------------------------------
+
+TAutoRepeat::TAutoRepeat(QObject* parent, std::string logPrefix)
+    : QObject(parent), FLogPrefix(std::move(logPrefix)), FTimer(new QTimer(this)) {
+  FTimer->setObjectName(QStringLiteral("Timer1"));
+  connect(FTimer, &QTimer::timeout, this, [this] { Tick(); });
+}
+
+void TAutoRepeat::AddButton(QAbstractButton* button) {
+  button->installEventFilter(this);
+}
+
+bool TAutoRepeat::eventFilter(QObject* watched, QEvent* event) {
+  auto* button = qobject_cast<QAbstractButton*>(watched);
+  if (button == nullptr) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (RepeatOn && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+          button->isEnabled()) {
+        FCtrl = button;
+        FTimer->setInterval(static_cast<int>(InitRepeatPause));
+        FTimer->start();
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      FTimer->stop();
+      FCtrl = nullptr;
+      break;
+    case QEvent::MouseMove:
+      if (button == FCtrl && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) {
+        const bool inside = button->rect().contains(static_cast<QMouseEvent*>(event)->pos());
+        if (inside && !FTimer->isActive())
+          FTimer->start();
+        else if (!inside)
+          FTimer->stop();
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void TAutoRepeat::Tick() {
+  try {
+    if (FCtrl == nullptr) {
+      FTimer->stop();
+      return;
+    }
+    if (FTimer->interval() == static_cast<int>(RepeatPause)) {
+      if (ClickButton)
+        ClickButton(FCtrl);
+      else
+        FCtrl->click();
+      // The mouse still holds the button: its release clicks once more.
+      if (FCtrl != nullptr && FCtrl->isEnabled()) FCtrl->setDown(true);
+    }
+    if (FCtrl == nullptr || !FCtrl->isEnabled()) FTimer->stop();
+    FTimer->setInterval(static_cast<int>(RepeatPause));
+  } catch (const std::exception& e) {
+    LogExceptionLines(FLogPrefix, e, " Sisempi poikkeus ", " Triggeröijä ", LogLevel::Critical);
+    FTimer->stop();
+    throw;
+  }
+}
+
+// ---- Shared routines of the editors -----------------------------------------------------------
+
+void ShowRevisionDate(TPictureField* field, TStDate date) {
+  field->SetAsString(RevisionDateText(date));
+}
+
+bool TakeRevisionDate(TPictureField* field, TStDate& date) {
+  if (TryRevisionDateFromText(field->AsString(), date)) return true;
+  ShowEntryFieldError(field, oeInvalidDate, "DD/MM/yyyy", UIStrings.get(), field->window(), 0);
+  return false;
+}
+
+void ShowDatabaseSaveError(QWidget* form, const std::string& fileName, const std::exception& e) {
+  LogWrite(e.what(), LogLevel::Info);
+  std::string format = UIText(1032);
+  if (format.empty()) format = std::string(RowsText(BuiltInUITexts924(), 1032));
+  ShowAppMessageOver(form, FormatMessageText(format, {fileName, e.what()}), "", mtError,
+                     Btn(mbOK), 0, 0);
+}
+
+void FormatNumberField(TPictureField* field, int digits, int decimals, const std::string& lo,
+                       const std::string& hi) {
+  field->SetDataType(decimals > 0 ? TPictureFieldType::Float : TPictureFieldType::Integer);
+  std::string mask(static_cast<std::size_t>(digits), '#');
+  if (decimals > 0) mask += "." + std::string(static_cast<std::size_t>(decimals), '#');
+  field->SetPictureMask(mask);
+  field->SetRangeLo(lo);
+  field->SetRangeHi(hi);
+  field->setAlignment(Qt::AlignRight);
+}
+
+bool FieldsValid(std::initializer_list<TPictureField*> fields) {
+  for (TPictureField* f : fields)
+    if (!f->IsValid()) {
+      f->DoExit();
+      return false;
+    }
+  return true;
+}
+
+std::string CopyName(const std::string& name, std::size_t length) {
+  return CutToField(name + "(C)", length);
+}
+
+// ---- The base form ----------------------------------------------------------------------------
+
+TBaseMatEditDlg::TBaseMatEditDlg(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TBaseMatEditDlg>()) {
+  ui->setupUi(this);
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  FRepeat = new TAutoRepeat(this, "MD:T1T Poikkeus ");
+  Timer1 = FRepeat->Timer();
+  FRepeat->AddButton(ui->UpBtn);
+  FRepeat->AddButton(ui->DownBtn);
+  QStyle* s = style();
+  ui->UpBtn->setIcon(s->standardIcon(QStyle::SP_ArrowUp));
+  ui->DownBtn->setIcon(s->standardIcon(QStyle::SP_ArrowDown));
+  ui->FileIdBtn->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
+  ui->KopioiBtn->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+  ui->PoistaBtn->setIcon(s->standardIcon(QStyle::SP_TrashIcon));
+  ui->HyvaksyBtn->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
+  ui->TalletaBtn->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+  ui->CloseBtn->setIcon(s->standardIcon(QStyle::SP_DialogCloseButton));
+  ui->HelpBtn->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
+  ui->MatTunnusFld->SetDataType(TPictureFieldType::String);
+  ui->PaivaysFld->SetDataType(TPictureFieldType::String);
+  ui->PaivaysFld->SetPictureMask("XX/XX/XXXX");
+  ui->PaivaysFld->setAlignment(Qt::AlignRight);
+  SetTunnusPituus(20);
+
+  connect(ui->MatListBox, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0 && row != AktMatIndex) MatListBoxClick();
+  });
+  connect(ui->UpBtn, &QPushButton::clicked, this, [this] { UpBtnClick(); });
+  connect(ui->DownBtn, &QPushButton::clicked, this, [this] { DownBtnClick(); });
+  connect(ui->KopioiBtn, &QPushButton::clicked, this, [this] { KopioiBtnClick(); });
+  connect(ui->PoistaBtn, &QPushButton::clicked, this, [this] { PoistaBtnClick(); });
+  connect(ui->HyvaksyBtn, &QPushButton::clicked, this, [this] { HyvaksyBtnClick(); });
+  connect(ui->TalletaBtn, &QPushButton::clicked, this, [this] { TalletaBtnClick(); });
+  connect(ui->FileIdBtn, &QPushButton::clicked, this, [this] { FileIdBtnClick(); });
+  connect(ui->HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+  connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { reject(); });
+
+  // The state of a new form.
+  SetFileIdVisible(false);
+  SetFileIdValue(-1);
+}
+
+TBaseMatEditDlg::~TBaseMatEditDlg() {
+  HandleClose();
+}
+
+// ---- Properties -------------------------------------------------------------------------------
+
+void TBaseMatEditDlg::SetFileIdValue(double value) {
+  FFileIdValue = value;
+  ui->TiedTunFld->setText(Q(FFileIdMode == 1 ? FileIdToStampText(value)
+                                             : FloatToFixedText(15, value)));
+}
+
+void TBaseMatEditDlg::SetFileIdMode(int32_t mode) {
+  FFileIdMode = mode;
+  SetFileIdValue(FFileIdValue);
+}
+
+void TBaseMatEditDlg::SetTunnusPituus(int32_t length) {
+  FTunnusPituus = length;
+  ui->MatTunnusFld->setMaxLength(length);
+}
+
+TFontStyles TBaseMatEditDlg::FontStyles() const {
+  TFontStyles s = 0;
+  if (font().bold()) s |= fsBold;
+  if (font().italic()) s |= fsItalic;
+  if (font().underline()) s |= fsUnderline;
+  if (font().strikeOut()) s |= fsStrikeOut;
+  return s;
+}
+
+void TBaseMatEditDlg::SetFontStyles(TFontStyles styles) {
+  QFont f = font();
+  f.setBold((styles & fsBold) != 0);
+  f.setItalic((styles & fsItalic) != 0);
+  f.setUnderline((styles & fsUnderline) != 0);
+  f.setStrikeOut((styles & fsStrikeOut) != 0);
+  setFont(f);
+}
+
+void TBaseMatEditDlg::SetFileIdVisible(bool visible) {
+  FFileIdVisible = visible;
+  ui->TiedTunLbl->setVisible(visible);
+  ui->TiedTunFld->setVisible(visible);
+  ui->FileIdBtn->setVisible(visible);
+  ui->FileIdBtn->setEnabled(FCanEdit);
+}
+
+void TBaseMatEditDlg::SetBaseFormStrings(const TTextList* strings, int32_t begin) {
+  if (begin < 0) return;
+  FBaseStrings = strings;
+  FBaseStrBegin = begin;
+  FBaseStrEnd = begin + MatEditTextCount;
+}
+
+void TBaseMatEditDlg::SetFormStrings(const TTextList* strings, int32_t begin) {
+  if (begin < 0) return;
+  FFormStrings = strings;
+  FFormStrBegin = begin;
+}
+
+std::string TBaseMatEditDlg::BaseText(int32_t offset) const {
+  if (FBaseStrings != nullptr && FBaseStrBegin >= 0) {
+    const auto at = static_cast<std::size_t>(FBaseStrBegin + offset);
+    if (at < FBaseStrings->size()) return (*FBaseStrings)[at];
+  }
+  return std::string(MatEditBuiltInText(offset));
+}
+
+std::string TBaseMatEditDlg::OwnText(int32_t offset, std::string_view builtIn) const {
+  if (HasOwnTexts()) {
+    const auto at = static_cast<std::size_t>(FFormStrBegin + offset);
+    if (at < FFormStrings->size()) return (*FFormStrings)[at];
+  }
+  return std::string(builtIn);
+}
+
+// ---- Virtual operations -----------------------------------------------------------------------
+
+void TBaseMatEditDlg::CheckUpDownButton() {
+  if (FMateriaaliLista == nullptr || !FCanEdit || FItems == nullptr) {
+    ui->UpBtn->setEnabled(false);
+    ui->DownBtn->setEnabled(false);
+    return;
+  }
+  ui->UpBtn->setEnabled(AktMatIndex > 0);
+  ui->DownBtn->setEnabled(AktMatIndex >= 0 && AktMatIndex < FItems->Count() - 1);
+}
+
+void TBaseMatEditDlg::AktivoiSyottoKentat(bool enable) {
+  for (QRadioButton* b : findChildren<QRadioButton*>())
+    b->setEnabled(enable);
+  for (QCheckBox* b : findChildren<QCheckBox*>())
+    b->setEnabled(enable);
+  for (TPictureField* f : findChildren<TPictureField*>())
+    f->setEnabled(enable);
+  for (QTableWidget* t : findChildren<QTableWidget*>())
+    t->setEditTriggers(enable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                    QAbstractItemView::AnyKeyPressed
+                              : QAbstractItemView::NoEditTriggers);
+}
+
+std::string TBaseMatEditDlg::NoudaTunnus() {
+  if (FItems == nullptr || AktMatIndex < 0 || AktMatIndex >= FItems->Count()) return {};
+  return FItems->Name(AktMatIndex);
+}
+
+void TBaseMatEditDlg::AsetaArvot() {
+  AktMatTunnus = NoudaTunnus();
+  ui->MatTunnusFld->SetAsString(AktMatTunnus);
+}
+
+std::string TBaseMatEditDlg::TeeListaNimi() {
+  return AktMatTunnus;
+}
+
+bool TBaseMatEditDlg::NoudaArvot(QObject* Sender) {
+  AktMatTunnus = ui->MatTunnusFld->AsString();
+  if (Sender == ui->HyvaksyBtn && FItems != nullptr && AktMatIndex >= 0 &&
+      AktMatIndex < FItems->Count()) {
+    FItems->SetName(AktMatIndex, TeeListaNimi());
+    ShowItems();
+  }
+  return true;
+}
+
+bool TBaseMatEditDlg::VaihdaKieli() {
+  if (FMateriaaliLista != nullptr) ui->ListNameLbl->setText(Q(FMateriaaliLista->ListName()));
+  if (FBaseStrBegin < 0 || FBaseStrings == nullptr || FFormLanq == InterfaceLanq) return false;
+  // Fonts here hold every script: there is no character set to choose.
+  const auto hint = [this](QWidget* w, int32_t offset) { SetControlHint(w, BaseText(offset)); };
+  const auto caption = [this](QAbstractButton* b, int32_t offset) { b->setText(Q(BaseText(offset))); };
+  hint(ui->UpBtn, 0);
+  hint(ui->DownBtn, 1);
+  caption(ui->KopioiBtn, 2);
+  hint(ui->KopioiBtn, 3);
+  caption(ui->PoistaBtn, 4);
+  hint(ui->PoistaBtn, 5);
+  caption(ui->HyvaksyBtn, 6);
+  hint(ui->HyvaksyBtn, 7);
+  ui->InfoLbl->setText(Q(BaseText(8)));
+  ui->PaivaysLbl->setText(Q(BaseText(9)));
+  hint(ui->PaivaysFld, 10);
+  caption(ui->TalletaBtn, 11);
+  hint(ui->TalletaBtn, 12);
+  caption(ui->CloseBtn, 13);
+  hint(ui->CloseBtn, 14);
+  caption(ui->HelpBtn, 15);
+  hint(ui->HelpBtn, 16);
+  ui->TiedTunLbl->setText(Q(BaseText(17)));
+  hint(ui->FileIdBtn, 18);
+  return true;
+}
+
+// ---- Showing ----------------------------------------------------------------------------------
+
+void TBaseMatEditDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TBaseMatEditDlg::FormShow() {
+  // 1.
+  VaihdaKieli();
+  // 2.
+  const bool hasList = FMateriaaliLista != nullptr;
+  FItems = std::make_unique<TEditorItems>(FMateriaaliLista);
+  if (hasList) {
+    ShowRevisionDate(ui->PaivaysFld, FMateriaaliLista->RevPvm());
+    AktMatIndex = -1;
+    ShowItems();
+    if (!FItems->Empty()) SelectItem(0);
+  }
+  // 3.
+  ui->MatTunnusFld->setEnabled(FCanEdit);
+  ui->InfoLbl->setVisible(!FCanEdit);
+  AktivoiSyottoKentat(FCanEdit);
+  CheckUpDownButton();
+  // 4.
+  const bool editable = hasList && FCanEdit;
+  ui->FileIdBtn->setEnabled(editable);
+  ui->KopioiBtn->setEnabled(editable && !FItems->Empty());
+  ui->HyvaksyBtn->setEnabled(editable);
+  UpdatePoistaBtn();
+  UpdateTalletaBtn();
+  ui->PaivaysFld->setAlignment(Qt::AlignRight);
+  ui->PaivaysFld->setReadOnly(!FCanEdit);
+  ui->PaivaysFld->setEnabled(true);
+  SetFileIdVisible(FFileIdVisible);
+  ui->FileIdBtn->setEnabled(editable);
+  ui->HelpBtn->setEnabled(FHelpContext != 0);
+  // 5.
+  FFileIsChanged = false;
+  FFileSaved = false;
+  FClosed = false;
+}
+
+void TBaseMatEditDlg::ShowItems() {
+  QListWidget* box = ui->MatListBox;
+  const QSignalBlocker quiet(box);
+  box->clear();
+  if (FItems != nullptr)
+    for (int i = 0; i < FItems->Count(); ++i)
+      box->addItem(Q(FItems->Name(i)));
+  if (AktMatIndex >= 0 && AktMatIndex < box->count()) box->setCurrentRow(AktMatIndex);
+}
+
+void TBaseMatEditDlg::SelectItem(int index) {
+  {
+    const QSignalBlocker quiet(ui->MatListBox);
+    ui->MatListBox->setCurrentRow(index);
+  }
+  MatListBoxClick();
+}
+
+void TBaseMatEditDlg::UpdatePoistaBtn() {
+  const int count = FItems != nullptr ? FItems->Count() : 0;
+  const bool userList = FMateriaaliLista != nullptr && FMateriaaliLista->UseCustomFileList();
+  ui->PoistaBtn->setEnabled(FMateriaaliLista != nullptr && FCanEdit &&
+                            ((userList && count >= 1) || count >= 2));
+}
+
+void TBaseMatEditDlg::UpdateTalletaBtn() {
+  const int count = FItems != nullptr ? FItems->Count() : 0;
+  ui->TalletaBtn->setEnabled(FMateriaaliLista != nullptr && count > 0 && FCanEdit);
+}
+
+// ---- Selecting and moving ---------------------------------------------------------------------
+
+void TBaseMatEditDlg::MatListBoxClick() {
+  const int row = ui->MatListBox->currentRow();
+  if (FMateriaaliLista == nullptr || FItems == nullptr || row < 0 || row >= FItems->Count())
+    return;
+  AktMatIndex = row;
+  CheckUpDownButton();
+  AsetaArvot();
+  ui->KopioiBtn->setEnabled(FCanEdit);
+}
+
+void TBaseMatEditDlg::UpBtnClick() {
+  if (FItems != nullptr && AktMatIndex > 0 && AktMatIndex < FItems->Count()) {
+    FItems->Exchange(AktMatIndex, AktMatIndex - 1);
+    --AktMatIndex;
+    ShowItems();
+    SelectItem(AktMatIndex);
+    if (AktMatIndex == 0) MessageBeep(0);
+  }
+  CheckUpDownButton();
+}
+
+void TBaseMatEditDlg::DownBtnClick() {
+  if (FItems != nullptr && AktMatIndex >= 0 && AktMatIndex < FItems->Count() - 1) {
+    FItems->Exchange(AktMatIndex, AktMatIndex + 1);
+    ++AktMatIndex;
+    ShowItems();
+    SelectItem(AktMatIndex);
+    if (AktMatIndex == FItems->Count() - 1) MessageBeep(0);
+  }
+  CheckUpDownButton();
+}
+
+// ---- Copy, delete, accept, save ---------------------------------------------------------------
+
+void TBaseMatEditDlg::KopioiBtnClick() {
+  if (FItems == nullptr || FItems->Empty()) return;
+  AktMatIndex += 1;
+  const int before = FItems->Count();
+  KopioiArvot();
+  if (FItems->Count() == before) --AktMatIndex;  // nothing was copied
+  ShowItems();
+  SelectItem(AktMatIndex);
+  ui->KopioiBtn->setEnabled(false);
+  UpdatePoistaBtn();
+  UpdateTalletaBtn();
+}
+
+void TBaseMatEditDlg::PoistaBtnClick() {
+  if (FItems == nullptr || AktMatIndex < 0 || AktMatIndex >= FItems->Count()) return;
+  FItems->Delete(AktMatIndex);
+  if (AktMatIndex > FItems->Count() - 1) AktMatIndex = FItems->Count() - 1;
+  if (AktMatIndex < 0) AktMatIndex = 0;
+  ShowItems();
+  if (!FItems->Empty()) SelectItem(AktMatIndex);
+  UpdatePoistaBtn();
+  UpdateTalletaBtn();
+  CheckUpDownButton();
+  if (FItems->Empty()) ui->KopioiBtn->setEnabled(false);
+  FFileIsChanged = true;
+}
+
+void TBaseMatEditDlg::HyvaksyBtnClick() {
+  if (FMateriaaliLista == nullptr || FItems == nullptr) return;
+  if (!FItems->Empty()) {
+    EnsureFileId();
+    if (NoudaArvot(ui->HyvaksyBtn)) {
+      SelectItem(AktMatIndex);
+      ui->KopioiBtn->setEnabled(true);
+    }
+  } else {
+    AktMatIndex = 0;
+    FItems->AddDefaultItems();
+    ShowItems();
+    if (!FItems->Empty()) SelectItem(0);
+    UpdatePoistaBtn();
+    UpdateTalletaBtn();
+    CheckUpDownButton();
+  }
+  FFileIsChanged = true;
+}
+
+void TBaseMatEditDlg::TalletaBtnClick() {
+  if (FMateriaaliLista == nullptr || FItems == nullptr) return;
+  TStDate date = 0;
+  if (!TakeRevisionDate(ui->PaivaysFld, date)) return;
+  TMaterLista& list = *FMateriaaliLista;
+  const TStDate before = list.RevPvm();
+  try {
+    FItems->Save([&] {
+      list.SetRevPvm(date);
+      list.BlockWriteFile();
+    });
+  } catch (const std::exception& e) {
+    list.SetRevPvm(before);
+    ShowDatabaseSaveError(this, list.FileName(), e);
+    return;
+  }
+  FFileSaved = true;
+  FFileIsChanged = true;
+}
+
+void TBaseMatEditDlg::FileIdBtnClick() {
+  if (ShowAppMessageOver(this, BaseText(19), "", mtConfirmation, Btn(mbYes) | Btn(mbNo), 0, 0) ==
+      mrYes)
+    SetFileIdValue(Now());
+}
+
+void TBaseMatEditDlg::HelpBtnClick() {
+  ApplicationHelpContext(FHelpContext);
+}
+
+// ---- Closing ----------------------------------------------------------------------------------
+
+void TBaseMatEditDlg::done(int result) {
+  FRepeat->Timer()->stop();
+  HandleClose();
+  QDialog::done(result);
+}
+
+void TBaseMatEditDlg::HandleClose() {
+  if (FClosed) return;
+  FClosed = true;
+  if (FItems != nullptr) FItems->Discard();
+}
+
+}  // namespace korvalinjari

@@ -1,0 +1,211 @@
+// The base form of every database editor, TBaseMatEditDlg: the items of one list in a list box,
+// moving an item up or down (with auto-repeat while a button is held), copying, deleting and
+// accepting an item, a new file id, the revision date and the save of the whole list into its
+// database file. A derived editor adds the fields of its item kind (in MatFieldsArea) and fills
+// a few virtual operations.
+//
+// The editor works on the list's own item objects: accepting changes them in place. The list
+// itself changes only when it is saved; copies, deletions and moves that were not saved are
+// dropped when the editor closes, and a deleted item is freed only after the list's file was
+// written (TEditorItems).
+//
+// The same unit holds the auto-repeat of held buttons (TAutoRepeat), which the profile
+// catalogue editor shares, and the revision-date field routines the editors share.
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "Canvas.h"
+#include "KaytMuut.h"
+#include "MaterDat.h"
+#include "NormCons.h"
+
+class QAbstractButton;
+class QTimer;
+
+namespace Ui {
+class TBaseMatEditDlg;
+}
+
+namespace korvalinjari {
+
+class TPictureField;
+
+// Repeats the click of a button while the left mouse button holds it down: the first tick of
+// the timer, InitRepeatPause after the press, only switches the timer to RepeatPause; every
+// later tick clicks the button, as long as it stays enabled and the pointer stays on it.
+// Releasing the mouse stops the timer (the button's own click on release follows as usual). The
+// pauses are properties, so that a test drives the ticks itself (Tick) without waiting.
+class TAutoRepeat : public QObject {
+  Q_OBJECT
+
+ public:
+  // logPrefix: the origin written to the log before an exception raised in a tick.
+  TAutoRepeat(QObject* parent, std::string logPrefix);
+
+  void AddButton(QAbstractButton* button);
+  QTimer* Timer() const { return FTimer; }
+  // The button being repeated; none while no button is held.
+  QAbstractButton* Ctrl() const { return FCtrl; }
+
+  uint32_t InitRepeatPause = 400;
+  uint32_t RepeatPause = 200;
+  bool RepeatOn = true;
+  // How a tick clicks the button (its click, unless a test puts another action here).
+  std::function<void(QAbstractButton*)> ClickButton;
+
+  // One tick of the timer. An exception is logged at level Critical, the timer stops and the
+  // exception goes on.
+  void Tick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::string FLogPrefix;
+  QTimer* FTimer;
+  QAbstractButton* FCtrl = nullptr;
+};
+
+// The revision date in a date field ("DD/MM/yyyy").
+void ShowRevisionDate(TPictureField* field, TStDate date);
+// The date typed into the field; an unreadable date is reported as the field's error and gives
+// false.
+bool TakeRevisionDate(TPictureField* field, TStDate& date);
+// Reports a save of a database file that failed, naming the file and the reason (interface text
+// 1032), and logs it.
+void ShowDatabaseSaveError(QWidget* form, const std::string& fileName, const std::exception& e);
+// A number field of the editors: `digits` places before the point and `decimals` after it, the
+// range from lo to hi (an empty text: no limit).
+void FormatNumberField(TPictureField* field, int digits, int decimals, const std::string& lo,
+                       const std::string& hi);
+// Whether every field holds acceptable contents; the first that does not reports its error as
+// when it is left, and the answer is false.
+bool FieldsValid(std::initializer_list<TPictureField*> fields);
+// The list text of a copy: the name with "(C)" appended, cut to the field's length.
+std::string CopyName(const std::string& name, std::size_t length);
+
+class TBaseMatEditDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TBaseMatEditDlg(QWidget* parent = nullptr);
+  ~TBaseMatEditDlg() override;
+
+  std::unique_ptr<Ui::TBaseMatEditDlg> ui;
+  QTimer* Timer1;
+
+  // ---- Properties ----------------------------------------------------------------------------
+  TMaterLista* MateriaaliLista() const { return FMateriaaliLista; }
+  void SetMateriaaliLista(TMaterLista* list) { FMateriaaliLista = list; }
+  double FileIdValue() const { return FFileIdValue; }
+  // Shows the value (by FileIdMode).
+  void SetFileIdValue(double value);
+  int32_t FileIdMode() const { return FFileIdMode; }
+  void SetFileIdMode(int32_t mode);
+  int32_t TunnusPituus() const { return FTunnusPituus; }
+  void SetTunnusPituus(int32_t length);
+  TFontStyles FontStyles() const;
+  void SetFontStyles(TFontStyles styles);
+  bool FileIdVisible() const { return FFileIdVisible; }
+  void SetFileIdVisible(bool visible);
+  bool CanEdit() const { return FCanEdit; }
+  void SetCanEdit(bool canEdit) { FCanEdit = canEdit; }
+  TLanguageFlag FormLanq() const { return FFormLanq; }
+  int32_t BaseStrBegin() const { return FBaseStrBegin; }
+  int32_t BaseStrEnd() const { return FBaseStrEnd; }
+  int32_t FormStrBegin() const { return FFormStrBegin; }
+  uint32_t InitRepeatPause() const { return FRepeat->InitRepeatPause; }
+  void SetInitRepeatPause(uint32_t ms) { FRepeat->InitRepeatPause = ms; }
+  uint32_t RepeatPause() const { return FRepeat->RepeatPause; }
+  void SetRepeatPause(uint32_t ms) { FRepeat->RepeatPause = ms; }
+  bool RepeatOn() const { return FRepeat->RepeatOn; }
+  void SetRepeatOn(bool on) { FRepeat->RepeatOn = on; }
+  TAutoRepeat& AutoRepeat() const { return *FRepeat; }
+  bool FileIsChanged() const { return FFileIsChanged; }
+  bool FileSaved() const { return FFileSaved; }
+  int HelpContext() const { return FHelpContext; }
+  void SetHelpContext(int helpCtx) { FHelpContext = helpCtx; }
+
+  // The common editor texts (MatEditTextsBegin) and the editor's own block; a negative index
+  // is ignored.
+  void SetBaseFormStrings(const TTextList* strings, int32_t begin);
+  void SetFormStrings(const TTextList* strings, int32_t begin);
+
+  // The items of the list box (none before the form is shown with a list).
+  TEditorItems* Items() const { return FItems.get(); }
+
+  // ---- Virtual operations --------------------------------------------------------------------
+  virtual void CheckUpDownButton();
+  virtual void AktivoiSyottoKentat(bool enable);
+  virtual void KopioiArvot() {}
+  virtual std::string NoudaTunnus();
+  virtual void AsetaArvot();
+  virtual std::string TeeListaNimi();
+  virtual bool NoudaArvot(QObject* Sender);
+  virtual bool VaihdaKieli();
+  virtual void EnsureFileId() {}
+
+  // ---- Handlers ------------------------------------------------------------------------------
+  virtual void FormShow();
+  void MatListBoxClick();
+  void UpBtnClick();
+  void DownBtnClick();
+  void KopioiBtnClick();
+  void PoistaBtnClick();
+  void HyvaksyBtnClick();
+  void TalletaBtnClick();
+  void FileIdBtnClick();
+  void HelpBtnClick();
+  // Frees the copies never saved and forgets the deletions (run once, however the form closes).
+  void HandleClose();
+  void UpdatePoistaBtn();
+  void UpdateTalletaBtn();
+
+  // ---- State ---------------------------------------------------------------------------------
+  const TTextList* FFormStrings = nullptr;
+  int32_t AktMatIndex = -1;
+  std::string AktMatTunnus;
+  TNormiMatFlags NormiFlags;
+
+ protected:
+  // The common text at an offset (the built-in Finnish one without a text list), and the
+  // editor's own text at an offset (`builtIn` without a text list).
+  std::string BaseText(int32_t offset) const;
+  std::string OwnText(int32_t offset, std::string_view builtIn) const;
+  bool HasOwnTexts() const { return FFormStrings != nullptr && FFormStrBegin >= 0; }
+  // The list box shows the items again and selects the active one.
+  void ShowItems();
+  void SelectItem(int index);
+
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+  TMaterLista* FMateriaaliLista = nullptr;
+  std::unique_ptr<TEditorItems> FItems;
+  bool FFileIsChanged = false;
+  bool FFileSaved = false;
+
+ private:
+  TAutoRepeat* FRepeat;
+  TLanguageFlag FFormLanq = LanqFinnish;
+  const TTextList* FBaseStrings = nullptr;
+  int32_t FBaseStrBegin = -1;
+  int32_t FBaseStrEnd = -1;
+  int32_t FFormStrBegin = -1;
+  int32_t FTunnusPituus = 20;
+  double FFileIdValue = -1;
+  int32_t FFileIdMode = 0;
+  bool FFileIdVisible = false;
+  bool FCanEdit = true;
+  int FHelpContext = 0;
+  bool FClosed = false;
+};
+
+}  // namespace korvalinjari

@@ -1,0 +1,257 @@
+// The editors page as the user meets it: an editor opened from the ribbon on the copy the page
+// chooses, edited, saved and closed, and the pile page with its choices afterwards.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+
+#include "BaseKayttajaDlg.h"
+#include "EditorTestSupport.h"
+#include "FrBetoni.h"
+#include "FrBetoniUi.h"
+#include "FrEditFrame.h"
+#include "FrHarTer.h"
+#include "FrHarTerUi.h"
+#include "FrMainFrame.h"
+#include "FrTeras.h"
+#include "FrTerasUi.h"
+#include "FrVivuzFrame.h"
+#include "MainFormFixture.h"
+#include "PileListDlg.h"
+#include "PolyList.h"
+#include "PonttiEditDlg.h"
+#include "ProfLuetteloDlg.h"
+#include "ResultLists.h"
+#include "UserLista.h"
+#include "ui_BaseKayttajaDlg.h"
+#include "ui_FrMainFrame.h"
+#include "ui_FrVivuzFrame.h"
+#include "ui_MaterDatUi.h"
+#include "ui_PileListDlg.h"
+#include "ui_PonttiEditDlg.h"
+
+namespace korvalinjari {
+namespace {
+
+class MainFormEditorsTest : public test::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    Start();
+  }
+  Ui::TVivuzFrame& P() const { return *Form->PileFrame->ui; }
+
+  // Triggers the action; once its editor is up, `act` works on it; the editor is closed after.
+  template <class TDialog>
+  void WithEditor(QAction* action, const std::function<void(TDialog&)>& act) {
+    bool reached = false;
+    QTimer::singleShot(0, Form.get(), [&] {
+      auto* dlg = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+      if (dlg == nullptr) return;
+      reached = true;
+      act(*dlg);
+      if (dlg->isVisible()) dlg->close();
+    });
+    action->trigger();
+    EXPECT_TRUE(reached);
+  }
+  void OpenEditorsPage() { Ui().ToolBarPager->setCurrentIndex(Form->FEditPageId); }
+  void LeaveEditorsPage() {
+    Ui().ToolBarPager->setCurrentIndex(Form->FPilePageId);
+    Form->ToolBarPagerTabClick(Ui().ToolBarPager, Form->FPilePageId);
+  }
+  // Two profiles in the maker's standard list, which the program ships empty.
+  static void AddSheetPiles(int32_t maker) {
+    for (const char* name : {"AZ 18-700", "AZ 26-700"}) {
+      TSheetPileRec rec;
+      rec.PileName = name;
+      rec.FileId = name[3] == '1' ? 45000 : 45001;
+      rec.Flags = 3;
+      rec.NodeCount = 4;
+      rec.SysWidth = 0.7;
+      rec.Weight = 95;
+      rec.Area = 121;
+      auto sheet = std::make_unique<TSheetPileClass>(rec);
+      for (const auto& [x, y] : std::vector<std::pair<double, double>>{
+               {0, 0}, {180, -150}, {520, -150}, {700, 0}})
+        sheet->AddTlNode({Double2Point{x, y}, 1});
+      SheetPileLists[maker][1]->Lista().Add(name, std::move(sheet));
+    }
+  }
+  static QStringList Items(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+      items << box->itemText(i);
+    return items;
+  }
+};
+
+TEST_F(MainFormEditorsTest, ACopiedGradeSavedToTheUserCopyIsOfferedOnThePilePage) {
+  OpenEditorsPage();
+  ASSERT_TRUE(Form->EditFrame->GetIsUserFolderActive());
+  WithEditor<TTerasDlg>(Ui().EditPileStrengths, [](TTerasDlg& dlg) {
+    EXPECT_EQ(dlg.HelpContext(), 742);
+    EXPECT_TRUE(dlg.NaytaAMRajaPaksuudet());
+    EXPECT_FALSE(dlg.TempPageVisible());
+    ASSERT_GE(dlg.Items()->Count(), 1);
+    dlg.ui->KopioiBtn->click();
+    dlg.ui->MatTunnusFld->setText("S420 oma");
+    dlg.ui->HyvaksyBtn->click();
+    dlg.ui->TalletaBtn->click();
+    EXPECT_TRUE(dlg.FileSaved());
+  });
+  EXPECT_TRUE(Form->EditFrame->IsPileStrengthListChanged);
+  // The user copy was written in the user's folder.
+  ASSERT_EQ(PileSteelLists[4]->FileName(), UserListFolder() + "PileStrength.Bin");
+  TTerasLista read(PileSteelLists[4]->FileName(), "", true);
+  ASSERT_EQ(read.BlockReadFile(), 0);
+  EXPECT_GE(read.Lista().IndexOf("S420 oma"), 0);
+  LeaveEditorsPage();
+  EXPECT_TRUE(Items(P().StandStrengthLev1CboBox).contains("S420 oma"));
+  EXPECT_TRUE(Items(P().UserPileStrengthCboBox).contains("S420 oma"));
+  EXPECT_EQ(Messages.Count(), 0u);
+}
+
+TEST_F(MainFormEditorsTest, ARenamedGradeStaysChosen) {
+  TDesignModel& m = DesignModel;
+  const TTerasRec chosen = m.SteelRecs[1];
+  ASSERT_GT(chosen.FileId, 0);
+  ASSERT_GE(PileSteelLists[1]->Lista().IndexOf(chosen.TerLujTxt), 0);
+  OpenEditorsPage();
+  Form->EditFrame->ProgramFilesRdBtn->setChecked(true);
+  WithEditor<TTerasDlg>(Ui().EditPileStrengths, [&](TTerasDlg& dlg) {
+    EXPECT_EQ(dlg.MateriaaliLista(), PileSteelLists[1].get());
+    dlg.ui->MatListBox->setCurrentRow(PileSteelLists[1]->Lista().IndexOf(chosen.TerLujTxt));
+    dlg.ui->MatTunnusFld->setText("S355 renamed");
+    dlg.ui->HyvaksyBtn->click();
+    dlg.ui->TalletaBtn->click();
+  });
+  LeaveEditorsPage();
+  EXPECT_EQ(P().StandStrengthLev1CboBox->currentText().toStdString(), "S355 renamed");
+  EXPECT_EQ(m.SteelRecs[1].TerLujTxt, "S355 renamed");
+  EXPECT_TRUE(SameFileId(m.SteelRecs[1].FileId, chosen.FileId));
+}
+
+// The products in use deleted and saved: nothing refers to them afterwards (the sanitiser
+// watches), through the recalculation, a result page and a save of the design.
+TEST_F(MainFormEditorsTest, DeletingTheProductsInUseLeavesNothingDangling) {
+  TDesignModel& m = DesignModel;
+  AddSheetPiles(MakerArcelorMittal);
+  Choose(P().StandFactorCboBox, "ArcelorMittal");
+  Ui().CompPileWithBars->trigger();
+  Choose(P().BarNumberCboBox, 2);
+  ASSERT_FALSE(BarList[1].empty());
+  ASSERT_NE(m.SelectedPile[1], nullptr);
+  ASSERT_NE(m.SelectedSheetPile[1], nullptr);
+  ASSERT_NE(m.BarSteelObj, nullptr);
+  const int32_t maker = m.SheetPileMakers[1].Id;
+  OpenEditorsPage();
+  Form->EditFrame->ProgramFilesRdBtn->setChecked(true);
+
+  // The upper level's pile.
+  const std::string pile = m.PileRecs[1].PileName;
+  WithEditor<TPileListDlg>(Ui().EditVYlPiles, [&](TPileListDlg& dlg) {
+    EXPECT_EQ(dlg.HelpContext(), 741);
+    EXPECT_GT(dlg.ui->TerLujCbBox->count(), 0);
+    const int at = dlg.Items()->IndexOfObject(m.SelectedPile[1]);
+    ASSERT_GE(at, 0);
+    dlg.PileListBox->setCurrentRow(at);
+    dlg.PoistaBtn->click();
+    dlg.TalletaBtn->click();
+  });
+  EXPECT_TRUE(Form->EditFrame->IsPileListChanged);
+  EXPECT_LT(VyPileLists[1]->Lista().IndexOf(pile), 0);
+  EXPECT_EQ(m.SelectedPile[1], nullptr);  // found again: it is gone
+  EXPECT_FALSE(Items(P().StandPileLev1CboBox).contains(QString::fromStdString(pile)));
+
+  // The sheet pile, from its maker's menu item.
+  QAction* sheetAction = nullptr;
+  for (QAction* a : Form->EditSheetPilesMenu->actions())
+    if (Tag(a) == maker) sheetAction = a;
+  ASSERT_NE(sheetAction, nullptr);
+  WithEditor<TPonttiEditDlg>(sheetAction, [&](TPonttiEditDlg& dlg) {
+    EXPECT_EQ(dlg.HelpContext(), 745);
+    const int at = dlg.Items()->IndexOfObject(m.SelectedSheetPile[1]);
+    ASSERT_GE(at, 0);
+    dlg.PileListBox->setCurrentRow(at);
+    dlg.PoistaBtn->click();
+    dlg.TalletaBtn->click();
+  });
+  EXPECT_TRUE(sheetAction->isChecked());
+  EXPECT_EQ(Ui().SheetPilesEditBtn->defaultAction(), sheetAction);
+  EXPECT_TRUE(Form->EditFrame->AreSheetPileListsChanged);
+
+  // The bar steel.
+  const TTerasMaterClass* barSteel = m.BarSteelObj;
+  WithEditor<TTerasDlg>(Ui().EditBarStrength, [&](TTerasDlg& dlg) {
+    EXPECT_EQ(dlg.HelpContext(), 760);
+    const int at = dlg.Items()->IndexOfObject(barSteel);
+    ASSERT_GE(at, 0);
+    dlg.ui->MatListBox->setCurrentRow(at);
+    dlg.ui->PoistaBtn->click();
+    dlg.ui->TalletaBtn->click();
+  });
+  EXPECT_NE(m.BarSteelObj, nullptr);
+  EXPECT_EQ(BarList[1].front().Steel, m.BarSteelObj);
+
+  LeaveEditorsPage();
+  EXPECT_NE(m.SelectedPile[1], nullptr);
+  EXPECT_NE(m.PileRecs[1].PileName, pile);
+  Ui().ToolBarPager->setCurrentIndex(Form->FResPageId);
+  Form->ToolBarPagerTabClick(Ui().ToolBarPager, Form->FResPageId);
+  EXPECT_TRUE(m.ResultsCurrent);
+  FileDialogs.Choose(Root.File("after.Vuv"));
+  EXPECT_TRUE(Form->SaveCurrentDesign());
+}
+
+TEST_F(MainFormEditorsTest, TheOtherEditorsOpenOnTheChosenCopy) {
+  OpenEditorsPage();
+  WithEditor<TBetoniDlg>(Ui().EditConcrete, [](TBetoniDlg& dlg) {
+    EXPECT_EQ(dlg.MateriaaliLista(), ConcreteLists[3].get());
+    EXPECT_TRUE(dlg.FibreEnabled());
+    EXPECT_EQ(dlg.HelpContext(), 770);
+  });
+  WithEditor<THarjaTerDlg>(Ui().EditBarSize, [](THarjaTerDlg& dlg) {
+    EXPECT_EQ(dlg.MateriaaliLista(), BarSizeLists[2].get());
+    EXPECT_EQ(dlg.HelpContext(), 750);
+  });
+  Form->EditFrame->ProgramFilesRdBtn->setChecked(true);
+  WithEditor<TTerasDlg>(Ui().EditSheetStrengths, [](TTerasDlg& dlg) {
+    EXPECT_EQ(dlg.MateriaaliLista(), SheetPileSteelLists[1].get());
+    EXPECT_EQ(dlg.HelpContext(), 746);
+    EXPECT_FALSE(dlg.NaytaAMRajaPaksuudet());
+  });
+  // Nothing changed: no flag is set.
+  EXPECT_FALSE(Form->EditFrame->IsBetLujListChanged || Form->EditFrame->IsHarTerKokoListChanged ||
+               Form->EditFrame->IsSheetStrenghtListChanged);
+}
+
+TEST_F(MainFormEditorsTest, TheUserGroupIsChangedFromTheFileMenu) {
+  ASSERT_TRUE(UserGroupList);
+  ASSERT_GE(UserGroupList->Ryhmat().Count(), 2);
+  TTMSFrame& menu = *Form->TMSFrame1;
+  bool reached = false;
+  QTimer::singleShot(0, Form.get(), [&] {
+    auto* dlg = qobject_cast<TBaseKayttajaDlg*>(QApplication::activeModalWidget());
+    if (dlg == nullptr) return;
+    reached = true;
+    EXPECT_EQ(dlg->ProgOptGrp3(), 0xFFFF);
+    EXPECT_TRUE(dlg->fl_SuperUser());
+    dlg->ui->RyhmaValCboBox->setCurrentIndex(1);
+    dlg->ui->OkBtn->click();
+  });
+  menu.ChangeUserItem->click();
+  ASSERT_TRUE(reached);
+  EXPECT_EQ(UserGroupFlags, 0xFFFF & ~1);
+  EXPECT_EQ(menu.ui->GroupPanel->text().toStdString(), UserGroupList->GetAboutRyhma(UserGroupFlags));
+  EXPECT_EQ(menu.ui->OptionsList->SelectedIndex(), -1);
+}
+
+}  // namespace
+}  // namespace korvalinjari

@@ -1,0 +1,266 @@
+// The editor base form, through the steel-grade editor on lists written to temporary files.
+#include "MaterDatUi.h"
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <sys/stat.h>
+
+#include "EditorTestSupport.h"
+#include "FrTerasUi.h"
+#include "Logger.h"
+#include "MaterDatTexts.h"
+#include "PictureField.h"
+#include "ScriptedMessages.h"
+#include "ui_MaterDatUi.h"
+
+namespace korvalinjari {
+namespace {
+
+using test::Grade;
+using test::Grades;
+using test::SteelFile;
+
+class BaseFormTest : public ::testing::Test {
+ protected:
+  // A list of the given grades in a file of its own, and an editor shown on it.
+  void Open(bool user, std::vector<TTerasRec> grades) {
+    List = SteelFile(Dir.File("PileStrength.Bin"), user, grades);
+    Dlg = std::make_unique<TTerasDlg>();
+    Dlg->SetMateriaaliLista(List.get());
+    Dlg->show();
+  }
+  std::unique_ptr<TTerasLista> ReadBack() const {
+    auto read = std::make_unique<TTerasLista>(List->FileName(), "", List->UseCustomFileList());
+    EXPECT_EQ(read->BlockReadFile(), 0);
+    return read;
+  }
+  Ui::TBaseMatEditDlg& U() const { return *Dlg->ui; }
+  QStringList Shown() const {
+    QStringList names;
+    for (int i = 0; i < U().MatListBox->count(); ++i)
+      names << U().MatListBox->item(i)->text();
+    return names;
+  }
+
+  test::TempDir Dir;
+  test::TScriptedMessages Messages;
+  test::TBeepCounter Beeps;
+  std::unique_ptr<TTerasLista> List;
+  std::unique_ptr<TTerasDlg> Dlg;
+};
+
+const TTerasRec S235 = Grade("S235", 235, 360, 44001);
+const TTerasRec S355 = Grade("S355", 355, 510, 44002);
+const TTerasRec S420 = Grade("S420", 420, 520, 44003);
+const TTerasRec S460 = Grade("S460", 460, 540, 44004);
+
+TEST_F(BaseFormTest, AStandardListKeepsOneItemAUserListCanBeEmptiedAndRefilled) {
+  Open(false, {S355});
+  EXPECT_FALSE(U().PoistaBtn->isEnabled());
+  Dlg->close();
+
+  Open(true, {S235, S355});
+  EXPECT_TRUE(U().PoistaBtn->isEnabled());
+  U().PoistaBtn->click();
+  U().PoistaBtn->click();
+  EXPECT_EQ(U().MatListBox->count(), 0);
+  EXPECT_FALSE(U().PoistaBtn->isEnabled());
+  EXPECT_FALSE(U().TalletaBtn->isEnabled());
+  EXPECT_FALSE(U().KopioiBtn->isEnabled());
+  EXPECT_TRUE(Dlg->FileIsChanged());
+  // Accepting on an empty list adds the list's default items.
+  U().HyvaksyBtn->click();
+  EXPECT_EQ(Shown(), QStringList{"Custom"});
+  U().TalletaBtn->click();
+  const auto read = ReadBack();
+  ASSERT_EQ(read->Lista().Count(), 1);
+  EXPECT_EQ(read->Lista().Strings(0), "Custom");
+}
+
+TEST_F(BaseFormTest, HoldingDownOnTheSecondLastItemMovesItOnceBeepsAndStops) {
+  Open(false, {S235, S355, S420});
+  EXPECT_EQ(Dlg->InitRepeatPause(), 400u);
+  EXPECT_EQ(Dlg->RepeatPause(), 200u);
+  // The test drives the ticks itself: the real timer would not fire within an hour.
+  Dlg->SetInitRepeatPause(3600000);
+  Dlg->SetRepeatPause(3600001);
+  U().MatListBox->setCurrentRow(1);
+  QTest::mousePress(U().DownBtn, Qt::LeftButton);
+  ASSERT_TRUE(Dlg->Timer1->isActive());
+  EXPECT_EQ(Dlg->Timer1->interval(), 3600000);
+  EXPECT_EQ(Dlg->AutoRepeat().Ctrl(), U().DownBtn);
+  Dlg->AutoRepeat().Tick();  // the first tick only switches to the repeat pause
+  EXPECT_EQ(Shown(), (QStringList{"S235", "S355", "S420"}));
+  EXPECT_EQ(Dlg->Timer1->interval(), 3600001);
+  Dlg->AutoRepeat().Tick();
+  EXPECT_EQ(Shown(), (QStringList{"S235", "S420", "S355"}));
+  EXPECT_EQ(Beeps.Count, 1);
+  EXPECT_FALSE(U().DownBtn->isEnabled());
+  EXPECT_FALSE(Dlg->Timer1->isActive());
+  QTest::mouseRelease(U().DownBtn, Qt::LeftButton);
+  EXPECT_EQ(Shown(), (QStringList{"S235", "S420", "S355"}));
+  EXPECT_EQ(Dlg->AktMatIndex, 2);
+  // A move reaches the list only with a save.
+  EXPECT_EQ(List->Lista().Strings(1), "S355");
+}
+
+TEST_F(BaseFormTest, ARepeatedClickIsFollowedByTheClickOfTheRelease) {
+  Open(false, {S235, S355, S420, S460});
+  Dlg->SetInitRepeatPause(3600000);
+  Dlg->SetRepeatPause(3600001);
+  QTest::mousePress(U().DownBtn, Qt::LeftButton);
+  Dlg->AutoRepeat().Tick();
+  Dlg->AutoRepeat().Tick();
+  EXPECT_EQ(Dlg->AktMatIndex, 1);
+  EXPECT_TRUE(Dlg->Timer1->isActive());
+  QTest::mouseRelease(U().DownBtn, Qt::LeftButton);
+  EXPECT_EQ(Dlg->AktMatIndex, 2);
+  EXPECT_EQ(Shown(), (QStringList{"S355", "S420", "S235", "S460"}));
+  EXPECT_FALSE(Dlg->Timer1->isActive());
+  EXPECT_EQ(Dlg->AutoRepeat().Ctrl(), nullptr);
+}
+
+TEST_F(BaseFormTest, AnExceptionInATickIsLoggedStopsTheTimerAndGoesOn) {
+  test::TempDir logDir;
+  ResetLogForTests();
+  SetLogFileName(logDir.File("editor.LOG"));
+  Open(false, {S235, S355});
+  Dlg->SetInitRepeatPause(3600000);
+  Dlg->SetRepeatPause(3600001);
+  Dlg->AutoRepeat().ClickButton = [](QAbstractButton*) { throw EInOutError("the disk went away"); };
+  QTest::mousePress(U().DownBtn, Qt::LeftButton);
+  Dlg->AutoRepeat().Tick();
+  EXPECT_THROW(Dlg->AutoRepeat().Tick(), EInOutError);
+  EXPECT_FALSE(Dlg->Timer1->isActive());
+  CloseLog();
+  const std::string log = test::ReadFileBytes(logDir.File("editor.LOG"));
+  EXPECT_NE(log.find("(Critical): MD:T1T Poikkeus EInOutError: the disk went away"),
+            std::string::npos)
+      << log;
+  ResetLogForTests();
+}
+
+TEST_F(BaseFormTest, DeletionsAndCopiesReachTheListOnlyBySaving) {
+  Open(true, {S235, S355, S420});
+  TObject* s355 = List->Lista().Objects(1);
+  // Delete, then close without saving: the item stays.
+  U().MatListBox->setCurrentRow(1);
+  U().PoistaBtn->click();
+  EXPECT_EQ(Shown(), (QStringList{"S235", "S420"}));
+  Dlg->close();
+  EXPECT_EQ(List->Lista().Count(), 3);
+  EXPECT_EQ(List->Lista().Objects(1), s355);
+
+  // Copy, then close without saving: the copy is freed (the sanitiser sees a leak otherwise).
+  Open(true, {S235, S355, S420});
+  U().MatListBox->setCurrentRow(1);
+  U().KopioiBtn->click();
+  EXPECT_EQ(Shown(), (QStringList{"S235", "S355", "S355(C)", "S420"}));
+  EXPECT_EQ(Dlg->AktMatIndex, 2);
+  EXPECT_FALSE(U().KopioiBtn->isEnabled());
+  Dlg.reset();
+  EXPECT_EQ(List->Lista().Count(), 3);
+
+  // Copy, accept under a new name, delete another, move, save: the file reads back equal.
+  Open(true, {S235, S355, S420});
+  U().MatListBox->setCurrentRow(1);
+  U().KopioiBtn->click();
+  Dlg->ui->MatTunnusFld->setText("S355 own");
+  U().HyvaksyBtn->click();
+  EXPECT_TRUE(U().KopioiBtn->isEnabled());
+  U().MatListBox->setCurrentRow(0);
+  U().PoistaBtn->click();
+  U().DownBtn->click();
+  EXPECT_EQ(Shown(), (QStringList{"S355 own", "S355", "S420"}));
+  Dlg->ui->PaivaysFld->setText("24/05/2023");
+  U().TalletaBtn->click();
+  EXPECT_TRUE(Dlg->FileSaved());
+  EXPECT_EQ(Messages.Count(), 0u);
+  const auto read = ReadBack();
+  EXPECT_EQ(Grades(*read), Grades(*List));
+  EXPECT_EQ(read->RevPvm(), DMYtoStDate(24, 5, 2023));
+  ASSERT_EQ(read->Lista().Count(), 3);
+  const TTerasRec copy = read->TerasObj(0)->Lujuus();
+  EXPECT_EQ(copy.TerLujTxt, "S355 own");
+  EXPECT_EQ(copy.AMRaja, 355);
+  EXPECT_GT(copy.FileId, 44002);  // a file id of its own
+}
+
+TEST_F(BaseFormTest, ACopysNameIsCutToTheNameField) {
+  Open(true, {Grade("ABCDEFGHIJKLMNOPQRST", 355, 510, 44002)});
+  U().KopioiBtn->click();
+  // The copy's text is cut to the field like any name.
+  EXPECT_EQ(Shown()[1], "ABCDEFGHIJKLMNOPQRST");
+  Open(true, {S355});
+  U().KopioiBtn->click();
+  EXPECT_EQ(Shown()[1], "S355(C)");
+}
+
+TEST_F(BaseFormTest, ANewFileIdIsAskedFor) {
+  Open(true, {S355});
+  const std::string before = U().TiedTunFld->text().toStdString();
+  EXPECT_EQ(before, "44002.000000000000000");
+  Messages.Answer(mrNo).Answer(mrYes);
+  U().FileIdBtn->click();
+  EXPECT_EQ(U().TiedTunFld->text().toStdString(), before);
+  U().FileIdBtn->click();
+  ASSERT_EQ(Messages.Count(), 2u);
+  EXPECT_EQ(Messages.Last().Text, MatEditBuiltInText(19));
+  EXPECT_EQ(Messages.Last().Buttons, Btn(mbYes) | Btn(mbNo));
+  EXPECT_NE(U().TiedTunFld->text().toStdString(), before);
+  U().HyvaksyBtn->click();
+  EXPECT_GT(Dlg->Items()->ItemAt<TTerasMaterClass>(0)->GetFileId(), 44002);
+  // The id as a stamp in mode 1.
+  Dlg->SetFileIdMode(1);
+  EXPECT_EQ(U().TiedTunFld->text().toStdString(), FileIdToStampText(Dlg->FileIdValue()));
+}
+
+TEST_F(BaseFormTest, WithoutEditingNothingCanChange) {
+  List = SteelFile(Dir.File("PileStrength.Bin"), true, {S235, S355});
+  Dlg = std::make_unique<TTerasDlg>();
+  Dlg->SetMateriaaliLista(List.get());
+  Dlg->SetCanEdit(false);
+  Dlg->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{U().PoistaBtn, U().KopioiBtn, U().HyvaksyBtn,
+                                                    U().TalletaBtn, U().UpBtn, U().DownBtn,
+                                                    U().MatTunnusFld, U().FileIdBtn})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_TRUE(U().InfoLbl->isVisible());
+  EXPECT_TRUE(U().PaivaysFld->isReadOnly());
+  EXPECT_FALSE(U().HelpBtn->isEnabled());  // no help context
+}
+
+// A save that cannot be written names the file and the reason, frees nothing and keeps the
+// work: the list stays as the file on disk has it.
+TEST_F(BaseFormTest, ASaveIntoAReadOnlyFolderIsReportedAndLosesNothing) {
+  const std::string folder = Dir.File("prog");
+  std::filesystem::create_directories(folder);
+  List = SteelFile(folder + "/PileStrength.Bin", false, {S235, S355});
+  test::OpenTreeToOthers(Dir.Path());
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  test::RunAsOrdinaryUser([&] {
+    TTerasDlg dlg;
+    dlg.SetMateriaaliLista(List.get());
+    dlg.show();
+    TObject* s235 = List->Lista().Objects(0);
+    dlg.ui->PoistaBtn->click();
+    dlg.ui->KopioiBtn->click();
+    dlg.ui->TalletaBtn->click();
+    ASSERT_EQ(Messages.Count(), 1u);
+    EXPECT_NE(Messages.Last().Text.find(folder + "/PileStrength.Bin"), std::string::npos);
+    EXPECT_NE(Messages.Last().Text.find("Permission denied"), std::string::npos);
+    EXPECT_EQ(Messages.Last().DlgType, mtError);
+    EXPECT_FALSE(dlg.FileSaved());
+    EXPECT_EQ(List->Lista().Count(), 2);
+    EXPECT_EQ(List->Lista().Objects(0), s235);
+    EXPECT_EQ(dlg.Items()->Count(), 2);  // S355 and its copy, still to be saved
+  });
+  ::chmod(folder.c_str(), 0755);
+}
+
+}  // namespace
+}  // namespace korvalinjari

@@ -1,0 +1,182 @@
+#include "ProfLuetteloDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "EditorTestSupport.h"
+#include "ScriptedMessages.h"
+#include "UserLista.h"
+#include "ui_ProfLuetteloDlg.h"
+
+namespace korvalinjari {
+namespace {
+
+TProfiiliListaRec Entry(const std::string& desc, int32_t groups) {
+  TProfiiliListaRec r;
+  r.RyhmaFlags = groups;
+  r.ProfiiliSelite = desc;
+  r.ProfiiliMenuText = desc;
+  r.ProfiiliFileName = desc + ".PPF";
+  r.TuoteFileId = 45000.25;
+  return r;
+}
+
+class ProfLuetteloDlgTest : public ::testing::Test {
+ protected:
+  // A catalogue file with the groups and two entries, read back, and the editor shown on it.
+  void Open(int groups, bool canEdit = true) {
+    const std::string path = Dir.File("Korvalinjari.PLF");
+    {
+      TUserLista list(path, "");
+      list.SetGroupListEnabled(true);
+      list.SetFactoryListEnabled(true);
+      for (int i = 0; i < groups; ++i)
+        AddUserGroup(list, i == 0 ? "SuperUser" : "Group " + std::to_string(i));
+      for (int i = 0; i < 3; ++i)
+        AddFactory(list);
+      list.Lista().Add("Kasetti", std::make_unique<TProfiiliListaRecClass>(Entry("Kasetti", 1 + 4 + 8)));
+      list.Lista().Add("Levy", std::make_unique<TProfiiliListaRecClass>(Entry("Levy", 2)));
+      list.BlockWriteFile();
+    }
+    Catalogue = std::make_unique<TUserLista>(path, "");
+    ASSERT_EQ(Catalogue->BlockReadFile(), 0);
+    Dlg = std::make_unique<TProfLuetteloDlg>();
+    Dlg->SetCatalogue(Catalogue.get());
+    Dlg->FCanEdit = canEdit;
+    Dlg->SetHelpContext(150);
+    Dlg->show();
+  }
+  Ui::TBaseProfLuetteloDlg& U() const { return *Dlg->ui; }
+  std::vector<int32_t> Flags(const TBaseProfiiliLista& list) const {
+    std::vector<int32_t> f;
+    for (int i = 0; i < list.Ryhmat().Count(); ++i)
+      f.push_back(list.GetRyhmaIndFlag(i));
+    return f;
+  }
+
+  test::TempDir Dir;
+  test::TScriptedMessages Messages;
+  test::TBeepCounter Beeps;
+  std::unique_ptr<TUserLista> Catalogue;
+  std::unique_ptr<TProfLuetteloDlg> Dlg;
+};
+
+TEST_F(ProfLuetteloDlgTest, TheGroupButtonsFollowTheCountOfGroups) {
+  Open(28);
+  EXPECT_FALSE(U().LisaaRyhmaBtn->isEnabled());
+  EXPECT_TRUE(U().PoistaRyhmaBtn->isEnabled());
+  Dlg->close();
+  Open(2);
+  EXPECT_TRUE(U().LisaaRyhmaBtn->isEnabled());
+  EXPECT_FALSE(U().PoistaRyhmaBtn->isEnabled());
+  U().LisaaRyhmaBtn->click();
+  ASSERT_EQ(Dlg->Work()->Ryhmat().Count(), 3);
+  EXPECT_EQ(Dlg->Work()->GetRyhmaIndFlag(2), 4);
+  EXPECT_EQ(Dlg->Work()->GetRyhmaIndNimi(2), "Uusi ryhmä");
+  EXPECT_EQ(U().RyhmaStrGrid->item(2, 1)->text().toStdString(), "0000004");
+  EXPECT_TRUE(U().PoistaRyhmaBtn->isEnabled());
+}
+
+TEST_F(ProfLuetteloDlgTest, DeletingAGroupIsSavedOnlyWithSave) {
+  Open(4);
+  U().PageControl1->setCurrentWidget(U().GroupSheet);
+  test::SaveScreenshot(*Dlg, "ProfLuetteloDlg.png");
+  U().RyhmaStrGrid->setCurrentCell(1, 2);
+  Messages.Answer(mrYes);
+  U().PoistaRyhmaBtn->click();
+  ASSERT_EQ(Messages.Count(), 1u);
+  EXPECT_EQ(Messages.Last().Text, "Haluatko poistaa valitun ryhmän?\r(Group 1)");
+  EXPECT_EQ(Flags(*Dlg->Work()), (std::vector<int32_t>{1, 2, 4}));
+  EXPECT_EQ(Dlg->Work()->Entry(1).FProfiiliListaRec.RyhmaFlags, 1 + 2 + 4);
+  // The catalogue itself waits for the save.
+  EXPECT_EQ(Flags(*Catalogue), (std::vector<int32_t>{1, 2, 4, 8}));
+  U().TalletaBtn->click();
+  EXPECT_TRUE(Dlg->Saved());
+  EXPECT_EQ(Flags(*Catalogue), (std::vector<int32_t>{1, 2, 4}));
+  TUserLista read(Catalogue->FileName(), "");
+  ASSERT_EQ(read.BlockReadFile(), 0);
+  EXPECT_EQ(Flags(read), (std::vector<int32_t>{1, 2, 4}));
+  EXPECT_EQ(read.Ryhmat().Strings(1), "Group 2");
+  EXPECT_EQ(read.Entry(1).FProfiiliListaRec.RyhmaFlags, 1 + 2 + 4);
+  EXPECT_EQ(read.Tehtaa().Count(), 3);
+}
+
+TEST_F(ProfLuetteloDlgTest, CloseWithoutSaveLeavesTheCatalogueAsItWas) {
+  Open(4);
+  U().RyhmaStrGrid->setCurrentCell(3, 2);
+  Messages.Answer(mrYes);
+  U().PoistaRyhmaBtn->click();
+  U().RyhmaStrGrid->item(0, 3)->setText("renamed");
+  U().FactoryGrid->setCurrentCell(2, 2);
+  Messages.Answer(mrYes);
+  U().DelFactoryBtn->click();
+  U().FactoryChkBox->click();
+  U().LisaaFileBtn->click();
+  Dlg->close();
+  EXPECT_EQ(Flags(*Catalogue), (std::vector<int32_t>{1, 2, 4, 8}));
+  EXPECT_EQ(Catalogue->GetRyhmaIndNimi(0), "Tavo Zuzera SuperUser Group");
+  EXPECT_EQ(Catalogue->Tehtaa().Count(), 3);
+  EXPECT_TRUE(Catalogue->FactoryListEnabled());
+  EXPECT_EQ(Catalogue->ProfileListCount(), 2);
+}
+
+TEST_F(ProfLuetteloDlgTest, WithoutEditingTheNamesAndTheButtonsAreFixed) {
+  Open(4, false);
+  EXPECT_FALSE(U().AddFactoryBtn->isEnabled());
+  EXPECT_FALSE(U().DelFactoryBtn->isEnabled());
+  EXPECT_FALSE(U().LisaaRyhmaBtn->isEnabled());
+  EXPECT_FALSE(U().PoistaRyhmaBtn->isEnabled());
+  EXPECT_FALSE(U().FactoryGrid->item(1, 2)->flags() & Qt::ItemIsEditable);  // factory names
+  EXPECT_TRUE(U().FactoryGrid->item(1, 3)->flags() & Qt::ItemIsEditable);   // codes
+  EXPECT_FALSE(U().RyhmaStrGrid->item(1, 2)->flags() & Qt::ItemIsEditable);  // list names
+  EXPECT_TRUE(U().RyhmaStrGrid->item(1, 3)->flags() & Qt::ItemIsEditable);   // group names
+}
+
+TEST_F(ProfLuetteloDlgTest, EntriesMoveCopyAcceptAndClear) {
+  Open(4);
+  EXPECT_EQ(Dlg->ListIndex, 0);
+  Dlg->UpBtnClick();  // the first entry: a beep, nothing moves
+  EXPECT_EQ(Beeps.Count, 1);
+  EXPECT_EQ(U().SeliteListBox->item(0)->text().toStdString(), "Kasetti");
+  U().KopioiFileBtn->click();
+  ASSERT_EQ(U().SeliteListBox->count(), 3);
+  EXPECT_EQ(U().SeliteListBox->item(1)->text().toStdString(), "Kasetti (C)");
+  EXPECT_EQ(Dlg->Work()->Entry(2).FProfiiliListaRec.RyhmaFlags, 0);
+  U().FileSelFld1->setText("Kasetti 2");
+  U().HyvaksyBtn->click();
+  EXPECT_EQ(U().SeliteListBox->item(1)->text().toStdString(), "Kasetti 2");
+  Messages.Answer(mrYes);
+  U().IndeksiBtn->click();
+  EXPECT_NE(U().TuoteIdFld1->text().toStdString(), FileIdToDateText(45000.25));
+  Messages.Answer(mrYes);
+  U().ClearListBtn->click();
+  EXPECT_EQ(U().SeliteListBox->count(), 0);
+  EXPECT_FALSE(U().FileGrpBox->isVisible());
+}
+
+TEST_F(ProfLuetteloDlgTest, TheStubsOfAFamilyMemberSaySo) {
+  Open(2);
+  EXPECT_EQ(Dlg->ChangeFileId(-1), -1);
+  EXPECT_EQ(Messages.Last().Text, "Tiedostoindeksin muutosfunktio aina periytettävä");
+  U().File1Btn->click();
+  EXPECT_EQ(U().ProfilePages->currentWidget(), U().FileSheet);
+  EXPECT_EQ(Dlg->FileReadMode, 1);
+  EXPECT_FALSE(U().FileOkBtn->isEnabled());
+  Dlg->FileOkBtnClick();
+  EXPECT_EQ(Messages.Last().Text, "Tiedoston luku aina periytettävä");
+  EXPECT_EQ(U().ProfilePages->currentWidget(), U().DataSheet);
+  // The check finds no duplicate file ids among entries without file information.
+  U().PageControl1->setCurrentWidget(U().CheckSheet);
+  U().CheckBtn->click();
+  EXPECT_EQ(U().CheckLbl->text().toStdString(),
+            "Tiedostoindeksit kunnossa. Ei päällekkäisiä indeksejä");
+}
+
+}  // namespace
+}  // namespace korvalinjari
