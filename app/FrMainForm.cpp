@@ -22,6 +22,8 @@
 #include "FrEditFrame.h"
 #include "FrHarTer.h"
 #include "FrMainFrame.h"
+#include "FrPrintFrameTexts.h"
+#include "FrTulval.h"
 #include "FrMassFrame.h"
 #include "FrProjFrame.h"
 #include "FrResFrame1.h"
@@ -459,7 +461,8 @@ void TMainForm::FormShow() {
   DesignModel.HelpContextId = kPageHelpContexts[2];
   ui->StatusBar->SetPanelText(kVersionPanel,
                               QString::fromStdString("Ver  " + ProgramVersion));
-  // 5. The print frame takes its texts with the file menu frame.
+  // 5.
+  TMSFrame1->PrintFrame()->SetFormStrings(PrintFrameTextsStart, UIStrings.get());
   // 6.
   ShowSubFrame(PileFrame);
   // 7.

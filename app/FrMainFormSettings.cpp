@@ -6,6 +6,7 @@
 #include "ErrorUni.h"
 #include "FrMainForm.h"
 #include "FrMainFrame.h"
+#include "FrTulval.h"
 #include "IniFile.h"
 #include "KaytPara.h"
 #include "KnownFolders.h"
@@ -122,7 +123,8 @@ void TMainForm::ReadIniSettings() {
   ReadUserSettings(ini, "Settings", 0);
   // 10.
   DrawingColors->ReadIniColors(ini, "Colors");
-  // 11. The print frame reads its keys with the file menu frame.
+  // 11.
+  TMSFrame1->PrintFrame()->ReadIniFile(ini, "Forms");
   // 12.
   WorkDir = workDir;
   // 13.
@@ -147,6 +149,7 @@ void TMainForm::WriteIniSettings() {
     keep(ini.WriteString("Forms", "MainForm", RectToText(WindowRect(*this), true)));
     keep(ini.WriteString("Forms", "DirectoryForm", RectToText(DirectoryFormRect, true)));
     keep(ini.WriteInteger("Forms", "DirSplitterPos", DirSplitterPos));
+    keep(TMSFrame1->PrintFrame()->WriteIniFile(ini, "Forms"));
     keep(ini.WriteString("Application", "WorkDir", WorkDir));
     keep(ini.WriteInteger("Settings", "DefaultCode", DesignModel.DefaultDesignCode[1]));
     TMSFrame1->WriteMRUList(ini);

@@ -16,6 +16,8 @@
 #include "ErrorUni.h"
 #include "ExeInfo.h"
 #include "FrMainForm.h"
+#include "FrTulval.h"
+#include "FrVivuzFrame.h"
 #include "GradientPanel.h"
 #include "Hints.h"
 #include "IniFile.h"
@@ -44,6 +46,9 @@ constexpr int kOptionsHelp = 170;
 constexpr int kInfoHelp = 180;
 constexpr int kSaveDialogHelp = 120;
 constexpr int kOpenDialogHelp = 130;
+// The help contexts of the print frame's margin dialog and font choice.
+constexpr int kMarginsHelp = 162;
+constexpr int kPrinterFontHelp = 163;
 
 // The recent-files list is read up to this many entries whatever the INI file says.
 constexpr int32_t kMaxListSize = 20;
@@ -61,11 +66,6 @@ QString Text(int index) {
 
 bool Finnish() {
   return InterfaceLanq == LanqFinnish;
-}
-
-std::string PrintNotAvailableText() {
-  return Finnish() ? "Tulostus ei ole vielä käytettävissä tässä ohjelmaversiossa."
-                   : "Printing is not available yet in this version of the program.";
 }
 
 // The absolute, tidied form of a path ("." and ".." taken out), so that one file has one name
@@ -156,7 +156,10 @@ TTMSFrame::TTMSFrame(QWidget* parent)
   caption.setBold(true);
   ui->InfoCaptionLbl->setFont(caption);
   ui->InfoImage->setPixmap(s->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
-  ui->PrintNotAvailableLbl->setText(QString::fromStdString(PrintNotAvailableText()));
+  ui->PrintFrame->Set_hc_Marginaalit(kMarginsHelp);
+  ui->PrintFrame->Set_hc_PrinterFont(kPrinterFontHelp);
+  connect(ui->PrintFrame, &TBaseTulValFrame::FlagClicked, this,
+          [this] { PrintFrameFlagAnimatedClick(); });
 
   connect(ui->AppMenu1, &TPolyList::ItemSelect, this,
           [this](TPolyListItem* item, bool* allow) {
@@ -195,9 +198,22 @@ TTMSFrame::TTMSFrame(QWidget* parent)
     FShellVersion = "-";
   }
   ShowInfoValues();
+  // The file menu comes to the front through the file tab only: until then it takes no room
+  // of the main window (whose first size would otherwise hold its pages beside the body
+  // frames).
+  hide();
 }
 
 TTMSFrame::~TTMSFrame() = default;
+
+void TTMSFrame::RegisterCalculatationFrame(TVivuzFrame* aFrame) {
+  FCalcFrame = aFrame;
+  ui->PrintFrame->RegisterCalculatationFrame(aFrame);
+}
+
+TTulValFrame* TTMSFrame::PrintFrame() const {
+  return ui->PrintFrame;
+}
 
 TMainForm* TTMSFrame::MainWindow() const {
   return qobject_cast<TMainForm*>(window());
@@ -238,8 +254,9 @@ void TTMSFrame::ChangePage(int PageID) {
       ShowPage(ui->ResentList);
       break;
     case 2:
-      // The print frame checks its options here when it exists.
       DesignModel.HelpContextId = kPrintHelp;
+      ui->PrintFrame->TarkistaTulostusOptiot();
+      ui->PrintFrame->FrameShow(this);
       ShowPage(ui->PrintPanel);
       break;
     case 3:
@@ -261,6 +278,7 @@ void TTMSFrame::ChangePage(int PageID) {
 
 void TTMSFrame::ActivateFrame() {
   raise();
+  if (FActiveFileHelpIndex == kPrintHelp) ui->PrintFrame->TarkistaTulostusOptiot();
   if (FActivePage >= 1 && FActivePage <= 4) ChangePage(FActivePage);
 }
 
@@ -546,9 +564,9 @@ void TTMSFrame::ChangeLanguage() {
                                             {ui->EULALbl, 264},        {ui->TermsOfUseLbl, 248}};
   for (const auto& [label, index] : labels)
     label->setText(Text(index));
-  ui->PrintNotAvailableLbl->setText(QString::fromStdString(PrintNotAvailableText()));
   ShowInfoValues();
   FFormLanq = InterfaceLanq;
+  ui->PrintFrame->VaihdaKieli();
 }
 
 void TTMSFrame::UsersItemItemClick() {

@@ -7,8 +7,8 @@
 //
 // The options page runs the settings dialog (and re-applies its changes to the main window,
 // the report texts and the hint handling), the requested update check, the profile catalogue
-// editor and the change of the user group. Printing (the report's print frame) comes with its
-// own part of the program: until then the print page says that printing is not available yet.
+// editor and the change of the user group. The print page holds the design report's print
+// frame, which gets the input frame for the accurate calculation before printing.
 #pragma once
 
 #include <QWidget>
@@ -31,6 +31,7 @@ namespace korvalinjari {
 class TIniFile;
 class TMainForm;
 class TPolyListItem;
+class TTulValFrame;
 class TVivuzFrame;
 
 // The design files' filter of the open and save dialogs, and their default extension.
@@ -54,9 +55,11 @@ class TTMSFrame : public QWidget {
       *SettingsMenu, *InfoMenu, *ExitMenu;
   TPolyListItem *InterfaceItem, *VersionItem, *UsersItem, *ChangeUserItem;
 
-  // Keeps the input frame for the print frame (which makes the results current before
-  // printing).
-  void RegisterCalculatationFrame(TVivuzFrame* aFrame) { FCalcFrame = aFrame; }
+  // Keeps the input frame and hands it to the print frame (which makes the results current
+  // before printing).
+  void RegisterCalculatationFrame(TVivuzFrame* aFrame);
+  // The design report's print frame on the print page.
+  TTulValFrame* PrintFrame() const;
 
   // ---- Pages ---------------------------------------------------------------------------------
   // 0 a new design; 1 the recent files, 2 printing, 3 the options, 4 the information page.

@@ -6,6 +6,7 @@
 #include "FrMainForm.h"
 #include "FrMainFrame.h"
 #include "FrRegistTavo.h"
+#include "FrTulval.h"
 #include "KaytPara.h"
 #include "PolyList.h"
 #include "UPrint.h"
@@ -52,8 +53,7 @@ void TTMSFrame::ShowSettingsDialog(int Mode) {
 void TTMSFrame::ApplyPrintLanguage(int Mode) {
   LoadPrintTexts();
   MyPrinter.SetPrintStrings(PrinterTextBase, PrintStrings.get());
-  // In mode 1 the print frame is shown again, once it is part of the program.
-  (void)Mode;
+  if (Mode == 1) ui->PrintFrame->FrameShow(this);
 }
 
 void TTMSFrame::InterfaceItemItemClick() {

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "FrTulval.h"
 #include "KaytMuut.h"
 
 class QComboBox;
@@ -51,7 +52,7 @@ struct TWallCalcOutcome {
   bool Completed() const { return Started && Result == 0 && Error.empty(); }
 };
 
-class TVivuzFrame : public QWidget {
+class TVivuzFrame : public QWidget, public TCalculationFrame {
   Q_OBJECT
 
  public:
@@ -168,7 +169,7 @@ class TVivuzFrame : public QWidget {
 
   // ---- Accurate calculation ---------------------------------------------------------------
   // On the user-interface thread, without a dialog (a result page or printing needs results).
-  void StartAccurateCalculation();
+  void StartAccurateCalculation() override;
   // The button: on a worker thread behind the modal waiting dialog.
   void AccCalcBtnClick();
 

@@ -644,7 +644,8 @@ constexpr TTextRow kUITexts924[] = {
     {1059, 1060, kFreeText},
     {1061, "Tuotesivun osoitetta ei ole asetettu: päivityksiä ei voi tarkistaa."},
     {1062, "Asetuksia ei voitu tallettaa tiedostoon\r%s\rNe ovat käytössä, kunnes ohjelma suljetaan."},
-    {1063, 1064, kFreeText},
+    {1063, "Tarkkaa laskentaa ei voitu tehdä: tulokset eivät ole ajan tasalla, eikä raporttia tulosteta."},
+    {1064, "Tallenna raportti PDF-tiedostoon"},
 };
 
 constexpr TTextRow kPrintTexts[] = {

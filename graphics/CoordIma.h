@@ -107,6 +107,9 @@ class TCoordImage : public TRealImage {
   void DrawXLabel();
   void DrawFrame();
   void EtsiXAsteikonAlku();
+  // Writes the two axis captions of the last drawing again, each on white: on paper the curves
+  // are drawn after the axes and would otherwise run through them.
+  void RedrawCaptionsOnWhite();
 
   // Tick steps (world units, 0: none), label factors and captions of the last computation.
   double YMajorGrid = 0, YMinorGrid = 0, XMajorGrid = 0, XMinorGrid = 0;
@@ -117,6 +120,13 @@ class TCoordImage : public TRealImage {
   // Device y of the top and bottom of the drawing area (set while drawing).
   uint16_t YaksYla = 0, YaksAla = 0;
   int32_t YLabelEndPos = 0;
+  // The axis captions as last written, with their places (device pixels).
+  struct TCaptionPlace {
+    std::string Text;
+    TPoint At{0, 0};
+    uint32_t Align = 0;
+  };
+  TCaptionPlace YCaption, XCaption;
 
   // A pen width in hundredths of a millimetre as whole pixels, at least one.
   int32_t PenWidthPixels(int32_t hundredths) const;

@@ -232,7 +232,9 @@ void TCoordImage::DrawYLabel() {
     OnGetYLabel(FOwner, YDivisor, caption);
   }
   const int32_t x = Add(FYAksOrig, Mm_PixX(FMajorTic + FMinorTic));
-  c.TextOut(x, Add(Add(FWinR.Top, Mm_PixY(TopMargin() + 1.0)), FKohta), caption);
+  YCaption = {caption, {x, Add(Add(FWinR.Top, Mm_PixY(TopMargin() + 1.0)), FKohta)},
+              TA_LEFT | TA_TOP};
+  c.TextOut(YCaption.At.X, YCaption.At.Y, caption);
   YLabelEndPos = Add(x, c.TextWidth(caption));
 }
 
@@ -343,8 +345,24 @@ void TCoordImage::DrawXLabel() {
     caption.clear();
     OnGetXLabel(FOwner, XDivisor, caption);
   }
-  c.TextOut(Sub(FWinR.Right, Mm_PixX(RightMargin() + 1.0)),
-            Sub(Add(FYOrig, FKohta), Mm_PixY(FMajorTic)), caption);
+  XCaption = {caption,
+              {Sub(FWinR.Right, Mm_PixX(RightMargin() + 1.0)),
+               Sub(Add(FYOrig, FKohta), Mm_PixY(FMajorTic))},
+              TA_RIGHT | TA_BOTTOM};
+  c.TextOut(XCaption.At.X, XCaption.At.Y, caption);
+}
+
+void TCoordImage::RedrawCaptionsOnWhite() {
+  TCanvas& c = Cv();
+  TTextStateKeeper keep(c);
+  c.Font = FFontLabel;
+  c.SetBkMode(OPAQUE);
+  c.SetBkColor(clWhite);
+  for (const TCaptionPlace* caption : {&YCaption, &XCaption}) {
+    if (caption->Text.empty()) continue;
+    c.SetTextAlign(caption->Align);
+    c.TextOut(caption->At.X, caption->At.Y, caption->Text);
+  }
 }
 
 void TCoordImage::DrawFrame() {

@@ -496,26 +496,49 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
   }
   c.Pen.Color = DrawingColor(ColorIndex);
   c.Pen.Width = CurvePenWidth(surface, Level);
+  const auto drawCurve = [&] {
+    if (curve.empty()) return;
+    surface.MoveToXY(curve.front());
+    for (std::size_t i = 1; i < curve.size(); ++i)
+      surface.LineToXY(curve[i]);
+  };
+  // On paper the legend stands over the curves drawn so far, its text on white.
+  if (printing) drawCurve();
   c.SetTextAlign(TA_RIGHT | TA_BOTTOM);
-  c.TextOut(place.R, bottom, text);
+  if (printing) {
+    const int32_t mode = c.SetBkMode(OPAQUE);
+    const TColor colour = c.SetBkColor(clWhite);
+    c.TextOut(place.R, bottom, text);
+    c.SetBkColor(colour);
+    c.SetBkMode(mode);
+  } else {
+    c.TextOut(place.R, bottom, text);
+  }
   LegendLine(surface, CheckedSub(place.R, W), bottom);
   c.SetTextAlign(TA_LEFT | TA_BOTTOM);
   if ((Family == 1 || Family == 3) && Level == 1 && Face == 1) {
     DrawFaceLabels(surface, CheckedAdd(surface.Mm_PixY(surface.BottomMargin()), h));
     c.SetTextAlign(TA_LEFT | TA_BOTTOM);
   }
-
-  if (!curve.empty()) {
-    surface.MoveToXY(curve.front());
-    for (std::size_t i = 1; i < curve.size(); ++i)
-      surface.LineToXY(curve[i]);
-  }
+  if (!printing) drawCurve();
 
   // A level whose loads the last check could not place on its curves has no design points.
   if (Family != 3 || m.WallType == WallTypeZigZagWall || !m.DesignPointsCurrent[Level]) return;
   // The design points, and their values in the graph's upper corner.
-  const double k = Level == 1 ? 0 : 10;
   const double xRight = surface.Xmax(), xLeft = surface.Xmin(), yTop = surface.Ymax();
+  // On paper the values stand below the legends of both levels (the second 5 mm under the
+  // first), so that no text covers another: every row moves down as far as that takes.
+  double drop = 0;
+  if (printing) {
+    const int32_t legendsBottom =
+        CheckedAdd(CheckedAdd(CheckedAdd(place.T0, base), CheckedAdd(h, surface.Mm_PixY(5))),
+                   u < 0 ? h : 0);
+    const int32_t firstTop =
+        CheckedSub(CheckedAdd(surface.YrKohta(yTop), surface.Mm_PixY(15 - u)), h);
+    const int32_t gap = CheckedSub(CheckedAdd(legendsBottom, surface.Mm_PixY(1)), firstTop);
+    if (gap > 0) drop = gap / surface.MmToPixY();
+  }
+  const double k = (Level == 1 ? 0 : 10) + drop;
   const auto value = [](double v) { return FloatToStrFixed(v, 5, 0); };
   if (m.LevelLoads[Level].ShowN) {
     c.Pen.Color = RgbColor(0, 128, 0);
@@ -530,7 +553,8 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
       surface.CoCaTextOut(xLeft, yTop, 4, u - 15 - k, label);
     }
   }
-  if (m.LevelLoads[Level].ShowM) {
+  // The moment's point lies on the curves of both faces: it is marked and written once.
+  if (m.LevelLoads[Level].ShowM && Face == 1) {
     c.Pen.Color = RgbColor(255, 0, 0);
     const Double2Point& p = m.DesignPointAtMoment[Level];
     surface.NolYmp(p, 1.0);

@@ -146,6 +146,64 @@ void DrawLithuania(QPainter& p, const QRect& r) {
   DrawStripes(p, r, {QColor(0xFD, 0xB9, 0x13), QColor(0x00, 0x6A, 0x44), QColor(0xC1, 0x27, 0x2D)});
 }
 
+void DrawHungary(QPainter& p, const QRect& r) {
+  DrawStripes(p, r, {QColor(0xCD, 0x2A, 0x3E), Qt::white, QColor(0x43, 0x6F, 0x4D)});
+}
+void DrawBulgaria(QPainter& p, const QRect& r) {
+  DrawStripes(p, r, {Qt::white, QColor(0x00, 0x96, 0x6E), QColor(0xD6, 0x26, 0x12)});
+}
+
+// Vertical tricolours, hoist first.
+void DrawPales(QPainter& p, const QRect& r, std::initializer_list<QColor> colours) {
+  TFlagArea a(p, r, static_cast<double>(colours.size()), 1);
+  double x = 0;
+  for (const QColor& c : colours) {
+    a.Band(x, 0, x + 1, 1, c);
+    x += 1;
+  }
+}
+
+void DrawFrance(QPainter& p, const QRect& r) {
+  DrawPales(p, r, {QColor(0x00, 0x23, 0x95), Qt::white, QColor(0xED, 0x29, 0x39)});
+}
+void DrawItaly(QPainter& p, const QRect& r) {
+  DrawPales(p, r, {QColor(0x00, 0x92, 0x46), Qt::white, QColor(0xCE, 0x2B, 0x37)});
+}
+void DrawRomania(QPainter& p, const QRect& r) {
+  DrawPales(p, r, {QColor(0x00, 0x2B, 0x7F), QColor(0xFC, 0xD1, 0x16), QColor(0xCE, 0x11, 0x26)});
+}
+
+// Red, yellow of double width and red; the arms left out.
+void DrawSpain(QPainter& p, const QRect& r) {
+  TFlagArea a(p, r, 1, 4);
+  a.Band(0, 0, 1, 1, QColor(0xAA, 0x15, 0x1B));
+  a.Band(0, 1, 1, 3, QColor(0xF1, 0xBF, 0x00));
+  a.Band(0, 3, 1, 4, QColor(0xAA, 0x15, 0x1B));
+}
+
+// White, blue and red with the shield at the hoist: red with a white double cross (Slovakia),
+// blue with a white mountain (Slovenia), on a grid of 9 x 6.
+void DrawSlovakia(QPainter& p, const QRect& r) {
+  DrawStripes(p, r, {Qt::white, QColor(0x0B, 0x4E, 0xA2), QColor(0xEE, 0x1C, 0x25)});
+  TFlagArea a(p, r, 9, 6);
+  a.Polygon({{1.6, 1.2}, {3.6, 1.2}, {3.6, 3.6}, {2.6, 4.6}, {1.6, 3.6}}, Qt::white);
+  a.Polygon({{1.8, 1.4}, {3.4, 1.4}, {3.4, 3.5}, {2.6, 4.3}, {1.8, 3.5}},
+            QColor(0xEE, 0x1C, 0x25));
+  a.Band(2.45, 1.7, 2.75, 3.8, Qt::white);
+  a.Band(2.1, 2.1, 3.1, 2.35, Qt::white);
+  a.Band(1.95, 2.7, 3.25, 2.95, Qt::white);
+}
+void DrawSlovenia(QPainter& p, const QRect& r) {
+  DrawStripes(p, r, {Qt::white, QColor(0x00, 0x5D, 0xA4), QColor(0xED, 0x1C, 0x24)});
+  TFlagArea a(p, r, 9, 6);
+  a.Polygon({{1.6, 1.0}, {3.2, 1.0}, {3.2, 2.6}, {2.4, 3.3}, {1.6, 2.6}},
+            QColor(0xED, 0x1C, 0x24));
+  a.Polygon({{1.75, 1.1}, {3.05, 1.1}, {3.05, 2.55}, {2.4, 3.1}, {1.75, 2.55}},
+            QColor(0x00, 0x5D, 0xA4));
+  a.Polygon({{1.8, 2.5}, {2.2, 1.9}, {2.4, 2.1}, {2.6, 1.6}, {3.0, 2.5}, {2.4, 3.05}},
+            Qt::white);
+}
+
 void DrawCzechia(QPainter& p, const QRect& r) {
   TFlagArea a(p, r, 90, 60);
   a.Band(0, 0, 90, 30, Qt::white);
@@ -305,7 +363,48 @@ QImage DrawFlagBitmap(const TFlagDesign& design, QSize size) {
   return image;
 }
 
+// The flags of the report languages in the order of the frames of the strip.
+constexpr TFlagDrawer LanguageFlagDrawers[LanguageFlagFrames] = {
+    DrawFinland, DrawSweden,  DrawUnionFlag, DrawGermany, DrawNorway,  DrawPoland,
+    DrawCzechia, DrawSlovakia, DrawHungary,  DrawSpain,   DrawItaly,   DrawNetherlands,
+    DrawRomania, DrawRussia,  DrawFrance,    DrawBulgaria, DrawSlovenia};
+
 }  // namespace
+
+int32_t LanguageFlagFrame(TLanguageFlag Lanq) {
+  switch (Lanq) {
+    case LanqFinnish: return 0;
+    case LanqSwedish: return 1;
+    case LanqEnglish: return 2;
+    case LanqGerman: return 3;
+    case LanqNorwegian: return 4;
+    case LanqPolish: return 5;
+    case LanqCzech: return 6;
+    case LanqSlovak: return 7;
+    case LanqHungarian: return 8;
+    case LanqSpanish: return 9;
+    case LanqItalian: return 10;
+    case LanqDutch: return 11;
+    case LanqRomanian: return 12;
+    case LanqRussian: return 13;
+    case LanqFrench: return 14;
+    case LanqBulgarian: return 15;
+    case LanqSlovenian: return 16;
+    default: return -1;
+  }
+}
+
+QImage LanguageFlagStrip(int32_t Width, int32_t Height) {
+  QImage strip(Width * LanguageFlagFrames, Height, QImage::Format_RGB32);
+  strip.fill(Qt::white);
+  QPainter painter(&strip);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  for (int32_t i = 0; i < LanguageFlagFrames; ++i) {
+    LanguageFlagDrawers[i](painter, QRect(i * Width, 0, Width, Height));
+    painter.setClipping(false);
+  }
+  return strip;
+}
 
 std::vector<TBitmapResource> NormiFlagBitmapResources() {
   std::vector<TBitmapResource> resources;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "KaytMuut.h"
 #include "NormCons.h"
 #include "SystPackUi.h"
 
@@ -22,6 +23,14 @@ void DrawNormiFlagSized(const TNormi& N, int32_t Size, QImage& Picture, int32_t 
 void DrawCodeFlag(int32_t Code, int32_t Size, QImage& Picture, int32_t CustomIndex);
 // The flag of the design code in the size of the main window (29).
 void DrawNormiFlag(const TNormi& N, QImage& Picture, int32_t CustomIndex);
+
+// The strip of the flags of the seventeen languages, one frame each of Width x Height pixels
+// in this order: Finnish, Swedish, English, German, Norwegian, Polish, Czech, Slovak, Hungarian,
+// Spanish, Italian, Dutch, Romanian, Russian, French, Bulgarian, Slovenian.
+inline constexpr int32_t LanguageFlagFrames = 17;
+QImage LanguageFlagStrip(int32_t Width, int32_t Height);
+// The frame of the strip that shows a language; -1 for a value that is no single language.
+int32_t LanguageFlagFrame(TLanguageFlag Lanq);
 
 // The flag bitmaps of every code in both sizes, named as NormiFlagBitmapName names them.
 std::vector<TBitmapResource> NormiFlagBitmapResources();

@@ -689,6 +689,9 @@ struct TPrinterCanvas::TOwnedDevice {
 TPrinterCanvas::TPrinterCanvas(QPagedPaintDevice& device)
     : TCanvas(device.logicalDpiY()), FDevice(&device), FPainter(std::make_unique<QPainter>()) {
   if (!FPainter->begin(FDevice)) throw EInOutError("The printer did not start the document");
+  // Pictures go onto the pages as they are, never compressed with losses (a PDF would store
+  // them as JPEG): logos and drawings stay exact.
+  FPainter->setRenderHint(QPainter::LosslessImageRendering, true);
 }
 
 std::unique_ptr<TPrinterCanvas> TPrinterCanvas::ForPdf(const std::string& fileName, double widthMm,

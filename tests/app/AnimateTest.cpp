@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QTest>
 #include <vector>
 
 #include "Animate2.h"
@@ -90,6 +91,24 @@ TEST(Animated, ShowsTheFrameOfItsStrip) {
   EXPECT_EQ(empty.FrameImage().pixelColor(0, 0), QColor(Qt::white));
   empty.SetBitMap(QImage());
   EXPECT_EQ(empty.height(), 30);
+}
+
+TEST(Animated, ReportsAClickOfTheLeftButtonReleasedOverIt) {
+  TAnimated a;
+  a.resize(30, 30);
+  int clicks = 0;
+  QObject::connect(&a, &TAnimatedBase::Click, [&](QObject* sender) {
+    EXPECT_EQ(sender, &a);
+    ++clicks;
+  });
+  QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(clicks, 1);
+  QTest::mouseClick(&a, Qt::RightButton, {}, QPoint(10, 10));
+  EXPECT_EQ(clicks, 1);
+  // Pressed over it, released outside: no click.
+  QTest::mousePress(&a, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseRelease(&a, Qt::LeftButton, {}, QPoint(50, 50));
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(Animated2, ShowsItsPictureShiftedByTheFrame) {

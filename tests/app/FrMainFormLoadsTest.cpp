@@ -129,11 +129,12 @@ TEST_F(MainFormLoadsTest, AFailedLevelDrawsNoDesignPointsTheOtherItsOwn) {
   for (const TCanvasOp* op : recording.OpsOf(TCanvasOpKind::Text))
     if (op->Text.rfind("N: ", 0) == 0 || op->Text.rfind("M: ", 0) == 0) labels.push_back(op->Text);
   const auto value = [](double v) { return FloatToStrFixed(v, 5, 0); };
-  // Each face's curve writes its point at NEd; both write the point at MEd.
+  // Each face's curve writes its point at NEd; the point at MEd, which lies on both, is
+  // written once.
   const std::string atM = "M: 50, N: " + value(m.DesignPointAtMoment[2].Yk);
   const std::vector<std::string> expected = {
       "N: 300, M: " + value(m.DesignPointsAtAxialForce[2][1].Xk), atM,
-      "N: 300, M: " + value(m.DesignPointsAtAxialForce[2][2].Xk), atM};
+      "N: 300, M: " + value(m.DesignPointsAtAxialForce[2][2].Xk)};
   EXPECT_EQ(labels, expected);
   EXPECT_EQ(Colours(), "010|000");
   EXPECT_FALSE(m.DesignPointsCurrent[1]);

@@ -10,21 +10,25 @@
 #include <QTimer>
 #include <functional>
 
+#include "Animate.h"
 #include "AppHints.h"
 #include "ColorList.h"
 #include "FrMainFrame.h"
 #include "FrRegistTavo.h"
 #include "FrRegistTavoTexts.h"
+#include "FrTulval.h"
 #include "GradientPanel.h"
 #include "KaytPara.h"
 #include "LocalHttpsServer.h"
 #include "MainFormFixture.h"
+#include "NormConsUi.h"
 #include "PictureField.h"
 #include "PolyList.h"
 #include "ScriptedDialogs.h"
 #include "StatusBar.h"
 #include "VivuzText.h"
 #include "ui_FrMainFrame.h"
+#include "ui_FrPrintFrame.h"
 #include "ui_KaytPara.h"
 
 namespace korvalinjari {
@@ -164,7 +168,10 @@ TEST_F(OptionsPageTest, ThePrintPagesFlagAsksOnlyWhenAnotherLanguageIsInstalled)
   const uint32_t masks[] = {UILanguageMask, PrintLanguageMask};
   UILanguageMask = PrintLanguageMask = LanqFinnish;
   InDialog([](TKaytParaDlg&) {});
-  Menu().PrintFrameFlagAnimatedClick();
+  // The flag of the print page, as the user clicks it.
+  TAnimated* flag = Menu().PrintFrame()->ui->FlagAnimated;
+  const auto clickFlag = [flag] { emit flag->Click(flag); };
+  clickFlag();
   QApplication::processEvents();
   EXPECT_EQ(DialogsSeen, 0);
   // English installed: the printout language alone; a new one reloads the report texts.
@@ -178,11 +185,13 @@ TEST_F(OptionsPageTest, ThePrintPagesFlagAsksOnlyWhenAnotherLanguageIsInstalled)
     Button(d, "PrnFinRadBtn")->click();
     d.ui->OKBtn->click();
   });
-  Menu().PrintFrameFlagAnimatedClick();
+  clickFlag();
   EXPECT_EQ(DialogsSeen, 1);
   EXPECT_EQ(PrinterLanq, LanqFinnish);
   EXPECT_EQ(InterfaceLanq, LanqEnglish);
   EXPECT_EQ((*PrintStrings)[128], "TulostusPVM");
+  // The print page shows the new language's flag.
+  EXPECT_EQ(flag->Frame(), LanguageFlagFrame(LanqFinnish));
 }
 
 TEST_F(OptionsPageTest, TheVersionItemChecksAtOnceWithTheFrameAsOwner) {

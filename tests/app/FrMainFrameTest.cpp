@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <map>
 #include <QRegularExpression>
+#include <QCheckBox>
 #include <QStackedWidget>
+#include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +20,8 @@
 #include "AppHelp.h"
 #include "ExeInfo.h"
 #include "FrMainForm.h"
+#include "FrPrintFrameTexts.h"
+#include "FrTulval.h"
 #include "FrVivuzFrame.h"
 #include "MainFormFixture.h"
 #include "PolyList.h"
@@ -28,6 +32,7 @@
 #include "VivuzFile.h"
 #include "VivuzText.h"
 #include "ui_FrMainFrame.h"
+#include "ui_FrPrintFrame.h"
 #include "ui_FrVivuzFrame.h"
 
 namespace korvalinjari {
@@ -128,13 +133,14 @@ TEST_F(FileMenuTest, TheCommandColumnAndItsPagesWithTheirHelpContexts) {
     EXPECT_EQ(Menu().ActiveFileHelpIndex(), page.Help);
     EXPECT_EQ(MenuUi().AppMenu1->SelectedIndex(), MenuUi().AppMenu1->IndexOf(page.Item));
   }
-  // The settings, the update check and the user groups are at hand; printing comes with a later
-  // version.
+  // The settings, the update check and the user groups are at hand; the print page holds the
+  // report's print frame in the interface language.
   Menu().SettingsMenu->click();
   for (TPolyListItem* item : {Menu().InterfaceItem, Menu().VersionItem, Menu().UsersItem,
                               Menu().ChangeUserItem})
     EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
-  EXPECT_NE(MenuUi().PrintNotAvailableLbl->text().indexOf("not available"), -1);
+  EXPECT_EQ(MenuUi().PrintFrame->ui->TulostaBtn->text().toStdString(),
+            UIText(PrintFrameTextsStart + 14));
 
   // Back on a page and to the file tab again: the page last shown, with its help context.
   Ui().ToolBarPager->SetActivePage(0);
@@ -756,6 +762,62 @@ TEST_F(FileMenuTest, ADesignMadeOnThePilePageComesBackFromTheCommandLine) {
   for (const auto& [name, text] : shown)
     EXPECT_EQ(again.at(name), text) << name;
   EXPECT_EQ(Ui().FileNameFld->text().toStdString(), file);
+}
+
+// ---- The print page ---------------------------------------------------------------------------
+
+TEST_F(FileMenuTest, ThePrintPagePrintsTheDesignIntoAPdfWithItsResultsMadeCurrent) {
+  Start();
+  Form->resize(1024, 768);
+  Ui::TVivuzFrame& pile = *Form->PileFrame->ui;
+  Choose(pile.StandPileLev1CboBox, "VYs800/12.5");
+  ASSERT_FALSE(DesignModel.ResultsCurrent);  // the pile page's quick calculation
+  OpenFileMenu();
+  Menu().PrintMenu->click();
+  EXPECT_EQ(MenuUi().Pages->currentWidget(), MenuUi().PrintPanel);
+  EXPECT_EQ(DesignModel.HelpContextId, 160);
+  TTulValFrame& frame = *Menu().PrintFrame();
+  EXPECT_EQ(frame.hc_Marginaalit(), 162);
+  EXPECT_EQ(frame.hc_PrinterFont(), 163);
+  for (QCheckBox* box : {frame.MNCurveChkBox, frame.MVCurveChkBox, frame.NVCurveChkBox})
+    box->setChecked(true);
+  QApplication::processEvents();
+  // The whole frame on a 1024 x 768 screen.
+  const QRect buttons = frame.ui->TulostaBtn->geometry().united(frame.ui->PrintPrevBtn->geometry());
+  const QPoint bottomRight = frame.ui->PrintPrevBtn->mapTo(Form.get(), frame.ui->PrintPrevBtn->rect().bottomRight());
+  EXPECT_LE(bottomRight.y(), Form->height());
+  EXPECT_LE(bottomRight.x(), Form->width());
+  EXPECT_FALSE(buttons.isEmpty());
+  ASSERT_TRUE(Form->grab().toImage().save(
+      QString::fromStdString((test::ArtifactsDir() / "FileMenuPrint.png").string())));
+
+  const std::string pdf = Design("harbour wall.pdf");
+  FileDialogs.Choose(pdf);
+  frame.ui->TulostaBtn->click();
+  // The accurate results were made for it; the report holds the pile and its resistances.
+  EXPECT_TRUE(DesignModel.ResultsCurrent);
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_EQ(Messages.Count(), 0u);
+  std::string text;
+  if (FILE* pipe = ::popen(("pdftotext -layout -nodiag '" + pdf + "' -").c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      text.append(buffer, n);
+    ::pclose(pipe);
+  }
+  EXPECT_NE(text.find("813.0/12.50"), std::string::npos) << text;
+  EXPECT_NE(text.find(FloatToFixedText(0, DesignModel.MomentAtZeroAxial[1][1][1][1])), std::string::npos);
+  EXPECT_NE(text.find("Page 3"), std::string::npos);  // the report's language, English
+  EXPECT_TRUE(frame.ui->TulostaBtn->isEnabled());
+}
+
+TEST_F(FileMenuTest, ThePreviewsPlaceIsReadAtStartAndWrittenAtExit) {
+  Start();
+  Menu().PrintFrame()->SetPreviewBoundsRect({40, 30, 740, 630});
+  ASSERT_TRUE(CloseForm());
+  EXPECT_EQ(Ini().ReadString("Forms", "PreViewForm", ""), "40,30,740,630");
+  Start();
+  EXPECT_EQ(Menu().PrintFrame()->PreviewBoundsRect(), (TRect{40, 30, 740, 630}));
 }
 
 // ---- A look at the frame ----------------------------------------------------------------------

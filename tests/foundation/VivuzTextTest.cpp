@@ -175,7 +175,7 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
       {1052, "Luokka"},
       {1053, "Ei ponttiprofiilia: tulokset ovat vain paaluille"},
       {1054, "Vapaa/Free"},
-      {1064, "Vapaa/Free"},
+      {1064, "Tallenna raportti PDF-tiedostoon"},
   };
   for (const Entry& e : ui)
     EXPECT_EQ(UIStrings->at(e.number), e.text) << "UIStrings " << e.number;

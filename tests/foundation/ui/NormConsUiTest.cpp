@@ -115,5 +115,38 @@ TEST(NormiFlagTest, CustomIndexChoosesTheCustomFlag) {
   EXPECT_EQ(second, TResBitMap("CUSTOM1FLAG22Bmp").convertToFormat(second.format()));
 }
 
+TEST(LanguageFlagTest, EveryLanguageHasItsFrameOfTheStrip) {
+  // Each language's frame, and a colour its flag shows at a point of the frame (x, y in a
+  // frame of 30 x 20): the print options' table of frames.
+  struct TFrameCase {
+    TLanguageFlag Lanq;
+    int32_t Frame;
+    int X, Y;
+    QRgb Colour;
+  };
+  const TFrameCase cases[] = {
+      {LanqFinnish, 0, 10, 10, kFinnishBlue},     {LanqSwedish, 1, 2, 2, 0x006AA7},
+      {LanqEnglish, 2, 15, 10, 0xC8102E},         {LanqGerman, 3, 15, 2, 0x000000},
+      {LanqNorwegian, 4, 2, 2, 0xBA0C2F},         {LanqPolish, 5, 15, 17, 0xDC143C},
+      {LanqCzech, 6, 2, 10, 0x11457E},            {LanqSlovak, 7, 28, 10, 0x0B4EA2},
+      {LanqHungarian, 8, 15, 2, 0xCD2A3E},        {LanqSpanish, 9, 15, 10, 0xF1BF00},
+      {LanqItalian, 10, 2, 10, 0x009246},         {LanqRussian, 13, 15, 10, 0x0039A6},
+      {LanqDutch, 11, 15, 2, 0xAE1C28},           {LanqRomanian, 12, 15, 10, 0xFCD116},
+      {LanqFrench, 14, 2, 10, 0x002395},          {LanqBulgarian, 15, 15, 10, 0x00966E},
+      {LanqSlovenian, 16, 28, 17, 0xED1C24},
+  };
+  const QImage strip = LanguageFlagStrip(30, 20);
+  ASSERT_EQ(strip.size(), QSize(30 * 17, 20));
+  std::set<int32_t> frames;
+  for (const TFrameCase& c : cases) {
+    EXPECT_EQ(LanguageFlagFrame(c.Lanq), c.Frame) << c.Lanq;
+    EXPECT_EQ(Pixel(strip, 30 * c.Frame + c.X, c.Y), c.Colour) << c.Lanq;
+    frames.insert(c.Frame);
+  }
+  EXPECT_EQ(frames.size(), 17u);
+  for (TLanguageFlag other : {0u, 3u, 131072u})
+    EXPECT_EQ(LanguageFlagFrame(other), -1) << other;
+}
+
 }  // namespace
 }  // namespace korvalinjari

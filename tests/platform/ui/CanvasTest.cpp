@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QImage>
 #include <QFontInfo>
 #include <filesystem>
 
@@ -234,6 +235,22 @@ TEST(CanvasTest, APdfPageHasThePaperSizeAtItsResolution) {
   }
   EXPECT_GT(std::filesystem::file_size(file), 500u);
   EXPECT_NE(test::ReadFileBytes(file).find("/Count 2"), std::string::npos);
+}
+
+TEST(CanvasTest, APictureGoesIntoAPdfWithoutLosses) {
+  test::TempDir dir;
+  const std::string file = dir.File("picture.pdf");
+  {
+    auto pdf = TPrinterCanvas::ForPdf(file, 210, 297, 600);
+    QImage photo(400, 300, QImage::Format_RGB32);  // opaque and many-coloured: JPEG material
+    for (int y = 0; y < photo.height(); ++y)
+      for (int x = 0; x < photo.width(); ++x)
+        photo.setPixelColor(x, y, QColor(x % 256, y % 256, (x * y) % 256));
+    pdf->StretchDraw({100, 100, 2500, 1900}, photo);
+  }
+  const std::string bytes = test::ReadFileBytes(file);
+  EXPECT_NE(bytes.find("/Subtype /Image"), std::string::npos);
+  EXPECT_EQ(bytes.find("/DCTDecode"), std::string::npos);  // no JPEG
 }
 
 

@@ -1,5 +1,6 @@
 #include "Animate.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
 
@@ -58,6 +59,19 @@ void TAnimatedBase::timerEvent(QTimerEvent* event) {
     TimerStep();
   else
     QWidget::timerEvent(event);
+}
+
+void TAnimatedBase::mousePressEvent(QMouseEvent* event) {
+  FPressed = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void TAnimatedBase::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = FPressed && event->button() == Qt::LeftButton &&
+                     rect().contains(event->position().toPoint());
+  FPressed = false;
+  event->accept();
+  if (click) emit Click(this);
 }
 
 // ---- TAnimated ------------------------------------------------------------------------------

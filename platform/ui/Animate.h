@@ -1,6 +1,7 @@
 // Picture-strip controls: a horizontal strip of equally wide pictures of which the control shows
 // one frame, chosen directly or stepped by a timer. TAnimated shows a frame of a bitmap (with an
 // optional colour that is not drawn); the frame logic is shared with TAnimated2 (Animate2.h).
+// A click on the control is reported by Click.
 #pragma once
 
 #include <QBasicTimer>
@@ -44,9 +45,13 @@ class TAnimatedBase : public QWidget {
 
  signals:
   void ChangeFrame(QObject* sender);
+  // The left button was pressed and released over the control.
+  void Click(QObject* sender);
 
  protected:
   void timerEvent(QTimerEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void Stop();
@@ -58,6 +63,7 @@ class TAnimatedBase : public QWidget {
   bool FPlay = false;
   bool FReverse = false;
   bool FLoop = true;
+  bool FPressed = false;
   QBasicTimer FTimer;
 };
 

@@ -1,0 +1,128 @@
+// The print page of the design report: the print options frame with six section choices, and
+// the report itself. Printing or previewing makes the results current (the accurate
+// calculation through the input frame, then the check of the design loads on the new curves),
+// sets up the report printer and prints in a fixed order: the general data, the cross-section
+// picture, the resistances, the intermediate values and up to four graph pages (N-M, M-V, N-V,
+// M-N-V). Every text of the report comes from the report text list (PrintStrings) by number,
+// in the report language; the frame's own captions come from the interface list.
+//
+// The unit is split in parts: FrTulval.cpp (the frame, the run and the page header),
+// FrTulvalSections.cpp (the sections of text and the section picture) and FrTulvalGraphs.cpp
+// (the graph pages).
+//
+// Numbers: Str(x:d) is fixed-point text with a point (FloatToFixedText); the texts the report
+// takes from the user's locale use FloatToStr and FloatToStrF (KaytMuutUi.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "FrPrintFrame.h"
+
+class QCheckBox;
+class QLabel;
+
+namespace Ui {
+class TTulValFrame;
+}
+
+namespace korvalinjari {
+
+class TCoordImage;
+
+// The input frame as the report uses it: the accurate calculation of the current design, run
+// to its end on the calling thread.
+class TCalculationFrame {
+ public:
+  virtual ~TCalculationFrame() = default;
+  virtual void StartAccurateCalculation() = 0;
+};
+
+// The graph modes of the report's drawing surface.
+inline constexpr int32_t GraphModeSection = 0;
+inline constexpr int32_t GraphModeNM = 1;
+inline constexpr int32_t GraphModeMV = 2;
+inline constexpr int32_t GraphModeNV = 3;
+inline constexpr int32_t GraphModeMNV = 4;
+
+// The text of the interface list that says the results could not be made current for printing.
+inline constexpr int32_t ResultsNotCurrentText = 1063;
+
+class TTulValFrame : public TBaseTulValFrame {
+  Q_OBJECT
+
+ public:
+  explicit TTulValFrame(QWidget* parent = nullptr);
+  ~TTulValFrame() override;
+
+  std::unique_ptr<Ui::TTulValFrame> tui;
+  QLabel* PrintSelLbl;
+  QCheckBox* SectionChkBox;
+  QCheckBox* CalcValuesChkBox;
+  QCheckBox* MNCurveChkBox;
+  QCheckBox* MVCurveChkBox;
+  QCheckBox* NVCurveChkBox;
+  QCheckBox* MNVCurveChkBox;
+  QLabel* MNVValuesLbl;
+  QLabel* MNVValues;
+
+  // Keeps the input frame that makes the results current before printing (not owned).
+  void RegisterCalculatationFrame(TCalculationFrame* aFrame) { FCalculationFrame = aFrame; }
+  // Enables and checks the section choices for the current design.
+  void TarkistaTulostusOptiot();
+  int VaihdaKieli() override;
+  // Makes the results current, then prints the report (the base's run and its messages).
+  void SuoritaTulostus() override;
+  // The report: 0 when every page reached its device, else 1 (the printer says why).
+  int TulostaTiedot() override;
+  // The page header of the report, called by the printer on every page.
+  void PrintPageHeader(int32_t PageNo);
+
+  TCoordImage& PrnIkku() const { return *FPrnIkku; }
+  int32_t GraphMode() const { return FGraphMode; }
+  int32_t PicHeight() const { return FPicHeight; }
+  int32_t PileId() const { return FPileId; }
+
+ private:
+  // ---- Sections (FrTulvalSections.cpp) ----
+  void PrintGeneralData();
+  void PrintSectionPicture();
+  void PrintResults();
+  void PrintIntermediateValues();
+  void PrintLevelValues(int32_t Level);
+  void PrintDesignAssumptions();
+  void PrintCompositeValues();
+  void PrintCO2Values();
+  // ---- Graph pages (FrTulvalGraphs.cpp) ----
+  void PrintNMGraph();
+  void PrintMVGraph();
+  void PrintNVGraph();
+  void PrintMNVGraph();
+  // Title, the surface set up for a graph with the limits (the report widens all but Ymin by
+  // 5 %) and its axes; the caller draws the curves and then calls EndGraphPage.
+  void BeginGraphPage(int32_t Mode, int32_t TitleText, double Xmin, double Xmax, double Ymin,
+                      double Ymax);
+  void EndGraphPage();
+  void DrawYGaugeEvent();
+  void GetAxisLabel(bool YAxis, double Divisor, std::string& LblStr) const;
+
+  // ---- Helpers of the sections ----
+  // Keeps n lines together: a new page when they do not fit, otherwise a new line.
+  void KeepLines(int32_t Lines);
+  // A text split into lines that fit the printable width, printed line by line.
+  void PrintWrapped(const std::string& Text);
+  // The report text of a number.
+  static const std::string& P(int32_t Number);
+
+  std::unique_ptr<TCoordImage> FPrnIkku;
+  std::string ApuStr;
+  int32_t FPicHeight = 0;
+  int32_t OldFontSize = 0;
+  int32_t FGraphMode = GraphModeSection;
+  int32_t FPileId = 1;
+  TCalculationFrame* FCalculationFrame = nullptr;
+};
+
+}  // namespace korvalinjari

@@ -1,0 +1,413 @@
+#include "FrPrintFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "FontDialog.h"
+#include "FrPrintFrameTexts.h"
+#include "Exceptions.h"
+#include "Hints.h"
+#include "IniFile.h"
+#include "Margins.h"
+#include "NormConsUi.h"
+#include "PrintPre.h"
+#include "Printer.h"
+#include "ScriptedFileDialogs.h"
+#include "ScriptedMessages.h"
+#include "TestSupport.h"
+#include "UPrint.h"
+#include "VivuzMuut.h"
+#include "VivuzText.h"
+#include "ui_FrPrintFrame.h"
+
+namespace korvalinjari {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Artifact(const std::string& name) {
+  fs::create_directories(KORV_ARTIFACTS_DIR);
+  return std::string(KORV_ARTIFACTS_DIR) + "/" + name;
+}
+
+std::string PdfText(const std::string& pdf) {
+  std::string out;
+  FILE* pipe = ::popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    out.append(buffer, n);
+  ::pclose(pipe);
+  return out;
+}
+
+// A report of three pages with the printer's own header ("Sivu n" at the right), as the
+// numbering's cases speak of.
+class TThreePageFrame : public TBaseTulValFrame {
+ public:
+  TThreePageFrame() {
+    Section = new QCheckBox(QStringLiteral("Section"), ui->MainPanel);
+    Section->setProperty("Tag", 1);
+    ui->MainPanelLayout->addWidget(Section);
+    // A box of another tag is no section choice.
+    Other = new QCheckBox(QStringLiteral("Other"), ui->MainPanel);
+    ui->MainPanelLayout->addWidget(Other);
+  }
+  int TulostaTiedot() override {
+    ++Runs;
+    if (!MyPrinter.PrnBeginDoc(0, 0)) return 1;
+    if (Throws) throw ERangeError("A report that raises");
+    for (int page = 1; page <= 3; ++page) {
+      if (page > 1) MyPrinter.NewPageHeader();
+      MyPrinter.PrnTxtLine("Line of page " + std::to_string(page));
+    }
+    return MyPrinter.PrnEndDoc() ? 0 : 1;
+  }
+  QCheckBox* Section;
+  QCheckBox* Other;
+  int Runs = 0;
+  bool Throws = false;
+};
+
+// While it lives, runs `user` on the next modal window once it is shown (and closes the window
+// unless `user` did).
+class TModalUser {
+ public:
+  explicit TModalUser(std::function<void(QWidget*)> user) : FUser(std::move(user)) {
+    FTimer.setInterval(10);
+    QObject::connect(&FTimer, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible()) return;
+      FTimer.stop();
+      FUser(modal);
+      if (modal->isVisible()) modal->close();
+    });
+    FTimer.start();
+  }
+  TModalUser(const TModalUser&) = delete;
+  TModalUser& operator=(const TModalUser&) = delete;
+
+ private:
+  std::function<void(QWidget*)> FUser;
+  QTimer FTimer;
+};
+
+class FrPrintFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FSavedLanq = {InterfaceLanq, PrinterLanq};
+    InitLanguageTexts();
+    MyPrinter.SetContinousNumbering(false);
+    MyPrinter.SetPageNo(0);
+    MyPrinter.SetPrnMargins({5, 10, 20, 10});
+    Printer().SelectTestDevice();
+    Frame = std::make_unique<TThreePageFrame>();
+    Frame->SetFormStrings(PrintFrameTextsStart, UIStrings.get());
+    Frame->Section->setChecked(true);
+    Frame->CheckButtons();
+  }
+  void TearDown() override {
+    Frame.reset();
+    MyPrinter.PrnAbortDoc();
+    MyPrinter.SetContinousNumbering(false);
+    MyPrinter.SetPageNo(0);
+    MyPrinter.SetPrnMargins({5, 10, 20, 10});
+    Printer().SelectTestDevice();
+    InterfaceLanq = FSavedLanq[0];
+    PrinterLanq = FSavedLanq[1];
+    FreeLanguageTexts();
+  }
+  Ui::TBaseTulValFrame& U() const { return *Frame->ui; }
+  // The page numbers of the last PDF, as its headers show them.
+  std::vector<int> PdfPageNumbers(const std::string& pdf) const {
+    std::vector<int> numbers;
+    const std::string text = PdfText(pdf);
+    for (std::size_t at = text.find("Sivu "); at != std::string::npos;
+         at = text.find("Sivu ", at + 1))
+      numbers.push_back(std::stoi(text.substr(at + 5)));
+    return numbers;
+  }
+
+  test::TempDir Folder;
+  test::TScriptedMessages Messages;
+  test::TScriptedFileDialogs FileDialogs;
+  std::unique_ptr<TThreePageFrame> Frame;
+
+ private:
+  std::array<TLanguageFlag, 2> FSavedLanq{};
+};
+
+TEST_F(FrPrintFrameTest, TheFrameTakesItsTextsInTheInterfaceLanguage) {
+  InterfaceLanq = LanqFinnish;
+  TThreePageFrame bare;
+  EXPECT_EQ(bare.VaihdaKieli(), 0);  // Finnish, as built
+  InterfaceLanq = LanqEnglish;
+  EXPECT_EQ(bare.VaihdaKieli(), -1);  // no texts
+  EXPECT_EQ(bare.PrintErrorMsg(), "Virhe tulostuksessa!\rTulostus keskeytetään...");
+
+  LoadLanguageTexts();
+  EXPECT_EQ(Frame->VaihdaKieli(), 1);
+  const int32_t b = PrintFrameTextsStart;
+  EXPECT_EQ(Frame->windowTitle().toStdString(), UIText(b));
+  EXPECT_EQ(U().PrinterLbl->text().toStdString(), UIText(b + 1));
+  EXPECT_EQ(U().PrinterCboBox->toolTip().toStdString(), GetShortHint(UIText(b + 2)));
+  EXPECT_EQ(U().MarginsBtn->text().toStdString(), UIText(b + 6));
+  EXPECT_EQ(U().SivuNoChkBox->text().toStdString(), UIText(b + 10));
+  EXPECT_EQ(U().LanqLbl->text().toStdString(), UIText(b + 13));
+  EXPECT_EQ(U().TulostaBtn->text().toStdString(), UIText(b + 14));
+  EXPECT_EQ(U().PrintPrevBtn->toolTip().toStdString(), GetShortHint(UIText(b + 17)));
+  EXPECT_EQ(Frame->PrintErrorMsg(), UIText(b + 22));
+  EXPECT_NE(Frame->PrintErrorMsg(), bare.PrintErrorMsg());
+  EXPECT_EQ(Frame->VaihdaKieli(), 0);
+}
+
+TEST_F(FrPrintFrameTest, TheButtonsFollowTheChoicesAndThePdfEntryPrintsWithoutAPrinter) {
+  // The list ends with the PDF entry; a machine without printers has only it, and prints into
+  // a file (in place of the platform's "only the preview" without a printer).
+  QComboBox* list = U().PrinterCboBox;
+  ASSERT_GE(list->count(), 1);
+  EXPECT_EQ(list->itemText(list->count() - 1).toStdString(), PdfPrinterEntry);
+  EXPECT_EQ(list->count() - 1, static_cast<int>(TPrinter::SystemPrinters().size()));
+  Frame->Section->setChecked(false);
+  Frame->Other->setChecked(true);
+  Frame->CheckButtons();
+  EXPECT_FALSE(Frame->CanPrint());
+  EXPECT_FALSE(U().TulostaBtn->isEnabled());
+  EXPECT_FALSE(U().PrintPrevBtn->isEnabled());
+  Frame->Section->setChecked(true);
+  Frame->CheckButtons();
+  EXPECT_TRUE(Frame->CanPrint());
+  EXPECT_TRUE(U().TulostaBtn->isEnabled());
+  EXPECT_TRUE(U().PrintPrevBtn->isEnabled());
+  // Paper printing not allowed: the preview only.
+  Frame->SetPrintingEnabled(false);
+  Frame->CheckButtons();
+  EXPECT_FALSE(U().TulostaBtn->isEnabled());
+  EXPECT_TRUE(U().PrintPrevBtn->isEnabled());
+  // A disabled choice is cleared.
+  Frame->Section->setEnabled(false);
+  TBaseTulValFrame::TutkiCheckBoxSuojaus(Frame->Section);
+  EXPECT_FALSE(Frame->Section->isChecked());
+}
+
+TEST_F(FrPrintFrameTest, ContinuousNumberingStartsFromTheFieldAndOffersTheNextNumber) {
+  Frame->FrameShow(nullptr);
+  EXPECT_FALSE(U().SivuNoChkBox->isChecked());
+  EXPECT_FALSE(U().SivuNoFld->isEnabled());
+  // Numbering on, 5 in the field: pages 5, 6 and 7, and the field then shows 8 (1798).
+  U().SivuNoChkBox->click();
+  EXPECT_TRUE(MyPrinter.ContinousNumbering());
+  EXPECT_TRUE(U().SivuNoFld->isEnabled());
+  U().SivuNoFld->SetAsInteger(5);
+  const std::string first = Folder.File("first.pdf");
+  FileDialogs.Choose(first);
+  U().TulostaBtn->click();
+  EXPECT_EQ(PdfPageNumbers(first), (std::vector<int>{5, 6, 7}));
+  EXPECT_EQ(U().SivuNoFld->AsInteger(), 8);
+  EXPECT_TRUE(U().TulostaBtn->isEnabled());
+  // A preview advances it the same way (1799), and the next print starts from it.
+  {
+    TModalUser close([](QWidget*) {});
+    U().PrintPrevBtn->click();
+  }
+  EXPECT_EQ(U().SivuNoFld->AsInteger(), 11);
+  EXPECT_EQ(MyPrinter.PrintPreviewer(), nullptr);
+  EXPECT_FALSE(MyPrinter.PrintPreview());
+  const std::string second = Folder.File("second.pdf");
+  FileDialogs.Choose(second);
+  U().TulostaBtn->click();
+  EXPECT_EQ(PdfPageNumbers(second), (std::vector<int>{11, 12, 13}));
+  // Numbering off: the field shows 1 and is disabled, and the next report starts at 1 (1800).
+  U().SivuNoChkBox->click();
+  EXPECT_FALSE(MyPrinter.ContinousNumbering());
+  EXPECT_FALSE(U().SivuNoFld->isEnabled());
+  EXPECT_EQ(U().SivuNoFld->AsInteger(), 1);
+  const std::string third = Folder.File("third.pdf");
+  FileDialogs.Choose(third);
+  U().TulostaBtn->click();
+  EXPECT_EQ(PdfPageNumbers(third), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Messages.Count(), 0u);
+}
+
+TEST_F(FrPrintFrameTest, APdfIsWrittenWhereTheUserSaysAndNotAtAllOnCancel) {
+  TDesignModel& m = DesignModel;
+  m.CurrentFileTitle = "Laituri.Vuv";
+  m.CurrentFolder = Folder.Dir();
+  FileDialogs.Cancel();
+  U().TulostaBtn->click();
+  ASSERT_EQ(FileDialogs.Count(), 1u);
+  const TFileDialogRequest& request = FileDialogs.Last();
+  EXPECT_EQ(request.Kind, TFileDialogKind::Save);
+  EXPECT_EQ(request.DefaultExt, "pdf");
+  EXPECT_EQ(request.Filter, "PDF (*.pdf)|*.pdf");
+  EXPECT_EQ(request.FileName, "Laituri.pdf");
+  EXPECT_EQ(request.InitialDir, Folder.Dir());
+  EXPECT_EQ(request.Title, UIText(PdfDialogTitleText));
+  EXPECT_EQ(Frame->Runs, 0);  // cancelled: nothing runs
+  EXPECT_EQ(Messages.Count(), 0u);
+  EXPECT_TRUE(U().TulostaBtn->isEnabled());
+  // The preview needs no file.
+  {
+    TModalUser close([](QWidget*) {});
+    U().PrintPrevBtn->click();
+  }
+  EXPECT_EQ(Frame->Runs, 1);
+  EXPECT_EQ(FileDialogs.Count(), 1u);
+  // A file that cannot be written: the message with the reason, nothing left behind.
+  const std::string bad = Folder.File("missing/report.pdf");
+  FileDialogs.Choose(bad);
+  U().TulostaBtn->click();
+  ASSERT_EQ(Messages.Count(), 1u);
+  EXPECT_EQ(Messages.Last().Text.rfind(Frame->PrintErrorMsg(), 0), 0u);
+  EXPECT_FALSE(Frame->LastRunSucceeded());
+  EXPECT_FALSE(fs::exists(bad));
+  EXPECT_TRUE(U().TulostaBtn->isEnabled());
+  EXPECT_TRUE(U().PrintPrevBtn->isEnabled());
+  ClearDesignModel();
+}
+
+TEST_F(FrPrintFrameTest, ThePreviewOpensWhereItWasLeftAlsoAfterARestart) {
+  // The first preview opens in view on the screen, at its designed size.
+  TRect firstBounds;
+  auto first = std::make_unique<TModalUser>([&](QWidget* w) {
+    EXPECT_NE(qobject_cast<TPrintPrevForm*>(w), nullptr);
+    const QRect g = w->geometry();
+    firstBounds = {g.left(), g.top(), g.right() + 1, g.bottom() + 1};
+    w->setGeometry(60, 50, 700, 600);  // moved and resized by the user
+  });
+  Frame->PrintPrevBtnClick();
+  first.reset();
+  EXPECT_LT(firstBounds.Left, firstBounds.Right);
+  EXPECT_EQ(Frame->PreviewBoundsRect(), (TRect{60, 50, 760, 650}));
+  // The next preview opens there.
+  TRect secondBounds;
+  {
+    TModalUser user([&](QWidget* w) {
+      const QRect g = w->geometry();
+      secondBounds = {g.left(), g.top(), g.right() + 1, g.bottom() + 1};
+    });
+    Frame->PrintPrevBtnClick();
+  }
+  EXPECT_EQ(secondBounds, (TRect{60, 50, 760, 650}));
+  // Kept in the INI file's [Forms] "PreViewForm" for the next start.
+  TIniFile ini(Folder.File("k.INI"));
+  ASSERT_TRUE(Frame->WriteIniFile(ini, "Forms"));
+  EXPECT_EQ(ini.ReadString("Forms", "PreViewForm", ""), "60,50,760,650");
+  TThreePageFrame next;
+  next.ReadIniFile(ini, "Forms");
+  EXPECT_EQ(next.PreviewBoundsRect(), (TRect{60, 50, 760, 650}));
+  // Only the first 30 characters of the value are read (1803).
+  ini.WriteString("Forms", "PreViewForm", "70,80,770," + std::string(17, '0') + "6800");
+  next.ReadIniFile(ini, "Forms");
+  EXPECT_EQ(next.PreviewBoundsRect(), (TRect{70, 80, 770, 680}));
+  // A preview whose run fails shows no window.
+  EXPECT_EQ(Messages.Count(), 0u);
+}
+
+TEST_F(FrPrintFrameTest, APreviewWhoseReportFailsShowsItsErrorAndNoWindow) {
+  Frame->Throws = true;
+  bool shown = false;
+  {
+    TModalUser user([&shown](QWidget* w) { shown = qobject_cast<TPrintPrevForm*>(w) != nullptr; });
+    U().PrintPrevBtn->click();
+  }
+  EXPECT_FALSE(shown);
+  ASSERT_EQ(Messages.Count(), 1u);
+  EXPECT_EQ(Messages.Last().Text, Frame->PrintErrorMsg() + "\r\rA report that raises");
+  // Nothing of the run is left in the printer; the buttons are back.
+  EXPECT_EQ(MyPrinter.PrintPreviewer(), nullptr);
+  EXPECT_FALSE(MyPrinter.PrintPreview());
+  EXPECT_FALSE(MyPrinter.DocumentOpen());
+  EXPECT_TRUE(U().PrintPrevBtn->isEnabled());
+  EXPECT_TRUE(U().TulostaBtn->isEnabled());
+  // A frame that may not print on paper keeps its print button off after a run.
+  Frame->Throws = false;
+  Frame->SetPrintingEnabled(false);
+  {
+    TModalUser user([&shown](QWidget* w) { shown = qobject_cast<TPrintPrevForm*>(w) != nullptr; });
+    U().PrintPrevBtn->click();
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(U().TulostaBtn->isEnabled());
+}
+
+TEST_F(FrPrintFrameTest, AFontChosenBoldStillPrintsRegular) {
+  const TFont before = MyPrinter.Font();
+  TFontDialogRequest asked;
+  const TFontDialogHandler previous = SetFontDialogHandler([&asked](const TFontDialogRequest& r) {
+    asked = r;
+    TFontDialogResult result;
+    result.Accepted = true;
+    result.Font = r.Font;
+    result.Font.Name = "Courier New";
+    result.Font.Style = fsBold | fsItalic;
+    result.Font.SetSize(11);
+    return result;
+  });
+  U().PrinterFontBtn->click();
+  SetFontDialogHandler(previous);
+  EXPECT_EQ(asked.MinSize, 8);
+  EXPECT_EQ(asked.MaxSize, 12);
+  EXPECT_EQ(asked.Font.Style, 0);
+  EXPECT_EQ(asked.Font.Color, clBlack);
+  EXPECT_EQ(MyPrinter.Font().Name, "Courier New");
+  EXPECT_EQ(MyPrinter.Font().Size(), 11);
+  EXPECT_EQ(MyPrinter.Font().Style, 0);  // the report sets its own styles (1804)
+  MyPrinter.SetFont(before);
+}
+
+TEST_F(FrPrintFrameTest, TheMarginsComeFromTheDialogWithItsHelp) {
+  Frame->Set_hc_Marginaalit(162);
+  int help = 0;
+  auto user = std::make_unique<TModalUser>([&help](QWidget* w) {
+    auto* dialog = qobject_cast<TMarginDlg*>(w);
+    ASSERT_NE(dialog, nullptr);
+    help = dialog->HelpContext();
+    EXPECT_EQ(dialog->YMargFld->AsInteger(), 5);
+    dialog->YMargFld->SetAsInteger(12);
+    dialog->OMargFld->SetAsInteger(15);
+    dialog->OKBtn->click();
+  });
+  U().MarginsBtn->click();
+  user.reset();
+  EXPECT_EQ(help, 162);
+  EXPECT_EQ(MyPrinter.PrnMargins(), (TMarginRec{12, 10, 20, 15}));
+  // Cancel keeps them.
+  user = std::make_unique<TModalUser>([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+  U().MarginsBtn->click();
+  user.reset();
+  EXPECT_EQ(MyPrinter.PrnMargins(), (TMarginRec{12, 10, 20, 15}));
+}
+
+TEST_F(FrPrintFrameTest, TheFlagShowsTheReportLanguageAndReportsItsClick) {
+  PrinterLanq = LanqEnglish;
+  Frame->FrameShow(nullptr);
+  EXPECT_EQ(U().FlagAnimated->Frame(), LanguageFlagFrame(LanqEnglish));
+  PrinterLanq = LanqRussian;
+  Frame->FrameShow(nullptr);
+  EXPECT_EQ(U().FlagAnimated->Frame(), 13);
+  PrinterLanq = 3;  // no single language: the flag stays
+  Frame->FrameShow(nullptr);
+  EXPECT_EQ(U().FlagAnimated->Frame(), 13);
+  // The frame as it shows, for the eye.
+  Frame->resize(Frame->sizeHint());
+  EXPECT_TRUE(Frame->grab().save(QString::fromStdString(Artifact("PrintFrameBase.png"))));
+  int clicks = 0;
+  QObject::connect(Frame.get(), &TBaseTulValFrame::FlagClicked, [&clicks] { ++clicks; });
+  emit U().FlagAnimated->Click(U().FlagAnimated);
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace korvalinjari
