@@ -38,6 +38,7 @@
 #include "KaytMuutUi.h"
 #include "KaytPara.h"
 #include "KnownFolders.h"
+#include "Logger.h"
 #include "PictureField.h"
 #include "PileDat.h"
 #include "ProductLists.h"
@@ -547,6 +548,8 @@ void TMainForm::FormShow() {
   FAlustettu = true;
   // 29.
   TMSFrame1->CheckStartUpParams();
+  // A note for support: the start-up is complete.
+  LogWrite("Main window shown", LogLevel::Info);
 }
 
 void TMainForm::FillSelectionBoxes() {

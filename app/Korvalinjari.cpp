@@ -17,6 +17,7 @@
 #include "FrValuInfo.h"
 #include "KaytMuut.h"
 #include "KaytPara.h"
+#include "KnownFolders.h"
 #include "Logger.h"
 #include "PictureField.h"
 #include "ProductListsUi.h"
@@ -30,7 +31,15 @@ void InitialiseUnits() {
   StartModeInit();
 }
 
+void MakeUserDataFolder() {
+  if (!IsInProgramFiles()) return;
+  const std::string documents = GetKnownFolderPath(FOLDERID_Documents);
+  if (documents.empty() || !ForceDirectories(documents)) return;
+  ForceDirectories(GetDataDir(2, MakerFolderName, "Korvalinjari") + "WorkDir");
+}
+
 void StartProgramLog() {
+  MakeUserDataFolder();
   SetLogFileName(GetDataDir(2, MakerFolderName, "Korvalinjari") +
                  ProgramFileName(GetExeBaseName(), ".LOG"));
   ApplyLogLevelParam();

@@ -8,8 +8,14 @@ namespace korvalinjari {
 // settings, then the start mode with the program folder, the maker's folder and the user
 // groups.
 void InitialiseUnits();
-// The log file in the data folder, named after the executable with ".LOG", and the command
-// line's "loglevel".
+// An installed program is set up for the whole system, never for each user: the user's data
+// folder in the documents folder (the INI file, the log, the user's database copies) and its
+// work folder, which a setup program would make for the user who installs, are made here when
+// they are missing. A program outside the system's folders keeps its data beside itself and
+// makes nothing.
+void MakeUserDataFolder();
+// The log file in the data folder (made first, as above), named after the executable with
+// ".LOG", and the command line's "loglevel".
 void StartProgramLog();
 // The program's message dialog, the entry-field error message, the logo pictures and the
 // handler of exceptions that escape before the main window installs its own.

@@ -15,6 +15,7 @@
 #include "Cp1252.h"
 #include "ErrorUni.h"
 #include "KnownFolders.h"
+#include "Logger.h"
 #include "SystPack.h"
 
 namespace korvalinjari {
@@ -481,6 +482,13 @@ int32_t TBinDataFile::BlockReadFile() {
     if (!FFileOk && FShowFormatErr) ShowFileError(FDataFormatErStr, ExtractFileName(FFileName));
   }
   CloseDataFile();
+  // A note for support: which database files a run read, and which it could not.
+  if (FFileOk)
+    LogWrite("Database file read (" + FFileName + ")", LogLevel::Info);
+  else
+    LogWrite("Database file not read, error flags " + std::to_string(FErrorFlags) + " (" +
+                 FFileName + ")",
+             LogLevel::Info);
   if (!FFileOk) ReadFailed();
   return FErrorFlags;
 }

@@ -97,6 +97,27 @@ TEST_F(MainFormTest, StartsWithANewDesignEveryListReadAndThePilePageOpen) {
   EXPECT_EQ(TIniFile(IniPath()).ReadString("Application", "AppDir", ""), ProgDir());
 }
 
+// Started with -loglevel:Info, the log names every standard database file as read and, after
+// them, the window as shown; the user's copies that do not exist yet are noted as not read.
+TEST_F(MainFormTest, TheLogAtInfoNamesEveryDatabaseReadAndThenTheShownWindow) {
+  SetCommandLine(std::vector<std::string>{"-loglevel:Info"});
+  ApplyLogLevelParam();
+  Start();
+  const std::string log = LogText();
+  const std::size_t shown = log.find("(Info): Main window shown\r\n");
+  ASSERT_NE(shown, std::string::npos) << log;
+  for (const char* name : test::ProgramFiles) {
+    const std::string file(name);
+    if (file.ends_with(".TEN") || file.ends_with(".PEN") || file.ends_with(".PLF")) continue;
+    const std::size_t read = log.find("(Info): Database file read (" + ProgDir() + file + ")\r\n");
+    EXPECT_LT(read, shown) << file;
+  }
+  EXPECT_NE(log.find("(Info): Database file not read, error flags 1 (" + UserDir() +
+                     "VxlWPiles.Bin)\r\n"),
+            std::string::npos);
+  EXPECT_EQ(Messages.Count(), 0u);
+}
+
 // Database files of an older installation are copied into the user's folder once, and the
 // window says so once: the old folder first, then the new one.
 TEST_F(MainFormTest, OlderDatabaseFilesAreAnnouncedOnce) {

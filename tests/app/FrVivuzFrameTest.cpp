@@ -11,8 +11,10 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 
 #include "FrEditFrame.h"
 #include "FrMainForm.h"
@@ -860,6 +862,22 @@ TEST_F(PileFrameTest, EveryNumberShowsAllItsDigits) {
 
 // ---- The accurate calculation -----------------------------------------------------------------
 
+// Counts the events of one kind that reach the object it watches.
+class TEventCounter : public QObject {
+ public:
+  TEventCounter(QEvent::Type type, int& count) : FType(type), FCount(count) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == FType) ++FCount;
+    return false;
+  }
+
+ private:
+  QEvent::Type FType;
+  int& FCount;
+};
+
 class AccurateCalculationTest : public PileFrameTest {
  protected:
   void SetUp() override {
@@ -941,6 +959,52 @@ TEST_F(AccurateCalculationTest, AFailureOnTheWorkerClosesTheDialogAndIsShown) {
   QTest::mouseClick(U().AccCalcBtn, Qt::LeftButton);
   EXPECT_TRUE(m.ResultsCurrent);
   EXPECT_EQ(Shown(U().MRdLvl1Air), Whole(m.MomentAtZeroAxial[1][1][1][1]));
+}
+
+// While the worker writes the design model no window paints from it: a repaint asked for then
+// reaches no window but the waiting dialog; once the run is over the windows paint again.
+TEST_F(AccurateCalculationTest, NoWindowPaintsFromTheModelWhileTheWorkerWritesIt) {
+  Choose(U().StandPileLev1CboBox, "VYs1000/12.5");
+  QApplication::processEvents();
+  ASSERT_TRUE(U().PileBox->isVisible());
+  int paints = 0;
+  TEventCounter counter(QEvent::Paint, paints);
+  U().PileBox->installEventFilter(&counter);
+
+  // The worker stops in its first step until the user-interface thread has asked for paints.
+  std::promise<void> entered, asked;
+  const std::shared_future<void> enteredDone = entered.get_future().share();
+  const std::shared_future<void> askedDone = asked.get_future().share();
+  bool first = true;
+  KapJaykInstance.SetProgressHook([&entered, &first, askedDone](int, int) {
+    if (first) {
+      first = false;
+      entered.set_value();
+      askedDone.wait_for(std::chrono::seconds(30));
+    }
+    return false;
+  });
+  bool working = false;
+  int paintsWhileWorking = -1;
+  QTimer::singleShot(0, Form.get(), [&] {
+    // Inside the dialog's event loop: wait (bounded) until the worker is in its first step.
+    for (int i = 0; i < 3000 && !working; ++i) {
+      QCoreApplication::processEvents();
+      working = enteredDone.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready;
+    }
+    U().PileBox->repaint();
+    Form->repaint();
+    paintsWhileWorking = paints;
+    asked.set_value();
+  });
+  QTest::mouseClick(U().AccCalcBtn, Qt::LeftButton);
+  EXPECT_TRUE(working);
+  EXPECT_EQ(paintsWhileWorking, 0);
+  EXPECT_EQ(FShowings, 1);
+  EXPECT_TRUE(DesignModel.ResultsCurrent);
+  U().PileBox->repaint();
+  EXPECT_GT(paints, 0);
+  EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST_F(AccurateCalculationTest, TheDialogCannotBeClosedWhileBusyAndFollowsTheLanguage) {

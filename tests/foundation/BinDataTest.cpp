@@ -16,6 +16,7 @@
 
 #include "BinFixtures.h"
 #include "KnownFolders.h"
+#include "Logger.h"
 #include "SystPack.h"
 #include "TestSupport.h"
 
@@ -207,6 +208,45 @@ TEST(BinData, MissingFileMessagesAndSilentUserCopy) {
   standard.SetShowNotFindErr(false);
   standard.BlockReadFile();
   EXPECT_EQ(rec.Messages.size(), 1u);
+}
+
+// With the log at Info each whole-file read leaves one line naming the file and its outcome:
+// read, or the error flags of a missing, foreign or damaged file.
+TEST(BinData, EachReadIsNotedInTheLogAtInfo) {
+  TempDir dir;
+  TMessageRecorder rec;
+  ResetLogForTests();
+  SetLogFileName(dir.File("test.LOG"));
+  SetCommandLine(std::vector<std::string>{"-loglevel:Info"});
+  ApplyLogLevelParam();
+  WriteFileBytes(dir.File("good.bin"),
+                 HeaderBytes(CurrentRev) + I32(1) + I32(1) + I32(3) + I32(12));
+  WriteFileBytes(dir.File("foreign.bin"), HeaderBytes("Joku muu tiedosto") + I32(0));
+  WriteFileBytes(dir.File("damaged.bin"), HeaderBytes(CurrentRev) + I32(1) + I32(1) + I32(3));
+  const struct {
+    const char* Name;
+    const char* Line;
+  } cases[] = {{"good.bin", "Database file read ("},
+               {"missing.bin", "Database file not read, error flags 1 ("},
+               {"foreign.bin", "Database file not read, error flags 2 ("},
+               {"damaged.bin", "Database file not read, error flags 4 ("}};
+  for (const auto& c : cases) {
+    TIntFile f(dir.File(c.Name), true);
+    f.SetShowNotDataErr(false);
+    f.SetShowFormatErr(false);
+    f.BlockReadFile();
+  }
+  CloseLog();
+  const std::string log = ReadFileBytes(dir.File("test.LOG"));
+  std::size_t at = 0;
+  for (const auto& c : cases) {
+    const std::string line = std::string("(Info): ") + c.Line + dir.File(c.Name) + ")\r\n";
+    const std::size_t found = log.find(line, at);
+    EXPECT_NE(found, std::string::npos) << line << "\n" << log;
+    if (found != std::string::npos) at = found;
+  }
+  ResetLogForTests();
+  SetCommandLine(std::vector<std::string>{});
 }
 
 TEST(BinData, DamagedBodyIsAFormatError) {
