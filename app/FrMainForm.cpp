@@ -845,10 +845,10 @@ void TMainForm::ApplyTexts() {
       {u.CompPileWithBars, 76, 77},
       {u.CompPileWithTube, 78, 79},
       {u.GrapsToolBar, 160, -1},
-      // The graph buttons show their actions, hints included.
-      {u.CapasityAction2, -1, 162},
-      {u.CapasityAction3, -1, 163},
-      {u.ConcStressAction, -1, 164},
+      // The graph buttons show their actions, captions and hints included.
+      {u.CapasityAction2, 1054, 162},
+      {u.CapasityAction3, 1055, 163},
+      {u.ConcStressAction, 1056, 164},
       {u.GiveNChkBoxLevel1, 1017, -1},
       {u.GiveMChkBoxLevel1, 1018, -1},
       {u.GiveNChkBoxLevel2, 1017, -1},

@@ -230,6 +230,8 @@ class TMainForm : public QMainWindow {
   void MoveIniToUserFolder();
   void ReadIniSettings();
   void WriteIniSettings();
+  // Without stored bounds: the window in the middle of its screen's available area.
+  void PlaceInAvailableArea();
   static bool IsUsableFolder(const std::string& Path);
   bool CanCloseMainForm();
   void FormDestroy();

@@ -1,5 +1,7 @@
 // The main window's INI file and registry value, and closing the window.
 #include <QCloseEvent>
+#include <QLayout>
+#include <QScreen>
 #include <filesystem>
 
 #include "DesignCodeRules.h"
@@ -37,6 +39,13 @@ constexpr int32_t kSettingsNotSavedText = 1058;
 // The INI key of the window bounds is read up to this many characters.
 constexpr std::size_t kMainFormKeyLength = 30;
 
+// The window's designed client size, which it keeps where the screen allows.
+constexpr int kDesignClientWidth = 1184;
+constexpr int kDesignClientHeight = 861;
+// The title bar and borders that the window system adds, while it has not told their size (a
+// window not yet mapped): left, top, right and bottom.
+constexpr TRect kFrameAllowance{4, 32, 4, 4};
+
 TRect WindowRect(const QWidget& w) {
   const QRect g = w.geometry();
   return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
@@ -54,6 +63,24 @@ void TMainForm::MoveIniToUserFolder() {
     return;
   std::filesystem::remove(oldName, ec);
   LogWrite("INI tiedosto siirretty uuteen sijaintiin.", LogLevel::Info);
+}
+
+void TMainForm::PlaceInAvailableArea() {
+  const QScreen* s = screen();
+  if (s == nullptr) return;
+  const QRect a = s->availableGeometry();
+  const QRect frame = frameGeometry(), client = geometry();
+  TRect margins{client.left() - frame.left(), client.top() - frame.top(),
+                frame.right() - client.right(), frame.bottom() - client.bottom()};
+  if (margins == TRect{}) margins = kFrameAllowance;
+  // The minimum of the page now shown, not of the frames hidden since the window appeared.
+  if (QLayout* l = layout()) l->activate();
+  const QSize minimum = minimumSizeHint();
+  const TWindowPlacement p = CentredWindowPlacement(
+      {a.left(), a.top(), a.left() + a.width(), a.top() + a.height()}, kDesignClientWidth,
+      kDesignClientHeight, minimum.width(), minimum.height(), margins);
+  resize(p.ClientWidth, p.ClientHeight);
+  move(p.Frame.Left, p.Frame.Top);  // the frame's corner
 }
 
 bool TMainForm::IsUsableFolder(const std::string& Path) {
@@ -89,6 +116,7 @@ void TMainForm::ReadIniSettings() {
       ini.ReadString("Forms", "MainForm", RectToText(WindowRect(*this), false));
   const TRect r = TextToRect(bounds.substr(0, kMainFormKeyLength));
   setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+  if (!ini.ValueExists("Forms", "MainForm")) PlaceInAvailableArea();
   // 4.
   DirectoryFormRect =
       TextToRect(ini.ReadString("Forms", "DirectoryForm", RectToText({10, 10, 310, 210}, true)));

@@ -1,6 +1,8 @@
 #include "FrResFrame1.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -33,6 +35,9 @@ constexpr TColor InnerTubeDesignColor = 0x4D4D4D;
 constexpr TColor InnerTubeCharacteristicColor = 0x878787;
 constexpr TColor BarColor = 0xFF0000;
 constexpr TColor DisabledTextColor = 0x808080;
+
+// The height of the table above the graphs.
+constexpr int TopPanelHeight = 230;
 
 // The resistance rows' captions of the codes with the design resistances Rd.
 constexpr const char* NRdCaption = "<P align=\"right\">N<Sub>Rd</Sub> =</P>";
@@ -351,6 +356,10 @@ void TRes1Frame::UpdateValues() {
   for (QWidget* w : {static_cast<QWidget*>(u.AsInFld2), static_cast<QWidget*>(u.ZigZagPanel1),
                      static_cast<QWidget*>(u.ZigZagPanel2)})
     w->setVisible(zigZag);
+  // The section columns take the room of the inner tube's only when they show it.
+  u.SectionPanel->setFixedWidth(zigZag ? u.ZigZagPanel1->geometry().right() + 1
+                                       : u.ZigZagPanel1->x());
+  FitTopPanel();
   u.ZigZagPanel3->setVisible(m.FillType == FillNone || m.FillType == FillFilled);
   // 9.
   if (zigZag) {
@@ -531,8 +540,10 @@ void TRes1Frame::NormValuesChanged() {
 }
 
 void TRes1Frame::SetAsOutFldLocations(bool aMoveToMiddle) {
-  ui->AsOutFld1->move(aMoveToMiddle ? 246 : 230, ui->AsOutFld1->y());
-  ui->AsOutFld2->move(aMoveToMiddle ? 345 : 331, ui->AsOutFld2->y());
+  // Between the level's two columns, or under its outer tube's column (the table's columns
+  // stand at 194, 244, 295 and 345).
+  ui->AsOutFld1->move(aMoveToMiddle ? 210 : 194, ui->AsOutFld1->y());
+  ui->AsOutFld2->move(aMoveToMiddle ? 309 : 295, ui->AsOutFld2->y());
 }
 
 void TRes1Frame::SetPileEffTextEnabledStatus(bool aIsEnabled) {
@@ -690,6 +701,14 @@ void TRes1Frame::FrameResize(QObject* Sender) {
 void TRes1Frame::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FrameResize(this);
+  FitTopPanel();
+}
+
+void TRes1Frame::FitTopPanel() {
+  QScrollArea* table = ui->TopPanel;
+  const bool sideways = table->widget()->minimumSizeHint().width() > table->width();
+  table->setFixedHeight(TopPanelHeight +
+                        (sideways ? table->horizontalScrollBar()->sizeHint().height() : 0));
 }
 
 void TRes1Frame::AddInfoEntry(TDynamicGraphInfoText& GInfo, double X, double Y,

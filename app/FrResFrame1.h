@@ -124,6 +124,9 @@ class TRes1Frame : public QWidget {
  private:
   // The steel curves the material graph draws, rebuilt from the model.
   static void UpdateSteelCurves();
+  // Where the frame is narrower than the table, the table scrolls sideways: its panel grows by
+  // the scroll bar, which so covers no row.
+  void FitTopPanel();
   // The texts have been put in once: the first language is the built-in one too.
   bool FTextsPut = false;
 };

@@ -398,7 +398,8 @@ void TRes2Frame::SaveExcelFile() {
   request.Title = UIText(382);
   request.Filter = FormatMessageText(UIText(383), {"xls"});
   request.DefaultExt = "xls";
-  request.InitialDir = ExtractFilePath(proposed);
+  // A design without a file starts in the work folder, as the design's own dialogs do.
+  request.InitialDir = m.CurrentFileName == "-" ? WorkDir : ExtractFilePath(proposed);
   request.FileName = ExtractFileName(proposed);
   // 3.
   const TFileDialogResult chosen = ExecuteFileDialog(request);

@@ -731,6 +731,29 @@ double IniReadFloat(const TIniFile& ini, const std::string& section, const std::
                                                                                      : defaultValue;
 }
 
+TWindowPlacement CentredWindowPlacement(const TRect& Available, int32_t DesignWidth,
+                                        int32_t DesignHeight, int32_t MinWidth,
+                                        int32_t MinHeight, const TRect& FrameMargins) {
+  // One direction: the client's length and the frame's start.
+  const auto fit = [](int64_t start, int64_t end, int64_t design, int64_t minimum, int64_t before,
+                      int64_t after, int32_t& client) {
+    const int64_t room = std::max<int64_t>(end - start - before - after, 0);
+    const int64_t length = std::max(std::min(design, room), minimum);
+    client = Saturate(length);
+    const int64_t frame = length + before + after;
+    return std::max(start, start + (end - start - frame) / 2);
+  };
+  TWindowPlacement p;
+  const int64_t left = fit(Available.Left, Available.Right, DesignWidth, MinWidth,
+                           FrameMargins.Left, FrameMargins.Right, p.ClientWidth);
+  const int64_t top = fit(Available.Top, Available.Bottom, DesignHeight, MinHeight,
+                          FrameMargins.Top, FrameMargins.Bottom, p.ClientHeight);
+  p.Frame = {Saturate(left), Saturate(top),
+             Saturate(left + FrameMargins.Left + p.ClientWidth + FrameMargins.Right),
+             Saturate(top + FrameMargins.Top + p.ClientHeight + FrameMargins.Bottom)};
+  return p;
+}
+
 bool FindCharOfSet(std::string_view text, std::u32string_view chars, char32_t& found) {
   std::size_t pos = 0;
   while (pos < text.size()) {

@@ -244,6 +244,20 @@ bool IniWriteFloat(TIniFile& ini, const std::string& section, const std::string&
 double IniReadFloat(const TIniFile& ini, const std::string& section, const std::string& key, int n,
                     double defaultValue);
 
+// Where a window opens that has no stored bounds: its frame (the client plus the frame's
+// margins, each side's width in FrameMargins) in the middle of the available area, the client
+// at its designed size where the area holds it, else as large as the area allows but never
+// below the minimum. A window larger than the area keeps its left and top edges (and so its
+// title bar) inside it.
+struct TWindowPlacement {
+  TRect Frame;
+  int32_t ClientWidth = 0;
+  int32_t ClientHeight = 0;
+};
+TWindowPlacement CentredWindowPlacement(const TRect& Available, int32_t DesignWidth,
+                                        int32_t DesignHeight, int32_t MinWidth,
+                                        int32_t MinHeight, const TRect& FrameMargins);
+
 // The first character of the text that is one of `chars`.
 bool FindCharOfSet(std::string_view text, std::u32string_view chars, char32_t& found);
 

@@ -638,7 +638,10 @@ constexpr TTextRow kUITexts924[] = {
     {1051, "Seinän alaosan paino|Seinän alaosan teräsosien paino (putket, pontit, lukot)"},
     {1052, "Luokka"},
     {1053, "Ei ponttiprofiilia: tulokset ovat vain paaluille"},
-    {1054, 1056, kFreeText},
+    // The graph buttons of the first result page
+    {1054, "Kapasiteetti"},
+    {1055, "Yhteisvaikutus"},
+    {1056, "Materiaalit"},
     {1057, "Yksikköhintoja ei voitu tallentaa INI-tiedostoon\r%s"},
     {1058, "Asetuksia ei voitu tallentaa tiedostoon\r%s"},
     {1059, 1060, kFreeText},

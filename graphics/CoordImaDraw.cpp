@@ -186,7 +186,8 @@ void TCoordImage::DrawYLabel() {
   const int32_t labelX = Sub(FYAksOrig, Mm_PixX(FMajorTic + FMinorTic));
   const int32_t markerX = Sub(FYAksOrig, Mm_PixX(FMajorTic + FMinorTic + 1));
   std::string lastText;
-  TPoint markers[2];  // above, below the X axis
+  TPoint markers[2];          // above, below the X axis
+  bool labelledSide[2] = {};  // a side that shows numbers
   for (const int32_t s : {-1, 1}) {
     MajorCalc = YMajorGrid;
     MinorCalc = s < 0 ? YMinorGrid : 2 * YMinorGrid;
@@ -206,6 +207,7 @@ void TCoordImage::DrawYLabel() {
     }
     if (minorLabels) YMinorLabels(s, h);
     TPoint& marker = markers[s < 0 ? 0 : 1];
+    labelledSide[s < 0 ? 0 : 1] = labelled;
     if (labelled)
       marker = {Sub(markerX, lastWidth), lastY};
     else
@@ -222,8 +224,10 @@ void TCoordImage::DrawYLabel() {
       c.TextOut(labelX, y, "0");
     }
   }
-  if (FYmin < 0) c.TextOut(markers[1].X, markers[1].Y, " - ");
-  if (FYmax > 0) c.TextOut(markers[0].X, markers[0].Y, " + ");
+  // A sign marker stands beside the numbers of its side: a side too short for any number
+  // shows none, where a lone marker would stand on the "0" or the axis.
+  if (FYmin < 0 && labelledSide[1]) c.TextOut(markers[1].X, markers[1].Y, " - ");
+  if (FYmax > 0 && labelledSide[0]) c.TextOut(markers[0].X, markers[0].Y, " + ");
 
   c.SetTextAlign(TA_LEFT | TA_TOP);
   std::string caption = YExpStr;

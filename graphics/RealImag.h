@@ -32,6 +32,12 @@ struct TPointList : std::vector<Double2Point> {
 };
 
 // One dimension line; device points are pixels with the vertical shift included.
+// A disc in world units: what the text of a dimension keeps clear of.
+struct TWorldDisc {
+  Double2Point Centre;
+  double Radius = 0;
+};
+
 struct TDimensionRec {
   std::string DimStr;       // the caller's prefix and the length
   Double2Point XYp1, XYp2;  // the measured points (world)
@@ -287,6 +293,12 @@ class TRealImage {
                         int32_t DesNo, int32_t AYliSuun, const std::string& DimStr) {
     MitoitaPystyVali(XYp1.Xk, XYp1.Yk, XYp2.Xk, XYp2.Yk, Delta, DesNo, AYliSuun, DimStr);
   }
+  // The same, its text kept clear of the discs: where the middle of the line would put the text
+  // over one of them, it moves along the line to the nearest place clear of them all (it stays
+  // in the middle when there is none).
+  void MitoitaPystyVali(double Xp1, double Yp1, double Xp2, double Yp2, int32_t Delta,
+                        int32_t DesNo, int32_t AYliSuun, const std::string& DimStr,
+                        std::span<const TWorldDisc> Clear);
   TDimensionRec PiirraMittaViiva(double Xp1, double Yp1, double Xp2, double Yp2, int32_t Delta,
                                  double ADimParam0);
   TDimensionRec PiirraDimViiva(double Xp1, double Yp1, double Xp2, double Yp2, int32_t Delta);
@@ -349,7 +361,9 @@ class TRealImage {
   // A dimension along x (Mode 1) or y (Mode 2) between two points.
   void DimensionAlongAxis(int32_t Mode, double Xp1, double Yp1, double Xp2, double Yp2,
                           int32_t Delta, int32_t DesNo, int32_t AYliSuun,
-                          const std::string& DimStr);
+                          const std::string& DimStr, std::span<const TWorldDisc> Clear = {});
+  // Moves the centred text of a vertical dimension along its line, clear of the discs.
+  void KeepDimTextClear(TDimensionRec& DimRec, std::span<const TWorldDisc> Clear);
   // An open arrowhead at the device point tip, pointing away from tail.
   void ArrowHead(const Double2Point& tip, const Double2Point& tail, double VPit, double VSiv);
   TRect CircleBox(double X0, double Y0, double Ra, bool plusOne) const;

@@ -1,5 +1,6 @@
 // Dimension lines of the surface: a line parallel to the measured distance, a 45° stroke at
 // each end, extension lines from the measured points and the length as text.
+#include <algorithm>
 #include <cmath>
 
 #include "RealImag.h"
@@ -204,7 +205,7 @@ void TRealImage::MitoitaVali(double Xp1, double Yp1, double Xp2, double Yp2, int
 
 void TRealImage::DimensionAlongAxis(int32_t Mode, double Xp1, double Yp1, double Xp2, double Yp2,
                                     int32_t Delta, int32_t DesNo, int32_t AYliSuun,
-                                    const std::string& DimStr) {
+                                    const std::string& DimStr, std::span<const TWorldDisc> Clear) {
   if (MittaValiOk(Xp1, Yp1, Xp2, Yp2) != 0) return;
   TCanvas& c = Cv();
   TValueKeeper keep(c.Pen.Width);
@@ -223,7 +224,40 @@ void TRealImage::DimensionAlongAxis(int32_t Mode, double Xp1, double Yp1, double
   if (!FMitRec.DimOk) return;
   FMitRec = PiirraDimPaadyt(FMitRec);
   FMitRec = LaskeDimTxtPos(Mode, FMitRec, DesNo, AYliSuun, DimStr);
+  if (Mode == 2 && !Clear.empty()) KeepDimTextClear(FMitRec, Clear);
   TulostaMittaTeksti(FMitRec);
+}
+
+void TRealImage::KeepDimTextClear(TDimensionRec& DimRec, std::span<const TWorldDisc> Clear) {
+  if (DimRec.TxtAlign != TA_CENTER || DimRec.DimKulma != 90.0) return;
+  // The text reads upwards with its foot on the line: it lies left of its anchor.
+  TCanvas& c = Cv();
+  TValueKeeper keep(c.Font);
+  c.Font = FFontDim;
+  const int32_t w = c.TextWidth(DimRec.DimStr), h = c.TextHeight(DimRec.DimStr);
+  const int32_t x = DimRec.XYt.X;
+  const auto clearAt = [&](int32_t y) {
+    const double top = y - w / 2.0, bottom = y + w / 2.0;
+    for (const TWorldDisc& disc : Clear) {
+      const double cx = XRuutu(disc.Centre.Xk), cy = YrKohta(disc.Centre.Yk);
+      const double r = std::fabs(static_cast<double>(XRuutuPixMitta(disc.Radius)));
+      const double nx = std::clamp(cx, static_cast<double>(x - h), static_cast<double>(x));
+      const double ny = std::clamp(cy, top, bottom);
+      if (std::hypot(nx - cx, ny - cy) <= r + 2) return false;
+    }
+    return true;
+  };
+  const int32_t lo = std::min(DimRec.XYrD1.Y, DimRec.XYrD2.Y) + w / 2;
+  const int32_t hi = std::max(DimRec.XYrD1.Y, DimRec.XYrD2.Y) - w / 2;
+  const int32_t middle = DimRec.XYt.Y;
+  if (lo > hi || clearAt(middle)) return;
+  for (int32_t d = 1; middle - d >= lo || middle + d <= hi; ++d) {
+    for (const int32_t y : {middle + d, middle - d}) {
+      if (y < lo || y > hi || !clearAt(y)) continue;
+      DimRec.XYt.Y = y;
+      return;
+    }
+  }
 }
 
 void TRealImage::MitoitaVaakaVali(double Xp1, double Yp1, double Xp2, double Yp2, int32_t Delta,
@@ -234,6 +268,12 @@ void TRealImage::MitoitaVaakaVali(double Xp1, double Yp1, double Xp2, double Yp2
 void TRealImage::MitoitaPystyVali(double Xp1, double Yp1, double Xp2, double Yp2, int32_t Delta,
                                   int32_t DesNo, int32_t AYliSuun, const std::string& DimStr) {
   DimensionAlongAxis(2, Xp1, Yp1, Xp2, Yp2, Delta, DesNo, AYliSuun, DimStr);
+}
+
+void TRealImage::MitoitaPystyVali(double Xp1, double Yp1, double Xp2, double Yp2, int32_t Delta,
+                                  int32_t DesNo, int32_t AYliSuun, const std::string& DimStr,
+                                  std::span<const TWorldDisc> Clear) {
+  DimensionAlongAxis(2, Xp1, Yp1, Xp2, Yp2, Delta, DesNo, AYliSuun, DimStr, Clear);
 }
 
 }  // namespace korvalinjari

@@ -40,6 +40,9 @@ class TCanvasStateGuard {
   TRealImage& FSurface;
 };
 
+// The smallest height (pixels) the face texts under a narrow graph are written at.
+constexpr int32_t MinFaceTextHeight = 7;
+
 // Piles and sheet-pile copies repeated along the wall, at most this many each way.
 constexpr int32_t MaxRepeats = 1000;
 // Corners of half a pile circle in the outline of the soil.
@@ -215,21 +218,27 @@ void DrawPileWallSection(TCoordImage& surface, int32_t mode) {
 
   // The soil goes first, so that the piles and sheet piles lie on it.
   if (!printing) DrawSoil(surface, step, D);
-  DrawPileCircles(surface, -dX / 2, -dY / 2);
-  DrawPileCircles(surface, dX / 2, dY / 2);
+  // The piles drawn, which the texts of the dimensions keep clear of.
+  std::vector<TWorldDisc> piles;
+  const auto pile = [&](double x, double y) {
+    DrawPileCircles(surface, x, y);
+    piles.push_back({{x, y}, D / 2});
+  };
+  pile(-dX / 2, -dY / 2);
+  pile(dX / 2, dY / 2);
   // Further piles: on screen those partly visible, on paper only those wholly inside.
   if (RepeatsAlongWall(surface, dX)) {
     const double s = printing ? -1 : 1;
     double x = -dX / 2 - dX, y = dY / 2;
     for (int32_t n = 0; n < MaxRepeats && x + s * D / 2 >= surface.WinR2Top().Xk; ++n) {
-      DrawPileCircles(surface, x, y);
+      pile(x, y);
       x -= dX;
       y = -y;
     }
     x = dX / 2 + dX;
     y = -dY / 2;
     for (int32_t n = 0; n < MaxRepeats && x - s * D / 2 <= surface.WinR2Bottom().Xk; ++n) {
-      DrawPileCircles(surface, x, y);
+      pile(x, y);
       x += dX;
       y = -y;
     }
@@ -255,8 +264,10 @@ void DrawPileWallSection(TCoordImage& surface, int32_t mode) {
   c.Brush.Style = bsClear;
   surface.MitoitaVaakaVali(-dX / 2, -dY / 2 + D / 2, dX / 2, dY / 2 + D / 2, -5, 0, 2, "bs = ");
   if (m.WallType == WallTypeZigZagWall) {
+    // Where piles stand close along the wall, the neighbour of the lower middle pile reaches
+    // beside the dimension line: its text moves along the line, off that pile.
     surface.MitoitaPystyVali(dX / 2 - D / 2, dY / 2 + D / 2, -dX / 2 - D / 2, -dY / 2 - D / 2, -5,
-                             0, 2, "hs = ");
+                             0, 2, "hs = ", piles);
     // The reference axis of the zig-zag unit (its offset is kept in metres).
     const int32_t y = surface.YrKohta(1000 * m.ZigZagAxisOffset[1][1]);
     c.Pen.Style = psDashDot;
@@ -404,6 +415,30 @@ TLegendPlace LegendPlace(const TCoordImage& surface) {
   return p;
 }
 
+// The legend row of a level in an interaction graph: the bottom of its text (device pixels) and
+// whether it moved one line down, clear of the Y axis's caption.
+struct TInteractionLegendRow {
+  int32_t Bottom = 0;
+  bool Moved = false;
+};
+
+TInteractionLegendRow InteractionLegendRow(TCoordImage& surface, const TLegendPlace& place,
+                                           int32_t level) {
+  TCanvas& c = CanvasOf(surface);
+  const std::string text = LegendText(surface.Printing(), level);
+  const int32_t h = c.TextHeight(text);
+  const int32_t W = CheckedAdd(surface.Mm_PixX(13), c.TextWidth(text));
+  const int32_t base = surface.Printing() ? 0 : surface.Mm_PixY(surface.TopMargin());
+  const int32_t offset = level == 1 ? 0 : surface.Mm_PixY(5);
+  TInteractionLegendRow row;
+  row.Bottom = CheckedAdd(CheckedAdd(CheckedAdd(place.T0, base), h), offset);
+  if (CheckedSub(place.R, W) < surface.GetYLabelEndPos()) {
+    row.Bottom = CheckedAdd(row.Bottom, h);
+    row.Moved = true;
+  }
+  return row;
+}
+
 // The face texts of a graph: the inner face under its left quarter, the outer face under its
 // right quarter, `below` pixels under the drawing area.
 void DrawFaceLabels(TCoordImage& surface, int32_t below) {
@@ -417,10 +452,26 @@ void DrawFaceLabels(TCoordImage& surface, int32_t below) {
   const std::string& inner = InnerFaceText(printing);
   const std::string& outer = OuterFaceText(printing);
   // Never left of the drawing area.
-  const int32_t xi =
-      std::max(CheckedAdd(x0, width / 4), CheckedAdd(d.Left, c.TextWidth(inner) / 2));
+  int32_t wi = c.TextWidth(inner), wo = c.TextWidth(outer);
+  int32_t xi = std::max(CheckedAdd(x0, width / 4), CheckedAdd(d.Left, wi / 2));
+  int32_t xo = CheckedAdd(x0, CheckedMul(width, 3) / 4);
+  // In a narrow graph, where the two would meet or the outer one reach past the drawing area,
+  // they stand at the area's two ends, written smaller where even there they would meet.
+  TValueKeeper keepFont(c.Font);
+  const int32_t gap = c.TextWidth("0");
+  if (CheckedAdd(CheckedAdd(xi, wi - wi / 2), gap) > CheckedSub(xo, wo / 2) ||
+      CheckedAdd(xo, wo - wo / 2) > d.Right) {
+    while (CheckedAdd(CheckedAdd(wi, wo), gap) > CheckedSub(d.Right, d.Left) &&
+           std::abs(c.Font.Height) > MinFaceTextHeight) {
+      c.Font.Height += c.Font.Height < 0 ? 1 : -1;
+      wi = c.TextWidth(inner);
+      wo = c.TextWidth(outer);
+    }
+    xi = CheckedAdd(d.Left, wi / 2);
+    xo = CheckedSub(d.Right, wo - wo / 2);
+  }
   c.TextOut(xi, y, inner);
-  c.TextOut(CheckedAdd(x0, CheckedMul(width, 3) / 4), y, outer);
+  c.TextOut(xo, y, outer);
 }
 
 // The legend line of a curve: 10 mm long, 1.5 mm above the bottom of its text.
@@ -483,17 +534,12 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
   const bool printing = surface.Printing();
 
   const TLegendPlace place = LegendPlace(surface);
-  const int32_t base = printing ? 0 : surface.Mm_PixY(surface.TopMargin());
-  const int32_t offset = Level == 1 ? 0 : surface.Mm_PixY(5);
   const std::string text = LegendText(printing, Level);
   const int32_t h = c.TextHeight(text);
   const int32_t W = CheckedAdd(surface.Mm_PixX(13), c.TextWidth(text));
-  int32_t bottom = CheckedAdd(CheckedAdd(CheckedAdd(place.T0, base), h), offset);
-  double u = 0;
-  if (CheckedSub(place.R, W) < surface.GetYLabelEndPos()) {
-    bottom = CheckedAdd(bottom, h);
-    u = -3;
-  }
+  const TInteractionLegendRow row = InteractionLegendRow(surface, place, Level);
+  const int32_t bottom = row.Bottom;
+  const double u = row.Moved ? -3 : 0;
   c.Pen.Color = DrawingColor(ColorIndex);
   c.Pen.Width = CurvePenWidth(surface, Level);
   const auto drawCurve = [&] {
@@ -524,20 +570,17 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
 
   // A level whose loads the last check could not place on its curves has no design points.
   if (Family != 3 || m.WallType == WallTypeZigZagWall || !m.DesignPointsCurrent[Level]) return;
-  // The design points, and their values in the graph's upper corner.
+  // The design points, and their values in the graph's upper corner, below the legends of both
+  // levels (the second 5 mm under the first), so that no text covers another: the first row's
+  // text ends 15 mm below the top, unless a legend reaches lower; then every row moves down as
+  // far as that takes.
   const double xRight = surface.Xmax(), xLeft = surface.Xmin(), yTop = surface.Ymax();
-  // On paper the values stand below the legends of both levels (the second 5 mm under the
-  // first), so that no text covers another: every row moves down as far as that takes.
-  double drop = 0;
-  if (printing) {
-    const int32_t legendsBottom =
-        CheckedAdd(CheckedAdd(CheckedAdd(place.T0, base), CheckedAdd(h, surface.Mm_PixY(5))),
-                   u < 0 ? h : 0);
-    const int32_t firstTop =
-        CheckedSub(CheckedAdd(surface.YrKohta(yTop), surface.Mm_PixY(15 - u)), h);
-    const int32_t gap = CheckedSub(CheckedAdd(legendsBottom, surface.Mm_PixY(1)), firstTop);
-    if (gap > 0) drop = gap / surface.MmToPixY();
-  }
+  const int32_t legendsBottom = std::max(InteractionLegendRow(surface, place, 1).Bottom,
+                                         InteractionLegendRow(surface, place, 2).Bottom);
+  const int32_t firstTop =
+      CheckedSub(CheckedAdd(surface.YrKohta(yTop), surface.Mm_PixY(15 - u)), h);
+  const int32_t gap = CheckedSub(CheckedAdd(legendsBottom, surface.Mm_PixY(1)), firstTop);
+  const double drop = gap > 0 ? gap / surface.MmToPixY() : 0;
   const double k = (Level == 1 ? 0 : 10) + drop;
   const auto value = [](double v) { return FloatToStrFixed(v, 5, 0); };
   if (m.LevelLoads[Level].ShowN) {

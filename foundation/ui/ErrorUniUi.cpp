@@ -194,6 +194,16 @@ void TMessageForm::ButtonClicked(int modalResult) {
   ApplicationHelpContext(FHelpContext);
 }
 
+int MessageTitleBarWidth(const QString& caption) {
+  QString shown = caption;
+  const QString program = QGuiApplication::applicationDisplayName();
+  if (!program.isEmpty() && program != caption)
+    shown += (shown.isEmpty() ? QString() : QStringLiteral(" \u2014 ")) + program;
+  QFont font = QGuiApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(shown) + kMsgTitleBarControls;
+}
+
 std::unique_ptr<TMessageForm> CreateAppMessageDialog(const std::string& text,
                                                      const std::string& caption,
                                                      TMsgDlgType dlgType, TMsgDlgButtons buttons,
@@ -274,8 +284,8 @@ std::unique_ptr<TMessageForm> CreateAppMessageDialog(const std::string& text,
       caption.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption);
   form->setWindowTitle(title);
 
-  const int clientWidth = std::max(
-      {metrics.horizontalAdvance(title) + 50, 150, textPartWidth, rowWidth + 3 * kMsgMargin});
+  const int clientWidth =
+      std::max({MessageTitleBarWidth(title), 150, textPartWidth, rowWidth + 3 * kMsgMargin});
   const int clientHeight = std::max(55, textPartHeight + 56);
   form->setFixedSize(clientWidth, clientHeight);
 

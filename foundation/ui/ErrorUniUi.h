@@ -27,6 +27,12 @@ constexpr int kMsgButtonHeight = 28;
 constexpr int kMsgButtonSpacing = 8;
 constexpr int kMsgMargin = 10;
 constexpr int kMsgIconTextGap = 15;
+// Room in the title bar beside the title: the window's icon and its buttons.
+constexpr int kMsgTitleBarControls = 110;
+
+// The width the dialog needs for its whole title: the caption as the window system writes it
+// (followed by the program's name), in the bold face of title bars, and the bar's controls.
+int MessageTitleBarWidth(const QString& caption);
 
 // The message dialog of one message. Its buttons end it with their modal results; the Help
 // button opens the dialog's help topic and leaves it open.

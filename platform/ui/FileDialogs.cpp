@@ -48,7 +48,8 @@ TFileDialogResult ShowPlatformDialog(const TFileDialogRequest& request) {
   if (!request.FileName.empty()) dialog.selectFile(QString::fromStdString(request.FileName));
   if (!request.Title.empty()) dialog.setWindowTitle(QString::fromStdString(request.Title));
   const TRect& r = request.Placement;
-  if (r.Right > r.Left && r.Bottom > r.Top)
+  const QSize own = dialog.sizeHint();
+  if (UsesStoredDialogBounds(r, own.width(), own.height()))
     dialog.setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
   auto* splitter = dialog.findChild<QSplitter*>();
   if (splitter != nullptr && request.SplitterPos > 0 && splitter->count() == 2) {
@@ -81,6 +82,12 @@ TFileDialogResult ExecuteFileDialog(const TFileDialogRequest& request) {
 
 TFileDialogHandler SetFileDialogHandler(TFileDialogHandler handler) {
   return std::exchange(Handler(), std::move(handler));
+}
+
+bool UsesStoredDialogBounds(const TRect& bounds, int ownWidth, int ownHeight) {
+  const int64_t width = int64_t{bounds.Right} - bounds.Left;
+  const int64_t height = int64_t{bounds.Bottom} - bounds.Top;
+  return width > 0 && height > 0 && width >= ownWidth && height >= ownHeight;
 }
 
 std::string FileDialogNameFilters(const std::string& filter) {

@@ -51,6 +51,11 @@ using TFileDialogHandler = std::function<TFileDialogResult(const TFileDialogRequ
 // Returns the handler it replaces.
 TFileDialogHandler SetFileDialogHandler(TFileDialogHandler handler);
 
+// Whether a dialog whose own size is ownWidth x ownHeight opens at the stored bounds: only
+// bounds at least that large in both directions. Smaller ones (the 300 x 200 of a first start)
+// would squeeze the dialog to its minimum; it then keeps its own size and place.
+bool UsesStoredDialogBounds(const TRect& bounds, int ownWidth, int ownHeight);
+
 // The filter in the platform dialog's form: "Designs (*.Vuv);;All files (*)". A pattern "*.*"
 // becomes "*", which here also takes names without a dot.
 std::string FileDialogNameFilters(const std::string& filter);

@@ -83,7 +83,7 @@ TRibbon::TRibbon(QWidget* parent)
   // The file tab stands in the margin before the first tab, 3 pixels from it.
   auto* left = new QWidget(this);
   auto* leftLayout = new QHBoxLayout(left);
-  leftLayout->setContentsMargins(0, 0, 3, 0);
+  leftLayout->setContentsMargins(0, 1, 3, 0);
   leftLayout->addWidget(FFileTabBtn);
   setCornerWidget(left, Qt::TopLeftCorner);
 
@@ -137,7 +137,11 @@ void TRibbon::TabBarClicked(int page) {
 }
 
 void TRibbon::SetFileTabSize(int width, int height) {
-  FFileTabBtn->setFixedSize(width, height);
+  // The corner beside the tabs stands on the base line under them and reaches above the tab row
+  // by the corner's top margin: the file tab leaves both free, so that the ribbon shows it whole.
+  const int base = style()->pixelMetric(QStyle::PM_TabBarBaseHeight, nullptr, this);
+  const QMargins margins = FFileTabBtn->parentWidget()->layout()->contentsMargins();
+  FFileTabBtn->setFixedSize(width, std::max(height - base - margins.top(), 1));
 }
 
 void TRibbon::SetTabHeight(int height) {

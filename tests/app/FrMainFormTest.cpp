@@ -248,7 +248,9 @@ TEST_F(MainFormTest, EveryCaptionAndHintComesFromTheTextList) {
       {Ui().EditAnshanZizhu, 208},     {Ui().EditBarSize, 211},
       {Ui().EditBarStrength, 213},     {Ui().EditConcrete, 216},
       {Ui().EditEmiratesSteel, 218},   {Ui().PileNameLbl, 220},
-      {Ui().SteelGradeLbl, 221},       {Ui().FdInfoLbl, 223}};
+      {Ui().SteelGradeLbl, 221},       {Ui().FdInfoLbl, 223},
+      {Ui().Capacity2Btn, 1054},       {Ui().Capacity3Btn, 1055},
+      {Ui().ConcStressBtn, 1056}};
   for (const auto& [object, n] : captions)
     expectText(object->property("text").toString(), n);
   // Hints: the tool tip and the hint bar's text (these texts have no bar: both whole).

@@ -81,8 +81,9 @@ TEST_F(Res1FrameTest, AnEmptyPileShowsTheCalculationsValues) {
   EXPECT_FALSE(u.ZigZagPanel3->isHidden());
   EXPECT_TRUE(u.AsInFld1->isHidden());
   EXPECT_TRUE(u.ZigZagPanel1->isHidden());
-  EXPECT_EQ(u.AsOutFld1->x(), 246);
-  EXPECT_EQ(u.AsOutFld2->x(), 345);
+  // The area stands between the level's two columns.
+  EXPECT_EQ(u.AsOutFld1->x(), u.DeffOutFld1->x() + 16);
+  EXPECT_EQ(u.AsOutFld2->x(), u.DeffOutFld2->x() + 14);
 }
 
 TEST_F(Res1FrameTest, AZigZagWallShowsItsInnerTubes) {
@@ -92,8 +93,8 @@ TEST_F(Res1FrameTest, AZigZagWallShowsItsInnerTubes) {
   EXPECT_FALSE(u.AsInFld1->isHidden());
   EXPECT_FALSE(u.ZigZagPanel1->isHidden());
   EXPECT_FALSE(u.ZigZagPanel2->isHidden());
-  EXPECT_EQ(u.AsOutFld1->x(), 230);
-  EXPECT_EQ(u.AsOutFld2->x(), 331);
+  EXPECT_EQ(u.AsOutFld1->x(), u.DeffOutFld1->x());
+  EXPECT_EQ(u.AsOutFld2->x(), u.DeffOutFld2->x());
   EXPECT_EQ(Text(u.AsInFld2), Fixed(0, m.SteelArea[1][2][2]));
   EXPECT_EQ(Text(u.YpInFld1), Fixed(1, m.SteelCentroidOffset[1][2][1]));
   EXPECT_EQ(Text(u.EIInCompFld1), "-   ");

@@ -305,13 +305,17 @@ TEST_F(Res2ExportTest, TheExcelFileReadsBackWithEveryValueAndFormat) {
 // by the workbook; a failed write is reported.
 TEST_F(Res2ExportTest, TheDialogProposesTheDesignsNameAndAFailedWriteIsReported) {
   Compute("Type1Empty");
-  // Cancelled: nothing written, nothing said.
+  // Cancelled: nothing written, nothing said. A design without a file starts in the work
+  // folder, never in the process's current folder.
+  const std::string savedWorkDir = WorkDir;
+  WorkDir = Dir.Dir();
   Res2().SaveExcelFile();
+  WorkDir = savedWorkDir;
   ASSERT_EQ(Dialogs.Count(), 1u);
   const TFileDialogRequest& request = Dialogs.Last();
   EXPECT_EQ(request.Kind, TFileDialogKind::Save);
   EXPECT_EQ(request.FileName, "Noname.xls");
-  EXPECT_EQ(request.InitialDir, "");
+  EXPECT_EQ(request.InitialDir, Dir.Dir());
   EXPECT_EQ(request.Title, "Save capacity file");
   EXPECT_EQ(request.Filter, "Capacity files|*.xls|Show all|*.*");
   EXPECT_EQ(request.DefaultExt, "xls");

@@ -711,6 +711,11 @@ TEST_F(PileFrameTest, ZigZagWallsShowTheCombinedCurveAndFillsTheirRatio) {
   EXPECT_EQ(Shown(U().AlfaCFld), FloatToFixedText(2, m.SteelContributionRatio));
   const bool composite = m.SteelContributionRatio >= 0.2 && m.SteelContributionRatio <= 0.9;
   EXPECT_EQ(Shown(U().CompInfoLbl), UIText(composite ? 335 : 336));
+  // The limits and the ratio of the line are written alike, with a point.
+  const QString line = U().AlfaCMinLbl->text() + " " + U().AlfaCLbl->text() + " " +
+                       U().AlfaCFld->text() + " " + U().AlfaCMaxLbl->text();
+  EXPECT_EQ(line.toStdString(),
+            "0.2 <= δ = " + FloatToFixedText(2, m.SteelContributionRatio) + " <= 0.9");
   Ui().FilledPile->trigger();
   EXPECT_EQ(Shown(U().AlfaCFld), "- ");
   EXPECT_TRUE(U().CompInfoLbl->isHidden());

@@ -629,6 +629,33 @@ TEST(KaytMuut, FloatsInTheIniFile) {
   EXPECT_EQ(IniReadFloat(ini, "Floats", "Comma", 2, 7.5), 7.5);
 }
 
+// A window without stored bounds: its frame in the middle of the available area, the client
+// at its designed size where it fits, else as large as the area allows, never below its
+// minimum; a frame larger than the area keeps its title bar in it.
+TEST(KaytMuut, CentredWindowPlacement) {
+  struct TCase {
+    const char* Name;
+    TRect Available;
+    TRect Frame;
+    int32_t Width, Height;
+  };
+  const TRect margins{2, 30, 2, 2};  // a title bar 30 high, borders of 2
+  const TCase cases[] = {
+      {"large screen", {0, 0, 1920, 1080}, {366, 93, 1554, 986}, 1184, 861},
+      {"1024 x 768", {0, 0, 1024, 768}, {0, 0, 1024, 768}, 1020, 736},
+      {"second monitor with a panel below", {1024, 0, 2944, 1040}, {1390, 73, 2578, 966}, 1184, 861},
+      {"panel above", {0, 27, 1366, 768}, {89, 27, 1277, 768}, 1184, 709},
+      {"smaller than the minimum", {0, 0, 800, 600}, {0, 0, 989, 600}, 985, 568},
+      {"far left of the origin", {-1920, -200, 0, 880}, {-1554, -107, -366, 786}, 1184, 861},
+  };
+  for (const TCase& c : cases) {
+    const TWindowPlacement p = CentredWindowPlacement(c.Available, 1184, 861, 985, 460, margins);
+    EXPECT_EQ(p.Frame, c.Frame) << c.Name;
+    EXPECT_EQ(p.ClientWidth, c.Width) << c.Name;
+    EXPECT_EQ(p.ClientHeight, c.Height) << c.Name;
+  }
+}
+
 TEST(KaytMuut, FindCharOfSet) {
   char32_t c = 0;
   EXPECT_TRUE(FindCharOfSet("12/03-2024", U"-/.", c));

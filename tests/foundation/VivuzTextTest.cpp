@@ -174,7 +174,9 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
        "Tavo:n Infratuotteiden myynnistä"},
       {1052, "Luokka"},
       {1053, "Ei ponttiprofiilia: tulokset ovat vain paaluille"},
-      {1054, "Vapaa/Free"},
+      {1054, "Kapasiteetti"},
+      {1055, "Yhteisvaikutus"},
+      {1056, "Materiaalit"},
       {1064, "Tallenna raportti PDF-tiedostoon"},
   };
   for (const Entry& e : ui)
@@ -426,6 +428,10 @@ TEST_F(VivuzTextTest, ShippedEnglishFilesMatchTheFinnishTextsLineByLine) {
   EXPECT_EQ(UIStrings->at(713),
             "In standard production,Not in standard production,Withdrawn from the range");
   EXPECT_EQ(UIStrings->at(900), "Page %d ( %d )");
+  // The graph buttons of the first result page.
+  EXPECT_EQ(UIStrings->at(1054), "Capacity");
+  EXPECT_EQ(UIStrings->at(1055), "Interaction");
+  EXPECT_EQ(UIStrings->at(1056), "Materials");
   // The check box sets the file index from the product index, whatever the wording.
   EXPECT_EQ(UIStrings->at(592),
             "Copy product index to file index|Copy the product index to the file index as well");

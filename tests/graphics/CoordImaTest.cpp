@@ -205,6 +205,25 @@ TEST(CoordImaTest, APositiveRangeIsMarkedAboveTheAxisOnlyWithZeroUnderTheOrigin)
   EXPECT_NE(std::find(t.begin(), t.end(), "30"), t.end());
 }
 
+// The sign markers " + " and " - " stand beside the numbers of their side; a side too short for
+// a number (a curve that dips a little below the axis) shows no lone marker by the "0".
+TEST(CoordImaTest, SignMarkersStandBesideTheNumbersOfTheirSide) {
+  struct TCase {
+    double Ymin, Ymax;
+    bool Plus, Minus;
+  };
+  for (const TCase& k : {TCase{-0.6, 35, true, false}, TCase{-25, 35, true, true},
+                         TCase{-25, 0.4, false, true}, TCase{-0.3, 0.4, true, true}}) {
+    TAxes a({0, 0, 400, 430});
+    a.Axes.SetScaleType(stSeparate);
+    a.Axes.SetMaxMinValues(10, -2, k.Ymax, k.Ymin);
+    a.Axes.DrawAxis();
+    const auto t = a.Texts();
+    EXPECT_EQ(std::find(t.begin(), t.end(), " + ") != t.end(), k.Plus) << k.Ymin << " " << k.Ymax;
+    EXPECT_EQ(std::find(t.begin(), t.end(), " - ") != t.end(), k.Minus) << k.Ymin << " " << k.Ymax;
+  }
+}
+
 TEST(CoordImaTest, MinorLabelsAppearInEveryMajorInterval) {
   TAxes a({0, 0, 400, 800});
   a.Axes.SetScaleType(stSeparate);

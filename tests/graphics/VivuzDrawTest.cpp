@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -102,6 +103,48 @@ TEST_F(VivuzDrawTest, AZigZagWallLabelsItsLowerLeftPileTwoWhenTurned) {
     EXPECT_TRUE(at(ones, right)) << angle;
     EXPECT_EQ(at(ones, left), angle == 0) << angle;
     EXPECT_EQ(at(twos, left), angle > 0) << angle;
+  }
+}
+
+// The depth "hs = ..." of a zig-zag wall is written beside its dimension line where no pile
+// lies, on screen and on paper, also when the piles stand close along the wall.
+TEST_F(VivuzDrawTest, TheDepthOfAZigZagWallIsNotWrittenOverAPile) {
+  TDesignModel& m = DesignModel;
+  m.WallType = WallTypeZigZagWall;
+  m.SystemWidth[1] = 1.293;
+  m.PileRecs[1].Diameter = 813;
+  for (const double angle : {25.0, 35.0, 45.0, 55.0}) {
+    for (const bool printing : {false, true}) {
+      SCOPED_TRACE(testing::Message() << angle << (printing ? " paper" : " screen"));
+      m.SheetAngle[1] = angle;
+      const double w = 1293, a = DegToRad(angle);
+      const double dX = std::cos(a) * w, dY = std::sin(a) * w;
+      TSurface s(printing);
+      const double xmax = 1.6 * w, ymax = 0.5 * (813 + dY) + 400;
+      s.Image.SetMaxMinValues(xmax, -xmax, ymax, -ymax);
+      DrawPileWallSection(s.Image, printing ? 2 : 1);
+      const TCanvasOp* depth = nullptr;
+      for (const TCanvasOp* op : s.Canvas.OpsOf(TCanvasOpKind::Text))
+        if (op->Text.rfind("hs = ", 0) == 0) depth = op;
+      ASSERT_NE(depth, nullptr);
+      // The text reads upwards: it lies left of its anchor, centred on it along the line.
+      ASSERT_EQ(depth->State.Font.Escapement, 900);
+      TFont upright = depth->State.Font;
+      upright.Escapement = 0;
+      s.Canvas.Font = upright;
+      const int32_t tw = s.Canvas.TextWidth(depth->Text), th = s.Canvas.TextHeight(depth->Text);
+      ASSERT_EQ(depth->State.TextAlign, TA_CENTER | TA_BOTTOM);
+      const QRect text(depth->Points[0].X - th, depth->Points[0].Y - tw / 2, th, tw);
+      // Every pile: the two in the middle and their neighbours either way.
+      for (int k = -3; k <= 2; ++k) {
+        const double cx = (k + 0.5) * dX, cy = (k & 1) == 0 ? dY / 2 : -dY / 2;
+        const TPoint c = s.Image.DoubleToPoint(cx, cy);
+        const double r = s.Image.XRuutu(cx + 406.5) - c.X;
+        const double nx = std::clamp<double>(c.X, text.left(), text.right() + 1);
+        const double ny = std::clamp<double>(c.Y, text.top(), text.bottom() + 1);
+        EXPECT_GT(std::hypot(nx - c.X, ny - c.Y), r) << "pile " << k;
+      }
+    }
   }
 }
 
@@ -317,6 +360,100 @@ TEST_F(VivuzDrawTest, DesignPointsAreMarkedOnTheShearReducedCurve) {
   s.Canvas.Clear();
   DrawInteractionCurve(s.Image, 3, 1, 1, WallCapasity1Color);
   EXPECT_TRUE(s.Canvas.OpsOf(TCanvasOpKind::Ellipse).empty());
+}
+
+// The texts of the interaction graph, its legend and the values of the design points, never
+// overlap: in graphs of the sizes the first result page shows, also where the legend moves down
+// clear of the Y axis's caption.
+TEST_F(VivuzDrawTest, TheDesignPointValuesStandBelowTheLegend) {
+  TDesignModel& m = DesignModel;
+  for (int32_t level = 1; level <= 2; ++level) {
+    for (int32_t face = 1; face <= 2; ++face) {
+      AddInteractionCurvePoint(3, level, face, {0, 900});
+      AddInteractionCurvePoint(3, level, face, {face == 1 ? 200.0 : -200.0, 500});
+      AddInteractionCurvePoint(3, level, face, {face == 1 ? 150.0 : -150.0, 0});
+      m.DesignPointsAtAxialForce[level][face] = {face == 1 ? 180.4 : -180.4, 400};
+    }
+    m.DesignPointAtMoment[level] = {120, 850.4};
+    m.LevelLoads[level] = {0, 400, 120, true, true};
+    m.DesignPointsCurrent[level] = true;
+  }
+  struct TSize {
+    int32_t Width, Height;
+  };
+  for (const TSize size : {TSize{590, 330}, TSize{500, 300}, TSize{950, 600}, TSize{330, 300}}) {
+    SCOPED_TRACE(testing::Message() << size.Width << " x " << size.Height);
+    TRecordingCanvas canvas(96, {size.Width, size.Height});
+    TCoordImage image(ScreenOwner());
+    image.SetCanvas(&canvas);
+    image.SetWinR({0, 0, size.Width, size.Height});
+    image.SetScaleType(stSeparate);
+    image.SetMargins({2, 7, 2, 2});  // top, bottom, left, right, as the result pages'
+    image.SetMaxMinValues(300, -300, 1000, 0);
+    image.DrawAxis();
+    canvas.Clear();
+    for (int32_t level = 1; level <= 2; ++level)
+      for (int32_t face = 1; face <= 2; ++face)
+        DrawInteractionCurve(image, 3, level, face, level == 1 ? WallCapasity1Color
+                                                               : WallCapasity2Color);
+    // Each text's box by its alignment.
+    const auto box = [&canvas](const TCanvasOp* op) {
+      const int32_t w = canvas.TextWidth(op->Text), h = canvas.TextHeight(op->Text);
+      const uint32_t a = op->State.TextAlign;
+      const int32_t left = (a & TA_CENTER) == TA_CENTER ? op->Points[0].X - w / 2
+                           : (a & TA_RIGHT)             ? op->Points[0].X - w
+                                                        : op->Points[0].X;
+      const int32_t top = (a & TA_BOTTOM) ? op->Points[0].Y - h : op->Points[0].Y;
+      return QRect(left, top, w, h);
+    };
+    std::vector<QRect> legend, values;
+    for (const TCanvasOp* op : canvas.OpsOf(TCanvasOpKind::Text)) {
+      if (op->Text.rfind("N: ", 0) == 0 || op->Text.rfind("M: ", 0) == 0)
+        values.push_back(box(op));
+      else if (op->Text.rfind("Paaluseinä", 0) == 0)
+        legend.push_back(box(op));
+    }
+    ASSERT_EQ(legend.size(), 4u);
+    ASSERT_EQ(values.size(), 6u);  // N of each level and face, M of each level
+    for (const QRect& l : legend)
+      for (const QRect& v : values)
+        EXPECT_FALSE(l.intersects(v)) << l.top() << ".." << l.bottom() << " meets " << v.top()
+                                      << ".." << v.bottom();
+  }
+}
+
+// The face texts under a capacity graph stand apart and inside the drawing area, also in the
+// narrower graphs of a 1024 x 768 screen: there they move to the area's two ends.
+TEST_F(VivuzDrawTest, TheFaceTextsUnderAGraphNeverMeet) {
+  (*UIStrings)[172] = "Inside face of wall (against soil) in compression";
+  (*UIStrings)[173] = "Outside face of wall (against air) in compression";
+  AddCapacityCurvePoint(1, 1, 1, 1, 0, 900, 0, 0, 0, 0, 0, 0, 0);
+  AddCapacityCurvePoint(1, 1, 1, 1, 0, 0, 300, 0, 0, 0, 0, 0, 0);
+  for (const int32_t width : {500, 560, 590, 950}) {
+    SCOPED_TRACE(width);
+    TRecordingCanvas canvas(96, {width, 330});
+    TCoordImage image(ScreenOwner());
+    image.SetCanvas(&canvas);
+    image.SetWinR({0, 0, width, 330});
+    image.SetScaleType(stSeparate);
+    image.SetMargins({2, 7, 2, 2});
+    image.SetMaxMinValues(300, -300, 1000, 0);
+    image.DrawAxis();
+    canvas.Clear();
+    DrawSectionCapacityCurve(image, 0, 1, 1);
+    std::vector<std::pair<int32_t, int32_t>> spans;
+    for (const TCanvasOp* op : canvas.OpsOf(TCanvasOpKind::Text)) {
+      if (op->Text.find("face of wall") == std::string::npos) continue;
+      ASSERT_EQ(op->State.TextAlign, TA_CENTER | TA_BOTTOM);
+      canvas.Font = op->State.Font;  // as written, smaller where it had to be
+      const int32_t w = canvas.TextWidth(op->Text);
+      spans.push_back({op->Points[0].X - w / 2, op->Points[0].X + (w - w / 2)});
+    }
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_LT(spans[0].second, spans[1].first);
+    EXPECT_GE(spans[0].first, image.WinD().Left);
+    EXPECT_LE(spans[1].second, image.WinD().Right);
+  }
 }
 
 TEST_F(VivuzDrawTest, GraphLimits) {

@@ -174,7 +174,19 @@ TEST_F(MessageDialogTest, HelpOpensTheTopicAndFrameCloseCancels) {
   EXPECT_EQ(result, mrCancel);
 }
 
+// The width of a title bar showing the caption as the window system writes it, "Virhe —
+// Korvalinjari", in bold, with the window's icon and three buttons beside it.
+int TitleBarWidth(const std::string& caption) {
+  QFont bold = QGuiApplication::font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(QString::fromStdString(caption) +
+                                              QStringLiteral(" \u2014 Korvalinjari")) +
+         110;
+}
+
 TEST_F(MessageDialogTest, ShortTextGivesTheMinimumSize) {
+  const QString program = QGuiApplication::applicationDisplayName();
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Korvalinjari"));
   auto form = CreateAppMessageDialog("Virhe", "x", mtError, Btn(mbOK), 0);
   const QLabel* text = form->findChild<QLabel*>("Message");
   const QLabel* image = form->findChild<QLabel*>("Image");
@@ -183,23 +195,26 @@ TEST_F(MessageDialogTest, ShortTextGivesTheMinimumSize) {
   EXPECT_EQ(image->pos(), QPoint(10, 10));
   const int iconH = image->height();
   ASSERT_GT(iconH, text->height());
-  EXPECT_EQ(form->width(), 150);
+  // The whole title "x — Korvalinjari" fits.
+  const int width = std::max(150, TitleBarWidth("x"));
+  EXPECT_EQ(form->width(), width);
   EXPECT_EQ(form->height(), std::max(55, iconH + 10 + 56));
   // The text is centred on the icon and 15 pixels right of it.
   EXPECT_EQ(text->x(), 10 + image->width() + 15);
   EXPECT_EQ(text->y(), 10 + iconH / 2 - text->height() / 2);
-  // One button, centred: 150 / 2 - (77 + 30) / 2 + 15 = 37, 20 below the icon.
+  // One button, centred: width / 2 - (77 + 30) / 2 + 15, 20 below the icon.
   const QPushButton* ok = form->findChild<QPushButton*>("btnOK");
-  EXPECT_EQ(ok->geometry(), QRect(37, 10 + iconH + 20, 77, 28));
+  EXPECT_EQ(ok->geometry(), QRect(width / 2 - 53 + 15, 10 + iconH + 20, 77, 28));
 
-  // A long caption widens the dialog to its own width + 50.
-  const std::string caption = "Korvalinjari - virheellinen syöte teräspaalun tiedoissa";
-  form = CreateAppMessageDialog("Virhe", caption, mtError, Btn(mbOK), 0);
-  const int captionWidth =
-      QFontMetrics(form->font()).horizontalAdvance(QString::fromStdString(caption));
-  ASSERT_GT(captionWidth + 50, 150);
-  EXPECT_EQ(form->width(), captionWidth + 50);
-  EXPECT_EQ(form->windowTitle().toStdString(), caption);
+  // Every title shows whole, a long one widening the dialog.
+  for (const std::string caption :
+       {"Error", "Virhe", "Virheellinen syöte",
+        "Korvalinjari - virheellinen syöte teräspaalun tiedoissa"}) {
+    form = CreateAppMessageDialog("Virhe", caption, mtError, Btn(mbOK), 0);
+    EXPECT_EQ(form->width(), std::max(150, TitleBarWidth(caption))) << caption;
+    EXPECT_EQ(form->windowTitle().toStdString(), caption);
+  }
+  QGuiApplication::setApplicationDisplayName(program);
 
   // Without an icon the text starts at the margin.
   form = CreateAppMessageDialog("Virhe", "x", mtCustom, Btn(mbOK), 0);
