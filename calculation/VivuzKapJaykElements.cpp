@@ -212,7 +212,7 @@ TKapJayk::TRing& TKapJayk::RingFor(int Section, int ElementCount, const TPileRec
   for (const double a : ring.Set.Area)
     ring.AreaSum += a;
   // A ring with the same elements, or the same faces, as one already laid out shares its id.
-  const auto same = [](const std::vector<auto>& a, const std::vector<auto>& b) {
+  const auto same = []<class T>(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() &&
            std::memcmp(a.data(), b.data(), a.size() * sizeof(a.front())) == 0;
   };

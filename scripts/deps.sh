@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Sourced by test.sh, run.sh, bench.sh, tsan.sh and package.sh.
+# Sourced by test.sh, run.sh, bench.sh, tsan.sh, package.sh and fuzz.sh.
 KORV_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6printsupport6 fonts-dejavu-core
@@ -10,6 +10,8 @@ KORV_PACKAGES=(
   poppler-utils
   openssl
 )
+# The compiler and runtime of the fuzz programs, installed by fuzz.sh only.
+KORV_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # What ./package.sh needs beside the build: dpkg-shlibdeps (the package's Depends) and file (with
 # which CPack finds the programs and libraries to give it).

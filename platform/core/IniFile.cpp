@@ -262,10 +262,16 @@ void TIniFile::Parse(const std::string& text) const {
 bool TIniFile::Save() {
   std::string out;
   if (FHasBom) out += kBom;
+  // Lines are written with LF. Reading takes one CR off before each LF, so a line that still
+  // ends in a CR keeps it only when written with CR LF: a value is never cut by another write.
+  const auto writeLine = [&out](const std::string& text) {
+    out += text;
+    out += !text.empty() && text.back() == '\r' ? "\r\n" : "\n";
+  };
   for (const Section& s : FSections) {
-    if (!s.Header.empty()) out += s.Header + "\n";
+    if (!s.Header.empty()) writeLine(s.Header);
     for (const Line& l : s.Lines)
-      out += l.Text + "\n";
+      writeLine(l.Text);
   }
   const bool ok = SaveFile(FFileName, out, FLastError);
   if (ok) FStamp = StampOf(FFileName);

@@ -8,6 +8,7 @@
 
 #include "Cp1252.h"
 #include "DesignFileFixture.h"
+#include "DesignModelSoundness.h"
 #include "VivuzFile.h"
 
 namespace korvalinjari::test {
@@ -51,44 +52,7 @@ class VivuzFileRobustnessTest : public TDesignFileTest {
   // Every value of the model lies where its input field allows, and every product and grade
   // is one of the lists' or none.
   static void ExpectSound(const std::string& what) {
-    SCOPED_TRACE(what);
-    const TDesignModel& m = DesignModel;
-    auto in = [](double v, double low, double high) { return v >= low && v <= high; };
-    EXPECT_TRUE(m.FileNamed);
-    EXPECT_TRUE(in(m.WallType, 1, 3) && in(m.LockType, 1, 3) && in(m.FillType, 0, 4));
-    EXPECT_TRUE(m.PileSeries == PileSeriesVX || m.PileSeries == PileSeriesVY);
-    const TPartialFactorSet& f = m.PartialFactorSet;
-    for (double factor : {f.GammaM0, f.GammaM1, f.GammaC, f.GammaS})
-      EXPECT_TRUE(factor > 0 && factor <= 10) << factor;
-    EXPECT_TRUE(in(m.CreepFactor, 0, 10) && in(m.DeadFactor, 0, 1));
-    EXPECT_TRUE(in(m.ConcreteCover, 10, 100));
-    const TCorrosionAllowances& c = m.CorrosionAllowances;
-    for (int level = 1; level <= 2; ++level)
-      EXPECT_TRUE(in(c.Air[level], 0, 15) && in(c.Soil[level], 0, 15) &&
-                  in(c.Inside[level][2], 0, 15));
-    EXPECT_TRUE(in(m.CustomPileSize[1], 400, 1220) && in(m.CustomPileSize[2], 8, 23) &&
-                in(m.CustomPileSize[3], 8, 23));
-    EXPECT_TRUE(m.BarCount == 0 || in(m.BarCount, 4, 30));
-    EXPECT_TRUE(in(m.BarBundle, 1, 3));
-    EXPECT_TRUE(in(m.PileRecs[3].Diameter, 100, 2000) && in(m.PileRecs[3].Wall, 2, 50));
-    EXPECT_TRUE(m.WallType != WallTypeZigZagWall || in(m.SheetAngle[1], 5, 50));
-    EXPECT_TRUE(in(m.WallMassInputs.WallLength, 10, 9999));
-    for (int level = 1; level <= 2; ++level) {
-      const TLevelLoad& load = m.LevelLoads[level];
-      EXPECT_TRUE(in(load.V, 0, 20000));
-      EXPECT_TRUE(load.ShowM ? in(load.M, -20000, 20000) : load.M == 1.0);
-      EXPECT_TRUE(load.ShowN ? in(load.N, 1, 20000) : load.N == 1.0);
-    }
-    EXPECT_TRUE(std::isfinite(m.TargetDate));
-    for (int level = 1; level <= 2; ++level) {
-      EXPECT_LE(Utf8Length(m.PileRecs[level].PileName), 30u);
-      EXPECT_LE(Utf8Length(m.SteelRecs[level].TerLujTxt), 20u);
-      const TPileClass* pile = m.SelectedPile[level];
-      EXPECT_TRUE(pile != nullptr ? m.PileRecs[level] == pile->PileRec()
-                                  : m.PileRecs[level].Diameter == 0);
-    }
-    EXPECT_TRUE(m.SelectedTube == nullptr || m.TubeRec == m.SelectedTube->PileRec());
-    EXPECT_NE(m.BarSteelObj, nullptr);
+    EXPECT_EQ(UnsoundDesignValue(), "") << what;
   }
 
   std::string FPath;

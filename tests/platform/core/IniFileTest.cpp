@@ -144,6 +144,23 @@ TEST(IniFile, WritingKeepsEverythingElseInPlace) {
   EXPECT_EQ(again.ReadString("Unknown", "X", ""), "1");
 }
 
+TEST(IniFile, WritingKeepsAValueThatEndsInACarriageReturn) {
+  // Reading takes one CR off a line's end; the value keeps the CR before it, and a write of
+  // another key must not take that one off as well.
+  TempDir tmp;
+  const std::string path = tmp.File("cr.ini");
+  WriteFileBytes(path, "[S]\r\nA=1\r\r\n[T\r]\r\r\nB=2\r\n");
+  TIniFile ini(path);
+  ASSERT_EQ(ini.ReadString("S", "A", ""), "1\r");
+  ASSERT_EQ(ini.ReadString("T\r", "B", ""), "2");
+  ASSERT_TRUE(ini.WriteString("S", "C", "3"));
+  ASSERT_TRUE(ini.WriteString("S", "C", "4"));
+  EXPECT_EQ(ReadFileBytes(path), "[S]\nA=1\r\r\nC=4\n[T\r]\r\r\nB=2\n");
+  const TIniFile again(path);
+  EXPECT_EQ(again.ReadString("S", "A", ""), "1\r");
+  EXPECT_EQ(again.ReadString("T\r", "B", ""), "2");
+}
+
 TEST(IniFile, NamesAndValuesThatWouldNotReadBackAreRefused) {
   TempDir tmp;
   const std::string path = tmp.File("r.ini");
