@@ -1,6 +1,7 @@
 // The file menu as a user meets it in the running program: new, open, save, save as, the
-// recent files, the command line, exit and the information page, with every dialog answered by
-// the scripted user.
+// recent files, the command line, exit, the print page and the information page, with every
+// dialog answered by the scripted user; and one run from a reference design through the whole
+// program into a file and back.
 #include "FrMainFrame.h"
 
 #include <gtest/gtest.h>
@@ -11,28 +12,41 @@
 #include <map>
 #include <QRegularExpression>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../calculation/VivuzCalcReference.h"
 #include "AppHelp.h"
+#include "ColumnGrid.h"
 #include "ExeInfo.h"
 #include "FrMainForm.h"
+#include "FrResFrame1.h"
+#include "FrResFrame2.h"
 #include "FrPrintFrameTexts.h"
 #include "FrTulval.h"
 #include "FrVivuzFrame.h"
 #include "MainFormFixture.h"
 #include "PolyList.h"
+#include "Printer.h"
 #include "ProfLista.h"
 #include "StatusBar.h"
+#include "UPrint.h"
 #include "UserLista.h"
 #include "VivuzCalc.h"
 #include "VivuzFile.h"
 #include "VivuzText.h"
+#include "WaitingDialog.h"
+#include "XlsReadBack.h"
 #include "ui_FrMainFrame.h"
 #include "ui_FrPrintFrame.h"
+#include "ui_FrResFrame2.h"
 #include "ui_FrVivuzFrame.h"
 
 namespace korvalinjari {
@@ -91,6 +105,27 @@ class FileMenuTest : public test::ProgramFixture {
     RestoreDesignInputs(inputs);
     return file;
   }
+
+  // ---- The end-to-end run (defined beside it below) ----
+  // A reference design in its file, written as the program writes designs; the window's own
+  // design stays as it was.
+  std::string ReferenceDesignFile(const std::string& name);
+  // The waiting dialog of the accurate calculation, made for the main window as the program
+  // makes it; the count of its showings.
+  const int& InstallWaitingDialog();
+  // A click on the tab of a page of the ribbon.
+  void ClickTab(int page);
+  const TColumnGrid& SectionGrid() const { return *Form->Res2Frame->ui->ExcelGrid; }
+  // The section table of each level and face as the section page shows it, chosen on the
+  // ribbon; the upper level's air face is chosen again afterwards.
+  std::vector<std::vector<std::string>> SectionTables();
+  // The section table into an Excel file from the ribbon, read back.
+  std::vector<std::string> ExportSectionTable(const std::string& xls);
+  // The report with every section the design allows, printed into a PDF file from the print
+  // page of the file menu; its text.
+  std::string PrintReport(const std::string& pdf);
+
+  int FWaitingShowings = 0;
 };
 
 // ---- Pages, texts and the information page ---------------------------------------------------
@@ -685,58 +720,336 @@ TEST_F(FileMenuTest, WithoutAFileOnTheCommandLineNothingIsOpened) {
   EXPECT_TRUE(Menu().MRUFiles().empty());
 }
 
-// ---- From the pile page into a file and back ----------------------------------------------------
+// ---- From a reference design through the whole program into a file and back -------------------
 
-// Everything the window shows of a design: the text of every label, box and field of the pile
-// page and of the main window's caption panel, by name.
+// Every text a part of the window shows, by the part's and the control's name: the text of every
+// label, box and field in it.
+void TakeShownTexts(const QWidget* part, std::map<std::string, std::string>& shown) {
+  const std::string prefix = part->objectName().toStdString() + "/";
+  for (const QLabel* label : part->findChildren<QLabel*>())
+    if (!label->objectName().isEmpty())
+      shown[prefix + label->objectName().toStdString()] = label->text().toStdString();
+  for (const QComboBox* box : part->findChildren<QComboBox*>())
+    shown[prefix + box->objectName().toStdString()] = box->currentText().toStdString();
+  for (const QLineEdit* field : part->findChildren<QLineEdit*>())
+    if (!field->objectName().isEmpty())
+      shown[prefix + field->objectName().toStdString()] = field->text().toStdString();
+}
+std::map<std::string, std::string> ShownTexts(const QWidget* part) {
+  std::map<std::string, std::string> shown;
+  TakeShownTexts(part, shown);
+  return shown;
+}
+// Everything the window shows of a design: the pile page and the main window's caption panel.
 std::map<std::string, std::string> ShownDesign(const TMainForm& form) {
   std::map<std::string, std::string> shown;
-  const auto take = [&shown](const QWidget* parent) {
-    for (const QLabel* label : parent->findChildren<QLabel*>())
-      if (!label->objectName().isEmpty())
-        shown[label->objectName().toStdString()] = label->text().toStdString();
-    for (const QComboBox* box : parent->findChildren<QComboBox*>())
-      shown[box->objectName().toStdString()] = box->currentText().toStdString();
-    for (const QLineEdit* field : parent->findChildren<QLineEdit*>())
-      if (!field->objectName().isEmpty())
-        shown[field->objectName().toStdString()] = field->text().toStdString();
-  };
-  take(form.PileFrame);
-  take(form.ui->BottomCapPanel);
+  TakeShownTexts(form.PileFrame, shown);
+  TakeShownTexts(form.ui->BottomCapPanel, shown);
   return shown;
 }
 
+// The resistances of the designed wall: MRd and NRd of both levels and faces, VRd of both
+// levels.
+std::vector<double> WallResistances() {
+  const TDesignModel& m = DesignModel;
+  const int32_t id = PileIdForWallType(m.WallType, 1);
+  std::vector<double> values;
+  for (int level = 1; level <= 2; ++level) {
+    for (int face = 1; face <= 2; ++face) {
+      values.push_back(m.MomentAtZeroAxial[1][id][level][face]);
+      values.push_back(m.CurveMaxAxialForce[1][id][level][face]);
+    }
+    values.push_back(GetLevelShearCapacity(level, m.FillType));
+  }
+  return values;
+}
+
+// The report's text as pdftotext lays it out.
+std::string PdfText(const std::string& pdf) {
+  std::string text;
+  FILE* pipe = ::popen(("pdftotext -layout -nodiag '" + pdf + "' -").c_str(), "r");
+  EXPECT_NE(pipe, nullptr);
+  if (pipe == nullptr) return text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    text.append(buffer, n);
+  EXPECT_EQ(::pclose(pipe), 0) << pdf;
+  return text;
+}
+
+// The report's text, with the date and the time of printing in its page headers (the words of
+// the header, then the value at the end of the line) marked as such.
+std::string ReportText(const std::string& pdf) {
+  std::string text = PdfText(pdf);
+  for (const std::string& word : {MyPrinter.StrPvm(), MyPrinter.StrKlo()}) {
+    const QRegularExpression value(QRegularExpression::escape(QString::fromStdString(word)) +
+                                       QStringLiteral(" +\\S[^\\n]*\\d$"),
+                                   QRegularExpression::MultilineOption);
+    text = QString::fromStdString(text)
+               .replace(value, QString::fromStdString(word + " [printed]"))
+               .toStdString();
+  }
+  return text;
+}
+
+// Puts the program's printer back as the test found it: the device and the report's page
+// numbering.
+class TPrinterBack {
+ public:
+  TPrinterBack()
+      : FDevice(Printer().Device()),
+        FIndex(Printer().PrinterIndex()),
+        FPdf(Printer().PdfFileName()),
+        FPageNo(MyPrinter.PageNo()),
+        FContinous(MyPrinter.ContinousNumbering()) {}
+  ~TPrinterBack() {
+    switch (FDevice) {
+      case TPrinterDevice::System:
+        Printer().SelectSystemPrinter(FIndex);
+        break;
+      case TPrinterDevice::Pdf:
+        Printer().SelectPdf(FPdf);
+        break;
+      case TPrinterDevice::Test:
+        Printer().SelectTestDevice();
+        break;
+    }
+    MyPrinter.SetPageNo(FPageNo);
+    MyPrinter.SetContinousNumbering(FContinous);
+  }
+  TPrinterBack(const TPrinterBack&) = delete;
+  TPrinterBack& operator=(const TPrinterBack&) = delete;
+
+ private:
+  TPrinterDevice FDevice;
+  int32_t FIndex;
+  std::string FPdf;
+  int32_t FPageNo;
+  bool FContinous;
+};
+
+// A reference design in its file, written as the program writes designs; the window's own
+// design stays as it was.
+std::string FileMenuTest::ReferenceDesignFile(const std::string& name) {
+  const auto* found =
+      std::find_if(std::begin(test::ReferenceDesigns), std::end(test::ReferenceDesigns),
+                   [&](const test::TReferenceDesign& d) { return d.Name == name; });
+  EXPECT_NE(found, std::end(test::ReferenceDesigns)) << name;
+  const std::string file = Design(name + ".Vuv");
+  TDesignModel kept = std::move(DesignModel);
+  test::LoadReferenceDesign(*found);
+  EXPECT_EQ(SaveDesignFile(file), 0);
+  DesignModel = std::move(kept);
+  return file;
+}
+
+// The waiting dialog of the accurate calculation, made for the main window as the program
+// makes it; the count of its showings.
+const int& FileMenuTest::InstallWaitingDialog() {
+  auto* dialog = new TWaitingDlg(Form.get());  // owned by the main window
+  WaitingDlg = dialog;
+  QObject::connect(dialog, &QObject::destroyed, [] { WaitingDlg = nullptr; });
+  FWaitingShowings = 0;
+  QObject::connect(dialog, &QDialog::finished, dialog, [this] { ++FWaitingShowings; });
+  return FWaitingShowings;
+}
+
+// A click on the tab of a page of the ribbon.
+void FileMenuTest::ClickTab(int page) {
+  QTabBar* tabs = Ui().ToolBarPager->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(tabs, nullptr);
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+  QApplication::processEvents();
+  ASSERT_EQ(Ui().ToolBarPager->currentIndex(), page);
+}
+
+// The section table of each level and face as the section page shows it, chosen on the
+// ribbon; the upper level's air face is chosen again afterwards.
+std::vector<std::vector<std::string>> FileMenuTest::SectionTables() {
+  std::vector<std::vector<std::string>> tables;
+  for (QRadioButton* level : {Ui().TopWallCapRdBtn, Ui().BottomWallCapRdBtn})
+    for (QRadioButton* face : {Ui().GraphModeAirFaceRdBtn, Ui().GraphModeSoilFaceRdBtn}) {
+      QTest::mouseClick(level, Qt::LeftButton);
+      QTest::mouseClick(face, Qt::LeftButton);
+      std::vector<std::string> cells;
+      for (int row = 0; row < SectionGrid().RowCount(); ++row)
+        for (int col = 0; col < SectionGrid().ColCount(); ++col)
+          cells.push_back(SectionGrid().Cell(col, row));
+      tables.push_back(std::move(cells));
+    }
+  QTest::mouseClick(Ui().TopWallCapRdBtn, Qt::LeftButton);
+  QTest::mouseClick(Ui().GraphModeAirFaceRdBtn, Qt::LeftButton);
+  return tables;
+}
+
+// The section table into an Excel file from the ribbon, read back.
+std::vector<std::string> FileMenuTest::ExportSectionTable(const std::string& xls) {
+  FileDialogs.Choose(xls);
+  const std::size_t said = Messages.Count();
+  QTest::mouseClick(Ui().ExcelBtn, Qt::LeftButton);
+  EXPECT_EQ(FileDialogs.Last().FileName,
+            ExtractFileName(ChangeFileExt(DesignModel.CurrentFileName, ".xls")));
+  EXPECT_EQ(Messages.Count(), said + 1);
+  EXPECT_EQ(Messages.Last().DlgType, mtInformation);
+  EXPECT_EQ(Messages.Last().Text, UIText(384) + "\r" + xls);
+  return test::ReadBack(Root, xls);
+}
+
+// The report with every section the design allows, printed into a PDF file from the print
+// page of the file menu; its text.
+std::string FileMenuTest::PrintReport(const std::string& pdf) {
+  QTest::mouseClick(Ui().ToolBarPager->FileTabButton(), Qt::LeftButton);
+  Menu().PrintMenu->click();
+  TTulValFrame& frame = *Menu().PrintFrame();
+  for (QCheckBox* box : {frame.SectionChkBox, frame.CalcValuesChkBox, frame.MNCurveChkBox,
+                         frame.MVCurveChkBox, frame.NVCurveChkBox, frame.MNVCurveChkBox})
+    if (box->isEnabled() && !box->isChecked()) box->click();
+  Choose(frame.ui->PrinterCboBox, PdfPrinterEntry);
+  FileDialogs.Choose(pdf);
+  QTest::mouseClick(frame.ui->TulostaBtn, Qt::LeftButton);
+  EXPECT_EQ(FileDialogs.Last().FileName,
+            ExtractFileName(ChangeFileExt(DesignModel.CurrentFileName, ".pdf")));
+  EXPECT_TRUE(frame.LastRunSucceeded());
+  EXPECT_TRUE(fs::exists(pdf));
+  return ReportText(pdf);
+}
+
+// A reference design opened through the file menu, changed on the ribbon and on the pile page,
+// calculated accurately behind the waiting dialog, its two result pages opened, its section
+// table exported to Excel and read back, its report printed into a PDF file and read back, and
+// saved under a new name. Started again with that file on the command line, the program shows
+// the same design, computes the same resistances and section tables and prints the same
+// report.
 TEST_F(FileMenuTest, ADesignMadeOnThePilePageComesBackFromTheCommandLine) {
+  const TPrinterBack printerBack;
   Start();
+  const std::string reference = ReferenceDesignFile("Type1Concrete");
+  const std::string referenceBytes = test::ReadFileBytes(reference);
+  FileDialogs.Choose(reference);
+  QTest::mouseClick(Ui().ToolBarPager->FileTabButton(), Qt::LeftButton);
+  Menu().OpenMenu->click();
+  ExpectDesignFile(reference, false);
+  ASSERT_EQ(DesignModel.FillType, FillConcrete);
+  ASSERT_EQ(DesignModel.PileRecs[1].PileName, "VYs800/12.5");
+  ASSERT_EQ(Ui().ToolBarPager->currentIndex(), Form->FPilePageId);
+
   Ui::TVivuzFrame& pile = *Form->PileFrame->ui;
-  Ui().CompPileWithConcrete->trigger();
-  Choose(pile.StandPileLev1CboBox, "VYs800/12.5");
+  Ui().CompPileWithBars->trigger();
+  Choose(pile.StandPileLev1CboBox, "VYs900/14.2");
   // The CO2 figures of the new pile, with the width of its wall.
   OneBased<double, 0, 2> co2;
   CalcLevelCO2(1, co2);
   EXPECT_EQ(pile.Fossil1UpperLbl->text().toStdString(), FloatToFixedText(0, co2[0]));
   Choose(pile.StandStrengthLev1CboBox, "S440J2H");
   Choose(pile.ConcStrengthCbBox, pile.ConcStrengthCbBox->count() - 1);
+  Choose(pile.BarDiameterCboBox, 5);  // 20 mm
+  Choose(pile.BarNumberCboBox, 9);    // 12 bars
   TypeAndLeave(pile.CorOutAirFld1, "3.0");
   TypeAndLeave(pile.DedLoadFactorFld, "0.70");
   TypeAndLeave(Ui().ProjectFld, "Harbour wall");
   ASSERT_TRUE(DesignModel.ModelChanged);
-  ASSERT_EQ(DesignModel.PileRecs[1].PileName, "VYs800/12.5");
+  ASSERT_EQ(DesignModel.PileRecs[1].PileName, "VYs900/14.2");
+  ASSERT_EQ(DesignModel.FillType, FillConcreteBars);
+  ASSERT_EQ(DesignModel.BarCount, 12);
   const TDesignInputs made = CaptureDesignInputs();
   ASSERT_NE(made.BarSteelObj, nullptr);
   const std::string barSteel = made.BarSteelObj->Lujuus().TerLujTxt;
   const std::map<std::string, std::string> shown = ShownDesign(*Form);
-  ASSERT_EQ(shown.at("MRdLvl1Air"), Ui().MRdLvl1Air->text().toStdString());
+  ASSERT_EQ(shown.at("BottomCapPanel/MRdLvl1Air"), Ui().MRdLvl1Air->text().toStdString());
 
+  // The accurate calculation, once, behind the waiting dialog; the page shows its resistances.
+  const int& waited = InstallWaitingDialog();
+  const int64_t runs = Form->PileFrame->CalculationCount();
+  QTest::mouseClick(pile.AccCalcBtn, Qt::LeftButton);
+  EXPECT_EQ(waited, 1);
+  EXPECT_EQ(Form->PileFrame->CalculationCount(), runs + 1);
+  ASSERT_TRUE(DesignModel.ResultsCurrent);
+  const std::vector<double> resistances = WallResistances();
+  const std::pair<const QLabel*, double> resistanceLabels[] = {
+      {pile.MRdLvl1Air, resistances[0]},
+      {pile.MRdLvl1Soil, resistances[2]},
+      {pile.MRdLvl2Air, resistances[5]},
+      {pile.MRdLvl2Soil, resistances[7]},
+      {pile.NRdLvl1Air, std::max(resistances[1], resistances[3])},
+      {pile.NRdLvl2Air, std::max(resistances[6], resistances[8])},
+      {pile.VRdLvl1Air, resistances[4]},
+      {pile.VRdLvl2Air, resistances[9]}};
+  for (const auto& [label, value] : resistanceLabels)
+    EXPECT_EQ(label->text().toStdString(), FloatToFixedText(0, value))
+        << label->objectName().toStdString();
+  const std::map<std::string, std::string> accurate = ShownDesign(*Form);
+
+  // Both result pages, from the accurate results: nothing is calculated again for them.
+  ClickTab(Form->FResPageId);
+  EXPECT_TRUE(Form->Res1Frame->isVisible());
+  const std::map<std::string, std::string> res1 = ShownTexts(Form->Res1Frame);
+  // It shows the resistances as the pile page does.
+  for (const auto& [label, value] : resistanceLabels)
+    EXPECT_EQ(res1.at(Form->Res1Frame->objectName().toStdString() + "/" +
+                      label->objectName().toStdString()),
+              label->text().toStdString())
+        << label->objectName().toStdString();
+  ClickTab(Form->FSecPageId);
+  EXPECT_TRUE(Form->Res2Frame->isVisible());
+  EXPECT_EQ(Form->PileFrame->CalculationCount(), runs + 1);
+  const std::vector<std::vector<std::string>> tables = SectionTables();
+  ASSERT_EQ(tables.size(), 4u);
+  EXPECT_NE(tables[0], tables[3]);
+
+  // The section table in Excel: every cell the page shows, a text as that text, a number as the
+  // number shown.
+  const std::vector<std::string> xls = ExportSectionTable(Design("harbour wall.xls"));
+  ASSERT_FALSE(xls.empty());
+  EXPECT_EQ(xls[0], "sheets ['Sheet1']");
+  std::size_t filled = 0, read = 0;
+  for (int row = 0; row < SectionGrid().RowCount(); ++row)
+    for (int col = 0; col < SectionGrid().ColCount(); ++col)
+      filled += SectionGrid().Cell(col, row).empty() ? 0 : 1;
+  const QRegularExpression cellLine(QStringLiteral("^(\\d+) (\\d+) (text|number) (.*) '[^']*'$"));
+  for (const std::string& line : xls) {
+    const QRegularExpressionMatch cell = cellLine.match(QString::fromStdString(line));
+    if (!cell.hasMatch()) continue;
+    ++read;
+    const std::string& text =
+        SectionGrid().Cell(cell.captured(2).toInt(), cell.captured(1).toInt());
+    const std::string value = cell.captured(4).toStdString();
+    if (cell.captured(3) == "text")
+      EXPECT_EQ(value, "'" + text + "'") << line;
+    else
+      EXPECT_EQ(std::stod(value), std::stod(text)) << line;
+  }
+  EXPECT_EQ(read, filled);
+  EXPECT_GT(filled, 50u);
+
+  // The report in a PDF file: the piles, the project and the resistances.
+  const std::string report = PrintReport(Design("harbour wall.pdf"));
+  fs::copy_file(Design("harbour wall.pdf"), test::ArtifactsDir() / "EndToEndReport.pdf",
+                fs::copy_options::overwrite_existing);
+  EXPECT_NE(report.find("Harbour wall"), std::string::npos) << report;
+  EXPECT_NE(report.find("914.0/14.20"), std::string::npos) << report;
+  EXPECT_NE(report.find(FloatToFixedText(0, resistances[0])), std::string::npos) << report;
+  // Every page's header gives the date and the time of printing.
+  const auto count = [&report](const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = report.find(part); at != std::string::npos;
+         at = report.find(part, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_GE(count("\f"), 3u);
+  EXPECT_EQ(count(MyPrinter.StrPvm() + " [printed]\n"), count("\f"));
+  EXPECT_EQ(count(MyPrinter.StrKlo() + " [printed]\n"), count("\f"));
+
+  // Saved under a new name through the file menu; the reference design's file is as it was.
   const std::string file = Design("harbour wall.Vuv");
-  FileDialogs.Choose(file);
-  Ui().SaveAction->trigger();
-  ASSERT_TRUE(fs::exists(file));
-  ASSERT_FALSE(DesignModel.ModelChanged);
+  SaveAs(file);
+  ExpectDesignFile(file, false);
+  EXPECT_EQ(test::ReadFileBytes(reference), referenceBytes);
   ASSERT_TRUE(CloseForm());
   Form.reset();
   ClearDesignModel();
 
+  // The second start, with the saved file on the command line: the same design.
   SetCommandLine(std::vector<std::string>{file});
   Start();
   EXPECT_EQ(DesignModel.CurrentFileName, file);
@@ -758,10 +1071,31 @@ TEST_F(FileMenuTest, ADesignMadeOnThePilePageComesBackFromTheCommandLine) {
   EXPECT_EQ(opened.BarSteelObj->Lujuus().TerLujTxt, barSteel);
   opened.BarSteelObj = expected.BarSteelObj = nullptr;
   EXPECT_TRUE(opened == expected);
-  const std::map<std::string, std::string> again = ShownDesign(*Form);
+  std::map<std::string, std::string> again = ShownDesign(*Form);
   for (const auto& [name, text] : shown)
     EXPECT_EQ(again.at(name), text) << name;
+  EXPECT_EQ(again.size(), shown.size());
   EXPECT_EQ(Ui().FileNameFld->text().toStdString(), file);
+
+  // The result page makes the results current with the accurate calculation: the same
+  // resistances, on the result pages and on the pile page.
+  ASSERT_FALSE(DesignModel.ResultsCurrent);
+  ClickTab(Form->FResPageId);
+  ASSERT_TRUE(DesignModel.ResultsCurrent);
+  EXPECT_EQ(WallResistances(), resistances);
+  EXPECT_EQ(ShownTexts(Form->Res1Frame), res1);
+  again = ShownDesign(*Form);
+  for (const auto& [name, text] : accurate)
+    EXPECT_EQ(again.at(name), text) << name;
+  ClickTab(Form->FSecPageId);
+  EXPECT_EQ(SectionTables(), tables);
+  // The same table in Excel and the same report, but for the date and the time of printing.
+  EXPECT_EQ(ExportSectionTable(Design("harbour wall again.xls")), xls);
+  EXPECT_EQ(PrintReport(Design("harbour wall again.pdf")), report);
+  // Nothing went wrong on the way: the two messages are the exports' notices, and the log holds
+  // no warning, error or caught exception.
+  EXPECT_EQ(Messages.Count(), 2u);
+  EXPECT_EQ(LogText(), "");
 }
 
 // ---- The print page ---------------------------------------------------------------------------
