@@ -4,7 +4,7 @@
 
 #include <QFontDatabase>
 #include <QImage>
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <filesystem>
 
 #include "TestSupport.h"
@@ -183,7 +183,15 @@ TEST(CanvasTest, FontSizesFollowTheDeviceResolution) {
 TEST(CanvasTest, CourierNewIsDrawnWithAFixedPitchFamilyOfThisMachine) {
   const std::string family = ResolvedFontFamily("Courier New", fpDefault);
   EXPECT_TRUE(QFontDatabase::hasFamily(QString::fromStdString(family))) << family;
-  EXPECT_TRUE(QFontInfo(ToQFont(TFont{"Courier New"})).fixedPitch()) << family;
+  // Every character takes the same advance, whatever the font's own metadata says (a machine's
+  // monospace family may not declare its spacing).
+  const QFontMetricsF metrics(ToQFont(TFont{"Courier New"}));
+  EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QStringLiteral("iiiiiiiiii")),
+                   metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMM")))
+      << family;
+  EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QStringLiteral("..........")),
+                   metrics.horizontalAdvance(QStringLiteral("WWWWWWWWWW")))
+      << family;
   EXPECT_TRUE(IsScalableFont(TFont{"Courier New"}));
 }
 
