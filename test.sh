@@ -6,6 +6,9 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 korv_install_deps
 
+# No folder includes a header of a folder above it (the order: scripts/check_dependencies.py).
+/usr/bin/python3 scripts/check_dependencies.py
+
 build=build/test
 jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja \

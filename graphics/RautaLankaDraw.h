@@ -1,6 +1,6 @@
-// The drawing of a plate profile's centre-line model (foundation/RautaLanka.h) on the drawing
-// surface: the centre line through the corners and the numbered corners, in world coordinates
-// moved by the model's location.
+// The drawing of a plate profile's centre-line model (foundation/products/RautaLanka.h) on the
+// drawing surface: the centre line through the corners and the numbered corners, in world
+// coordinates moved by the model's location.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The program's own message dialog on Qt, and the entry-field error message.
 //
-// foundation/ErrorUni routes every message through an installable handler; this unit builds
+// foundation/core/ErrorUni routes every message through an installable handler; this unit builds
 // the dialog for one message (icon, wrapped text, a row of fixed-size buttons, in the dialog
 // font) and installs itself as that handler at start-up (InstallAppMessageDialog).
 #pragma once

@@ -1,3 +1,12 @@
+// foundation/ui: the foundation's parts that need widgets, on the whole foundation and
+// platform/ui. The bitmap resources and cursor (SystPackUi), the flag pictures of the design
+// codes (NormConsUi), the logo pictures of the product lists (ProductListsUi), the message
+// dialog behind ErrorUni (ErrorUniUi), labels, numbers and dates in the user's locale
+// (KaytMuutUi), the input limits of the design model on entry fields (VivuzMuutUi), selection
+// boxes of database items (BinDataUi), and the database editors of materials and products
+// (MaterDatUi, FrMatEd1 and the steel, concrete and bar editors, BaseKayttajaDlg,
+// ProfLuetteloDlg).
+//
 // The system utilities that need the user interface: the bitmap resources compiled into the
 // program (flags, logos and the other named pictures), a bitmap resource cut to a size, and a
 // temporary screen cursor.

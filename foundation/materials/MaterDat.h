@@ -1,3 +1,8 @@
+// foundation/materials: the material databases, on foundation/datafiles. The database item and
+// list every product database stands on (MaterDat), steel grades with their stress-strain model
+// (Teras) and their database lists (FrTeras), concrete as the calculation uses it (Betoni) and
+// its database (FrBetoni), and the reinforcing-bar sizes (FrHarTer).
+//
 // The abstractions every product database stands on: the database item with its file id, the
 // list of items of one database file with its active item, its filter by the design code, the
 // user's accepted custom values and the reading and writing of its items, and the base of the

@@ -1,3 +1,10 @@
+// foundation/core: the lowest room of the foundation, on platform/core only. Numeric routines and
+// plane geometry (MathPack), contact with the operating system (SystPack), the program's folder
+// and language globals with the conversions between numbers and texts (KaytMuut), the log
+// (Logger), the message dialog as the rest of the program calls it (ErrorUni), the named drawing
+// colours (ColorList) and what the update check decides without the network (FrRegistTavoRules).
+// Nothing here knows a database file, a material, a product or the design model.
+//
 // Contact with the operating system: the program's folders (program, data, user data, INI
 // file), the command line as key and value pairs, a wait that keeps the user interface alive,
 // new GUIDs, the long form of a path, the files of a folder and a few facts about the machine

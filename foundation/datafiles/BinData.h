@@ -1,3 +1,8 @@
+// foundation/datafiles: the binary database files and the design codes, on foundation/core only.
+// The frame of every database file with its revision header, reader and writer (BinData), and the
+// design code record, the code table and the set of codes an item is valid for (NormCons). The
+// materials and products above store themselves through them.
+//
 // The binary database files of the program and what they are built from.
 //
 // Every database file is a frame: an optional revision header (a length byte and 40 bytes of

@@ -1,3 +1,9 @@
+// foundation/products: the product databases, on foundation/materials. Tubular piles (PileDat),
+// sheet piles (SheetPileDat) with the centre-line model of a plate profile (RautaLanka), the
+// profile catalogue and its user groups (ProfLista, UserLista) and the folder walk that finds old
+// profile files (dwFileFind). The lists the running program holds of them live with the design
+// model (foundation/model/ProductLists), which writes the model's arrays as it loads them.
+//
 // Tubular pile products: the 252-byte pile record kept in the pile database files and in the
 // design model, the pile item with its own list of allowed steel grades, the pile database list
 // of one pile type with its file body, default products and lookups, the closed formulas of a

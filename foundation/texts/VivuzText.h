@@ -1,3 +1,9 @@
+// foundation/texts: the program's texts, on foundation/core only. The text table of a unit's
+// block (TextTable), the numbered text lists of the interface and of the report with their
+// language files (VivuzText, its built-in Finnish texts VivuzTextData), and every unit's block of
+// texts (the *Texts units, one per form or printed part that shows them). The forms and the
+// report that show these texts sit in the rooms and folders above.
+//
 // The numbered text lists of the program: UIStrings for the user interface and PrintStrings for
 // the printed report, built at start-up from the built-in Finnish texts by appending every
 // unit's block in a fixed order, so that a text's number is its position. A language file with

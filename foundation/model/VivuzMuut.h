@@ -1,3 +1,10 @@
+// foundation/model: the highest room of the foundation, on foundation/products and
+// foundation/texts. The design model (VivuzMuut, with its product choices VivuzMuutProducts and
+// its reset VivuzMuutReset), the product lists of the running program (ProductLists), the result
+// lists (ResultLists), the report's rules on the model (ReportRules) and the start-up of the
+// program without windows (HeadlessStartup). The calculation, the user interface and the design
+// file stand on this room.
+//
 // The design model: the one current design of the running program, its inputs, the flags of
 // its file, the working records of the calculation and the results of the last calculation,
 // held in one global object, DesignModel. The design-file reader and the input frame write
