@@ -196,8 +196,8 @@ TStDate DateTimeToStDate(TDateTime value) {
 }
 
 TDateTime StDateToDateTime(TStDate date) {
-  // A missing date (BadDate or any other negative number) gives 0, the zero
-  // date-time, rather than an error.
+  // A missing date (BadDate or any other negative number) gives 0, the zero date-time,
+  // rather than an error.
   if (date < 0) return 0;
   return static_cast<double>(int64_t{date} - StDateOfDateTimeZero);
 }
