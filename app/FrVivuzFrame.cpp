@@ -310,13 +310,13 @@ void TVivuzFrame::AlustaMuuttujat() {
     // The counts of bars and of bars in a bundle.
     AlustaTerasLkmCboBox();
     AlustaNippuLkmCboBox();
-    // The wall types the user may define.
+    // The kinds of comparison structure.
     AlustaUserWallTypeCboBox();
-    // The sheet piles between the piles.
+    // The HZ/AZ wall's profiles, systems, intermediary piles and steel grades.
     AlustaHzCombos();
     // The filling tubes.
     FillTubeComboBox();
-    // The wall type chosen, and no custom pile checked yet.
+    // The wall types set; no custom pile size is pending and none refuses S550J2H yet.
     SetUserWallType();
     SetWallType();
     IsUpperS550J2HDisabled = false;
