@@ -117,7 +117,8 @@ const TCapacityCurve& TRes2Frame::CurrentCurve() const {
 
 void TRes2Frame::UpdateValues() {
   const TDesignModel& m = DesignModel;
-  // The pile whose curve the page shows: the zig-zag wall's inner pile, else the working pile.
+  // The curve the page shows is that of the wall type's pile id; the bottom panel is the
+  // zig-zag wall's alone.
   FRowIndex = -1;
   if (m.WallType == WallTypeZavezErod || m.WallType == WallTypeVYPileWall)
     FPileId = 1;

@@ -692,7 +692,7 @@ void TVivuzFrame::SetPileType(bool aAlustettu) {
     }
     CheckCorrosionInput(0, 1);
     CheckCorrosionInput(0, 2);
-    // Bars only for a pile filled with concrete and bars; a fill without a tube selects none.
+    // Bars only for a pile filled with concrete and bars; a fill without a tube selects no tube.
     ui->SteelBarGrpBox->setVisible(fill == FillConcreteBars);
     const int32_t count = fill == FillConcreteBars ? m.BarCount : 0;
     LayoutBars(true, count, m.BarSizeRec, m.ConcreteCover, m.BarBundle);
