@@ -554,7 +554,7 @@ class TBaseKapasiteetti {
   const TMuodMuuPisteet& Row(int r) const;
   TOhjausPisteet& Ctrl(int r);
 
-  // 2.103 internals.
+  // Steps of the edge-strain and secant-stiffness iteration for given loads.
   int SolveAxialStrain(int MaxPasses, double Nd);
   struct TIterationStyle {
     bool Directed = false;
@@ -564,7 +564,7 @@ class TBaseKapasiteetti {
                       TIterationStyle style);
   void ApplyStrainCorrection(double dN, double dMx, double dMy, bool directed);
 
-  // 2.104 internals.
+  // Steps of the search for the largest moment over pairs of edge strains.
   int StrainPairSearch(double& EpsA, double& EpsB, double& M, double Step);
   double TrialMoment(double EpsA, double EpsB);
   bool Better(double M, double Best) const { return FMksMinMode == -1 ? M < Best : M > Best; }

@@ -226,10 +226,10 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
   if (m.PileRecs[Level].FileId < 0) return -1;
   const bool zigZag = m.WallType == WallTypeZigZagWall;
 
-  // 1. The system widths of the wall, from the upper level's pile.
+  // The system widths of the wall, from the upper level's pile.
   if (Level == 1) SetSystemWidths(1, m.PileRecs[1]);
 
-  // 2.-4. The working pile and what is left of its wall on each face.
+  // The working pile and what is left of its wall on each face.
   SetEffectiveInsideCorrosion(Level, UseInsideCorrosion);
   const double inside = m.CorrosionAllowances.Inside[Level][1];
   const double air = m.CorrosionAllowances.Air[Level];
@@ -240,12 +240,12 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
   m.ResidualWallThickness[Level][1] = work.Wall - air;
   m.ResidualWallThickness[Level][2] = work.Wall - soil;
 
-  // 5. Section classes of the uncorroded and of the corroded tube.
+  // Section classes of the uncorroded and of the corroded tube.
   m.NominalTubeClass[Level] = TubeSectionClass(m.PileRecs[Level], steel, 0);
   m.TubeClass[Level][1] = TubeSectionClass(work, steel, air);
   m.TubeClass[Level][2] = TubeSectionClass(work, steel, soil);
 
-  // 6. The uncorroded tube: cm², cm⁴, cm³.
+  // The uncorroded tube: cm², cm⁴, cm³.
   const double D = m.PileRecs[Level].Diameter;
   const double t = m.PileRecs[Level].Wall;
   const double d = D - 2 * t;
@@ -253,15 +253,15 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
   m.NominalInertia[Level] = 1e-4 * TubeSecondMoment(D, d);
   m.NominalModulus[Level] = D != 0 ? 0.001 * TubeSectionModulus(D, d) : 0.0;
 
-  // 7. Local buckling of the corroded tube wall of each face.
+  // Local buckling of the corroded tube wall of each face.
   m.LocalBucklingStrength[1][Level][1] = TubeLocalBucklingStrength(work, steel, air);
   m.LocalBucklingStrength[1][Level][2] = TubeLocalBucklingStrength(work, steel, soil);
 
-  // 8. The section object for this level.
+  // The section object for this level.
   const TTubeClasses classes = m.TubeClass[Level];
   LoadKapJaykFromModel(1, Level, classes);
 
-  // 9. The steel section: the nominal one without any corrosion, else integrated.
+  // The steel section: the nominal one without any corrosion, else integrated.
   if (air == 0 && soil == 0 && inside == 0) {
     SetNominalSteelSection(1, Level);
     m.SteelInertiaPerMetre[Level] = Quotient(m.NominalInertia[Level], m.SystemWidthAlongWall[1]);
@@ -272,12 +272,12 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
     if (zigZag) CalcCorrodedSteelSection(1, 2, Level, classes);
   }
 
-  // 10. The force shares of the composite section belong to its own run below.
+  // The force shares of the composite section belong to its own run below.
   m.CompositeConcreteForce[0] = 0;
   m.CompositeConcreteForce[1] = 0;
   m.CompositeBarForce = 0;
 
-  // 11. The filled section: its stiffness and the share of the steel in its axial resistance.
+  // The filled section: its stiffness and the share of the steel in its axial resistance.
   if (m.FillType == FillNone) {
     m.CompositeEI[1][Level] = 0;
     m.CompositeEI[2][Level] = 0;
@@ -297,7 +297,7 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
     }
   }
 
-  // 12. The capacity curves (design values) and the moment resistance of the level.
+  // The capacity curves (design values) and the moment resistance of the level.
   CalcCapacityCurves(1, 1, 1, Level, classes);
   CalcMomentAtZeroAxial(1, 1, Level, 1);
   if (m.WallType == WallTypeZavezErod || m.WallType == WallTypeVYPileWall) {
@@ -315,7 +315,7 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
     m.MomentCapacity[Level] = 0.001 * m.MomentAtZeroAxial[1][3][Level][1];
   }
 
-  // 13. The element resistances of both levels.
+  // The element resistances of both levels.
   CalcElementResistances();
   return 0;
 }

@@ -1,7 +1,7 @@
 // The user's working-environment settings of Korvalinjari: their values at start, the reading of
 // the [Settings] keys from the program's INI file, the settings dialog that edits and saves
 // them (TKaytParaDlg; KaytParaDlg.cpp, its caption tables KaytParaCaptions.cpp), and the
-// disclaimer of the splash forms in the Windows user's language. The settings themselves are the
+// disclaimer of the splash forms in the user's language. The settings themselves are the
 // globals of the text lists (SoundOn, ShowHintBar, UpdateMode, InterfaceLanq, InterfaceCharSet,
 // PrinterLanq, PrinterCharSet, InterfaceFontSize) and the application's hint settings
 // (ApplicationHints).

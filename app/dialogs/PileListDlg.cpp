@@ -192,18 +192,18 @@ void TPileListDlg::LoadProduct() {
     return;
   }
   const TPileRec& rec = EditPaaluObj->PileRec();
-  // 1.
+  // The production states, the pile's own selected.
   {
     const QSignalBlocker quiet(u.ProductionComboBox);
     u.ProductionComboBox->clear();
     u.ProductionComboBox->addItems(Q(T(53)).split(QLatin1Char(',')));
     u.ProductionComboBox->setCurrentIndex(ProductionStatusIndex(rec.Flags));
   }
-  // 2.
+  // The pile's name and file id.
   PaaluTunnus = CutToField(Items()->Name(PaaluListIndex), PileNameLength);
   u.PileNameFld->SetAsString(PaaluTunnus);
   SetFileIdValue(rec.FileId);
-  // 3.
+  // Its dimensions and steel.
   u.DiameterFld->SetAsFloat(rec.Diameter);
   u.WallFld->SetAsFloat(rec.Wall);
   u.AreaFld->SetAsFloat(rec.Area);
@@ -217,7 +217,7 @@ void TPileListDlg::LoadProduct() {
     ComboToItems(u.TerLujCbBox, grades);
     u.TerLujCbBox->setCurrentIndex(SelectTerasRecInCombo(grades, rec.Strength));
   }
-  // 4.
+  // The rock-shoe resistance only for the lists of rock-shoe piles.
   const int32_t type = FPileList != nullptr ? FPileList->ListaIndex() : 0;
   const bool rockShoe = type == 1 || type == 3;
   for (QWidget* w : std::initializer_list<QWidget*>{u.RdlLbl1, u.RdlLbl2, u.RdlLbl3, u.RdlFld})
@@ -232,19 +232,19 @@ bool TPileListDlg::StoreProduct() {
   if (!FieldsValid({u.DiameterFld, u.WallFld, u.AreaFld, u.WeightFld, u.WelFld, u.EIFld}) ||
       (rockShoe && !FieldsValid({u.RdlFld})))
     return false;
-  // 1.
+  // The name; a new pile takes its file id from the current time.
   PaaluTunnus = CutToField(u.PileNameFld->AsString(), PileNameLength);
   TPileRec rec = EditPaaluObj->PileRec();
   if (rec.FileId < 0) SetFileIdValue(Now());
   rec.FileId = FileIdValue();
   EditPaaluObj->SetPileRec(rec);
-  // 2.
+  // The production state into the flags.
   const int status = u.ProductionComboBox->currentIndex();
   if (!SetProductionStatus(status, rec.Flags)) {
     LogWrite("Epäkelpo arvo PCB:ssa (" + std::to_string(status) + ")", LogLevel::Warning);
     throw ERangeError("ProductionComboBox value not supported");
   }
-  // 3.
+  // The dimensions from the fields.
   rec.PileName = PaaluTunnus;
   rec.Diameter = u.DiameterFld->AsFloat();
   rec.Wall = u.WallFld->AsFloat();
@@ -253,7 +253,6 @@ bool TPileListDlg::StoreProduct() {
   rec.Wel = u.WelFld->AsFloat();
   rec.EI = u.EIFld->AsFloat();
   rec.Rdl = rockShoe ? u.RdlFld->AsFloat() : 0;
-  // 4.
   EditPaaluObj->SetPileRec(rec);
   return true;
 }

@@ -198,11 +198,11 @@ void TPonttiEditDlg::LoadProduct() {
     PistLkmFldChange(false);
     return;
   }
-  // 1.
+  // The sheet pile's name and file id.
   PaaluTunnus = CutToField(Items()->Name(PaaluListIndex), SheetPileNameLength);
   u.PileNameFld->SetAsString(PaaluTunnus);
   SetFileIdValue(EditPaaluObj->FileId());
-  // 2.
+  // Its dimensions.
   const TSheetPileRec& rec = EditPaaluObj->PileRec();
   u.WaveCountFld->SetAsInteger(rec.WaveCount);
   u.BackWallFld->SetAsFloat(rec.BackWall);
@@ -217,14 +217,14 @@ void TPonttiEditDlg::LoadProduct() {
   u.CoatAreaFld->SetAsFloat(rec.CoatArea);
   FPistLkm = rec.NodeCount;
   u.PistLkmFld->SetAsInteger(FPistLkm);
-  // 3.
+  // The outline of its nodes, scaled to the picture.
   if (FPistLkm > 0) {
     for (int32_t i = 1; i <= EditPaaluObj->CornerCount(); ++i)
       FLankaMalli->AddCorner(EditPaaluObj->GetTlNode(i));
     FLankaMalli->EtsiAariarvot();
     SetPictureExtents();
   }
-  // 4.
+  // The node fields for the node count.
   PistLkmFldChange(false);
 }
 
@@ -342,13 +342,13 @@ bool TPonttiEditDlg::StoreProduct() {
                     u.PistLkmFld}))
     return false;
   TSheetPileRec rec = EditPaaluObj->PileRec();
-  // 1.
+  // A new sheet pile takes its file id from the current time.
   if (rec.FileId < 0) {
     SetFileIdValue(Now());
     rec.FileId = FileIdValue();
     EditPaaluObj->SetPileRec(rec);
   }
-  // 2.
+  // The name and dimensions from the fields.
   PaaluTunnus = CutToField(u.PileNameFld->AsString(), SheetPileNameLength);
   rec.PileName = PaaluTunnus;
   rec.FileId = FileIdValue();
@@ -365,7 +365,7 @@ bool TPonttiEditDlg::StoreProduct() {
   rec.CoatArea = u.CoatAreaFld->AsFloat();
   rec.NodeCount = u.PistLkmFld->AsInteger();
   EditPaaluObj->SetPileRec(rec);
-  // 3.
+  // The nodes of the outline replace the stored ones.
   EditPaaluObj->KlPisteet().clear();
   if (rec.NodeCount > 0)
     for (int32_t i = 1; i <= FLankaMalli->NodeCount(); ++i)

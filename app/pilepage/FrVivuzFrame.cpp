@@ -305,18 +305,18 @@ void TVivuzFrame::OvcController1PostEdit(TPictureField* Field, bool Modified) {
 
 void TVivuzFrame::AlustaMuuttujat() {
   Batch([&] {
-    // 1.
+    // The sheet-pile makers.
     FillSheetPileMakerCombos();
-    // 2., 3.
+    // The counts of bars and of bars in a bundle.
     AlustaTerasLkmCboBox();
     AlustaNippuLkmCboBox();
-    // 4.
+    // The kinds of comparison structure.
     AlustaUserWallTypeCboBox();
-    // 5.
+    // The HZ/AZ wall's profiles, systems, intermediary piles and steel grades.
     AlustaHzCombos();
-    // 6.
+    // The filling tubes.
     FillTubeComboBox();
-    // 7.
+    // The wall types set; no custom pile size is pending and none refuses S550J2H yet.
     SetUserWallType();
     SetWallType();
     IsUpperS550J2HDisabled = false;
@@ -482,10 +482,11 @@ void TVivuzFrame::DrawStrengthComboItem(QComboBox* Combo, bool S550J2HDisabled) 
 void TVivuzFrame::AsetaArvot() {
   Batch([&] {
     TDesignModel& m = DesignModel;
-    // 1.
+    // Nothing reacts to the controls while they are filled; the buckling store is for the
+    // user group that may keep its values.
     FAlustettu = false;
     ui->StoreBucklingValues->setVisible((UserGroupFlags & 1) != 0);
-    // 2.
+    // The lower level offers the piles of the upper level's diameter.
     if (m.SelectedPile[1] != nullptr) {
       TItemList upper, lower;
       ComboToItems(ui->StandPileLev1CboBox, upper);
@@ -494,30 +495,27 @@ void TVivuzFrame::AsetaArvot() {
       DrawPileComboItem(ui->StandPileLev2CboBox);
       ui->StandPileLev2CboBox->setCurrentIndex(SelectPileInComboByFileId(lower, m.PileRecs[2]));
     }
-    // 3.
+    // The steel of each level.
     for (int32_t level = 1; level <= 2; ++level) {
       QComboBox* box = level == 1 ? ui->StandStrengthLev1CboBox : ui->StandStrengthLev2CboBox;
       TItemList items;
       ComboToItems(box, items);
       box->setCurrentIndex(SelectTerasRecInCombo(items, m.SteelRecs[level]));
     }
-    // 4.
     ShowCorrosionFields(1);
     ShowCorrosionFields(2);
-    // 5.
+    // The sheet-pile maker of the standard wall and its steel.
     ui->StandFactorCboBox->setCurrentIndex(
         std::max(ui->StandFactorCboBox->findData(m.SheetPileMakers[1].Id), 0));
     StandFactorCboBoxChange(nullptr);
-    // 6.
     {
       TItemList items;
       ComboToItems(ui->StandSheetPileStrCboBox, items);
       ui->StandSheetPileStrCboBox->setCurrentIndex(SelectTerasRecInCombo(items, m.SteelRecs[5]));
       ExecuteStandSheetPileStrCboBoxChange(false);
     }
-    // 7.
     ui->StandSheetAngleFld->SetAsFloat(m.SheetAngle[1]);
-    // 8.
+    // The concrete and its creep and dead-load factors.
     {
       TItemList items;
       ComboToItems(ui->ConcStrengthCbBox, items);
@@ -526,7 +524,7 @@ void TVivuzFrame::AsetaArvot() {
     ui->CreepFld->SetAsFloat(m.CreepFactor);
     ui->DedLoadFactorFld->SetAsFloat(m.DeadFactor);
     UpdateConcreteDesignCurve();
-    // 9.
+    // The bars: cover, steel, count, bundle and size.
     ui->ConcreteCoverFld->SetAsFloat(m.ConcreteCover);
     {
       TItemList items;
@@ -542,7 +540,7 @@ void TVivuzFrame::AsetaArvot() {
       ui->BarDiameterCboBox->setCurrentIndex(SetHarTerComboIndex(items, m.BarSizeRec));
     }
     ShowBarArea();
-    // 10.
+    // The user-defined pile: its steel and size.
     {
       TItemList items;
       ComboToItems(ui->UserPileStrengthCboBox, items);
@@ -552,16 +550,15 @@ void TVivuzFrame::AsetaArvot() {
     }
     ui->UserPileSizeFld->SetAsFloat(m.PileRecs[3].Diameter);
     ui->UserPileWallFld->SetAsFloat(m.PileRecs[3].Wall);
-    // 11.
+    // The sheet-pile maker of the user-defined wall.
     ui->UserFactorCboBox->setCurrentIndex(
         std::max(ui->UserFactorCboBox->findData(m.SheetPileMakers[2].Id), 0));
     UserFactorCboBoxChange(nullptr);
-    // 12.
     ui->UserSheetAngleFld->SetAsFloat(m.SheetAngle[2]);
-    // 13.
+    // The controls hold the design again: what follows reacts to changes.
     FAlustettu = true;
     FDataChanged = false;
-    // 14. The CO2 figures too: they depend on the piles and on the width the calculation
+    // The CO2 figures too: they depend on the piles and on the width the calculation
     // gives, so a loaded design must not show those of the one before.
     LaskeOmaKestavyys();
     CalculateWallStrengthAndUpdateUI();
@@ -625,7 +622,7 @@ void TVivuzFrame::SetVxType() {
 void TVivuzFrame::RefillPileLists() {
   {
     TDesignModel& m = DesignModel;
-    // 1.
+    // The piles of the series chosen.
     TPileList* standard = nullptr;
     TPileList* user = nullptr;
     if (m.PileSeries == PileSeriesVX) {
@@ -641,21 +638,20 @@ void TVivuzFrame::RefillPileLists() {
       ItemsToCombo(ui->StandPileLev1CboBox, items);
       ItemsToCombo(ui->StandPileLev2CboBox, items);
     }
-    // 2.
     FillTubeComboBox();
-    // 3.
+    // Piles out of production last and greyed.
     for (QComboBox* box : {ui->StandPileLev1CboBox, ui->StandPileLev2CboBox, ui->TubeComboBox}) {
       SortComboBoxItemsByProductionStatus(box);
       DrawPileComboItem(box);
     }
-    // 4.
+    // The pile of the design selected again, and what hangs on it.
     {
       TItemList items;
       ComboToItems(ui->StandPileLev1CboBox, items);
       ui->StandPileLev1CboBox->setCurrentIndex(SelectPileInComboByFileId(items, m.PileRecs[1]));
     }
     ExecuteStandPileLev1CboBoxChange(nullptr, true, false, false);
-    // 5.
+    // The filling tube of the design, else none.
     if (m.TubeRec.FileId > 0) {
       TItemList items;
       ComboToItems(ui->TubeComboBox, items);
@@ -664,7 +660,7 @@ void TVivuzFrame::RefillPileLists() {
     } else {
       ui->TubeComboBox->setCurrentIndex(ui->TubeComboBox->count() > 0 ? 0 : -1);
     }
-    // 6.
+    // The tube's steel only where there is a tube.
     const bool tube = ui->TubeComboBox->currentIndex() > 0;
     ui->TubeStrengthCboBox->setEnabled(tube);
     if (tube) {
@@ -680,10 +676,10 @@ void TVivuzFrame::SetPileType(bool aAlustettu) {
   Batch([&] {
     TDesignModel& m = DesignModel;
     const int32_t fill = m.FillType;
-    // 1.
+    // The tube and concrete groups shown for the fill.
     ui->TubeGrpBox->setVisible(fill == FillConcreteBarsTube);
     ui->ConcreteGrpBox->setVisible(fill != FillNone);
-    // 2.
+    // A filled pile has no inner corrosion: its fields are disabled and hold 0.
     const bool inside = ui->ConcreteGrpBox->isHidden();
     ui->CorInFld1->setEnabled(inside);
     ui->CorInFld2->setEnabled(inside);
@@ -694,10 +690,9 @@ void TVivuzFrame::SetPileType(bool aAlustettu) {
       ui->CorInFld1->SetAsFloat(0);
       ui->CorInFld2->SetAsFloat(0);
     }
-    // 3.
     CheckCorrosionInput(0, 1);
     CheckCorrosionInput(0, 2);
-    // 4.
+    // Bars only for a pile filled with concrete and bars; a fill without a tube selects no tube.
     ui->SteelBarGrpBox->setVisible(fill == FillConcreteBars);
     const int32_t count = fill == FillConcreteBars ? m.BarCount : 0;
     LayoutBars(true, count, m.BarSizeRec, m.ConcreteCover, m.BarBundle);
@@ -706,7 +701,7 @@ void TVivuzFrame::SetPileType(bool aAlustettu) {
     if (fill != FillConcreteBarsTube)
       ui->TubeComboBox->setCurrentIndex(ui->TubeComboBox->count() > 0 ? 0 : -1);
     ExecuteTubeComboBoxChange(true);
-    // 5.
+    // The resistances again once the frame holds a design.
     if (aAlustettu) {
       LaskeOmaKestavyys();
       CalculateWallStrengthAndUpdateUI();
@@ -844,7 +839,8 @@ void TVivuzFrame::UpdateComboBoxLists() {
   Batch([&] {
     TDesignModel& m = DesignModel;
     const TEditFrame& e = *FEditFrame;
-    // 1.
+    // Each list changed in the edit frame is filled again, its selection found again by file id
+    // or name and its consequences worked out.
     if (e.IsPileListChanged || e.IsPileStrengthListChanged) {
       SetVxType();
       ItemsToCombo(ui->UserPileStrengthCboBox, GetPileSteelNameList());
@@ -856,33 +852,28 @@ void TVivuzFrame::UpdateComboBoxLists() {
       ExecuteTubeComboBoxChange(true);
       ExecuteTubeStrengthCboBoxChange(false);
     }
-    // 2.
     if (e.AreSheetPileListsChanged) {
       ExecuteStandFactorCboBoxChange(true);
       ExecuteUserFactorCboBoxChange(false);
     }
-    // 3.
     if (e.IsSheetStrenghtListChanged) {
       ItemsToCombo(ui->StandSheetPileStrCboBox, GetSheetPileSteelNameList());
       SelectFoundAgain<TTerasMaterClass>(ui->StandSheetPileStrCboBox, m.SteelRecs[5].FileId,
                                          m.SteelRecs[5].TerLujTxt);
       ExecuteStandSheetPileStrCboBoxChange(true);
     }
-    // 4.
     if (e.IsHarTerKokoListChanged) {
       ItemsToCombo(ui->BarDiameterCboBox, GetBarSizeNameList());
       SelectFoundAgain<THarTerKokoClass>(ui->BarDiameterCboBox, m.BarSizeRec.FileId,
                                          m.BarSizeRec.TerKokoTxt);
       ExecuteBarDiameterCboBoxChange(true);
     }
-    // 5.
     if (e.IsHarTerLujListChanged) {
       ItemsToCombo(ui->BarStrengthCboBox, GetBarSteelNameList());
       SelectFoundAgain<TTerasMaterClass>(ui->BarStrengthCboBox, m.BarSteelRec.FileId,
                                          m.BarSteelRec.TerLujTxt);
       ExecuteBarStrengthCboBoxChange(true);
     }
-    // 6.
     if (e.IsBetLujListChanged) {
       FillConcreteBox();
       SelectFoundAgain<TBetoniMaterClass>(ui->ConcStrengthCbBox, m.ConcreteRec.FileId,

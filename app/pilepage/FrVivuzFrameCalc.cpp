@@ -87,11 +87,11 @@ void TVivuzFrame::CalculateWallStrengthAndUpdateUI() {
 
 TWallCalcOutcome TVivuzFrame::RunQuickCalculation() {
   const TDesignModel& m = DesignModel;
-  // 1.
+  // Nothing to calculate before the frame holds a design with a pile.
   if (!FAlustettu || m.PileRecs[1].FileId < 0) return {};
   if (FCalcMessageEvent) FCalcMessageEvent("");
   ++FCalculationCount;
-  // 2., 4. and the force shares of 5.
+  // The sections, capacity curves and resistances of both levels.
   return RunWallCalculation(InsideCorrosionCounts() ? 1 : 0);
 }
 
@@ -102,12 +102,13 @@ void TVivuzFrame::LaskeSeinanKestavyys() {
 void TVivuzFrame::ShowCalculationOutcome(const TWallCalcOutcome& Outcome) {
   if (!Outcome.Started) return;
   FLastOutcome = Outcome;
-  // 3.
+  // Room for the zig-zag wall's second row of piles in the section picture.
   TCoordBox* box = ui->PileBox;
   const bool zigZag = DesignModel.WallType == WallTypeZigZagWall;
   box->SetMarginTop(zigZag ? 15 : 10);
   box->SetMarginLeft(zigZag ? 10 : 5);
-  // 5.
+  // A completed run shows its composite notes; a stopped one says why, and nothing shown may
+  // pass for its results.
   if (Outcome.Completed()) {
     FCalcStopped = false;
     ShowCompositeInfo();
@@ -167,12 +168,11 @@ void TVivuzFrame::SetResistanceLabelsNotApplicable() {
 
 void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
   const TDesignModel& m = DesignModel;
-  // 1.
+  // The resistances of the pile the wall type works with.
   const int32_t id = PileIdForWallType(m.WallType, 1);
   if (id < 1 || id > 3) RaiseRangeError();
   const auto& mrd = m.MomentAtZeroAxial[1][id];
   const auto& nrd = m.CurveMaxAxialForce[1][id];
-  // 3.
   if (FCalcStopped) {
     SetResistanceLabelsNotApplicable();
   } else {
@@ -185,7 +185,7 @@ void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
     ui->VRdLvl1Air->SetAsFloat(GetLevelShearCapacity(1, m.FillType));
     ui->VRdLvl2Air->SetAsFloat(GetLevelShearCapacity(2, m.FillType));
   }
-  // 2.
+  // The steel contribution ratio only for a concrete-filled section.
   if (m.FillType == FillNone || m.FillType == FillFilled) {
     ui->AlfaCFld->setText(QStringLiteral("- "));
     SetCompositeVisible(false);
@@ -193,16 +193,15 @@ void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
     ui->AlfaCFld->SetAsFloat(m.SteelContributionRatio);
     SetCompositeVisible(true);
   }
-  // 4.
+  // The section picture spans one system width and half a pile across, and the wall depth, in mm.
   const double projected = m.SystemWidthAlongWall[1];
   const double D = m.PileRecs[1].Diameter;
   const double xmax = 500 * projected + D / 2;
   const double ymax = 500 * m.WallDepth[1];
   if (xmax > 0 && ymax > 0) ui->PileBox->Axis->SetMaxMinValues(xmax, -xmax, ymax, -ymax);
   ui->PileBox->Invalidate();
-  // 5.
   ShowNumber(ui->BFordwardFld, 3, projected);
-  // 6.
+  // The wall's mass per metre of each level: pile, tube, locks and sheet pile.
   if (projected > 0) {
     const double locks = 2 * GetLockMassPerMetre(m.LockType);
     const double tube = m.TubeRec.FileId > 0 ? m.TubeRec.Weight : 0;
@@ -212,7 +211,7 @@ void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
     ShowNumber(ui->UpperPileWallWeightFld, 0, upper);
     ShowNumber(ui->LowerPileWallWeightFld, 0, lower);
   }
-  // 7.
+  // The section values of both levels.
   ShowLevelPair(ui->ABrutPileFld, 0, m.NominalArea[1], m.NominalArea[2]);
   ShowLevelPair(ui->IBrutPileFld, 0, m.NominalInertia[1], m.NominalInertia[2]);
   ShowLevelPair(ui->WBrutPileFld, 0, m.NominalModulus[1], m.NominalModulus[2]);
@@ -224,7 +223,7 @@ void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
   ShowLevelPair(ui->ClassBrutFld, 0, m.NominalTubeClass[1], m.NominalTubeClass[2]);
   ShowLevelPair(ui->ClassNetFld, 0, std::max(m.TubeClass[1][1], m.TubeClass[1][2]),
                 std::max(m.TubeClass[2][1], m.TubeClass[2][2]));
-  // 8.
+  // The result pages draw their pictures again.
   if (FResultPicturesEvent) FResultPicturesEvent();
 }
 
@@ -334,7 +333,7 @@ void TVivuzFrame::AccCalcBtnClick() {
     ownDialog = std::make_unique<TWaitingDlg>(window());
     dialog = ownDialog.get();
   }
-  // 1.
+  // The inputs read here, on the main thread, before the worker runs.
   const int32_t inside = InsideCorrosionCounts() ? 1 : 0;
   const bool start = FAlustettu && m.PileRecs[1].FileId >= 0;
   if (start && FCalcMessageEvent) FCalcMessageEvent("");
@@ -352,7 +351,7 @@ void TVivuzFrame::AccCalcBtnClick() {
         UpdateUIAfterWallStrengthCalculation();
       },
       dialog);
-  // 2. The worker starts once the dialog's modal loop runs.
+  // The worker starts once the dialog's modal loop runs.
   QTimer::singleShot(0, &worker, [&worker] { worker.start(); });
   {
     const ITempCursor busy = TTempCursor::SetTempCursor(QCursor(Qt::WaitCursor));
@@ -360,7 +359,7 @@ void TVivuzFrame::AccCalcBtnClick() {
     dialog->exec();
     dialog->SetBusy(false);
   }
-  // 4.
+  // The dialog closed: the worker's last events run before it is joined.
   QCoreApplication::processEvents();
   worker.WaitDone();
   hold.reset();

@@ -83,9 +83,8 @@ void TVivuzFrame::ExecuteStandPileLev1CboBoxChange(QObject* Sender, bool UseForc
                                                    bool aIsErrorDialogEnabled) {
   Batch([&] {
     TDesignModel& m = DesignModel;
-    // 1.
+    // Only a choice of the user or a forced update reaches the model.
     if (Sender == nullptr && !UseForceUpdate) return;
-    // 2.
     const bool hadPile = m.SelectedPile[1] != nullptr;
     const double keptDiameter = hadPile ? m.SelectedPile[1]->PileRec().Diameter : 0;
     TItemList upper;
@@ -94,10 +93,10 @@ void TVivuzFrame::ExecuteStandPileLev1CboBoxChange(QObject* Sender, bool UseForc
         GetComboPileObj(upper, ui->StandPileLev1CboBox->currentIndex(), m.SelectedPile[1]);
     const TPileClass* pile = m.SelectedPile[1];
     if (pile == nullptr) return;
-    // 3.
+    // A first pile proposes its own steel.
     if (!hadPile && PileSteelLists[1])
       m.SteelRecs[1] = FindMatchingTerasRec(0, pile->PileStrength(), PileSteelLists[1]->Lista());
-    // 4.
+    // The pile's record into the model; results are out of date.
     if (changed || UseForceUpdate) {
       m.PileRecs[1] = pile->PileRec();
       m.ResultsCurrent = false;
@@ -106,9 +105,7 @@ void TVivuzFrame::ExecuteStandPileLev1CboBoxChange(QObject* Sender, bool UseForc
         ShowProductionMessages(pile->PileRec().Flags);
       CheckCorrosionInput(0, 1);
     }
-    // 5.
     CheckBarsOfUpperPile();
-    // 6.
     if (changed || UseForceUpdate) {
       ui->StandStrengthLev1CboBox->setEnabled(true);
       ui->StandStrengthLev2CboBox->setEnabled(true);
@@ -117,7 +114,7 @@ void TVivuzFrame::ExecuteStandPileLev1CboBoxChange(QObject* Sender, bool UseForc
       SelectLevelSteel(1, changed);
       SelectLevelSteel(2, false);
     }
-    // 7.
+    // A new diameter offers the lower level only piles of that diameter.
     if (pile->PileRec().Diameter != keptDiameter || UseForceUpdate) {
       TItemList lower;
       FilterPilesByDiameter(upper, lower, pile->PileRec().Diameter);
@@ -137,13 +134,13 @@ void TVivuzFrame::ExecuteStandPileLev1CboBoxChange(QObject* Sender, bool UseForc
           lowerPile != nullptr && (lowerBefore == nullptr || lowerPile->FileId() != lowerIdBefore);
       SelectLevelSteel(2, lowerChanged);
     }
-    // 8.
+    // The pile's size becomes the custom size proposed, where it lies in the custom range.
     if (!m.UseCustomPileDiameterAndWall) {
       const TPileRec& rec = pile->PileRec();
       if (InCustomRange(true, rec.Diameter)) m.CustomPileSize[1] = rec.Diameter;
       if (InCustomRange(false, rec.Wall)) m.CustomPileSize[2] = rec.Wall;
     }
-    // 9.
+    // The resistances, design curve and CO2 figures of the new pile.
     LaskeOmaKestavyys();
     CalculateWallStrengthAndUpdateUI();
     UpdateSteelDesignCurve(false, 1);
@@ -281,7 +278,7 @@ void TVivuzFrame::CustomDiameterWallFldChanged() {
 void TVivuzFrame::CustomDiameterWallFldExit(QObject* Sender) {
   Batch([&] {
     TDesignModel& m = DesignModel;
-    // 1. Contents the fields refuse never reach the model.
+    // Contents the fields refuse never reach the model.
     m.CustomPileSize[1] = FieldValue(ui->UpperCustomDiameterFld, m.CustomPileSize[1]);
     m.CustomPileSize[2] = FieldValue(ui->UpperCustomWallSizeFld, m.CustomPileSize[2]);
     m.CustomPileSize[3] = FieldValue(ui->LowerCustomWallSizeFld, m.CustomPileSize[3]);
@@ -289,7 +286,8 @@ void TVivuzFrame::CustomDiameterWallFldExit(QObject* Sender) {
     const double upper = m.CustomPileSize[2];
     const double lower = m.CustomPileSize[3];
     ui->LowerCustomDiameterLbl->setText(ui->UpperCustomDiameterFld->text() + QStringLiteral(" /"));
-    // 2.
+    // Only a complete custom size that was changed is checked: a slender wall is warned of, and
+    // S550J2H is refused where the diameter-to-wall ratio does not allow it.
     if (!InCustomRange(true, D) || !InCustomRange(false, upper) || !InCustomRange(false, lower) ||
         !HaveCustomPileValuesChanged)
       return;
@@ -613,11 +611,11 @@ void TVivuzFrame::ExecuteTubeComboBoxChange(bool UseForceUpdate) {
   Batch([&] {
     TDesignModel& m = DesignModel;
     QComboBox* tubes = ui->TubeComboBox;
-    // 1.
+    // The first entry is no tube.
     if (tubes->currentIndex() <= 0) {
       m.TubeRec.FileId = -1;
     } else {
-      // 2.
+      // A tube must leave the gap to the pile's inner wall; it brings its own steel.
       TItemList items;
       ComboToItems(tubes, items);
       const bool changed = GetComboPileObj(items, tubes->currentIndex(), m.SelectedTube);
@@ -645,7 +643,7 @@ void TVivuzFrame::ExecuteTubeComboBoxChange(bool UseForceUpdate) {
         DisplayCO2();
       }
     }
-    // 3.
+    // The pile with or without its tube is worked out again.
     ui->TubeStrengthCboBox->setEnabled(m.TubeRec.FileId > 0);
     ExecuteStandPileLev1CboBoxChange(nullptr, true, false, false);
   });

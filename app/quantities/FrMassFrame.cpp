@@ -200,21 +200,21 @@ void TMassFrame::NotifyDesignChanged(QObject* Sender) {
 void TMassFrame::LaskeMassat() {
   const TDesignModel& m = DesignModel;
   const bool hzAz = m.UserStructureKind == 1;
-  // 1. Sheet-pile lengths and their coating where a wall has sheet piles.
+  // Sheet-pile lengths and their coating where a wall has sheet piles.
   const bool sheets = m.WallType == WallTypeZavezErod || m.WallType == WallTypeZigZagWall || hzAz;
   ui->SheetLengthFld->setEnabled(sheets);
   ui->SheetCoatModeCboBox->setEnabled(sheets);
   ui->SheetCoatLengthFld->setEnabled(sheets);
-  // 2.
+  // Only the elements of the wall type are shown.
   SetElementVisibilities();
-  // 3. The designed wall.
+  // The designed wall.
   try {
     CalcWallQuantities(1);
   } catch (const std::exception& e) {
     LogException("LaskeMassat 1 ", e);
   }
   ShowDesignedWall();
-  // 4. The comparison structure.
+  // The comparison structure.
   for (QFrame* panel : {ui->WallPanel, ui->CoatingPanel, ui->PricePanel})
     panel->setVisible(true);
   try {

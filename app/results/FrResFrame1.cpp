@@ -286,9 +286,9 @@ TRes1Frame::~TRes1Frame() = default;
 void TRes1Frame::UpdateValues() {
   const TDesignModel& m = DesignModel;
   Ui::TRes1Frame& u = *ui;
-  // 1.
+  // The graph buttons' texts in the interface language.
   SetGraphStrings();
-  // 2. The pile, its corroded dimensions and classes, the design strengths.
+  // The pile, its corroded dimensions and classes, the design strengths.
   u.D1Fld->SetAsFloat(m.PileRecs[1].Diameter);
   struct TLevelRow {
     TPictureLabel *T, *DeffOut, *DeffIn, *TeffOut, *TeffIn, *ClassOut, *ClassIn, *AsOut;
@@ -318,9 +318,9 @@ void TRes1Frame::UpdateValues() {
   u.FydVal4Lbl->SetAsFloat(fyd[2]);
   u.ShearVal1Lbl->SetAsFloat(CalcLevelShearStrength(1));
   u.ShearVal2Lbl->SetAsFloat(CalcLevelShearStrength(2));
-  // 3.
+  // The stiffness of the outer pile row, in the unit that suits its size.
   SetStiffnessFields(u.EIOutFld1, u.EIOutFld2, m.SteelEI[1][1][1], m.SteelEI[1][1][2], u.EILbl12);
-  // 4. The wall per metre: the steel alone for an empty pile, else the composite section.
+  // The wall per metre: the steel alone for an empty pile, else the composite section.
   const double width = m.SystemWidthAlongWall[1];
   const auto perMetre = [width](double value) {
     return width != 0 ? value / width : std::numeric_limits<double>::quiet_NaN();
@@ -330,12 +330,12 @@ void TRes1Frame::UpdateValues() {
   u.EIPileWallLowerFld->SetAsFloat(perMetre(steelOnly ? m.SteelEI[1][1][2] : m.CompositeEI[1][2]));
   u.EAPileWallUpperFld->SetAsFloat(perMetre(steelOnly ? m.SteelEA[1][1][1] : m.CompositeEA[1][1]));
   u.EAPileWallLowerFld->SetAsFloat(perMetre(steelOnly ? m.SteelEA[1][1][2] : m.CompositeEA[1][2]));
-  // 5.
+  // The outer pile row's axial stiffness and centroid offset.
   u.EAOutFld1->SetAsFloat(m.SteelEA[1][1][1]);
   u.EAOutFld2->SetAsFloat(m.SteelEA[1][1][2]);
   u.YpOutFld1->SetAsFloat(m.SteelCentroidOffset[1][1][1]);
   u.YpOutFld2->SetAsFloat(m.SteelCentroidOffset[1][1][2]);
-  // 6. The resistances of the wall.
+  // The resistances of the wall.
   FPileId = PileIdForWallType(m.WallType, FPileId);
   u.NRdLvl1Air->SetAsFloat(MaxReal(WallNRd(FPileId, 1), WallNRd(FPileId, 2)));
   u.NRdLvl2Air->SetAsFloat(MaxReal(WallNRd(FPileId, 3), WallNRd(FPileId, 4)));
@@ -346,10 +346,10 @@ void TRes1Frame::UpdateValues() {
   SetHTMLLabelText(u.VrdLbl, VRdCaption);
   u.VRdLvl1Air->SetAsFloat(GetLevelShearCapacity(1, m.FillType));
   u.VRdLvl2Air->SetAsFloat(GetLevelShearCapacity(2, m.FillType));
-  // 7.
+  // The system widths along and across the wall.
   u.BFordwardFld->SetAsFloat(m.SystemWidthAlongWall[1]);
   u.HSidewardFld->SetAsFloat(m.WallWidth);
-  // 8. The inner pile row of a zig-zag wall; the wall section for an empty or filled pile.
+  // The inner pile row of a zig-zag wall; the wall section for an empty or filled pile.
   const bool zigZag = m.WallType == WallTypeZigZagWall;
   u.AsInFld1->setVisible(zigZag);
   SetAsOutFldLocations(!zigZag);
@@ -361,7 +361,7 @@ void TRes1Frame::UpdateValues() {
                                        : u.ZigZagPanel1->x());
   FitTopPanel();
   u.ZigZagPanel3->setVisible(m.FillType == FillNone || m.FillType == FillFilled);
-  // 9.
+  // The inner pile row's values for a zig-zag wall.
   if (zigZag) {
     u.AsInFld1->SetAsFloat(m.SteelArea[1][2][1]);
     u.AsInFld2->SetAsFloat(m.SteelArea[1][2][2]);
@@ -371,7 +371,7 @@ void TRes1Frame::UpdateValues() {
     u.YpInFld1->SetAsFloat(m.SteelCentroidOffset[1][2][1]);
     u.YpInFld2->SetAsFloat(m.SteelCentroidOffset[1][2][2]);
   }
-  // 10. The concrete and the composite section.
+  // The concrete and the composite section.
   TPictureLabel* const outerComposite[] = {u.EIOutCompFld1, u.EIOutCompFld2, u.EAOutCompFld1,
                                            u.EAOutCompFld2, u.YpOutCompFld1, u.YpOutCompFld2};
   TPictureLabel* const innerComposite[] = {u.EIInCompFld1, u.EIInCompFld2, u.EAInCompFld1,
@@ -397,7 +397,7 @@ void TRes1Frame::UpdateValues() {
       f[5]->SetAsFloat(m.CompositeEccentricity[tube][2]);
     }
   }
-  // 11. The bars.
+  // The bars.
   if (m.FillType == FillConcreteBars || m.FillType == FillConcreteBarsTube) {
     u.AsBarFld->SetAsFloat(m.TotalBarArea);
     const double gammaS = m.PartialFactorSet.GammaS;
@@ -407,7 +407,7 @@ void TRes1Frame::UpdateValues() {
     u.AsBarFld->SetNotApplicable();
     u.FydBarFld->SetNotApplicable();
   }
-  // 12. The steel of the wall section per metre.
+  // The steel of the wall section per metre.
   if (!u.ZigZagPanel3->isHidden()) {
     for (int32_t level = 1; level <= 2; ++level) {
       TPictureLabel* I = level == 1 ? u.IZigZagFld1 : u.IZigZagFld2;
@@ -418,7 +418,7 @@ void TRes1Frame::UpdateValues() {
       Yp->SetAsFloat(zigZag ? m.ZigZagCentroidOffset[level] : m.SteelCentroidOffset[1][1][level]);
     }
   }
-  // 13.
+  // The graph of the page drawn again for the new values.
   SetGraphMode(FGraphMode);
 }
 

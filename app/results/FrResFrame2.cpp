@@ -117,23 +117,23 @@ const TCapacityCurve& TRes2Frame::CurrentCurve() const {
 
 void TRes2Frame::UpdateValues() {
   const TDesignModel& m = DesignModel;
-  // 1.
+  // The curve the page shows is that of the wall type's pile id; the bottom panel is the
+  // zig-zag wall's alone.
   FRowIndex = -1;
   if (m.WallType == WallTypeZavezErod || m.WallType == WallTypeVYPileWall)
     FPileId = 1;
   else if (m.WallType == WallTypeZigZagWall)
     FPileId = 3;
   ui->BottomPanel->setVisible(m.WallType == WallTypeZigZagWall);
-  // 2.
+  // A row for each point of the curve, one for an empty curve.
   const TCapacityCurve& curve = CurrentCurve();
   TColumnGrid& grid = *ui->ExcelGrid;
   grid.SetRowCount(kHeaderRows + (curve.empty() ? 1 : static_cast<int>(curve.size())));
-  // 3.
   SetTableTitle();
   SetTableHeaders();
   FillTableRows();
   ScalePictures();
-  // 4. The last point becomes the selected one.
+  // The last point becomes the selected one.
   const int last = grid.RowCount() - 1;
   grid.SelectCell(3, last);
   bool allow = true;
@@ -215,13 +215,13 @@ void TRes2Frame::ExcelGridDrawCell(QObject* Sender, int ACol, int ARow, const TR
   const TCapacityCurvePoint* point = nullptr;
   if (ARow >= kHeaderRows && static_cast<std::size_t>(ARow - kHeaderRows) < curve.size())
     point = &curve[static_cast<std::size_t>(ARow - kHeaderRows)];
-  // 1. The background.
+  // The background.
   if (point != nullptr && ACol >= 1 && (State & gdSelected) == 0)
     c.Brush.Color = IsStrainTablePoint(*point) ? TablePointColor
                     : ARow % 2 == 1            ? OddRowColor
                                                : EvenRowColor;
   c.FillRect(Rect);
-  // 2. The text, centred one pixel below the top.
+  // The text, centred one pixel below the top.
   std::string text;
   if (ARow == 0)
     text = ACol == 1 ? grid.Cell(1, 0) : "";
@@ -239,7 +239,7 @@ void TRes2Frame::ExcelGridDrawCell(QObject* Sender, int ACol, int ARow, const TR
   c.SetBkMode(TRANSPARENT);
   c.SetTextAlign(TA_CENTER | TA_TOP);
   c.TextOut((Rect.Left + Rect.Right) / 2, Rect.Top + 1, text);
-  // 3.
+  // The brush of the grid as it was.
   c.Brush.Color = brush;
 }
 
@@ -321,13 +321,12 @@ void TRes2Frame::ShowStrainFields() {
 void TRes2Frame::CalcBtn1Click(QObject* Sender) {
   (void)Sender;
   const TDesignModel& m = DesignModel;
-  // 1.
+  // The previous point's forces cleared while the new one is worked out.
   ui->NukFld->setText(QStringLiteral("- "));
   ui->MuXkFld->setText(QStringLiteral("- "));
   ui->CustomCapPointPnl->repaint();
-  // 2.
   ReadStrainFields();
-  // 3. The compressed edge of the face first, on the section of the page's level: the section
+  // The compressed edge of the face first, on the section of the page's level: the section
   // object holds whatever the last calculation loaded into it (the lower level after a run of
   // the whole wall).
   const int32_t level = m.SectionPageLevel, face = m.SectionPageFace;
@@ -336,7 +335,6 @@ void TRes2Frame::CalcBtn1Click(QObject* Sender) {
     CalcForcesAtEdgeStrains(FPileId, level, face, EpsTop, EpsBot, UserNuK, UserMuXk);
   else if (face == 2)
     CalcForcesAtEdgeStrains(FPileId, level, face, EpsBot, EpsTop, UserNuK, UserMuXk);
-  // 4.
   ui->NukFld->setText(QString::fromStdString(FloatToFixedText(1, 2, UserNuK)));
   ui->MuXkFld->setText(QString::fromStdString(FloatToFixedText(1, 2, UserMuXk)));
   DrawUserPoint = true;
@@ -388,10 +386,10 @@ TXlsWorkbook TRes2Frame::ExcelWorkbook() const {
 
 void TRes2Frame::SaveExcelFile() {
   const TDesignModel& m = DesignModel;
-  // 1.
+  // The name proposed: the design's own with the workbook extension, else a new one.
   const std::string proposed =
       m.CurrentFileName == "-" ? "Noname.xls" : ChangeFileExt(m.CurrentFileName, ".xls");
-  // 2. The save dialog asks before it replaces a file.
+  // The save dialog asks before it replaces a file.
   TFileDialogRequest request;
   request.Kind = TFileDialogKind::Save;
   request.Parent = this;
@@ -401,7 +399,6 @@ void TRes2Frame::SaveExcelFile() {
   // A design without a file starts in the work folder, as the design's own dialogs do.
   request.InitialDir = m.CurrentFileName == "-" ? WorkDir : ExtractFilePath(proposed);
   request.FileName = ExtractFileName(proposed);
-  // 3.
   const TFileDialogResult chosen = ExecuteFileDialog(request);
   if (!chosen.Accepted) return;
   try {
@@ -410,7 +407,6 @@ void TRes2Frame::SaveExcelFile() {
     ShowAppMessage(WriteFailedText(chosen.FileName, e.what()), mtError, Btn(mbOK), 0);
     return;
   }
-  // 5.
   ShowAppMessage(UIText(384) + "\r" + chosen.FileName, mtInformation, Btn(mbOK), 0);
 }
 

@@ -360,17 +360,17 @@ void TMainForm::SetActionTags() {
 }
 
 void TMainForm::FormCreate() {
-  // 1. The file menu's item colours are the file menu frame's own.
-  // 2.
+  // The file menu's item colours are the file menu frame's own: nothing to set for them here.
+  // The file menu and its print page work on the input frame.
   TMSFrame1->RegisterCalculatationFrame(PileFrame);
-  // 3. The automation-server state.
+  // The automation-server state.
   ServerInitFailed = false;
   FFormLanq = LanqFinnish;
   FClientNotifyServerEvent = FClientNotifyServerError = FClientNotifyServerDone = nullptr;
   FClientNotifyServerExit = FClientNotifyServerStarted = FClientNotifyServerClosing = nullptr;
   ShowTrayImage(0);
   AutomationHost().SetLastReleaseHandler([this](bool& shutdown) { ComServerLastRelease(shutdown); });
-  // 4.
+  // The help file beside the program, and the handlers of exceptions and help requests.
   ProgramFolder = ExtractFilePath(ExecutablePath());
   ApplicationHelpFile = ProgramFolder + "Korvalinjari_Fin.chm";
   SetApplicationExceptionHandler([this](const std::exception& e) { AppException(e); });
@@ -387,7 +387,7 @@ void TMainForm::FormCreate() {
   PileFrame->FCalcMessageEvent = [this](const std::string& text) { ShowCalcMessage(text); };
   PileFrame->FResultPicturesEvent = [this] { Res1Frame->SetGraphMode(Res1Frame->GraphMode()); };
   PileFrame->FEditFrame = EditFrame;
-  // 5. Page identifiers.
+  // Page identifiers.
   TRibbon* pager = ui->ToolBarPager;
   FFilePageId = 0;
   FCodePageId = pager->indexOf(ui->CodePage);
@@ -397,24 +397,22 @@ void TMainForm::FormCreate() {
   FSecPageId = pager->indexOf(ui->SectionPage);
   FMassPageId = pager->indexOf(ui->MassPage);
   FEditPageId = pager->indexOf(ui->EditorsPage);
-  // 6.
   SetActionTags();
-  // 7.
+  // The default design code until the settings are read.
   CodeFromActionTag(161, DesignModel.DefaultDesignCode);
-  // 8.
   InitLanguageTexts();
-  // 9.
+  // The product databases; files of an older version found in the old place were moved.
   TCreateVariablesResultData moved;
   CreateVariables(moved);
   if (moved.WereOldBinFilesMoved)
     ShowAppMessage(OldBinFilesMovedText(moved), mtInformation, Btn(mbOK), 0);
-  // 10.
+  // The bar list and the capacity curve lists.
   CreateBarList();
   CreateCurveLists();
-  // 11.
+  // The start-up timer stays off until the window shows.
   TimerOn = false;
   TimerTicks = 0;
-  // 12.
+  // The frames that the pages show.
   SubFrames = {CodeFrame, ProjFrame, PileFrame, Res1Frame, Res2Frame, MassFrame, EditFrame};
 }
 
@@ -449,104 +447,96 @@ void TMainForm::ApplyRibbonSizes() {
 }
 
 void TMainForm::FormShow() {
-  // 1.
+  // Nothing reacts to the controls until the window holds its first design.
   FAlustettu = false;
-  // 2.
+  // The load boxes shown as the design asks.
   ui->GiveNChkBoxLevel1->setChecked(DesignModel.LevelLoads[1].ShowN);
   ui->GiveMChkBoxLevel1->setChecked(DesignModel.LevelLoads[1].ShowM);
   ui->GiveNChkBoxLevel2->setChecked(DesignModel.LevelLoads[2].ShowN);
   ui->GiveMChkBoxLevel2->setChecked(DesignModel.LevelLoads[2].ShowM);
-  // 3.
   ApplyRibbonSizes();
-  // 4.
+  // The help of the pile page, and the version in the status bar.
   DesignModel.HelpContextId = kPageHelpContexts[2];
   ui->StatusBar->SetPanelText(kVersionPanel,
                               QString::fromStdString("Ver  " + ProgramVersion));
-  // 5.
   TMSFrame1->PrintFrame()->SetFormStrings(PrintFrameTextsStart, UIStrings.get());
-  // 6.
   ShowSubFrame(PileFrame);
-  // 7.
+  // The product lists read and offered in the selection boxes.
   ReadProductLists();
   FillSelectionBoxes();
-  // 8.
+  // The pile page opens first.
   FActivePage = FPilePageId;
   ui->ToolBarPager->SetActivePage(FPilePageId);
   if (!PileTypeMenu->actions().isEmpty())
     ui->PileTypeBtn->setText(PileTypeMenu->actions().first()->text());
-  // 9.
+  // The settings file in the user's folder, one of an older version moved there first.
   KorvalinjariIni =
       std::make_unique<TIniFile>(GetIniFileName(2, MakerFolderName, ProgramName));
-  // 10.
   MoveIniToUserFolder();
   ReadIniSettings();
-  // 11.
+  // The choices that depend on the user group.
   UserChanged();
-  // 12.
+  // The concrete cover may not go below its bound; a new design proposes the second concrete.
   SetFieldRangeLoFromValue(
       PileFrame->findChild<TPictureField*>(QStringLiteral("ConcreteCoverFld")), 0,
       kConcreteCoverLowerBound);
   if (auto* concrete = PileFrame->findChild<QComboBox*>(QStringLiteral("ConcStrengthCbBox"));
       concrete != nullptr && concrete->count() > 1)
     concrete->setCurrentIndex(1);
-  // 13.
+  // Every change in the pile and quantity frames marks the design changed.
   PileFrame->FDimChangedEvent = [this](QObject* sender) { MarkModelChanged(sender); };
   MassFrame->FDesignChangedEvent = [this](QObject* sender) { MarkModelChanged(sender); };
-  // 14.
+  // A plain start (no automation client) runs the start-up timer.
   if (StartMode == 0) {
     TimerTicks = 1;
     TimerOn = true;
     StartStartUpTimer();
   }
-  // 15.
+  // Colours, texts and print texts of the interface language.
   ChangePictureColors();
   ChangeLanguage();
   LoadPrintTexts();
-  // 16.
   FHintBarOn = ShowHintBar;
   ui->StatusBar->SetPanelText(kHintPanel, QString());
-  // 17.
+  // The code's partial factors apply from now on.
   FInitCode = true;
-  // 18.
+  // A new design with its project fields, unit prices and name.
   ResetDesignModel();
-  // 19.
   ShowProjectFields();
   ShowUnitPrices();
   ui->FileNameFld->setText(QString::fromStdString(DesignModel.CurrentFileName));
-  // 20.
+  // Every code and page open to the user.
   for (QAction* a : CodeMenu->actions())
     a->setEnabled(true);
   SaksanNormi->setEnabled(false);
   for (int i = 0; i < ui->ToolBarPager->count(); ++i)
     ui->ToolBarPager->setTabEnabled(i, true);
   DisableLaterActions();
-  // 21.
   NormiChangeActionExecute(ui->FinCodeAction);
-  // 22.
+  // The default-code box is checked, and locked, when the code is the default.
   const bool isDefault = DesignModel.DefaultDesignCode[1] == DesignModel.DesignCode[1];
   ui->DefaultCodeChkBox->setChecked(isDefault);
   ui->DefaultCodeChkBox->setEnabled(!isDefault);
-  // 23.
+  // The calculation modes of the design.
   ui->PlastCalcRdBtn->setChecked(DesignModel.PlasticMode == 1);
   ui->ElastCalcRdBtn->setChecked(DesignModel.PlasticMode == 2);
   ui->BucklingChkBox->setChecked(DesignModel.BucklingMode == 1);
-  // 24.
   BuildHzAzWallTable();
-  // 25.
+  // The frames hold the new design.
   PileFrame->AlustaMuuttujat();
   MassFrame->AlustaMuuttujat();
   PileFrame->AsetaArvot();
   MassFrame->AsetaArvot();
-  // 26.
+  // The default wall type, pile series and fill.
   ZavezErodActionExecute(nullptr);
   SelectVxPileExecute(ui->SelectVYlPile);
   EmptyPileExecute(ui->EmptyPile);
-  // 27.
+  // The default design code, where it is another than the first.
   CodeFromActionTag(DesignModel.DefaultDesignCode[1], DesignModel.DesignCode);
   if (DesignModel.DefaultDesignCode[1] != 161) FinCodeActionExecute(nullptr);
-  // 28.
+  // The window holds its design: what follows reacts to changes.
   FAlustettu = true;
-  // 29.
+  // A file or command named on the command line.
   TMSFrame1->CheckStartUpParams();
   // A note for support: the start-up is complete.
   LogWrite("Main window shown", LogLevel::Info);
@@ -624,18 +614,17 @@ void TMainForm::ShowSubFrame(QWidget* Frame) {
 }
 
 void TMainForm::SetCalcFrame(int Mode, bool DoClick2) {
-  // 1.
+  // A new or loaded design is set up before anything reacts to it.
   if (Mode == 1 || Mode == 2) FAlustettu = false;
-  // 2.
   if (DoClick2) FileTabBtnClick(ui->ToolBarPager->FileTabButton());
-  // 3.
+  // The pile page for a design, else the page that was active.
   const int page = Mode != 0 ? FPilePageId : FActivePage;
   ui->ToolBarPager->SetActivePage(page);
   ToolBarPagerTabClick(ui->ToolBarPager, page);
-  // 4.
+  // The design's name, and the changed mark only for a changed design.
   ui->FileNameFld->setText(QString::fromStdString(DesignModel.CurrentFileName));
   if (!DesignModel.ModelChanged) ui->StatusBar->SetPanelText(kChangedPanel, QString());
-  // 5.
+  // A page change alone ends here; a design sets the controls from its model.
   if (Mode == 0) return;
   FInitCode = Mode == 2;
   PileFrame->FAlustettu = false;
@@ -758,28 +747,26 @@ void TMainForm::ChangePictureColors() {
 void TMainForm::ChangeLanguage() {
   LoadLanguageTexts();
   if (!UIStrings) return;
-  // 1. The maker's web address of the information page, by language (Finnish, Swedish, other).
+  // The maker's web address of the information page, by language (Finnish, Swedish, other).
   TMSFrame1->SetSelvikURL(InterfaceLanq == LanqFinnish   ? kMakerUrlFinnish
                           : InterfaceLanq == LanqSwedish ? kMakerUrlSwedish
                                                          : kMakerUrlOther);
-  // 2. Fonts on this platform hold every script: there is no character set to choose.
+  // Fonts on this platform hold every script: there is no character set to choose.
   FFormLanq = InterfaceLanq;
   int helpResult = 0;
   ApplicationHelpFile = GetHelpFileName("Korvalinjari", 1, helpResult);
-  // 3.
+  // The window's own captions and hints, then those of the choices.
   ApplyTexts();
-  // 4.
   ApplyChoiceCaptions();
-  // 5.
+  // The frames' own texts.
   TMSFrame1->ChangeLanguage();
   PileFrame->ChangeLanguage();
   Res1Frame->ChangeLanguage();
   Res2Frame->ChangeLanguage();
   MassFrame->ChangeLanguage();
   EditFrame->ChangeLanguage();
-  // 6.
+  // The names of the product lists, then the printer's texts.
   ApplyProductListNames();
-  // 7.
   MyPrinter.SetPrintStrings(PrinterTextBase, PrintStrings.get());
 }
 

@@ -61,15 +61,15 @@ void TMainForm::FinCodeActionExecute(QObject* Sender) {
 
 void TMainForm::NormiChangeActionExecute(QObject* Sender) {
   TDesignModel& m = DesignModel;
-  // 1. Without a sender the previous code counts as different.
+  // Without a sender the previous code counts as different.
   TNormi previous = MakeNormi(-1, -1, -1);
   if (Sender != nullptr) {
     previous = m.DesignCode;
     CodeFromActionTag(Tag(Sender), m.DesignCode);
   }
-  // 2.
+  // The pile levels' buttons of the code.
   PileFrame->TryModifyStandPileLevButtons();
-  // 3.
+  // A different code makes the results out of date and the design changed.
   if (CompareNormi(previous, m.DesignCode) != 0) {
     m.ResultsCurrent = false;
     MarkModelChanged(Sender);
@@ -77,15 +77,14 @@ void TMainForm::NormiChangeActionExecute(QObject* Sender) {
     ui->DefaultCodeChkBox->setChecked(isDefault);
     ui->DefaultCodeChkBox->setEnabled(!isDefault);
   }
-  // 4.
   ApplyCodeDefaults(m.DesignCode);
-  // 5.
+  // The code's name on the code button.
   if (QAction* item = CheckItemsByTag(CodeMenu, m.DesignCode[1]))
     ui->CodeMenuBtn->setText(item->text());
-  // 6. Every code has one option: the option button stays hidden.
+  // Every code has one option: the option button stays hidden.
   const bool options = GetCodeOptionCount() > 1;
   ui->CodeOptionsBtn->setVisible(options);
-  // 7.
+  // The code's option and its partial factors.
   CodeOption0ActionExecute(Sender);
 }
 
@@ -193,19 +192,18 @@ void TMainForm::ProjectFldAfterExit(QObject* Sender) {
 
 void TMainForm::ZavezErodActionExecute(QObject* Sender) {
   TDesignModel& m = DesignModel;
-  // 1.
+  // A wall type chosen by the user: results out of date, the lock chosen again.
   if (IsOneOf(Sender, {ui->ZavezErodAction, ui->VYPileWallAction, ui->ZigZagWallAction})) {
     m.WallType = Tag(Sender);
     m.ResultsCurrent = false;
     m.LockType = -1;
   }
-  // 2.
   ui->GraphModeSoilFaceRdBtn->setEnabled(true);
   PileFrame->TryModifyStandPileLevButtons();
-  // 3.
+  // The wall type's name on its button.
   if (QAction* item = CheckItemsByTag(WallTypeMenu, m.WallType))
     ui->WallTypeBtn->setText(item->text());
-  // 4. The lock menu of the wall type.
+  // The lock menu of the wall type.
   const int32_t n = GetLockTypeCount(m.WallType, 0);
   if (n > static_cast<int32_t>(FLockTypeArray.size())) RaiseRangeError("Lock menu position");
   if (LockTypeMenu->actions().size() != n) {
@@ -220,7 +218,7 @@ void TMainForm::ZavezErodActionExecute(QObject* Sender) {
     item->setText(QString::fromStdString(caption));
     SetTag(item, GetLockTypeTag(m.WallType, i, 0));
   }
-  // 5.
+  // The lock of the wall type, and the input frame for the wall type.
   LockType0ActionExecute(Sender);
   PileFrame->SetWallType();
 }

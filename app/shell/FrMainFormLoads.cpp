@@ -77,18 +77,17 @@ void TMainForm::SetUpLoadFields() {
 
 void TMainForm::UpdateLoadToolBars(int GraphMode) {
   const TDesignModel& m = DesignModel;
-  // 1.
+  // The load bars belong to the interaction graph alone.
   if (GraphMode != 1) {
     ui->MNVToolBarLevel1->hide();
     ui->MNVToolBarLevel2->hide();
     return;
   }
-  // 2.
+  // A zig-zag wall takes no loads here.
   if (m.WallType == WallTypeZigZagWall) return;
-  // 3.
   ui->MNVToolBarLevel1->show();
   ui->MNVToolBarLevel2->show();
-  // 4.-5. A concrete-filled pile takes no shear force here: its fields are hidden and hold 0.
+  // A concrete-filled pile takes no shear force here: its fields are hidden and hold 0.
   const bool concrete = HasConcreteFill();
   ShowShearFields(!concrete);
   for (int level = 1; level <= 2; ++level) {
@@ -104,7 +103,7 @@ void TMainForm::UpdateLoadToolBars(int GraphMode) {
     f.N->setEnabled(f.GiveN->isChecked());
     f.M->setEnabled(f.GiveM->isChecked());
   }
-  // 6.
+  // The loads read and checked against the wall.
   CheckLoadInput();
 }
 
@@ -118,7 +117,7 @@ void TMainForm::NMInput(QObject* Sender) {
 void TMainForm::CheckLoadInput() {
   TDesignModel& m = DesignModel;
   if (m.WallType == WallTypeZigZagWall) return;
-  // 1. A load not given is held at 1.
+  // A load not given is held at 1.
   for (int level = 1; level <= 2; ++level) {
     const TLoadFields f = LoadFields(*ui, level);
     TLevelLoad& load = m.LevelLoads[level];
@@ -128,7 +127,7 @@ void TMainForm::CheckLoadInput() {
     if (!load.ShowN) load.N = 1;
     if (!load.ShowM) load.M = 1;
   }
-  // 2.-6. Each level is checked on its own; a load the wall does not carry is yellow.
+  // Each level is checked on its own; a load the wall does not carry is yellow.
   const TDesignLoadVerdicts verdicts = CheckDesignLoads();
   for (int level = 1; level <= 2; ++level) {
     const TLoadFields f = LoadFields(*ui, level);
@@ -137,7 +136,7 @@ void TMainForm::CheckLoadInput() {
     ColorLoadField(f.N, v.N == TLoadVerdict::Carried);
     ColorLoadField(f.M, v.M == TLoadVerdict::Carried);
   }
-  // 7.
+  // The interaction graph drawn again with the loads.
   if (ui->Capacity3Btn->isChecked()) Res1Frame->SetGraphMode(1);
 }
 

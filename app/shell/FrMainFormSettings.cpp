@@ -89,7 +89,7 @@ bool TMainForm::IsUsableFolder(const std::string& Path) {
 
 void TMainForm::ReadIniSettings() {
   TIniFile& ini = *KorvalinjariIni;
-  // 1. The program folder in the registry, for the setup of a later version.
+  // The program folder in the registry, for the setup of a later version.
   try {
     TRegistry user(TRootKey::HKEY_CURRENT_USER);
     user.OpenKey(kRegistryPath, true);
@@ -103,7 +103,7 @@ void TMainForm::ReadIniSettings() {
   } catch (const std::exception& e) {
     LogCaught("FMF:RIF poikkeus ", e);
   }
-  // 2.
+  // The program folder in the settings file too.
   try {
     if (!ini.WriteString("Application", "AppDir", ProgramFolder))
       LogWrite("FMF:RIF2 the INI file could not be written (" + ini.FileName() + ")",
@@ -111,22 +111,22 @@ void TMainForm::ReadIniSettings() {
   } catch (const std::exception& e) {
     LogCaught("FMF:RIF2 poikkeus ", e);
   }
-  // 3.
+  // The main window where it was; with nothing stored, in the screen's available area.
   const std::string bounds =
       ini.ReadString("Forms", "MainForm", RectToText(WindowRect(*this), false));
   const TRect r = TextToRect(bounds.substr(0, kMainFormKeyLength));
   setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
   if (!ini.ValueExists("Forms", "MainForm")) PlaceInAvailableArea();
-  // 4.
+  // The file dialogs' rectangle and splitter.
   DirectoryFormRect =
       TextToRect(ini.ReadString("Forms", "DirectoryForm", RectToText({10, 10, 310, 210}, true)));
   DirSplitterPos = ini.ReadInteger("Forms", "DirSplitterPos", 50);
-  // 5.
+  // The column widths of the file list.
   const int columnDefaults[4] = {180, 90, 135, 135};
   for (int i = 0; i < 4; ++i)
     TMSFrame1->SetFileColWidth(
         i, ini.ReadInteger("Forms", "ColumnWidth" + std::to_string(i), columnDefaults[i]));
-  // 6. The work folder: the stored one, else the default, else the program folder.
+  // The work folder: the stored one, else the default, else the program folder.
   const std::string defaultDir = GetDataDir(2, MakerFolderName, ProgramName) + "WorkDir";
   std::string workDir = ini.ReadString("Application", "WorkDir", defaultDir);
   try {
@@ -143,21 +143,16 @@ void TMainForm::ReadIniSettings() {
     workDir = ProgramFolder;
     LogWrite("Sovellustyöhakemisto 2 (" + workDir + ")", LogLevel::Info);
   }
-  // 7.
+  // The default design code.
   CodeFromActionTag(ini.ReadInteger("Settings", "DefaultCode", 161), DesignModel.DefaultDesignCode);
-  // 8.
   ReadDefaultUnitPriceSet(ini);
-  // 9.
   ReadUserSettings(ini, "Settings", 0);
-  // 10.
   DrawingColors->ReadIniColors(ini, "Colors");
-  // 11.
   TMSFrame1->PrintFrame()->ReadIniFile(ini, "Forms");
-  // 12.
   WorkDir = workDir;
-  // 13.
+  // The recent-files list.
   TMSFrame1->ReadMRUList(ini);
-  // 14.
+  // The maker's web address until the language is known.
   TMSFrame1->SetSelvikURL(kMakerUrlOther);
   // The report printer's font and margins, kept in this file's [Tulostus_asetukset].
   MyPrinter.SetCompName(MakerFolderName);
@@ -196,12 +191,12 @@ void TMainForm::WriteIniSettings() {
 }
 
 bool TMainForm::CanCloseMainForm() {
-  // 1. Never while automation clients hold the program.
+  // Never while automation clients hold the program.
   if (AutomationHost().LiveObjectCount() > 0) {
     ShowAppMessage(UIText(10), mtError, Btn(mbOK), 0);
     return false;
   }
-  // 2. Unsaved changes: Yes saves (a save that is cancelled or fails keeps the window open),
+  // Unsaved changes: Yes saves (a save that is cancelled or fails keeps the window open),
   // No closes without saving, Cancel keeps the window open.
   return QuerySaveChanges();
 }

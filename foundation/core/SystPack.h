@@ -12,7 +12,7 @@
 //
 // Nothing here shows a message and nothing raises: every failure falls back to a fixed value.
 // Folders are returned with a trailing "/"; a folder that cannot be found falls back to "/",
-// the root of the file system (the Windows program fell back to "C:\").
+// the root of the file system.
 #pragma once
 
 #include <array>
@@ -27,7 +27,7 @@ namespace korvalinjari {
 
 // ---- Folders --------------------------------------------------------------------------------
 
-// The known folders the program asks for, by their Windows names.
+// The known folders the program asks for, each with the folder it stands for here.
 enum TKnownFolderId : int {
   FOLDERID_LocalAppData,        // $XDG_DATA_HOME
   FOLDERID_ProgramData,         // /var/lib
@@ -148,7 +148,7 @@ std::string GuidToString(const TGUID& guid);
 
 // ---- Facts about the machine for the log header ----------------------------------------------
 
-// The Windows version numbering has no meaning here: always 0.
+// No operating-system version code applies here: always 0.
 int GetWindowsVersionCode();
 // True when the program runs with the effective user id 0.
 bool IsUserAdmin();

@@ -340,8 +340,8 @@ bool TBinDataFile::OpenForRead() {
     const int err = ReadAllBytes(FFileName, FFileData, kDataFileReadLimit);
     if (err == 0) break;
     ++attempts;
-    // Nothing locks a file on this system the way another program could on Windows, but a
-    // file being replaced or a share that hiccups may refuse one attempt: wait and retry a
+    // No other program holds a lock that keeps this file from being read, but a file being
+    // replaced or a share that hiccups may refuse one attempt: wait and retry a
     // bounded number of times.
     if (!IsPermanentOpenError(err) && FWaitForFileClose && attempts < FMaxOpenAttempts) {
       WaitPumping(FDelayTime);

@@ -1,5 +1,5 @@
 // The built-in Finnish texts of the text lists' own blocks and the default drawing colours,
-// as tables (part of the unit VivuzText).
+// as tables (part of VivuzText).
 #pragma once
 
 #include <cstdint>

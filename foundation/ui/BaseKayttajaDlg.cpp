@@ -34,7 +34,7 @@ void TBaseKayttajaDlg::showEvent(QShowEvent* event) {
 void TBaseKayttajaDlg::FormShow() {
   const TBaseProfiiliLista* groups = FCatalogue != nullptr ? FCatalogue : UserGroupList.get();
   QComboBox* box = ui->RyhmaValCboBox;
-  // 1.
+  // The user groups offered, without the excluded ones.
   box->clear();
   if (groups != nullptr)
     for (int i = 0; i < groups->Ryhmat().Count(); ++i) {
@@ -42,10 +42,10 @@ void TBaseKayttajaDlg::FormShow() {
       if (FExcludeGroups != 0 && (FExcludeGroups & flag) == flag) continue;
       box->addItem(QString::fromStdString(groups->Ryhmat().Strings(i)), flag);
     }
-  // 2.
   OldGroupId = -1;
   box->setCurrentIndex(box->count() > 0 ? 0 : -1);
-  // 3.
+  // The group of the current options selected and remembered, so that OK changes only a
+  // different one.
   for (int i = 0; i < box->count(); ++i) {
     const int32_t flag = box->itemData(i).toInt();
     if ((flag & FProgOptGrp3) == flag) {
@@ -55,7 +55,6 @@ void TBaseKayttajaDlg::FormShow() {
       break;
     }
   }
-  // 4.
   FDataChanged = false;
 }
 

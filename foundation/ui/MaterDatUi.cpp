@@ -348,9 +348,9 @@ void TBaseMatEditDlg::showEvent(QShowEvent* event) {
 }
 
 void TBaseMatEditDlg::FormShow() {
-  // 1.
+  // The texts of the interface language.
   VaihdaKieli();
-  // 2.
+  // The list's items with its revision date, the first one selected.
   const bool hasList = FMateriaaliLista != nullptr;
   FItems = std::make_unique<TEditorItems>(FMateriaaliLista);
   if (hasList) {
@@ -359,12 +359,12 @@ void TBaseMatEditDlg::FormShow() {
     ShowItems();
     if (!FItems->Empty()) SelectItem(0);
   }
-  // 3.
+  // The fields editable only for a user who may edit.
   ui->MatTunnusFld->setEnabled(FCanEdit);
   ui->InfoLbl->setVisible(!FCanEdit);
   AktivoiSyottoKentat(FCanEdit);
   CheckUpDownButton();
-  // 4.
+  // The buttons that change the list.
   const bool editable = hasList && FCanEdit;
   ui->FileIdBtn->setEnabled(editable);
   ui->KopioiBtn->setEnabled(editable && !FItems->Empty());
@@ -377,7 +377,7 @@ void TBaseMatEditDlg::FormShow() {
   SetFileIdVisible(FFileIdVisible);
   ui->FileIdBtn->setEnabled(editable);
   ui->HelpBtn->setEnabled(FHelpContext != 0);
-  // 5.
+  // The list is as on the disk.
   FFileIsChanged = false;
   FFileSaved = false;
   FClosed = false;

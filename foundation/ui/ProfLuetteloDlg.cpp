@@ -195,7 +195,7 @@ void TBaseProfLuetteloDlg::FormShow() {
   FSaved = false;
   FWork = std::make_unique<TUserLista>("", "");
   if (Catalogue() != nullptr) CopyCatalogue(*Catalogue(), *FWork);
-  // 2.
+  // The check boxes from the copy, and the file-type filters.
   u.HelpBtn->setVisible(FHelpContext != 0);
   u.FactoryChkBox->setChecked(FWork->FactoryListEnabled());
   u.GroupChkBox->setChecked(FWork->GroupListEnabled());

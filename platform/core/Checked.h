@@ -1,6 +1,6 @@
-// Checked integer arithmetic, checked casts, rounding as Delphi rounds, and arrays indexed
-// from a lower bound other than zero. An overflow or an index out of range raises; nothing
-// wraps silently.
+// Checked integer arithmetic, checked casts, rounding with halves to the even neighbour, and
+// arrays indexed from a lower bound other than zero. An overflow or an index out of range
+// raises; nothing wraps silently.
 #pragma once
 
 #include <array>
@@ -42,7 +42,7 @@ constexpr T CheckedMul(T a, T b) {
   if (__builtin_mul_overflow(a, b, &r)) RaiseIntOverflow();
   return r;
 }
-// Integer division as Delphi's div: towards zero; by zero and MIN/-1 raise.
+// Integer division truncating towards zero; division by zero and MIN / -1 raise.
 template <std::integral T>
 constexpr T CheckedDiv(T a, T b) {
   if (b == 0) throw EZeroDivide("Division by zero");
@@ -59,8 +59,9 @@ constexpr To CheckedCast(From v) {
   return static_cast<To>(v);
 }
 
-// Delphi Round: to the nearest integer, halves to the even neighbour. A value that is no
-// number or does not fit in 64 bits raises EInvalidOp, as the FPU conversion does.
+// To the nearest integer, halves to the even neighbour (2.5 gives 2, 3.5 gives 4), so that
+// rounding many values has no bias upwards. A value that is no number or does not fit in
+// 64 bits raises EInvalidOp, as the FPU conversion does.
 inline int64_t RoundHalfEven(double x) {
   if (!std::isfinite(x) || x >= 9223372036854775808.0 || x < -9223372036854775808.0)
     throw EInvalidOp("Invalid floating point operation");
@@ -70,7 +71,7 @@ inline int64_t RoundHalfEven(double x) {
   if (r >= 9223372036854775808.0) throw EInvalidOp("Invalid floating point operation");
   return static_cast<int64_t>(r);
 }
-// Delphi Trunc: towards zero; errors as RoundHalfEven.
+// Towards zero; errors as RoundHalfEven.
 inline int64_t Trunc(double x) {
   if (!std::isfinite(x) || x >= 9223372036854775808.0 || x <= -9223372036854777856.0)
     throw EInvalidOp("Invalid floating point operation");
@@ -83,13 +84,13 @@ inline int32_t RoundToInt(double x) {
 inline int32_t TruncToInt(double x) {
   return CheckedCast<int32_t>(Trunc(x));
 }
-// Delphi Frac: x - Trunc(x) for any finite x.
+// The fractional part, with the sign of x: x - Trunc(x) for any finite x.
 inline double Frac(double x) {
   return x - std::trunc(x);
 }
 
-// A fixed-size array indexed from Lo to Hi inclusive, like a Delphi array[Lo..Hi].
-// Every index is checked.
+// A fixed-size array indexed from Lo to Hi inclusive, so that a table numbered from 1 (levels,
+// faces, pile rows) is indexed by its own numbers. Every index is checked.
 template <typename T, int Lo, int Hi>
 class OneBased {
   static_assert(Hi >= Lo, "empty index range");

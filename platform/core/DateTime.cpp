@@ -45,7 +45,7 @@ constexpr int64_t kLastDay = 3652059;
 // 1 January 1600 in the same count.
 constexpr int64_t kStDateBase = DateDelta - StDateOfDateTimeZero;
 
-// A date-time value split as Delphi splits it: the integer part (towards zero) is the day and
+// A date-time value split into day and time: the integer part (towards zero) is the day and
 // the fraction, whatever the sign, is the time of day, rounded to the millisecond. A time that
 // rounds up to 24:00 becomes midnight of the next calendar day.
 bool Split(TDateTime value, int64_t& dayFromZero, int64_t& msOfDay) {
@@ -117,7 +117,7 @@ void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour,
   if (!Split(value, dayFromZero, ms)) throw EInvalidOp("Invalid floating point operation");
   const int64_t dayNumber = dayFromZero + DateDelta;
   if (dayNumber < kFirstDay || dayNumber > kLastDay) {
-    // No calendar date: Delphi reports zeros for the date parts.
+    // No calendar date: the date parts are zero; the time of day is still decoded.
     year = month = day = 0;
   } else {
     CivilFromDays(dayNumber, year, month, day);
@@ -196,7 +196,8 @@ TStDate DateTimeToStDate(TDateTime value) {
 }
 
 TDateTime StDateToDateTime(TStDate date) {
-  // A missing date (BadDate or any other negative number) gives 0, as SysTools does.
+  // A missing date (BadDate or any other negative number) gives 0, the zero date-time,
+  // rather than an error.
   if (date < 0) return 0;
   return static_cast<double>(int64_t{date} - StDateOfDateTimeZero);
 }

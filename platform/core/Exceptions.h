@@ -38,7 +38,8 @@ class Exception : public std::runtime_error {
     const char* ClassName() const noexcept override { return #Name; } \
   }
 
-// Run-time checks that Delphi raises on its own.
+// The run-time checks: a range, an overflow, a floating-point error, a text that is no number,
+// a file that cannot be read or written, a broken consistency check.
 KORV_DECLARE_EXCEPTION(ERangeError, Exception);       // index or value out of range
 KORV_DECLARE_EXCEPTION(EIntOverflow, Exception);      // integer arithmetic overflowed
 KORV_DECLARE_EXCEPTION(EMathError, Exception);        // floating-point errors

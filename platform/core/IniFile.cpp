@@ -61,7 +61,7 @@ bool IsWritableKey(const std::string& key) {
          key[0] != ';' && key[0] != '[';
 }
 
-// Delphi StrToIntDef: an optional sign, then decimal digits or "$"/"0x" and hexadecimal
+// An integer value of the file: an optional sign, then decimal digits or "$"/"0x" and hexadecimal
 // digits. A hexadecimal value may use all 32 bits ("$FFFFFFFF" is -1); a decimal one must fit.
 bool ParseInteger(std::string_view s, int& result) {
   std::size_t i = 0;
@@ -386,7 +386,8 @@ bool TIniFile::WriteBool(const std::string& section, const std::string& key, boo
   return WriteString(section, key, value ? "1" : "0");
 }
 
-// As Delphi's TIniFile: a section "exists" when it holds at least one key.
+// A section "exists" when it holds at least one key: a header left without keys counts as no
+// section.
 bool TIniFile::SectionExists(const std::string& section) const {
   return !ReadSection(section).empty();
 }

@@ -1,12 +1,12 @@
-// INI files with Windows semantics: sections and keys compared without regard to ASCII case,
-// values taken as they stand (no quoting, no escapes, no continuation lines), the first
-// occurrence of a key wins. Writing keeps every other section, key and comment line in its
-// place and goes through a temporary file in the same folder renamed over the old one.
-// Like the Windows INI functions, every read and every write goes to the file: a read sees what
-// another object (or another program) wrote meanwhile, and a write changes only its own key in
-// the file as it now stands, keeping what others wrote. Each Write... call saves the file at
-// once, holding an advisory lock on "<name>.lock" beside it while it reads the file again,
-// changes it and saves it, so that programs writing one file at once keep each other's keys.
+// INI files: sections and keys compared without regard to ASCII case, values taken as they
+// stand (no quoting, no escapes, no continuation lines), the first occurrence of a key wins.
+// Writing keeps every other section, key and comment line in its place and goes through a
+// temporary file in the same folder renamed over the old one.
+// Every read and every write goes to the file: a read sees what another object (or another
+// program) wrote meanwhile, and a write changes only its own key in the file as it now stands,
+// keeping what others wrote. Each Write... call saves the file at once, holding an advisory
+// lock on "<name>.lock" beside it while it reads the file again, changes it and saves it, so
+// that programs writing one file at once keep each other's keys.
 // A file that exists but cannot be read is never overwritten: its writes are refused.
 #pragma once
 

@@ -1,4 +1,5 @@
-// The folders the Windows program asks the shell for, as they map onto a Linux desktop.
+// The folders the program keeps its files in (documents, settings, data, temporary files) as a
+// Linux desktop defines them, and the path helpers the program's file handling uses.
 // Paths are returned without a trailing slash; an empty text means "none".
 #pragma once
 

@@ -1,4 +1,4 @@
-// Kinds of message beeps, with the values the Windows program used. The sound itself belongs
+// Kinds of message beeps, one for each kind of message. The sound itself belongs
 // to the user interface (platform/ui MessageBeep); a message may name the kind it sounds.
 #pragma once
 

@@ -36,8 +36,8 @@ std::string ValueKey(const std::string& name) {
   return name.empty() ? "@" : name;
 }
 
-// A key starting with a backslash is absolute; any other is relative to the open key, as in
-// Delphi's TRegistry.
+// A key starting with a backslash is absolute; any other is relative to the open key, or to
+// the hive's root when no key is open.
 std::string ResolveKey(const std::string& current, bool open, const std::string& key) {
   if (!open || current.empty() || (!key.empty() && key[0] == '\\')) return NormalizeKey(key);
   return NormalizeKey(current + "\\" + key);

@@ -1,4 +1,4 @@
-// The Windows registry's two hives as the program uses them: one INI-format file per hive in
+// The program's two settings hives, the user's and the machine's: one INI-format file per hive in
 // $XDG_CONFIG_HOME/Selvik/registry/ (HKEY_CURRENT_USER.ini, HKEY_LOCAL_MACHINE.ini), or in
 // the folder KORVALINJARI_REGISTRY_DIR names. A key path is a section; a value is a key of it.
 // A write that the file system refuses returns false and changes nothing else.

@@ -38,7 +38,7 @@ class MainFormSettingsTest : public test::ProgramFixture {
   TIniFile Ini() const { return TIniFile(IniPath()); }
 };
 
-TEST_F(MainFormSettingsTest, ReadsTheWindowsKeysWithTheirDefaultsAndCuts) {
+TEST_F(MainFormSettingsTest, ReadsTheStoredSettingsWithTheirDefaultsAndCuts) {
   // A "MainForm" value is read up to its 30th character: the rest would make it 1200 wide.
   test::WriteFileBytes(IniPath(),
                        "[Forms]\r\n"

@@ -28,7 +28,7 @@ TEST(Checked, CastRaisesRangeErrorWhenTheValueDoesNotFit) {
   EXPECT_EQ(CheckedCast<uint8_t>(255), uint8_t{255});
 }
 
-TEST(Checked, RoundingFollowsDelphi) {
+TEST(Checked, RoundingTakesHalvesToTheEvenNeighbourAndTruncationGoesTowardsZero) {
   struct Case {
     double x;
     int64_t round, trunc;

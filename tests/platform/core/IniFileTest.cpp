@@ -19,7 +19,7 @@ using test::TempDir;
 using test::WriteFileBytes;
 using Strings = std::vector<std::string>;
 
-TEST(IniFile, ReadsAsWindowsDoes) {
+TEST(IniFile, ReadsNamesWithoutRegardToCaseValuesAsTheyStandAndTheFirstKeyWins) {
   TempDir tmp;
   const std::string path = tmp.File("a.ini");
   WriteFileBytes(path,
@@ -60,7 +60,7 @@ TEST(IniFile, ReadsAsWindowsDoes) {
   EXPECT_FALSE(ini.ValueExists("Settings", "Late"));
 }
 
-TEST(IniFile, IntegersAndBooleansAsDelphiReadsThem) {
+TEST(IniFile, IntegersAreDecimalOrHexadecimalAndBooleansAreIntegers) {
   TempDir tmp;
   TIniFile ini(tmp.File("n.ini"));
   struct Case {

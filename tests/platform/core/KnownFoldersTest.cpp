@@ -94,7 +94,7 @@ TEST(KnownFolders, ProgramFilesAreUsrUsrLocalAndOpt) {
   }
 }
 
-TEST(KnownFolders, PathHelpersAsDelphiHasThem) {
+TEST(KnownFolders, PathHelpersSplitAFolderItsFileNameAndTheExtension) {
   EXPECT_EQ(IncludeTrailingSlash("/a/b"), "/a/b/");
   EXPECT_EQ(IncludeTrailingSlash("/a/b/"), "/a/b/");
   EXPECT_EQ(IncludeTrailingSlash(""), "/");
