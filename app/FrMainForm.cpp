@@ -78,9 +78,6 @@ constexpr int kChangedPanel = 0;
 constexpr int kHintPanel = 1;
 constexpr int kVersionPanel = 2;
 
-// The concrete cover field's lower bound that the window sets at its first show (mm).
-constexpr double kConcreteCoverLowerBound = 10;
-
 // The colour at the bottom of the caption panel's gradient (0x00BBGGRR).
 constexpr uint32_t kCaptionPanelEndColor = 12764606;
 
@@ -483,9 +480,6 @@ void TMainForm::FormShow() {
   // 11.
   UserChanged();
   // 12.
-  SetFieldRangeLoFromValue(
-      PileFrame->findChild<TPictureField*>(QStringLiteral("ConcreteCoverFld")), 0,
-      kConcreteCoverLowerBound);
   if (auto* concrete = PileFrame->findChild<QComboBox*>(QStringLiteral("ConcStrengthCbBox"));
       concrete != nullptr && concrete->count() > 1)
     concrete->setCurrentIndex(1);
