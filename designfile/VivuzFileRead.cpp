@@ -44,15 +44,6 @@ constexpr TRange RangeOf(const TInputLimits& input) {
   return {input.Low, input.High, false};
 }
 constexpr TRange kPartialFactor{0, 10, true};
-constexpr TRange kSheetAngle{5, 50};
-constexpr TRange kCreepFactor{0, 10};
-constexpr TRange kDeadFactor{0, 1};
-constexpr TRange kConcreteCover{10, 100};
-constexpr TRange kCorrosion{0, 15};
-constexpr TRange kCustomDiameter{400, 1220};
-constexpr TRange kCustomWall{8, 23};
-constexpr TRange kComparisonDiameter{100, 2000};
-constexpr TRange kComparisonWall{2, 50};
 constexpr TRange kShear{0, 20000};
 constexpr TRange kAxialForce{1, 20000};
 constexpr TRange kMoment{-20000, 20000};
@@ -263,11 +254,11 @@ void TDesignReader::ReadPileSection(TXMLPileType pile) {
     if (SameAsciiText(fill, fills[type])) m.FillType = type;
 
   m.CustomPileSize[1] = Number(pile.Custom_pile_diameter(), m.CustomPileSize[1], "Pile",
-                               "custom_pile_diameter", kCustomDiameter);
+                               "custom_pile_diameter", RangeOf(CustomDiameterInput));
   m.CustomPileSize[2] = Number(pile.Custom_upper_wall(), m.CustomPileSize[2], "Pile",
-                               "custom_upper_wall", kCustomWall);
+                               "custom_upper_wall", RangeOf(CustomWallInput));
   m.CustomPileSize[3] = Number(pile.Custom_lower_wall(), m.CustomPileSize[3], "Pile",
-                               "custom_lower_wall", kCustomWall);
+                               "custom_lower_wall", RangeOf(CustomWallInput));
 }
 
 void TDesignReader::ReadSheetPile(int32_t index, const std::string& name, double fileId) {
@@ -306,7 +297,7 @@ void TDesignReader::ReadSheetSection(TXMLSheetType sheet) {
 
   // The angle counts only for a zig-zag wall, whose field takes 5 to 50 degrees.
   m.SheetAngle[1] = Number(sheet.Angle(), m.SheetAngle[1], "Sheet", "angle",
-                           m.WallType == WallTypeZigZagWall ? kSheetAngle : kAnyValue);
+                           m.WallType == WallTypeZigZagWall ? RangeOf(SheetAngleInput) : kAnyValue);
 }
 
 void TDesignReader::ReadTubeSection(TXMLTubeType tube) {
@@ -344,8 +335,8 @@ void TDesignReader::ReadBarsSection(TXMLBarsType bars) {
     throw ERangeError("Bar count " + std::to_string(m.BarCount) + " is not 0 or 4 to 30");
   m.BarSizeRec.TerKokoTxt = Name20(bars.Diameter());
   m.BarSizeRec.FileId = FileId(bars.Diameter_id(), "Bars", "diameter_id");
-  m.ConcreteCover =
-      Number(bars.Concrete_cover(), m.ConcreteCover, "Bars", "concrete_cover", kConcreteCover);
+  m.ConcreteCover = Number(bars.Concrete_cover(), m.ConcreteCover, "Bars", "concrete_cover",
+                           RangeOf(ConcreteCoverInput));
   const std::string bundle = bars.Bundle();
   m.BarBundle = 1;
   if (!bundle.empty()) {
@@ -375,10 +366,10 @@ void TDesignReader::ReadConcreteSection(TXMLConcreteType concrete) {
   TDesignModel& m = DesignModel;
   m.ConcreteRec.BetLujTxt = Name20(concrete.Strength_name());
   m.ConcreteRec.FileId = FileId(concrete.Strength_id(), "Concrete", "strength_id");
-  m.CreepFactor =
-      Number(concrete.Creep_factor(), m.CreepFactor, "Concrete", "creep_factor", kCreepFactor);
-  m.DeadFactor =
-      Number(concrete.Dead_factor(), m.DeadFactor, "Concrete", "dead_factor", kDeadFactor);
+  m.CreepFactor = Number(concrete.Creep_factor(), m.CreepFactor, "Concrete", "creep_factor",
+                         RangeOf(CreepFactorInput));
+  m.DeadFactor = Number(concrete.Dead_factor(), m.DeadFactor, "Concrete", "dead_factor",
+                        RangeOf(DeadFactorInput));
   bool accepted = false;
   if (IsCustomConcreteValue(ConcreteLists[1].get(), ConcreteLists[3].get(), accepted,
                             m.ConcreteRec.FileId))
@@ -391,12 +382,16 @@ void TDesignReader::ReadConcreteSection(TXMLConcreteType concrete) {
 void TDesignReader::ReadCorrosionSection(TXMLCorrosionType corrosion) {
   TCorrosionAllowances& c = DesignModel.CorrosionAllowances;
   // The inside allowances given by the user (the second of each pair).
-  c.Inside[1][2] = Number(corrosion.Inside1(), c.Inside[1][2], "Corrosion", "inside1", kCorrosion);
-  c.Inside[2][2] = Number(corrosion.Inside2(), c.Inside[2][2], "Corrosion", "inside2", kCorrosion);
-  c.Air[1] = Number(corrosion.Outsideair1(), c.Air[1], "Corrosion", "outsideair1", kCorrosion);
-  c.Air[2] = Number(corrosion.Outsideair2(), c.Air[2], "Corrosion", "outsideair2", kCorrosion);
-  c.Soil[1] = Number(corrosion.Outsidesoil1(), c.Soil[1], "Corrosion", "outsidesoil1", kCorrosion);
-  c.Soil[2] = Number(corrosion.Outsidesoil2(), c.Soil[2], "Corrosion", "outsidesoil2", kCorrosion);
+  const auto allowance = [&](const std::string& text, double current, const char* attribute,
+                             const TInputLimits& input) {
+    return Number(text, current, "Corrosion", attribute, RangeOf(input));
+  };
+  c.Inside[1][2] = allowance(corrosion.Inside1(), c.Inside[1][2], "inside1", InsideCorrosionInput);
+  c.Inside[2][2] = allowance(corrosion.Inside2(), c.Inside[2][2], "inside2", InsideCorrosionInput);
+  c.Air[1] = allowance(corrosion.Outsideair1(), c.Air[1], "outsideair1", AirCorrosionInput);
+  c.Air[2] = allowance(corrosion.Outsideair2(), c.Air[2], "outsideair2", AirCorrosionInput);
+  c.Soil[1] = allowance(corrosion.Outsidesoil1(), c.Soil[1], "outsidesoil1", SoilCorrosionInput);
+  c.Soil[2] = allowance(corrosion.Outsidesoil2(), c.Soil[2], "outsidesoil2", SoilCorrosionInput);
 }
 
 void TDesignReader::ReadUnitPrices(const TXMLUnitcostsType& costs, int32_t owner,
@@ -444,9 +439,9 @@ void TDesignReader::ReadOriginalStructureSection(TXMLOriginalStructureType origi
   TDesignModel& m = DesignModel;
   TPileRec& tube = m.PileRecs[3];
   tube.Diameter = Number(original.Diameter(), tube.Diameter, "OriginalStructure", "diameter",
-                         kComparisonDiameter);
+                         RangeOf(ComparisonDiameterInput));
   tube.Wall = Number(original.Wallthickness(), tube.Wall, "OriginalStructure", "wallthickness",
-                     kComparisonWall);
+                     RangeOf(ComparisonWallInput));
   TTerasRec& steel = m.SteelRecs[3];
   steel.TerLujTxt = Name20(original.Strength());
   steel.FileId = FileId(original.Strength_id(), "OriginalStructure", "strength_id");

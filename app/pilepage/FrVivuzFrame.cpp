@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "BinDataUi.h"
 #include "Betoni.h"
+#include "BinDataUi.h"
 #include "CoordBox.h"
 #include "DesignCodeRules.h"
 #include "ErrorUni.h"
@@ -30,6 +30,7 @@
 #include "VivuzCalc.h"
 #include "VivuzHzAzWall.h"
 #include "VivuzMuut.h"
+#include "VivuzMuutUi.h"
 #include "VivuzText.h"
 #include "ui_FrVivuzFrame.h"
 
@@ -150,39 +151,29 @@ void TVivuzFrame::CreateControls() {
   SetCustomSizeVisible(false);
 }
 
+std::vector<TInputField> TVivuzFrame::InputFields() const {
+  return {{ui->UpperCustomDiameterFld, &CustomDiameterInput},
+          {ui->UpperCustomWallSizeFld, &CustomWallInput},
+          {ui->LowerCustomWallSizeFld, &CustomWallInput},
+          {ui->StandSheetAngleFld, &SheetAngleInput},
+          {ui->CreepFld, &CreepFactorInput},
+          {ui->DedLoadFactorFld, &DeadFactorInput},
+          // The least cover the field takes; a cover below the minimum is warned of on exit.
+          {ui->ConcreteCoverFld, &ConcreteCoverInput},
+          {ui->CorInFld1, &InsideCorrosionInput},
+          {ui->CorInFld2, &InsideCorrosionInput},
+          {ui->CorOutAirFld1, &AirCorrosionInput},
+          {ui->CorOutAirFld2, &AirCorrosionInput},
+          {ui->CorOutSoilFld1, &SoilCorrosionInput},
+          {ui->CorOutSoilFld2, &SoilCorrosionInput},
+          {ui->UserPileSizeFld, &ComparisonDiameterInput},
+          {ui->UserPileWallFld, &ComparisonWallInput},
+          {ui->UserSheetAngleFld, &SheetAngleInput}};
+}
+
 void TVivuzFrame::ApplyFieldFormats() {
-  struct TFormat {
-    TPictureField* Field;
-    const char* Mask;
-    const char* Lo;
-    const char* Hi;
-  };
-  const TFormat formats[] = {
-      {ui->UpperCustomDiameterFld, "####.#", "400", "1220"},
-      {ui->UpperCustomWallSizeFld, "###.##", "8", "23"},
-      {ui->LowerCustomWallSizeFld, "###.##", "8", "23"},
-      {ui->StandSheetAngleFld, "##.#", "5", "50"},
-      {ui->CreepFld, "##.#", "0", "10"},
-      {ui->DedLoadFactorFld, "#.##", "0", "1"},
-      // The form's lower bound; the main window lowers it when it first shows, the 25 mm
-      // minimum is then a warning.
-      {ui->ConcreteCoverFld, "####", "25", "100"},
-      {ui->CorInFld1, "##.#", "0", "15"},
-      {ui->CorInFld2, "##.#", "0", "15"},
-      {ui->CorOutAirFld1, "##.#", "0", "15"},
-      {ui->CorOutAirFld2, "##.#", "0", "15"},
-      {ui->CorOutSoilFld1, "##.#", "0", "15"},
-      {ui->CorOutSoilFld2, "##.#", "0", "15"},
-      {ui->UserPileSizeFld, "####.#", "100", "2000"},
-      {ui->UserPileWallFld, "##.#", "2", "50"},
-      {ui->UserSheetAngleFld, "##.#", "5", "50"},
-  };
-  for (const TFormat& f : formats) {
-    f.Field->SetDataType(TPictureFieldType::Float);
-    f.Field->SetPictureMask(f.Mask);
-    f.Field->SetRangeLo(f.Lo);
-    f.Field->SetRangeHi(f.Hi);
-  }
+  for (const TInputField& input : InputFields())
+    ApplyInputLimits(input.Field, *input.Limits);
 }
 
 void TVivuzFrame::ConnectHandlers() {
@@ -813,7 +804,8 @@ void TVivuzFrame::UpdateCustomDiameterAndWallInputValues(double aUpperDiameterVa
       {ui->UpperCustomWallSizeFld, aUpperWallValue},
       {ui->LowerCustomWallSizeFld, aLowerWallValue}};
   for (const auto& [field, value] : values)
-    if (InCustomRange(field == ui->UpperCustomDiameterFld, value)) field->SetAsFloat(value);
+    if ((field == ui->UpperCustomDiameterFld ? CustomDiameterInput : CustomWallInput).Holds(value))
+      field->SetAsFloat(value);
   ui->LowerCustomDiameterLbl->setText(ui->UpperCustomDiameterFld->text() + QStringLiteral(" /"));
   FSettingCustomFields = false;
 }

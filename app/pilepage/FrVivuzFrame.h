@@ -21,9 +21,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FrTulval.h"
 #include "KaytMuut.h"
+#include "VivuzMuutUi.h"
 
 class QComboBox;
 class QLabel;
@@ -179,6 +181,9 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   const TWallCalcOutcome& LastOutcome() const { return FLastOutcome; }
   // How many wall calculations (quick and accurate) the frame has run.
   int64_t CalculationCount() const { return FCalculationCount; }
+
+  // Every numeric input field of the page with its entry of the input table.
+  std::vector<TInputField> InputFields() const;
 
   // ---- State --------------------------------------------------------------------------------
   TLanguageFlag FFormLanq = LanqFinnish;

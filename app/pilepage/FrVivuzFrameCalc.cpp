@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "AtomicFile.h"
 #include "CoordBox.h"
@@ -20,6 +21,7 @@
 #include "MaterDat.h"
 #include "PictureField.h"
 #include "PictureLabel.h"
+#include "PileInputRules.h"
 #include "SystPackUi.h"
 #include "VivuzCalc.h"
 #include "VivuzDraw.h"
@@ -202,14 +204,11 @@ void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
   ui->PileBox->Invalidate();
   ShowNumber(ui->BFordwardFld, 3, projected);
   // The wall's mass per metre of each level: pile, tube, locks and sheet pile.
-  if (projected > 0) {
-    const double locks = 2 * GetLockMassPerMetre(m.LockType);
-    const double tube = m.TubeRec.FileId > 0 ? m.TubeRec.Weight : 0;
-    const double sheet = m.WallType == WallTypeVYPileWall ? 0 : m.SheetPileRecs[1].Weight;
-    const double upper = (m.PileRecs[1].Weight + tube + locks + sheet) / projected;
-    const double lower = (m.PileRecs[2].Weight + tube + locks + sheet) / projected;
-    ShowNumber(ui->UpperPileWallWeightFld, 0, upper);
-    ShowNumber(ui->LowerPileWallWeightFld, 0, lower);
+  const std::optional<double> upper = LevelWallMassPerMetre(1);
+  const std::optional<double> lower = LevelWallMassPerMetre(2);
+  if (upper && lower) {
+    ShowNumber(ui->UpperPileWallWeightFld, 0, *upper);
+    ShowNumber(ui->LowerPileWallWeightFld, 0, *lower);
   }
   // The section values of both levels.
   ShowLevelPair(ui->ABrutPileFld, 0, m.NominalArea[1], m.NominalArea[2]);

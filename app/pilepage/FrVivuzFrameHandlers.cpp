@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <algorithm>
-#include <charconv>
+#include <optional>
 
 #include "BinDataUi.h"
 #include "CoordBox.h"
@@ -19,9 +19,11 @@
 #include "FrVivuzFrameParts.h"
 #include "Logger.h"
 #include "MathPack.h"
+#include "NumberText.h"
 #include "PictureField.h"
 #include "PictureLabel.h"
 #include "PileDat.h"
+#include "PileInputRules.h"
 #include "ProductLists.h"
 #include "SheetPileDat.h"
 #include "VivuzCalc.h"
@@ -32,26 +34,6 @@
 namespace korvalinjari {
 
 namespace {
-
-// d/t at or below which a custom size may be hard to make.
-constexpr double kCriticalDiameterToWall = 35;
-// "S550J2H" is allowed for a custom wall up to 16 mm, or up to 18 mm from a diameter of 711 mm.
-constexpr double kS550J2HWall = 16;
-constexpr double kS550J2HThickWall = 18;
-constexpr double kS550J2HThickWallDiameter = 711;
-// A refused outside corrosion becomes the wall less this (mm).
-constexpr double kCorrosionReplacementMargin = 3.0;
-// The least free gap (mm) of the inner tube on each side.
-constexpr double kInnerTubeGap = 25;
-// The concrete cover (mm) below which the user is warned.
-constexpr double kCoverWarning = 25;
-
-// The shortest decimal text of a number ("711", "17.5").
-std::string ShortestText(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 // The field's number; the fallback for contents that are none.
 double FieldValue(const TPictureField* field, double fallback) {
@@ -64,10 +46,6 @@ void ErrorMessage(const std::string& text) {
 
 void InformationMessage(const std::string& text) {
   ShowAppMessage(text, mtInformation, Btn(mbOK), 0);
-}
-
-bool S550J2HAllowed(double diameter, double wall) {
-  return wall <= kS550J2HWall || (wall <= kS550J2HThickWall && diameter >= kS550J2HThickWallDiameter);
 }
 
 bool ShowsS550J2H(const QComboBox* combo) {
@@ -137,8 +115,8 @@ void TVivuzFrame::ExecuteStandPileLev1CboBoxChange(QObject* Sender, bool UseForc
     // The pile's size becomes the custom size proposed, where it lies in the custom range.
     if (!m.UseCustomPileDiameterAndWall) {
       const TPileRec& rec = pile->PileRec();
-      if (InCustomRange(true, rec.Diameter)) m.CustomPileSize[1] = rec.Diameter;
-      if (InCustomRange(false, rec.Wall)) m.CustomPileSize[2] = rec.Wall;
+      if (CustomDiameterInput.Holds(rec.Diameter)) m.CustomPileSize[1] = rec.Diameter;
+      if (CustomWallInput.Holds(rec.Wall)) m.CustomPileSize[2] = rec.Wall;
     }
     // The resistances, design curve and CO2 figures of the new pile.
     LaskeOmaKestavyys();
@@ -198,7 +176,7 @@ void TVivuzFrame::ExecuteStandPileLev2CboBoxChange(QObject* Sender, bool UseForc
     m.PileRecs[2] = pile->PileRec();
     if (m.UseCustomPileDiameterAndWall) UpdateActiveStandPilesWithCustomValues(2);
     if (!changed && !UseForceUpdate) return;
-    if (!m.UseCustomPileDiameterAndWall && InCustomRange(false, pile->PileRec().Wall))
+    if (!m.UseCustomPileDiameterAndWall && CustomWallInput.Holds(pile->PileRec().Wall))
       m.CustomPileSize[3] = pile->PileRec().Wall;
     CheckCorrosionInput(0, 2);
     m.ResultsCurrent = false;
@@ -215,17 +193,8 @@ void TVivuzFrame::UpdateActiveStandPilesWithCustomValues(int32_t aLevel) {
     throw ERangeError("Unsupported level when trying to update active pile values");
   }
   TDesignModel& m = DesignModel;
-  const double D = m.CustomPileSize[1];
-  const double t = m.CustomPileSize[aLevel + 1];
-  TPileRec& pile = m.PileRecs[aLevel];
-  pile.PileName = Utf8Left(ShortestText(D) + "/" + ShortestText(t), PileNameLength);
-  pile.Diameter = D;
-  pile.Wall = t;
-  const TTubeSectionValues values = CalcTubeSectionValues(D, t);
-  pile.Area = values.Area;
-  pile.Weight = values.Weight;
-  pile.Wel = values.Wel;
-  pile.EI = values.EI;
+  m.PileRecs[aLevel] =
+      CustomPileRec(m.PileRecs[aLevel], m.CustomPileSize[1], m.CustomPileSize[aLevel + 1]);
 }
 
 // ---- Steels of the two levels -----------------------------------------------------------------
@@ -288,11 +257,11 @@ void TVivuzFrame::CustomDiameterWallFldExit(QObject* Sender) {
     ui->LowerCustomDiameterLbl->setText(ui->UpperCustomDiameterFld->text() + QStringLiteral(" /"));
     // Only a complete custom size that was changed is checked: a slender wall is warned of, and
     // S550J2H is refused where the diameter-to-wall ratio does not allow it.
-    if (!InCustomRange(true, D) || !InCustomRange(false, upper) || !InCustomRange(false, lower) ||
-        !HaveCustomPileValuesChanged)
+    if (!CustomDiameterInput.Holds(D) || !CustomWallInput.Holds(upper) ||
+        !CustomWallInput.Holds(lower) || !HaveCustomPileValuesChanged)
       return;
     std::string message;
-    if (D / upper <= kCriticalDiameterToWall || D / lower <= kCriticalDiameterToWall)
+    if (IsCriticalDiameterToWall(D, upper) || IsCriticalDiameterToWall(D, lower))
       message = UIText(984);
     IsUpperS550J2HDisabled = !S550J2HAllowed(D, upper);
     IsLowerS550J2HDisabled = !S550J2HAllowed(D, lower);
@@ -336,8 +305,10 @@ void TVivuzFrame::CheckCorrosionInput(int32_t Mode, int32_t Level) {
   if (Mode == 0) {
     const double in = InsideCorrosionCounts() ? FieldValue(inside, c.Inside[Level][2]) : 0;
     const double out = std::max(c.Air[Level], c.Soil[Level]);
-    if (CheckResidualWallThickness(m.FillType, m.BarCount, pile, out, in) == 0) return;
-    const double replaced = std::max(0.0, pile.Wall - kCorrosionReplacementMargin);
+    const std::optional<double> replacement =
+        CorrosionReplacement(m.FillType, m.BarCount, pile, out, in);
+    if (!replacement) return;
+    const double replaced = *replacement;
     c.Air[Level] = replaced;
     c.Soil[Level] = replaced;
     c.Inside[Level][2] = 0;
@@ -350,7 +321,7 @@ void TVivuzFrame::CheckCorrosionInput(int32_t Mode, int32_t Level) {
     const double a = FieldValue(air, c.Air[Level]);
     const double s = FieldValue(soil, c.Soil[Level]);
     const double in = inside->isHidden() ? 0 : FieldValue(inside, c.Inside[Level][2]);
-    if (CheckResidualWallThickness(m.FillType, m.BarCount, pile, std::max(a, s), in) == 0) {
+    if (!CorrosionReplacement(m.FillType, m.BarCount, pile, std::max(a, s), in)) {
       c.Air[Level] = a;
       c.Soil[Level] = s;
       c.Inside[Level][2] = in;
@@ -495,8 +466,9 @@ void TVivuzFrame::ConcreteCoverFldExit() {
   Batch([&] {
     TDesignModel& m = DesignModel;
     const double cover = FieldValue(ui->ConcreteCoverFld, m.ConcreteCover);
-    if (cover < kCoverWarning)
-      InformationMessage(FormatMessageText(UIText(21), {"prEN12699:2013", "25"}));
+    if (IsConcreteCoverBelowMinimum(cover))
+      InformationMessage(FormatMessageText(
+          UIText(21), {"prEN12699:2013", FloatToFixedText(0, ConcreteCoverMinimum)}));
     const int32_t spacing = CheckBarSpacing(m.BarCount, m.BarSizeRec, m.BarBundle, cover);
     if (spacing == -1) {
       ErrorMessage(UIText(25));
@@ -622,11 +594,9 @@ void TVivuzFrame::ExecuteTubeComboBoxChange(bool UseForceUpdate) {
       const TPileClass* tube = m.SelectedTube;
       if (tube == nullptr) return;
       // The gap is measured against the pile in effect, a custom size included.
-      const double gap =
-          RoundToDecimals(1, m.PileRecs[1].Diameter - (2 * kInnerTubeGap + tube->PileRec().Diameter));
-      if (gap < 0) {
+      if (!InnerTubeFits(m.PileRecs[1].Diameter, tube->PileRec().Diameter)) {
         m.TubeRec.FileId = -1;
-        ErrorMessage(FormatMessageText(UIText(24), {"25"}));
+        ErrorMessage(FormatMessageText(UIText(24), {FloatToFixedText(0, InnerTubeGap)}));
         tubes->setCurrentIndex(0);
       } else {
         m.TubeRec = tube->PileRec();

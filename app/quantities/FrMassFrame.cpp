@@ -80,13 +80,8 @@ TMassFrame::TMassFrame(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
   // The value labels take the masks the form gives them.
   for (TPictureLabel* label : findChildren<TPictureLabel*>())
     label->SetPictureMask(label->property("mask").toString().toStdString());
-  const std::pair<TPictureField*, const TInputLimits*> fields[] = {
-      {ui->WallLengthFld, &WallLengthInput},     {ui->PileLength1Fld, &PileLengthInput},
-      {ui->PileLength2Fld, &PileLengthInput},    {ui->SheetLengthFld, &SheetLengthInput},
-      {ui->LockLengthFld, &LockLengthInput},     {ui->PileCoatLengthFld, &CoatLengthInput},
-      {ui->SheetCoatLengthFld, &CoatLengthInput}};
-  for (const auto& [field, limits] : fields)
-    ApplyInputLimits(field, *limits);
+  for (const TInputField& input : InputFields())
+    ApplyInputLimits(input.Field, *input.Limits);
   // The comparison structure's columns lie on a tinted panel.
   for (QFrame* panel : {ui->WallPanel, ui->CoatingPanel, ui->PricePanel}) {
     panel->setStyleSheet(
@@ -163,6 +158,13 @@ void TMassFrame::AsetaArvot() {
   in.SheetCoatMode = std::max(CoatingCboBoxSetSel(ui->SheetCoatModeCboBox, in.SheetCoatMode), 0);
   ui->PileCoatLengthFld->SetAsFloat(in.PileCoatLength);
   ui->SheetCoatLengthFld->SetAsFloat(in.SheetCoatLength);
+}
+
+std::vector<TInputField> TMassFrame::InputFields() const {
+  return {{ui->WallLengthFld, &WallLengthInput},     {ui->PileLength1Fld, &PileLengthInput},
+          {ui->PileLength2Fld, &PileLengthInput},    {ui->SheetLengthFld, &SheetLengthInput},
+          {ui->LockLengthFld, &LockLengthInput},     {ui->PileCoatLengthFld, &CoatLengthInput},
+          {ui->SheetCoatLengthFld, &CoatLengthInput}};
 }
 
 void TMassFrame::NoudaSeinaArvot() {

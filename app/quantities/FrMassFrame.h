@@ -10,8 +10,10 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "KaytMuut.h"
+#include "VivuzMuutUi.h"
 
 class QComboBox;
 
@@ -53,6 +55,8 @@ class TMassFrame : public QWidget {
   void ChangeLanguage();
   // Selects item 0, then the first item whose object is CoatMode; returns the index selected.
   static int CoatingCboBoxSetSel(QComboBox* CboBox, int CoatMode);
+  // Every numeric input field of the page with its entry of the input table.
+  std::vector<TInputField> InputFields() const;
 
   // ---- Handlers --------------------------------------------------------------------------------
   void WallLengthFldExit(QObject* Sender);

@@ -17,6 +17,7 @@
 #include "Hints.h"
 #include "KaytMuutUi.h"
 #include "PictureLabel.h"
+#include "PileInputRules.h"
 #include "Teras.h"
 #include "VivuzCalc.h"
 #include "VivuzDraw.h"
@@ -301,8 +302,8 @@ void TRes1Frame::UpdateValues() {
     const TLevelRow& r = rows[level - 1];
     const double D = m.WorkPileRecs[1][level].Diameter;
     r.T->SetAsFloat(m.PileRecs[level].Wall);
-    r.DeffOut->SetAsFloat(D - 2 * m.CorrosionAllowances.Air[level]);
-    r.DeffIn->SetAsFloat(D - 2 * m.CorrosionAllowances.Soil[level]);
+    r.DeffOut->SetAsFloat(CorrodedDiameter(D, m.CorrosionAllowances.Air[level]));
+    r.DeffIn->SetAsFloat(CorrodedDiameter(D, m.CorrosionAllowances.Soil[level]));
     r.TeffOut->SetAsFloat(m.ResidualWallThickness[level][1]);
     r.TeffIn->SetAsFloat(m.ResidualWallThickness[level][2]);
     r.ClassOut->SetAsFloat(m.TubeClass[level][1]);
@@ -321,15 +322,12 @@ void TRes1Frame::UpdateValues() {
   // The stiffness of the outer pile row, in the unit that suits its size.
   SetStiffnessFields(u.EIOutFld1, u.EIOutFld2, m.SteelEI[1][1][1], m.SteelEI[1][1][2], u.EILbl12);
   // The wall per metre: the steel alone for an empty pile, else the composite section.
-  const double width = m.SystemWidthAlongWall[1];
-  const auto perMetre = [width](double value) {
-    return width != 0 ? value / width : std::numeric_limits<double>::quiet_NaN();
-  };
-  const bool steelOnly = m.FillType == FillNone;
-  u.EIPileWallUpperFld->SetAsFloat(perMetre(steelOnly ? m.SteelEI[1][1][1] : m.CompositeEI[1][1]));
-  u.EIPileWallLowerFld->SetAsFloat(perMetre(steelOnly ? m.SteelEI[1][1][2] : m.CompositeEI[1][2]));
-  u.EAPileWallUpperFld->SetAsFloat(perMetre(steelOnly ? m.SteelEA[1][1][1] : m.CompositeEA[1][1]));
-  u.EAPileWallLowerFld->SetAsFloat(perMetre(steelOnly ? m.SteelEA[1][1][2] : m.CompositeEA[1][2]));
+  const TWallStiffness upperWall = LevelWallStiffnessPerMetre(1);
+  const TWallStiffness lowerWall = LevelWallStiffnessPerMetre(2);
+  u.EIPileWallUpperFld->SetAsFloat(upperWall.EI);
+  u.EIPileWallLowerFld->SetAsFloat(lowerWall.EI);
+  u.EAPileWallUpperFld->SetAsFloat(upperWall.EA);
+  u.EAPileWallLowerFld->SetAsFloat(lowerWall.EA);
   // The outer pile row's axial stiffness and centroid offset.
   u.EAOutFld1->SetAsFloat(m.SteelEA[1][1][1]);
   u.EAOutFld2->SetAsFloat(m.SteelEA[1][1][2]);
@@ -400,9 +398,7 @@ void TRes1Frame::UpdateValues() {
   // The bars.
   if (m.FillType == FillConcreteBars || m.FillType == FillConcreteBarsTube) {
     u.AsBarFld->SetAsFloat(m.TotalBarArea);
-    const double gammaS = m.PartialFactorSet.GammaS;
-    u.FydBarFld->SetAsFloat(gammaS != 0 ? m.BarSteelRec.AMRaja / gammaS
-                                        : std::numeric_limits<double>::quiet_NaN());
+    u.FydBarFld->SetAsFloat(BarDesignYieldStrength());
   } else {
     u.AsBarFld->SetNotApplicable();
     u.FydBarFld->SetNotApplicable();

@@ -78,9 +78,6 @@ constexpr int kChangedPanel = 0;
 constexpr int kHintPanel = 1;
 constexpr int kVersionPanel = 2;
 
-// The concrete cover field's lower bound that the window sets at its first show (mm).
-constexpr double kConcreteCoverLowerBound = 10;
-
 // The colour at the bottom of the caption panel's gradient (0x00BBGGRR).
 constexpr uint32_t kCaptionPanelEndColor = 12764606;
 
@@ -476,10 +473,7 @@ void TMainForm::FormShow() {
   ReadIniSettings();
   // The choices that depend on the user group.
   UserChanged();
-  // The concrete cover may not go below its bound; a new design proposes the second concrete.
-  SetFieldRangeLoFromValue(
-      PileFrame->findChild<TPictureField*>(QStringLiteral("ConcreteCoverFld")), 0,
-      kConcreteCoverLowerBound);
+  // A new design proposes the second concrete.
   if (auto* concrete = PileFrame->findChild<QComboBox*>(QStringLiteral("ConcStrengthCbBox"));
       concrete != nullptr && concrete->count() > 1)
     concrete->setCurrentIndex(1);

@@ -126,7 +126,9 @@ struct TWallMassInputs {
 };
 
 // What an input field takes: its range (both ends included), its decimals, its width in
-// characters, and the value a new design gets.
+// characters, and the value a new design gets. Every numeric input of the pile page and of the
+// quantities page has its entry below, and only there: the pages' fields, the reset of a new
+// design and the design-file reader take their limits from it.
 struct TInputLimits {
   double Low = 0;
   double High = 0;
@@ -135,6 +137,25 @@ struct TInputLimits {
   double Default = 0;
   constexpr bool Holds(double value) const { return value >= Low && value <= High; }
 };
+
+// The inputs of the pile page. The custom pile (mm): its diameter, and its wall at either level.
+inline constexpr TInputLimits CustomDiameterInput{400, 1220, 1, 6, 400};
+inline constexpr TInputLimits CustomWallInput{8, 23, 2, 6, 8};
+// The angle of the sheet piles of a zig-zag wall, the designed one and the comparison
+// structure (degrees).
+inline constexpr TInputLimits SheetAngleInput{5, 50, 1, 4, 20};
+// The creep factor and the share of the permanent load of the fill concrete.
+inline constexpr TInputLimits CreepFactorInput{0, 10, 1, 4, 1.5};
+inline constexpr TInputLimits DeadFactorInput{0, 1, 2, 4, 0.5};
+// The concrete cover of the bars (mm); a cover below 25 mm is taken with a warning.
+inline constexpr TInputLimits ConcreteCoverInput{10, 100, 0, 4, 40};
+// The corrosion allowances of either level (mm): outside against air, against soil, inside.
+inline constexpr TInputLimits AirCorrosionInput{0, 15, 1, 4, 2};
+inline constexpr TInputLimits SoilCorrosionInput{0, 15, 1, 4, 1};
+inline constexpr TInputLimits InsideCorrosionInput{0, 15, 1, 4, 1};
+// The tube of the comparison structure (mm): its diameter and its wall.
+inline constexpr TInputLimits ComparisonDiameterInput{100, 2000, 1, 6, 610};
+inline constexpr TInputLimits ComparisonWallInput{2, 50, 1, 4, 14.2};
 
 // The inputs of the quantities page (m).
 inline constexpr TInputLimits WallLengthInput{10, 9999, 0, 4, 100};

@@ -127,19 +127,19 @@ void ResetDesignModel() {
   m.PartialFactorSet.GammaS = 1.15;
 
   for (int level = 1; level <= 2; ++level) {
-    m.CorrosionAllowances.Air[level] = 2.0;
-    m.CorrosionAllowances.Soil[level] = 1.0;
+    m.CorrosionAllowances.Air[level] = AirCorrosionInput.Default;
+    m.CorrosionAllowances.Soil[level] = SoilCorrosionInput.Default;
     m.CorrosionAllowances.Inside[level][1] = 0;
-    m.CorrosionAllowances.Inside[level][2] = 1.0;
+    m.CorrosionAllowances.Inside[level][2] = InsideCorrosionInput.Default;
   }
-  m.CreepFactor = 1.5;
-  m.DeadFactor = 0.5;
-  m.ConcreteCover = 40;
-  m.SheetAngle[1] = 20.0;
-  m.SheetAngle[2] = 20.0;
-  m.CustomPileSize[1] = 400;
-  m.CustomPileSize[2] = 8;
-  m.CustomPileSize[3] = 8;
+  m.CreepFactor = CreepFactorInput.Default;
+  m.DeadFactor = DeadFactorInput.Default;
+  m.ConcreteCover = ConcreteCoverInput.Default;
+  m.SheetAngle[1] = SheetAngleInput.Default;
+  m.SheetAngle[2] = SheetAngleInput.Default;
+  m.CustomPileSize[1] = CustomDiameterInput.Default;
+  m.CustomPileSize[2] = CustomWallInput.Default;
+  m.CustomPileSize[3] = CustomWallInput.Default;
 
   const TTerasRec pileSteel = PileSteelDefault();
   m.SteelRecs[1] = MatchSteel(pileSteel, PileSteelLists[1].get());
@@ -154,8 +154,8 @@ void ResetDesignModel() {
   original.FileId = -1;
   original.PileIndex = 0;
   original.Flags = 0;
-  original.Diameter = 610.0;
-  original.Wall = 14.2;
+  original.Diameter = ComparisonDiameterInput.Default;
+  original.Wall = ComparisonWallInput.Default;
   original.Area = original.Weight = original.Wel = original.EI = original.Rdl = 0;
   original.Dummy1 = original.Dummy2 = 0;
   original.Strength = m.SteelRecs[3];

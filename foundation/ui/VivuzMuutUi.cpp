@@ -1,11 +1,23 @@
 #include "VivuzMuutUi.h"
 
+#include <charconv>
 #include <string>
 
-#include "NumberText.h"
 #include "PictureField.h"
 
 namespace korvalinjari {
+
+namespace {
+
+// A bound as the shortest fixed-point text that reads back as it ("400", "0.5").
+std::string BoundText(double value) {
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
 
 void ApplyInputLimits(TPictureField* Field, const TInputLimits& Limits) {
   if (Field == nullptr) return;
@@ -16,8 +28,8 @@ void ApplyInputLimits(TPictureField* Field, const TInputLimits& Limits) {
   Field->SetDataType(TPictureFieldType::Float);
   Field->SetPictureMask(mask);
   Field->SetDecimalPlaces(decimals);
-  Field->SetRangeLo(FloatToFixedText(decimals, Limits.Low));
-  Field->SetRangeHi(FloatToFixedText(decimals, Limits.High));
+  Field->SetRangeLo(BoundText(Limits.Low));
+  Field->SetRangeHi(BoundText(Limits.High));
 }
 
 }  // namespace korvalinjari

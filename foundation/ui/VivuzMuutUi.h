@@ -11,4 +11,11 @@ class TPictureField;
 // "####" or "##.#"), within its range.
 void ApplyInputLimits(TPictureField* Field, const TInputLimits& Limits);
 
+// An entry field of a page with the entry of the input table that gives the field its range,
+// decimals and width.
+struct TInputField {
+  TPictureField* Field = nullptr;
+  const TInputLimits* Limits = nullptr;
+};
+
 }  // namespace korvalinjari

@@ -70,6 +70,10 @@ class MassFrameTest : public test::ProgramFixture {
 
 // ---- What the page shows ------------------------------------------------------------------------
 
+TEST_F(MassFrameTest, EveryLengthFieldTakesItsEntryOfTheInputTable) {
+  test::ExpectFieldsTakeTheInputTable(F(), F().InputFields());
+}
+
 TEST_F(MassFrameTest, TheDesignedWallWithTheDecimalsOfEachValue) {
   const TDesignModel& m = DesignModel;
   DesignModel.HelpContextId = 300;

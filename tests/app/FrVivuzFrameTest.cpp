@@ -331,6 +331,10 @@ TEST_F(PileFrameChangeTest, EachInputIsCheckedStoredAndRecalculated) {
     Run(c);
 }
 
+TEST_F(PileFrameTest, EveryNumericFieldTakesItsEntryOfTheInputTable) {
+  test::ExpectFieldsTakeTheInputTable(F(), F().InputFields());
+}
+
 TEST_F(PileFrameTest, FieldsTakeTheirMasksAndRanges) {
   struct TFieldCase {
     TPictureField* Field;

@@ -11,10 +11,12 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "AppHints.h"
 #include "AutomationHost.h"
@@ -23,8 +25,8 @@
 #include "FrSplash.h"
 #include "IniFile.h"
 #include "KaytMuut.h"
-#include "Korvalinjari.h"
 #include "KnownFolders.h"
+#include "Korvalinjari.h"
 #include "Logger.h"
 #include "PictureField.h"
 #include "ProductLists.h"
@@ -33,6 +35,7 @@
 #include "SystPack.h"
 #include "TestSupport.h"
 #include "VivuzMuut.h"
+#include "VivuzMuutUi.h"
 #include "ui_FrMainForm.h"
 
 namespace korvalinjari::test {
@@ -149,5 +152,27 @@ class ProgramFixture : public ::testing::Test {
   TApplicationHints FSavedHints;
 };
 
+// Every entry field of the page is in the page's input table once, and takes its entry's
+// decimals, width and range; every entry's default lies in its range.
+inline void ExpectFieldsTakeTheInputTable(const QWidget& page,
+                                          const std::vector<TInputField>& inputs) {
+  const QList<TPictureField*> fields = page.findChildren<TPictureField*>();
+  EXPECT_EQ(inputs.size(), static_cast<std::size_t>(fields.size()));
+  for (TPictureField* field : fields)
+    EXPECT_EQ(std::count_if(inputs.begin(), inputs.end(),
+                            [field](const TInputField& input) { return input.Field == field; }),
+              1)
+        << field->objectName().toStdString();
+  for (const TInputField& input : inputs) {
+    SCOPED_TRACE(input.Field->objectName().toStdString());
+    const TInputLimits& limits = *input.Limits;
+    EXPECT_EQ(input.Field->DataType(), TPictureFieldType::Float);
+    EXPECT_EQ(input.Field->DecimalPlaces(), limits.Decimals);
+    EXPECT_EQ(input.Field->maxLength(), limits.Width);
+    EXPECT_EQ(std::stod(input.Field->RangeLo()), limits.Low);
+    EXPECT_EQ(std::stod(input.Field->RangeHi()), limits.High);
+    EXPECT_TRUE(limits.Holds(limits.Default));
+  }
+}
 
 }  // namespace korvalinjari::test

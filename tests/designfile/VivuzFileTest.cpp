@@ -538,6 +538,61 @@ TEST_F(VivuzFileTest, ValuesOutsideTheirFieldsTakeTheNewDesignsValueWithAWarning
   EXPECT_EQ(DesignModel.SheetAngle[1], 0);
 }
 
+TEST_F(VivuzFileTest, EveryInputIsReadWithinItsEntryOfTheInputTable) {
+  struct Case {
+    const char* element;
+    const char* attribute;
+    const TInputLimits& limits;
+    std::function<double()> read;
+  };
+  const TDesignModel& m = DesignModel;
+  const Case cases[] = {
+      {"Pile", "custom_pile_diameter", CustomDiameterInput, [&] { return m.CustomPileSize[1]; }},
+      {"Pile", "custom_upper_wall", CustomWallInput, [&] { return m.CustomPileSize[2]; }},
+      {"Pile", "custom_lower_wall", CustomWallInput, [&] { return m.CustomPileSize[3]; }},
+      {"Sheet", "angle", SheetAngleInput, [&] { return m.SheetAngle[1]; }},  // a zig-zag wall
+      {"Concrete", "creep_factor", CreepFactorInput, [&] { return m.CreepFactor; }},
+      {"Concrete", "dead_factor", DeadFactorInput, [&] { return m.DeadFactor; }},
+      {"Bars", "concrete_cover", ConcreteCoverInput, [&] { return m.ConcreteCover; }},
+      {"Corrosion", "inside1", InsideCorrosionInput,
+       [&] { return m.CorrosionAllowances.Inside[1][2]; }},
+      {"Corrosion", "inside2", InsideCorrosionInput,
+       [&] { return m.CorrosionAllowances.Inside[2][2]; }},
+      {"Corrosion", "outsideair1", AirCorrosionInput, [&] { return m.CorrosionAllowances.Air[1]; }},
+      {"Corrosion", "outsideair2", AirCorrosionInput, [&] { return m.CorrosionAllowances.Air[2]; }},
+      {"Corrosion", "outsidesoil1", SoilCorrosionInput,
+       [&] { return m.CorrosionAllowances.Soil[1]; }},
+      {"Corrosion", "outsidesoil2", SoilCorrosionInput,
+       [&] { return m.CorrosionAllowances.Soil[2]; }},
+      {"OriginalStructure", "diameter", ComparisonDiameterInput,
+       [&] { return m.PileRecs[3].Diameter; }},
+      {"OriginalStructure", "wallthickness", ComparisonWallInput,
+       [&] { return m.PileRecs[3].Wall; }},
+      {"Wallmasses", "walllength", WallLengthInput, [&] { return m.WallMassInputs.WallLength; }},
+      {"Wallmasses", "pilelength1", PileLengthInput, [&] { return m.WallMassInputs.PileLength1; }},
+      {"Wallmasses", "sheetlength", SheetLengthInput, [&] { return m.WallMassInputs.SheetLength; }},
+      {"Wallmasses", "locklength", LockLengthInput, [&] { return m.WallMassInputs.LockLength; }},
+      {"Wallmasses", "sheetcoatlength", CoatLengthInput,
+       [&] { return m.WallMassInputs.SheetCoatLength; }},
+  };
+  for (const Case& c : cases) {
+    // Both ends of the range are taken; a value a hundredth beyond either end is refused and
+    // the new design's value, the table's default, stands.
+    const std::pair<double, double> values[] = {{c.limits.Low, c.limits.Low},
+                                                {c.limits.High, c.limits.High},
+                                                {c.limits.Low - 0.01, c.limits.Default},
+                                                {c.limits.High + 0.01, c.limits.Default}};
+    for (const auto& [value, expected] : values) {
+      const std::string text = FloatToFixedText(2, value);
+      SCOPED_TRACE(std::string(c.element) + "." + c.attribute + "=" + text);
+      StartOver();
+      ASSERT_EQ(OpenText(WithAttribute(NormalFixture, c.element, c.attribute, text.c_str())),
+                DesignFileRead);
+      EXPECT_EQ(c.read(), expected);
+    }
+  }
+}
+
 TEST_F(VivuzFileTest, CustomValuesAreListedInTheOrderOfReading) {
   std::string text = NormalFixture;
   const std::string user = FloatToFixedText(15, UserPileId);

@@ -188,6 +188,34 @@ TEST_F(VivuzMuutTest, TheLimitsOfTheQuantitiesInputs) {
   EXPECT_FALSE(IsInputChanged(PileLengthInput, 7, 7));
 }
 
+TEST_F(VivuzMuutTest, TheLimitsOfThePilePageInputs) {
+  const auto same = [](const TInputLimits& a, const TInputLimits& b) {
+    return a.Low == b.Low && a.High == b.High && a.Decimals == b.Decimals && a.Width == b.Width &&
+           a.Default == b.Default;
+  };
+  const struct {
+    const char* Name;
+    const TInputLimits& Input;
+    TInputLimits Expected;
+  } cases[] = {
+      {"custom diameter", CustomDiameterInput, {400, 1220, 1, 6, 400}},
+      {"custom wall", CustomWallInput, {8, 23, 2, 6, 8}},
+      {"sheet angle", SheetAngleInput, {5, 50, 1, 4, 20}},
+      {"creep factor", CreepFactorInput, {0, 10, 1, 4, 1.5}},
+      {"dead factor", DeadFactorInput, {0, 1, 2, 4, 0.5}},
+      {"concrete cover", ConcreteCoverInput, {10, 100, 0, 4, 40}},
+      {"air corrosion", AirCorrosionInput, {0, 15, 1, 4, 2}},
+      {"soil corrosion", SoilCorrosionInput, {0, 15, 1, 4, 1}},
+      {"inside corrosion", InsideCorrosionInput, {0, 15, 1, 4, 1}},
+      {"comparison diameter", ComparisonDiameterInput, {100, 2000, 1, 6, 610}},
+      {"comparison wall", ComparisonWallInput, {2, 50, 1, 4, 14.2}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(same(c.Input, c.Expected)) << c.Name;
+    EXPECT_TRUE(c.Input.Holds(c.Input.Default)) << c.Name;
+  }
+}
+
 TEST_F(VivuzMuutTest, ResetGivesTheDefaultsOfANewDesign) {
   PileSteelLists[1] = SteelList({});  // an empty standard pile-steel list
   TDesignModel& m = DesignModel;
