@@ -19,6 +19,7 @@
 #include "FrResFrame2.h"
 #include "FrVivuzFrame.h"
 #include "KaytPara.h"
+#include "LayoutCheck.h"
 #include "MainFormFixture.h"
 #include "PileDat.h"
 #include "ProductLists.h"
@@ -337,11 +338,13 @@ TEST_F(MainFormTest, Screenshot) {
   ASSERT_FALSE(shot.isNull());
   EXPECT_EQ(shot.size(), QSize(1184, 861));
   ASSERT_TRUE(shot.save(QString::fromStdString((test::ArtifactsDir() / "MainWindow.png").string())));
+  test::ExpectShowsWhole(*Form, "MainWindow");
   Ui().ToolBarPager->SetActivePage(0);
   Form->ToolBarPagerTabClick(Ui().ToolBarPager, 0);
   QApplication::processEvents();
   ASSERT_TRUE(Form->grab().toImage().save(
       QString::fromStdString((test::ArtifactsDir() / "MainWindowCodePage.png").string())));
+  test::ExpectShowsWhole(*Form, "MainWindowCodePage");
 }
 
 }  // namespace

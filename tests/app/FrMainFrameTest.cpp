@@ -32,6 +32,7 @@
 #include "FrPrintFrameTexts.h"
 #include "FrTulval.h"
 #include "FrVivuzFrame.h"
+#include "LayoutCheck.h"
 #include "MainFormFixture.h"
 #include "PolyList.h"
 #include "Printer.h"
@@ -1124,6 +1125,7 @@ TEST_F(FileMenuTest, ThePrintPagePrintsTheDesignIntoAPdfWithItsResultsMadeCurren
   EXPECT_FALSE(buttons.isEmpty());
   ASSERT_TRUE(Form->grab().toImage().save(
       QString::fromStdString((test::ArtifactsDir() / "FileMenuPrint.png").string())));
+  test::ExpectShowsWhole(*Form, "FileMenuPrint");
 
   const std::string pdf = Design("harbour wall.pdf");
   FileDialogs.Choose(pdf);
@@ -1165,14 +1167,17 @@ TEST_F(FileMenuTest, Screenshot) {
   QApplication::processEvents();
   ASSERT_TRUE(Form->grab().toImage().save(
       QString::fromStdString((test::ArtifactsDir() / "FileMenuRecentFiles.png").string())));
+  test::ExpectShowsWhole(*Form, "FileMenuRecentFiles");
   Menu().InfoMenu->click();
   QApplication::processEvents();
   ASSERT_TRUE(Form->grab().toImage().save(
       QString::fromStdString((test::ArtifactsDir() / "FileMenuInformation.png").string())));
+  test::ExpectShowsWhole(*Form, "FileMenuInformation");
   Menu().SettingsMenu->click();
   QApplication::processEvents();
   ASSERT_TRUE(Form->grab().toImage().save(
       QString::fromStdString((test::ArtifactsDir() / "FileMenuOptions.png").string())));
+  test::ExpectShowsWhole(*Form, "FileMenuOptions");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "FrMainForm.h"
 #include "FrMassFrame.h"
 #include "FrVivuzFrame.h"
+#include "LayoutCheck.h"
 #include "IniFile.h"
 #include "MainFormFixture.h"
 #include "NumberText.h"
@@ -443,6 +444,7 @@ TEST_F(MassFrameTest, Screenshots) {
     ASSERT_FALSE(shot.isNull());
     ASSERT_TRUE(shot.save(QString::fromStdString((test::ArtifactsDir() / name).string())));
     EXPECT_FALSE(U().MainPanel->verticalScrollBar()->isVisible()) << name;
+    EXPECT_EQ(test::LayoutReport(Form.get()), "") << name;
   }
   // The page needs no more than a 1024 x 768 screen gives it, in either language.
   for (const TLanguageFlag language : {LanqEnglish, LanqFinnish}) {

@@ -106,6 +106,22 @@ TEST_F(Res1FrameTest, AZigZagWallShowsItsInnerTubes) {
   EXPECT_EQ(Text(u.MRdLvl1Air), Fixed(0, m.MomentAtZeroAxial[1][3][1][1]));
 }
 
+// The outer tube's steel area stands where the page places it: between the level's two columns
+// (at 210 and 309) for a wall of single tubes, under the outer tube's column (at 194 and 295)
+// for a zig-zag wall; it follows the wall type when that changes either way.
+TEST_F(Res1FrameTest, TheOuterTubesAreaStandsWhereTheWallTypePlacesIt) {
+  struct Case {
+    const char* design;
+    int x1, x2;
+  };
+  for (const Case& c : {Case{"Type1Empty", 210, 309}, Case{"Type3Empty", 194, 295},
+                        Case{"Type2Empty", 210, 309}}) {
+    Compute(c.design);
+    EXPECT_EQ(R1().AsOutFld1->x(), c.x1) << c.design;
+    EXPECT_EQ(R1().AsOutFld2->x(), c.x2) << c.design;
+  }
+}
+
 // Concrete: the composite rows and the concrete count, the steel rows are greyed, no wall
 // section; bars add their rows.
 TEST_F(Res1FrameTest, FilledPilesShowTheCompositeRows) {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "ExeInfo.h"
+#include "LayoutCheck.h"
 #include "TestSupport.h"
 #include "ui_frVxSplash.h"
 
@@ -86,6 +87,8 @@ TEST_F(SplashTest, Picture) {
   const QImage shot = Splash->grab().toImage();
   EXPECT_EQ(shot.size(), QSize(695, 451));
   ASSERT_TRUE(shot.save(QString::fromStdString((dir / "Splash.png").string())));
+  // The window is lower than the picture behind it: the picture's foot is cut off by design.
+  test::ExpectShowsWhole(*Splash, "Splash", {"SplashImage"});
 }
 
 }  // namespace

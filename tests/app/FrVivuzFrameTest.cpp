@@ -19,6 +19,7 @@
 #include "FrEditFrame.h"
 #include "FrMainForm.h"
 #include "FrVivuzFrame.h"
+#include "LayoutCheck.h"
 #include "MainFormFixture.h"
 #include "PictureField.h"
 #include "PictureLabel.h"
@@ -101,6 +102,7 @@ class PileFrameTest : public test::ProgramFixture {
     const QImage shot = Form->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     ASSERT_TRUE(shot.save(QString::fromStdString((test::ArtifactsDir() / name).string())));
+    test::ExpectShowsWhole(*Form, name);
   }
 
  private:
@@ -917,6 +919,7 @@ TEST_F(AccurateCalculationTest, TheButtonRunsTheWorkerBehindTheDialog) {
   EXPECT_EQ(FDialog->WaitingInfoLbl->text().toStdString(), UIText(990));
   EXPECT_EQ(FDialog->size(), QSize(208, 116));
   EXPECT_EQ(FDialog->windowTitle(), "WaitingDlg");
+  test::ExpectShowsWhole(*FDialog, "WaitingDlg");  // its text whole in that size
   // A result page now needs no calculation; after an input change it does.
   const int64_t count = F().CalculationCount();
   Ui().ToolBarPager->SetActivePage(3);

@@ -18,6 +18,7 @@
 #include "KaytMuut.h"
 #include "KaytPara.h"
 #include "KnownFolders.h"
+#include "LayoutCheck.h"
 #include "MainFormFixture.h"
 #include "PictureField.h"
 #include "ScriptedDialogs.h"
@@ -640,6 +641,7 @@ TEST_F(SettingsDialogTest, ScreenshotsOfEveryPageInFinnishAndEnglish) {
       EXPECT_TRUE(picture.save(QString::fromStdString(
           (test::ArtifactsDir() / ("SettingsDialog" + std::string(names[page]) + suffix + ".png"))
               .string())));
+      test::ExpectShowsWhole(*Dialog, std::string(names[page]) + suffix);
     }
   }
   ProgramFolder = savedFolder;

@@ -1,11 +1,13 @@
 // Pictures of both result pages of a concrete-filled pile with design loads, one of them beyond
-// what the wall carries, for a person to look at.
+// what the wall carries, for a person to look at; each page shows whole at the window's designed
+// size and on a 1024 x 768 screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <filesystem>
 
+#include "LayoutCheck.h"
 #include "PictureField.h"
 #include "ResultPagesFixture.h"
 #include "ScriptedFileDialogs.h"
@@ -13,7 +15,13 @@
 namespace korvalinjari {
 namespace {
 
-class ResultPagesScreenshotTest : public test::ResultPagesFixture {};
+class ResultPagesScreenshotTest : public test::ResultPagesFixture {
+ protected:
+  void SetUp() override {
+    ResultPagesFixture::SetUp();
+    Form->resize(1184, 861);  // the window's designed size
+  }
+};
 
 TEST_F(ResultPagesScreenshotTest, BothResultPagesOfAFilledPileWithDesignLoads) {
   Compute("Type1Concrete", [](TDesignModel& m) {
@@ -30,11 +38,13 @@ TEST_F(ResultPagesScreenshotTest, BothResultPagesOfAFilledPileWithDesignLoads) {
   const QImage results = Form->grab().toImage();
   EXPECT_TRUE(
       results.save(QString::fromStdString((test::ArtifactsDir() / "ResultPage1.png").string())));
+  test::ExpectShowsWhole(*Form, "ResultPage1");
 
   OpenPage(4);
   const QImage section = Form->grab().toImage();
   EXPECT_TRUE(
       section.save(QString::fromStdString((test::ArtifactsDir() / "ResultPage2.png").string())));
+  test::ExpectShowsWhole(*Form, "ResultPage2");
   // The section table as an Excel file, to open with a spreadsheet program.
   const std::string xls = (test::ArtifactsDir() / "SectionTable.xls").string();
   std::filesystem::remove(xls);
@@ -49,11 +59,13 @@ TEST_F(ResultPagesScreenshotTest, BothResultPagesOfAFilledPileWithDesignLoads) {
   const QImage materials = Form->grab().toImage();
   EXPECT_TRUE(materials.save(
       QString::fromStdString((test::ArtifactsDir() / "ResultPage1Materials.png").string())));
+  test::ExpectShowsWhole(*Form, "ResultPage1Materials");
   Ui().CapasityAction2->trigger();
   QApplication::processEvents();
   const QImage capacity = Form->grab().toImage();
   EXPECT_TRUE(capacity.save(
       QString::fromStdString((test::ArtifactsDir() / "ResultPage1Capacity.png").string())));
+  test::ExpectShowsWhole(*Form, "ResultPage1Capacity");
 }
 
 // A zig-zag wall shows the rows of its inner tubes.
@@ -64,6 +76,7 @@ TEST_F(ResultPagesScreenshotTest, TheFirstResultPageOfAZigZagWall) {
   const QImage page = Form->grab().toImage();
   EXPECT_TRUE(
       page.save(QString::fromStdString((test::ArtifactsDir() / "ResultPage1ZigZag.png").string())));
+  test::ExpectShowsWhole(*Form, "ResultPage1ZigZag");
 }
 
 }  // namespace

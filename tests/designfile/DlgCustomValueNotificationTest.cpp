@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "DesignFileFixture.h"
+#include "LayoutCheck.h"
 #include "VivuzText.h"
 
 namespace korvalinjari::test {
@@ -99,6 +100,7 @@ TEST_F(DlgCustomValueNotificationTest, OneRowAnEntryInListOrderClosedByOk) {
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(form.grab().save(
             QString::fromStdString((folder / "DlgCustomValueNotification.png").string())));
+        test::ExpectShowsWhole(form, "DlgCustomValueNotification");
         QObject::connect(&form, &QDialog::finished, [&](int r) { result = r; });
         form.findChild<QPushButton*>("OKBtn")->click();
         EXPECT_FALSE(form.isVisible());

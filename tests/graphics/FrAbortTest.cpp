@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "FrAbortTexts.h"
+#include "LayoutCheck.h"
 #include "VivuzText.h"
 
 namespace korvalinjari {
@@ -41,6 +42,7 @@ TEST(FrAbortTest, TheDialogNamesTheJobAndTakesTheInterfaceLanguage) {
   EXPECT_TRUE(dialog.CancelBtn->hasFocus() || !dialog.isActiveWindow());
   std::filesystem::create_directories(KORV_ARTIFACTS_DIR);
   ASSERT_TRUE(dialog.grab().save(QString(KORV_ARTIFACTS_DIR) + "/printing_dialog.png"));
+  test::ExpectShowsWhole(dialog, "printing_dialog");
   dialog.hide();
   FreeLanguageTexts();
   InterfaceLanq = saved;

@@ -18,6 +18,7 @@
 #include "Exceptions.h"
 #include "Hints.h"
 #include "IniFile.h"
+#include "LayoutCheck.h"
 #include "Margins.h"
 #include "NormConsUi.h"
 #include "PrintPre.h"
@@ -403,6 +404,7 @@ TEST_F(FrPrintFrameTest, TheFlagShowsTheReportLanguageAndReportsItsClick) {
   // The frame as it shows, for the eye.
   Frame->resize(Frame->sizeHint());
   EXPECT_TRUE(Frame->grab().save(QString::fromStdString(Artifact("PrintFrameBase.png"))));
+  test::ExpectShowsWhole(*Frame, "PrintFrameBase");
   int clicks = 0;
   QObject::connect(Frame.get(), &TBaseTulValFrame::FlagClicked, [&clicks] { ++clicks; });
   emit U().FlagAnimated->Click(U().FlagAnimated);

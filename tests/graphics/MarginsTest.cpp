@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "LayoutCheck.h"
 #include "MarginsTexts.h"
 #include "ScriptedMessages.h"
 #include "VivuzText.h"
@@ -110,6 +111,7 @@ TEST(MarginsTest, TheDialogTakesItsTextsInTheInterfaceLanguage) {
   dialog.SetHelpContext(12);
   ShowModal(dialog, {5, 10, 20, 10}, [&] {
     EXPECT_TRUE(dialog.grab().save(QString::fromStdString(Artifact("margin_dialog.png"))));
+    test::ExpectShowsWhole(dialog, "margin_dialog");
     dialog.reject();
   });
   EXPECT_EQ(dialog.windowTitle(), "Margins");

@@ -16,6 +16,7 @@
 
 #include "FrAbort.h"
 #include "IniFile.h"
+#include "LayoutCheck.h"
 #include "KnownFolders.h"
 #include "Logger.h"
 #include "PrintPre.h"
@@ -939,6 +940,7 @@ TEST_F(UPrintTest, AThreePageReportToPdfAndToThePreview) {
   QApplication::processEvents();
   ASSERT_TRUE(store.Print_Preview()->grab().save(
       QString::fromStdString(Artifact("preview_window_page1.png"))));
+  test::ExpectShowsWhole(*store.Print_Preview(), "preview_window_page1");
   store.Print_Preview()->hide();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FrTeras.h"
+#include "LayoutCheck.h"
 #include "MessageBeep.h"
 #include "TestSupport.h"
 
@@ -75,13 +76,15 @@ class TBeepCounter {
   TMessageBeepHook FOld;
 };
 
-// The form's picture under the artifacts folder; it must fit a screen of 1024 x 768.
+// The form's picture under the artifacts folder; it must fit a screen of 1024 x 768 and show
+// whole.
 inline void SaveScreenshot(QWidget& form, const std::string& name) {
   QApplication::processEvents();
   EXPECT_LE(form.width(), 1024) << name;
   EXPECT_LE(form.height(), 740) << name;
   const QImage shot = form.grab().toImage();
   EXPECT_TRUE(shot.save(QString::fromStdString((ArtifactsDir() / name).string()))) << name;
+  ExpectShowsWhole(form, name);
 }
 
 }  // namespace korvalinjari::test

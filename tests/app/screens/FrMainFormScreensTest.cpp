@@ -1,28 +1,22 @@
 // The main window on a screen of 1024 x 768 and on one of 1920 x 1080 (this test program's
 // offscreen platform has both, side by side): it opens inside the screen's available area, in
 // its middle, at its designed size where the screen holds it; every page shows each of its
-// controls whole, inside the window and at least as wide as the control asks, the body pages
-// scrolling where their content needs more room; at the designed size the first result page's
-// table shows whole. A screenshot of every page at both sizes goes to the artifacts.
+// controls whole (inside the window, as large as the control asks, no label over another), the
+// body pages scrolling where their content needs more room; at the designed size the first
+// result page's table shows whole. A screenshot of every page at both sizes goes to the artifacts.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSizeGrip>
-#include <QTabBar>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../ResultPagesFixture.h"
 #include "FrMainFrame.h"
+#include "LayoutCheck.h"
 #include "Ribbon.h"
 
 namespace korvalinjari {
@@ -32,67 +26,6 @@ QScreen* ScreenOfSize(int width, int height) {
   for (QScreen* s : QGuiApplication::screens())
     if (s->geometry().size() == QSize(width, height)) return s;
   return nullptr;
-}
-
-// The scroll area whose viewport holds the widget, or null.
-const QScrollArea* ScrolledBy(const QWidget* w) {
-  for (const QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget())
-    if (auto* area = qobject_cast<const QScrollArea*>(p->parentWidget());
-        area != nullptr && area->viewport() == p)
-      return area;
-  return nullptr;
-}
-
-// A control that shows something the user must read or use.
-bool IsControl(const QWidget* w) {
-  if (qobject_cast<const QScrollBar*>(w) || qobject_cast<const QSizeGrip*>(w)) return false;
-  if (auto* label = qobject_cast<const QLabel*>(w))
-    return !label->text().isEmpty() || !label->pixmap().isNull();
-  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
-         qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
-}
-
-// What is wrong with the controls of a page, one line each; empty when every control shows
-// whole: inside every widget it stands in (up to the window, or up to the content of the scroll
-// area that holds it, which scrolls to it), and at least as wide as it asks (or as its designed
-// maximum allows).
-std::string CutControls(const QWidget* window) {
-  std::ostringstream faults;
-  const auto name = [](const QWidget* w) {
-    return w->objectName().isEmpty() ? std::string(w->metaObject()->className())
-                                     : w->objectName().toStdString();
-  };
-  for (const QWidget* w : window->findChildren<QWidget*>()) {
-    if (!w->isVisible() || w->isWindow() || !IsControl(w)) continue;
-    // Whole inside each parent, up to the window or the scrolled content.
-    const QScrollArea* area = ScrolledBy(w);
-    const QWidget* stop = area != nullptr ? area->widget() : window;
-    QRect r = w->rect();
-    for (const QWidget* c = w; c != stop && c->parentWidget() != nullptr; c = c->parentWidget()) {
-      r.translate(c->pos());
-      if (!c->parentWidget()->rect().contains(r)) {
-        faults << name(w) << " is cut by " << name(c->parentWidget()) << "\n";
-        break;
-      }
-    }
-    const auto* label = qobject_cast<const QLabel*>(w);
-    const bool wraps = label != nullptr && label->wordWrap();
-    const int asked = std::min(w->sizeHint().width(), w->maximumWidth());
-    if (!wraps && w->width() < asked)
-      faults << name(w) << " is " << w->width() << " wide, asks " << asked << "\n";
-  }
-  // A scroll area reaches the whole of its content.
-  for (const QScrollArea* area : window->findChildren<QScrollArea*>()) {
-    if (!area->isVisible() || area->widget() == nullptr) continue;
-    const QSize content = area->widget()->size(), view = area->viewport()->size();
-    if (content.width() > view.width() &&
-        area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
-      faults << name(area) << " cannot scroll to its content's right\n";
-    if (content.height() > view.height() &&
-        area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
-      faults << name(area) << " cannot scroll to its content's bottom\n";
-  }
-  return faults.str();
 }
 
 class MainFormScreensTest : public test::ResultPagesFixture,
@@ -161,7 +94,7 @@ TEST_P(MainFormScreensTest, TheWindowOpensInsideTheScreenAndEveryPageShowsWhole)
   EXPECT_LE(Form->minimumSizeHint().width(), 1024 - 8);
 
   Shot("PilePageAtStart");
-  EXPECT_EQ(CutControls(Form.get()), "");
+  EXPECT_EQ(test::LayoutReport(Form.get()), "");
   for (const char* design : {"Type1Concrete", "Type3Concrete"}) {
     SCOPED_TRACE(design);
     Compute(design);
@@ -169,7 +102,7 @@ TEST_P(MainFormScreensTest, TheWindowOpensInsideTheScreenAndEveryPageShowsWhole)
       SCOPED_TRACE(page);
       OpenPage(page);
       Shot(std::string(design) + "_Page" + std::to_string(page));
-      EXPECT_EQ(CutControls(Form.get()), "");
+      EXPECT_EQ(test::LayoutReport(Form.get()), "");
     }
     // At the designed size the first result page's table, with the title of the wall's
     // resistances, shows whole without scrolling.
@@ -191,7 +124,7 @@ TEST_P(MainFormScreensTest, TheWindowOpensInsideTheScreenAndEveryPageShowsWhole)
     SCOPED_TRACE(page);
     Form->TMSFrame1->ChangePage(page);
     Shot("FileMenu" + std::to_string(page));
-    EXPECT_EQ(CutControls(Form.get()), "");
+    EXPECT_EQ(test::LayoutReport(Form.get()), "");
   }
 }
 
