@@ -15,10 +15,11 @@ build=build/tsan
 jobs=${JOBS:-$(nproc)}
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DKORV_TSAN=ON -DKORV_SANITIZE=OFF -DKORV_WERROR=ON -DKORV_BUILD_TESTS=ON -DKORV_BUILD_BENCH=OFF
+  -DKORV_TSAN=ON -DKORV_SANITIZE=OFF -DKORV_WERROR=ON -DKORV_BUILD_TESTS=ON -DKORV_BUILD_BENCH=OFF \
+  -DKORV_TEST_SHARDS=0
 cmake --build "$build" -j "$jobs"
 
-# The threaded tests, by name: Suite.Test.
+# The threaded tests, by name: Suite.Test (this build runs each test as a CTest test of its own).
 threaded='Accurate|^[A-Za-z0-9_]*(Waiting|Print|Report|Pdf)[A-Za-z0-9_]*\.'
 threaded+='|^FileMenuTest\.ADesignMadeOnThePilePageComesBackFromTheCommandLine$'
 export TSAN_OPTIONS="suppressions=$PWD/tests/tsan-suppressions.txt:halt_on_error=0:exitcode=66:second_deadlock_stack=1:history_size=4"

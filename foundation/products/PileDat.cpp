@@ -28,6 +28,11 @@ constexpr int32_t PileHeadSize = 123;
 // file ids differ.
 constexpr uint32_t DefaultIdGapMs = 2000;
 
+TPileDefaultsTiming& DefaultsTiming() {
+  static TPileDefaultsTiming timing;
+  return timing;
+}
+
 void WritePileHead(TBinWriter& f, const TPileRec& r) {
   f.WriteShortString(r.PileName, PileNameLength);
   f.WriteF64(r.FileId);
@@ -362,6 +367,10 @@ void TPileList::ReadFailed() {
   }
 }
 
+void SetPileDefaultsTimingForTests(TPileDefaultsTiming timing) {
+  DefaultsTiming() = std::move(timing);
+}
+
 void TPileList::AddDefaultItems(TItemList& Items) {
   const int32_t type = ListaIndex();
   if (UseCustomFileList()) {
@@ -374,11 +383,18 @@ void TPileList::AddDefaultItems(TItemList& Items) {
     Items.Add("Custom", std::move(custom));
     return;
   }
+  const auto& timing = DefaultsTiming();
   bool first = true;
   for (const TPileRec& p : PileDefaultProducts(type)) {
-    if (!first) WaitPumping(DefaultIdGapMs);
+    if (!first) {
+      if (timing.Wait)
+        timing.Wait(DefaultIdGapMs);
+      else
+        WaitPumping(DefaultIdGapMs);
+    }
     first = false;
-    auto pile = TPileClass::CreateParam(p.PileName, Now(), type, 0, 0, p.Diameter, p.Wall, p.Area,
+    const double fileId = timing.Now ? timing.Now() : Now();
+    auto pile = TPileClass::CreateParam(p.PileName, fileId, type, 0, 0, p.Diameter, p.Wall, p.Area,
                                         p.Weight, p.Wel, p.EI, p.Rdl, p.Strength);
     FPileObj = pile.get();
     Items.Add(p.PileName, std::move(pile));

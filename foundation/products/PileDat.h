@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,6 +180,14 @@ class TPileList : public TPileListBase<TPileClass> {
 // The two default products of a pile type, as the standard lists create them (file ids left
 // at -1 here). An empty list for a type outside 1..4.
 std::vector<TPileRec> PileDefaultProducts(int32_t pileType);
+
+// For tests: how a standard list waits between its default products and reads the clock for
+// their file ids. Empty members restore WaitPumping and Now.
+struct TPileDefaultsTiming {
+  std::function<void(uint32_t ms)> Wait;
+  std::function<double()> Now;
+};
+void SetPileDefaultsTimingForTests(TPileDefaultsTiming timing);
 
 // Selection boxes: `items` are the box's items (pile names with TPileClass objects) and an
 // index is the box's selected item (-1 none).

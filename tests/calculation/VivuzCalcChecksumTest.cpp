@@ -7,7 +7,7 @@
 // the group that holds it.
 //
 // After a deliberate change of the results the file is written anew with
-//   KORV_WRITE_CHECKSUMS=<path of the file> ctest -R VivuzCalcChecksum
+//   KORV_TEST_SHARDS=0 KORV_WRITE_CHECKSUMS=<path of the file> ctest -R VivuzCalcChecksum
 // and the difference reviewed like any other change.
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "BinFixtures.h"
 #include "TestSupport.h"
@@ -12,6 +13,27 @@ namespace korvalinjari {
 namespace {
 
 using namespace test;
+
+// While it lives, the default products of a standard list wait on a clock of the test's own:
+// a wait returns at once and moves the clock on by the time asked for.
+class TInjectedDefaultsClock {
+ public:
+  TInjectedDefaultsClock() {
+    SetPileDefaultsTimingForTests({[this](uint32_t ms) {
+                                     Waits.push_back(ms);
+                                     FNow += ms / 86400000.0;
+                                   },
+                                   [this] { return FNow; }});
+  }
+  ~TInjectedDefaultsClock() { SetPileDefaultsTimingForTests({}); }
+  TInjectedDefaultsClock(const TInjectedDefaultsClock&) = delete;
+  TInjectedDefaultsClock& operator=(const TInjectedDefaultsClock&) = delete;
+
+  std::vector<uint32_t> Waits;  // every wait asked for, in milliseconds
+
+ private:
+  double FNow = 45000.5;
+};
 
 TTerasRec Grade(const std::string& name, double yield, double fileId) {
   TTerasRec r = PileDefaultSteelS355J2H();
@@ -93,6 +115,7 @@ TEST(PileDat, DefaultProductsAreTheirTubesValues) {
 TEST(PileDat, MissingStandardFileGetsTheDefaultsAndIsCreated) {
   TempDir dir;
   TMessageRecorder messages;
+  TInjectedDefaultsClock clock;
   TPileList list(3, dir.File("VxlWPiles.Bin"), "VX", false);
   EXPECT_EQ(list.BlockReadFile(), BinErrNotOpened);
   ASSERT_EQ(messages.Messages.size(), 1u);  // a missing standard copy is reported
@@ -101,6 +124,7 @@ TEST(PileDat, MissingStandardFileGetsTheDefaultsAndIsCreated) {
   EXPECT_EQ(list.Lista().Strings(1), "VXs813/12.5");
   const double id1 = list.PileObjAt(0)->FileId();
   const double id2 = list.PileObjAt(1)->FileId();
+  EXPECT_EQ(clock.Waits, std::vector<uint32_t>{2000});  // one wait between the two products
   EXPECT_GE((id2 - id1) * 86400.0, 1.999);
   EXPECT_EQ(list.PileObjAt(0)->PileRec().PileType, 3);
   EXPECT_EQ(list.PileObjAt(0)->StrengthCount(), 0);
@@ -149,6 +173,7 @@ TEST(PileDat, AStandardFileThatCannotBeUsedIsNeverOverwritten) {
       {"newer", HeaderBytes("Paaluvalikoimatiedosto       Rev 2.00   ") + I32(0),
        BinErrNotDataFile},
   };
+  TInjectedDefaultsClock clock;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
     WriteFileBytes(name, c.Bytes);
@@ -165,6 +190,7 @@ TEST(PileDat, AStandardFileThatCannotBeUsedIsNeverOverwritten) {
 TEST(PileDat, AMissingFolderIsNotCreatedForTheDefaults) {
   TempDir dir;
   TMessageRecorder messages;
+  TInjectedDefaultsClock clock;
   TPileList list(2, dir.File("nowhere/VyPiles.Bin"), "VY", false);
   EXPECT_EQ(list.BlockReadFile(), BinErrNotOpened);
   EXPECT_EQ(list.ListCount(), 2);

@@ -109,6 +109,9 @@ class FrPrintFrameTest : public ::testing::Test {
   void SetUp() override {
     FSavedLanq = {InterfaceLanq, PrinterLanq};
     InitLanguageTexts();
+    // The printer reads its header words from the texts just loaded, as the main window sets
+    // it up, never from texts an earlier test of the program has freed.
+    MyPrinter.SetPrintStrings(PrinterTextBase, PrintStrings.get());
     MyPrinter.SetContinousNumbering(false);
     MyPrinter.SetPageNo(0);
     MyPrinter.SetPrnMargins({5, 10, 20, 10});
