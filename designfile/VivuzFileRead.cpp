@@ -41,12 +41,8 @@ struct TRange {
 constexpr TRange kAnyValue{};
 // The range of an input as its field takes it.
 constexpr TRange RangeOf(const TInputLimits& input) {
-  return {input.Low, input.High, false};
+  return {input.Low, input.High, input.LowOpen};
 }
-constexpr TRange kPartialFactor{0, 10, true};
-constexpr TRange kShear{0, 20000};
-constexpr TRange kAxialForce{1, 20000};
-constexpr TRange kMoment{-20000, 20000};
 
 // One reading of a file: where the values come from (for the log) and the custom values found.
 class TDesignReader {
@@ -192,10 +188,15 @@ void TDesignReader::ReadTargetSection(TXMLTargetType target) {
 
 void TDesignReader::ReadFactorsSection(TXMLFactorsType factors) {
   TPartialFactorSet& f = DesignModel.PartialFactorSet;
-  f.GammaM0 = Number(factors.Steel_factor(), 1.00, "Factors", "steel_factor", kPartialFactor);
-  f.GammaM1 = Number(factors.Steel_factor1(), 1.10, "Factors", "steel_factor1", kPartialFactor);
-  f.GammaC = Number(factors.Concrete_factor(), 1.50, "Factors", "concrete_factor", kPartialFactor);
-  f.GammaS = Number(factors.Bar_factor(), 1.15, "Factors", "bar_factor", kPartialFactor);
+  // A factor the file lacks or holds outside its range is the new design's factor.
+  const auto factor = [this](const std::string& text, const char* attribute,
+                             const TInputLimits& input) {
+    return Number(text, input.Default, "Factors", attribute, RangeOf(input));
+  };
+  f.GammaM0 = factor(factors.Steel_factor(), "steel_factor", GammaM0Input);
+  f.GammaM1 = factor(factors.Steel_factor1(), "steel_factor1", GammaM1Input);
+  f.GammaC = factor(factors.Concrete_factor(), "concrete_factor", GammaCInput);
+  f.GammaS = factor(factors.Bar_factor(), "bar_factor", GammaSInput);
   DesignModel.PlasticMode = XMLTextToInteger(factors.Plastic_mode());
   DesignModel.BucklingMode = XMLTextToInteger(factors.Buckling_mode());
 }
@@ -470,14 +471,15 @@ void TDesignReader::ReadMNVSection(TXMLMNVType mnv) {
     const TLevelTexts& t = levels[level - 1];
     const char* const* name = names[level - 1];
     TLevelLoad& load = DesignModel.LevelLoads[level];
-    load.V = Number(t.V, load.V, "MNV", name[2], kShear);
+    load.V = Number(t.V, load.V, "MNV", name[2], RangeOf(ShearLoadInput));
     // A flag the file lacks keeps the new design's flag (given).
     if (!t.ShowM.empty()) load.ShowM = TextToBool(t.ShowM);
-    SetLevelMValue(level, load.ShowM,
-                   load.ShowM ? Number(t.M, load.M, "MNV", name[0], kMoment) : 1.0);
+    SetLevelMValue(
+        level, load.ShowM,
+        load.ShowM ? Number(t.M, load.M, "MNV", name[0], RangeOf(MomentLoadInput)) : 1.0);
     if (!t.ShowN.empty()) load.ShowN = TextToBool(t.ShowN);
     SetLevelNValue(level, load.ShowN,
-                   load.ShowN ? Number(t.N, load.N, "MNV", name[1], kAxialForce) : 1.0);
+                   load.ShowN ? Number(t.N, load.N, "MNV", name[1], RangeOf(AxialLoadInput)) : 1.0);
   }
 }
 

@@ -225,22 +225,15 @@ void TMainForm::CreateMenusAndActions() {
   // F1 anywhere in the window.
   addAction(ui->HelpAction);
 
-  // The partial factors: 2 decimals, at most 4 characters, 0 to 10.
-  for (TPictureField* f : {ui->PileSafety0Fld, ui->PileSafety1Fld, ui->BarSafetyFld,
-                           ui->BetSafetyFld}) {
-    f->SetDataType(TPictureFieldType::Float);
-    f->SetPictureMask("#.##");
-    f->SetRangeLo("0");
-    f->SetRangeHi("10");
-  }
+  // The partial factors, the design loads and the unit prices take their limits from the input
+  // table.
+  for (const TInputField& input : InputFields())
+    ApplyInputLimits(input.Field, *input.Limits);
   for (TPictureField* f : {ui->ProjectFld, ui->PileIdentifierFld, ui->DesignerNameFld}) {
     f->SetDataType(TPictureFieldType::String);
     f->setMaxLength(69);
   }
-  // The unit prices: whole numbers within the range of their kind.
   ui->SaveCostsAction->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
-  for (const TPriceField& price : PriceFields())
-    ApplyInputLimits(price.Field, UnitPriceInput(price.Kind));
   for (TPictureLabel* l : {ui->MRdLvl1Air, ui->MRdLvl1Soil, ui->MRdLvl2Air, ui->MRdLvl2Soil}) {
     l->SetPictureMask("XXXX.X");
     l->setStyleSheet(QStringLiteral("color: #102040; font-weight: bold;"));

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "KaytMuut.h"
+#include "VivuzMuutUi.h"
 
 class QAction;
 class QMenu;
@@ -80,6 +81,10 @@ class TMainForm : public QMainWindow {
   ~TMainForm() override;
 
   std::unique_ptr<Ui::TMainForm> ui;
+
+  // Every numeric input field of the ribbon (partial factors, design loads, unit prices) with
+  // its entry of the input table.
+  std::vector<TInputField> InputFields() const;
 
   // The body frames (owned by the window) and the file menu frame.
   TTMSFrame* TMSFrame1;
@@ -260,7 +265,7 @@ class TMainForm : public QMainWindow {
  private:
   void CreateMenusAndActions();
   void ConnectHandlers();
-  // The ranges of the load fields and their handlers.
+  // The handlers of the load fields.
   void SetUpLoadFields();
   void SetActionTags();
   void FillSelectionBoxes();

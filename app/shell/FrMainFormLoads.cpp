@@ -54,18 +54,27 @@ double FieldValue(TPictureField* field, double value) {
 
 }  // namespace
 
+std::vector<TInputField> TMainForm::InputFields() const {
+  std::vector<TInputField> inputs = {{ui->PileSafety0Fld, &GammaM0Input},
+                                     {ui->PileSafety1Fld, &GammaM1Input},
+                                     {ui->BetSafetyFld, &GammaCInput},
+                                     {ui->BarSafetyFld, &GammaSInput}};
+  for (int level = 1; level <= 2; ++level) {
+    const TLoadFields f = LoadFields(*ui, level);
+    inputs.push_back({f.V, &ShearLoadInput});
+    inputs.push_back({f.N, &AxialLoadInput});
+    inputs.push_back({f.M, &MomentLoadInput});
+  }
+  for (const TPriceField& price : PriceFields())
+    inputs.push_back({price.Field, &UnitPriceInput(price.Kind)});
+  return inputs;
+}
+
 void TMainForm::SetUpLoadFields() {
   for (int level = 1; level <= 2; ++level) {
     const TLoadFields f = LoadFields(*ui, level);
-    const std::pair<TPictureField*, std::array<const char*, 2>> ranges[] = {
-        {f.V, {"0", "20000"}}, {f.N, {"1", "20000"}}, {f.M, {"-20000", "20000"}}};
-    for (const auto& [field, range] : ranges) {
-      field->SetDataType(TPictureFieldType::Float);
-      field->SetPictureMask("##############");
-      field->SetRangeLo(range[0]);
-      field->SetRangeHi(range[1]);
+    for (TPictureField* field : {f.V, f.N, f.M})
       connect(field, &TPictureField::AfterExit, this, &TMainForm::NMInput);
-    }
     connect(f.GiveN, &QCheckBox::toggled, this, [this, level, box = f.GiveN] {
       level == 1 ? GiveNChkBoxLevel1Click(box) : GiveNChkBoxLevel2Click(box);
     });

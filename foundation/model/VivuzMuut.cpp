@@ -53,6 +53,14 @@ const TInputLimits& UnitPriceInput(int32_t Kind) {
   return PriceKeys[Kind - 1].Input;
 }
 
+double TInputLimits::FieldLow() const {
+  if (!LowOpen) return Low;
+  double unit = 1;
+  for (int32_t i = 0; i < Decimals; ++i)
+    unit /= 10;
+  return RoundToDecimals(Decimals, Low + unit);
+}
+
 bool IsInputChanged(const TInputLimits& Limits, double FieldValue, double ModelValue) {
   return FieldValue != RoundToDecimals(Limits.Decimals, ModelValue);
 }

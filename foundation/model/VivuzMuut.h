@@ -125,17 +125,24 @@ struct TWallMassInputs {
   friend bool operator==(const TWallMassInputs&, const TWallMassInputs&) = default;
 };
 
-// What an input field takes: its range (both ends included), its decimals, its width in
-// characters, and the value a new design gets. Every numeric input of the pile page and of the
-// quantities page has its entry below, and only there: the pages' fields, the reset of a new
-// design and the design-file reader take their limits from it.
+// What an input field takes: its range (High included, Low included unless LowOpen), its
+// decimals, its width in characters, and the value a new design gets. Every numeric input of
+// the pile page, of the quantities page and of the main window's ribbon has its entry below, and
+// only there: the fields, the reset of a new design and the design-file reader take their limits
+// from it.
 struct TInputLimits {
   double Low = 0;
   double High = 0;
   int32_t Decimals = 0;
   int32_t Width = 0;
   double Default = 0;
-  constexpr bool Holds(double value) const { return value >= Low && value <= High; }
+  bool LowOpen = false;
+  constexpr bool Holds(double value) const {
+    return (LowOpen ? value > Low : value >= Low) && value <= High;
+  }
+  // The least value a field with the input's decimals takes: Low, or one unit of the last
+  // decimal above it when Low itself is excluded.
+  double FieldLow() const;
 };
 
 // The inputs of the pile page. The custom pile (mm): its diameter, and its wall at either level.
@@ -164,6 +171,17 @@ inline constexpr TInputLimits SheetLengthInput{0, 999, 0, 3, 10};
 inline constexpr TInputLimits LockLengthInput{0, 999, 0, 3, 10};
 inline constexpr TInputLimits CoatLengthInput{0, 999, 0, 3, 5};  // piles and sheet piles
 inline constexpr int32_t CoatModeDefault = CoatModeOneSide;
+
+// The inputs of the main window's ribbon. The partial factors γM0, γM1, γc, γs: a factor
+// divides a strength, so 0 is refused.
+inline constexpr TInputLimits GammaM0Input{0, 10, 2, 4, 1.0, true};
+inline constexpr TInputLimits GammaM1Input{0, 10, 2, 4, 1.1, true};
+inline constexpr TInputLimits GammaCInput{0, 10, 2, 4, 1.5, true};
+inline constexpr TInputLimits GammaSInput{0, 10, 2, 4, 1.15, true};
+// The design loads of either level: shear (kN/m), axial force (kN/m), moment (kNm/m).
+inline constexpr TInputLimits ShearLoadInput{0, 20000, 0, 14, 1.0};
+inline constexpr TInputLimits AxialLoadInput{1, 20000, 0, 14, 1.0};
+inline constexpr TInputLimits MomentLoadInput{-20000, 20000, 0, 14, 1.0};
 // The quantities inputs of a new design.
 TWallMassInputs DefaultWallMassInputs();
 
@@ -179,9 +197,9 @@ bool IsInputChanged(const TInputLimits& Limits, double FieldValue, double ModelV
 // The design loads of one level and whether its moment and axial force are given; a value that
 // is not given is held at 1.0.
 struct TLevelLoad {
-  double V = 1.0;  // shear, kN/m
-  double N = 1.0;  // axial force, kN/m
-  double M = 1.0;  // moment, kNm/m
+  double V = ShearLoadInput.Default;   // shear, kN/m
+  double N = AxialLoadInput.Default;   // axial force, kN/m
+  double M = MomentLoadInput.Default;  // moment, kNm/m
   bool ShowM = true;
   bool ShowN = true;
   friend bool operator==(const TLevelLoad&, const TLevelLoad&) = default;

@@ -121,10 +121,10 @@ void ResetDesignModel() {
   m.TubeRec.FileId = -1;
 
   m.SteelE = 210000;
-  m.PartialFactorSet.GammaM0 = 1.0;
-  m.PartialFactorSet.GammaM1 = 1.1;
-  m.PartialFactorSet.GammaC = 1.5;
-  m.PartialFactorSet.GammaS = 1.15;
+  m.PartialFactorSet.GammaM0 = GammaM0Input.Default;
+  m.PartialFactorSet.GammaM1 = GammaM1Input.Default;
+  m.PartialFactorSet.GammaC = GammaCInput.Default;
+  m.PartialFactorSet.GammaS = GammaSInput.Default;
 
   for (int level = 1; level <= 2; ++level) {
     m.CorrosionAllowances.Air[level] = AirCorrosionInput.Default;

@@ -28,7 +28,7 @@ void ApplyInputLimits(TPictureField* Field, const TInputLimits& Limits) {
   Field->SetDataType(TPictureFieldType::Float);
   Field->SetPictureMask(mask);
   Field->SetDecimalPlaces(decimals);
-  Field->SetRangeLo(BoundText(Limits.Low));
+  Field->SetRangeLo(BoundText(Limits.FieldLow()));
   Field->SetRangeHi(BoundText(Limits.High));
 }
 

@@ -8,7 +8,7 @@ namespace korvalinjari {
 class TPictureField;
 
 // The field takes a number of at most the input's width in characters with its decimals (mask
-// "####" or "##.#"), within its range.
+// "####" or "##.#"), within its range (from FieldLow when Low itself is excluded).
 void ApplyInputLimits(TPictureField* Field, const TInputLimits& Limits);
 
 // An entry field of a page with the entry of the input table that gives the field its range,

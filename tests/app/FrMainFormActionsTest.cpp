@@ -69,6 +69,14 @@ TEST_F(MainFormActionsTest, ARefusedFactorKeepsTheModelsValue) {
   TypeAndLeave(Ui().BetSafetyFld, "11");
   EXPECT_EQ(m.PartialFactorSet.GammaC, 1.5);
   EXPECT_TRUE(m.ResultsCurrent);
+  // A factor divides a strength: 0 is refused, its least value is 0.01.
+  TypeAndLeave(Ui().PileSafety0Fld, "0");
+  EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.0);
+  EXPECT_TRUE(m.ResultsCurrent);
+  TypeAndLeave(Ui().PileSafety1Fld, "0.01");
+  EXPECT_EQ(m.PartialFactorSet.GammaM1, 0.01);
+  EXPECT_FALSE(m.ResultsCurrent);
+  m.ResultsCurrent = true;
   // Leaving the code page reads the fields: the refused one still does not count.
   TypeAndLeave(Ui().BarSafetyFld, "1.2");
   Ui().ToolBarPager->setCurrentIndex(0);

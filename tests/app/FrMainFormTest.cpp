@@ -100,6 +100,13 @@ TEST_F(MainFormTest, StartsWithANewDesignEveryListReadAndThePilePageOpen) {
 
 // Started with -loglevel:Info, the log names every standard database file as read and, after
 // them, the window as shown; the user's copies that do not exist yet are noted as not read.
+TEST_F(MainFormTest, EveryNumericRibbonFieldTakesItsEntryOfTheInputTable) {
+  Start();
+  test::ExpectFieldsTakeTheInputTable(*Ui().ToolBarPager, Form->InputFields(),
+                                      {Ui().ProjectFld, Ui().PileIdentifierFld,
+                                       Ui().DesignerNameFld});
+}
+
 TEST_F(MainFormTest, TheLogAtInfoNamesEveryDatabaseReadAndThenTheShownWindow) {
   SetCommandLine(std::vector<std::string>{"-loglevel:Info"});
   ApplyLogLevelParam();

@@ -153,23 +153,34 @@ class ProgramFixture : public ::testing::Test {
 };
 
 // Every entry field of the page is in the page's input table once, and takes its entry's
-// decimals, width and range; every entry's default lies in its range.
-inline void ExpectFieldsTakeTheInputTable(const QWidget& page,
-                                          const std::vector<TInputField>& inputs) {
+// decimals, width and range; every entry's default lies in its range. The page's text fields
+// (textFields) take text and are in no entry.
+inline void ExpectFieldsTakeTheInputTable(
+    const QWidget& page, const std::vector<TInputField>& inputs,
+    const std::vector<const TPictureField*>& textFields = {}) {
   const QList<TPictureField*> fields = page.findChildren<TPictureField*>();
-  EXPECT_EQ(inputs.size(), static_cast<std::size_t>(fields.size()));
-  for (TPictureField* field : fields)
+  EXPECT_EQ(inputs.size() + textFields.size(), static_cast<std::size_t>(fields.size()));
+  for (const TPictureField* text : textFields) {
+    EXPECT_EQ(std::count(fields.begin(), fields.end(), text), 1)
+        << text->objectName().toStdString();
+    EXPECT_EQ(text->DataType(), TPictureFieldType::String) << text->objectName().toStdString();
+  }
+  for (TPictureField* field : fields) {
+    if (std::find(textFields.begin(), textFields.end(), field) != textFields.end()) continue;
     EXPECT_EQ(std::count_if(inputs.begin(), inputs.end(),
                             [field](const TInputField& input) { return input.Field == field; }),
               1)
         << field->objectName().toStdString();
+  }
   for (const TInputField& input : inputs) {
     SCOPED_TRACE(input.Field->objectName().toStdString());
     const TInputLimits& limits = *input.Limits;
     EXPECT_EQ(input.Field->DataType(), TPictureFieldType::Float);
     EXPECT_EQ(input.Field->DecimalPlaces(), limits.Decimals);
     EXPECT_EQ(input.Field->maxLength(), limits.Width);
-    EXPECT_EQ(std::stod(input.Field->RangeLo()), limits.Low);
+    // A field whose input excludes its lower end takes from one unit of its last decimal above.
+    EXPECT_EQ(std::stod(input.Field->RangeLo()), limits.FieldLow());
+    EXPECT_TRUE(limits.Holds(std::stod(input.Field->RangeLo())));
     EXPECT_EQ(std::stod(input.Field->RangeHi()), limits.High);
     EXPECT_TRUE(limits.Holds(limits.Default));
   }

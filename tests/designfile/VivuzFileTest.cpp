@@ -574,13 +574,25 @@ TEST_F(VivuzFileTest, EveryInputIsReadWithinItsEntryOfTheInputTable) {
       {"Wallmasses", "locklength", LockLengthInput, [&] { return m.WallMassInputs.LockLength; }},
       {"Wallmasses", "sheetcoatlength", CoatLengthInput,
        [&] { return m.WallMassInputs.SheetCoatLength; }},
+      {"Factors", "steel_factor", GammaM0Input, [&] { return m.PartialFactorSet.GammaM0; }},
+      {"Factors", "steel_factor1", GammaM1Input, [&] { return m.PartialFactorSet.GammaM1; }},
+      {"Factors", "concrete_factor", GammaCInput, [&] { return m.PartialFactorSet.GammaC; }},
+      {"Factors", "bar_factor", GammaSInput, [&] { return m.PartialFactorSet.GammaS; }},
+      // Level 1 gives its moment and axial force, level 2 neither.
+      {"MNV", "V_Level1", ShearLoadInput, [&] { return m.LevelLoads[1].V; }},
+      {"MNV", "N_Level1", AxialLoadInput, [&] { return m.LevelLoads[1].N; }},
+      {"MNV", "M_Level1", MomentLoadInput, [&] { return m.LevelLoads[1].M; }},
+      {"MNV", "V_Level2", ShearLoadInput, [&] { return m.LevelLoads[2].V; }},
   };
   for (const Case& c : cases) {
-    // Both ends of the range are taken; a value a hundredth beyond either end is refused and
-    // the new design's value, the table's default, stands.
-    const std::pair<double, double> values[] = {{c.limits.Low, c.limits.Low},
+    // Both ends of the range are taken (the least value a field takes when the lower end is
+    // excluded); a value a hundredth beyond either end, or the excluded end, is refused and the
+    // new design's value, the table's default, stands.
+    const double low = c.limits.FieldLow();
+    const double refusedLow = c.limits.LowOpen ? c.limits.Low : c.limits.Low - 0.01;
+    const std::pair<double, double> values[] = {{low, low},
                                                 {c.limits.High, c.limits.High},
-                                                {c.limits.Low - 0.01, c.limits.Default},
+                                                {refusedLow, c.limits.Default},
                                                 {c.limits.High + 0.01, c.limits.Default}};
     for (const auto& [value, expected] : values) {
       const std::string text = FloatToFixedText(2, value);

@@ -216,6 +216,39 @@ TEST_F(VivuzMuutTest, TheLimitsOfThePilePageInputs) {
   }
 }
 
+TEST_F(VivuzMuutTest, TheLimitsOfTheRibbonInputs) {
+  const auto same = [](const TInputLimits& a, const TInputLimits& b) {
+    return a.Low == b.Low && a.High == b.High && a.Decimals == b.Decimals && a.Width == b.Width &&
+           a.Default == b.Default && a.LowOpen == b.LowOpen;
+  };
+  const struct {
+    const char* Name;
+    const TInputLimits& Input;
+    TInputLimits Expected;
+    double FieldLow;
+  } cases[] = {
+      {"gamma M0", GammaM0Input, {0, 10, 2, 4, 1.0, true}, 0.01},
+      {"gamma M1", GammaM1Input, {0, 10, 2, 4, 1.1, true}, 0.01},
+      {"gamma c", GammaCInput, {0, 10, 2, 4, 1.5, true}, 0.01},
+      {"gamma s", GammaSInput, {0, 10, 2, 4, 1.15, true}, 0.01},
+      {"shear", ShearLoadInput, {0, 20000, 0, 14, 1.0}, 0},
+      {"axial force", AxialLoadInput, {1, 20000, 0, 14, 1.0}, 1},
+      {"moment", MomentLoadInput, {-20000, 20000, 0, 14, 1.0}, -20000},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(same(c.Input, c.Expected)) << c.Name;
+    EXPECT_TRUE(c.Input.Holds(c.Input.Default)) << c.Name;
+    EXPECT_EQ(c.Input.FieldLow(), c.FieldLow) << c.Name;
+    EXPECT_TRUE(c.Input.Holds(c.Input.FieldLow())) << c.Name;
+    EXPECT_EQ(c.Input.Holds(c.Input.Low), !c.Input.LowOpen) << c.Name;
+  }
+  // A new design's loads are the table's defaults.
+  const TLevelLoad load;
+  EXPECT_EQ(load.V, ShearLoadInput.Default);
+  EXPECT_EQ(load.N, AxialLoadInput.Default);
+  EXPECT_EQ(load.M, MomentLoadInput.Default);
+}
+
 TEST_F(VivuzMuutTest, ResetGivesTheDefaultsOfANewDesign) {
   PileSteelLists[1] = SteelList({});  // an empty standard pile-steel list
   TDesignModel& m = DesignModel;
