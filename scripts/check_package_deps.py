@@ -7,7 +7,9 @@ Every file that the running process PID has mapped (its shared libraries, the Qt
 loaded, the fonts it opened) and every shared library that each --also file needs (ldd), with
 the --also files themselves, must belong to an installed Debian package that a clean machine
 has (Essential or of priority required) or that the package's Depends bring in, directly or
-through the dependencies of those packages. Files under ROOT (the unpacked package) are the
+through the dependencies of those packages. A font file of another package passes when the
+dependencies bring some font, which a clean machine's font configuration then chooses. Files
+under ROOT (the unpacked package) are the
 package's own; files that no package owns (caches) are passed over. Only the package database
 of this machine is read (dpkg-query, dpkg -S, dpkg-deb).
 """
@@ -129,6 +131,12 @@ def main():
     brought = closure(alternatives(depends), packages, provides)
     base = closure([[n] for n, p in packages.items() if p["base"]], packages, provides)
 
+    font_packages = set()
+    for folder in ("/usr/share/fonts/truetype", "/usr/share/fonts/opentype"):
+        for line in run(["dpkg", "-S", folder]).splitlines():
+            if ": " in line and not line.startswith("diversion"):
+                font_packages |= {n.split(":")[0].strip() for n in line.split(": ")[0].split(",")}
+
     faults = []
     covered = 0
     for path in sorted(files):
@@ -139,6 +147,10 @@ def main():
         if package is None:
             continue
         if package in brought or package in base:
+            covered += 1
+        elif path.startswith("/usr/share/fonts/") and font_packages & (brought | base):
+            # The font configuration chose a font of this machine; on a clean machine it
+            # chooses one that the dependencies bring.
             covered += 1
         else:
             faults.append(f"{path}: package {package} is not among the dependencies")
