@@ -95,10 +95,10 @@ void TPrinter::SelectPdf(const std::string& fileName) {
   FGeometryRead = false;
 }
 
-void TPrinter::SelectTestDevice(const TTestDeviceSpec& spec) {
+void TPrinter::SelectTestDevice(const TTestDeviceSpec& device) {
   if (FPrinting) return;
   FDevice = TPrinterDevice::Test;
-  FTestSpec = spec;
+  FTestSpec = device;
   FGeometryRead = false;
 }
 

@@ -63,7 +63,7 @@ class TPrinter {
   void SelectSystemPrinter(int32_t index);
   // A PDF file of that name.
   void SelectPdf(const std::string& fileName);
-  void SelectTestDevice(const TTestDeviceSpec& spec = {});
+  void SelectTestDevice(const TTestDeviceSpec& device = {});
   TPrinterDevice Device() const { return FDevice; }
   // The chosen system printer's index (-1: the default); -1 for the other devices.
   int32_t PrinterIndex() const { return FDevice == TPrinterDevice::System ? FPrinterIndex : -1; }
