@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-korv_install_deps
+korv_install_deps "${KORV_TEST_PACKAGES[@]}"
 
 # No folder includes a header of a folder above it (the order: scripts/check_dependencies.py).
 /usr/bin/python3 scripts/check_dependencies.py

@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QWindow>
 #include <filesystem>
 
 #include "DesignCodeRules.h"
@@ -81,6 +82,10 @@ void TMainForm::PlaceInAvailableArea() {
       kDesignClientHeight, minimum.width(), minimum.height(), margins);
   resize(p.ClientWidth, p.ClientHeight);
   move(p.Frame.Left, p.Frame.Top);  // the frame's corner
+  // Before the window system has framed the window, a move places its client area: the title
+  // bar would go above the area. The window's own frame position asks the window system to
+  // put the frame's corner there once it frames it.
+  if (QWindow* w = windowHandle()) w->setFramePosition(QPoint(p.Frame.Left, p.Frame.Top));
 }
 
 bool TMainForm::IsUsableFolder(const std::string& Path) {
@@ -115,6 +120,9 @@ void TMainForm::ReadIniSettings() {
   const std::string bounds =
       ini.ReadString("Forms", "MainForm", RectToText(WindowRect(*this), false));
   const TRect r = TextToRect(bounds.substr(0, kMainFormKeyLength));
+  // The window is held to the minimum of the page now shown, not of the frames hidden since the
+  // window appeared: a stored size that fits the screen stays.
+  if (QLayout* l = layout()) l->activate();
   setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
   if (!ini.ValueExists("Forms", "MainForm")) PlaceInAvailableArea();
   // The file dialogs' rectangle and splitter.

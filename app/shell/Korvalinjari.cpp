@@ -45,24 +45,23 @@ void StartProgramLog() {
   ApplyLogLevelParam();
 }
 
+std::vector<TRect> WindowScreenAreas() {
+  std::vector<TRect> areas;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  auto add = [&](const QScreen* screen) {
+    const QRect a = screen->availableGeometry();
+    areas.push_back(TRect{a.left(), a.top() + std::min(titleBar, a.height() / 4),
+                          a.left() + a.width(), a.top() + a.height()});
+  };
+  if (primary != nullptr) add(primary);
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen != primary) add(screen);
+  return areas;
+}
+
 void InstallUserInterfaceServices() {
-  // Stored window rectangles are kept inside the screens: on each, the available area less a
-  // title bar's height at its top, so that a window's title bar (above the rectangle kept)
-  // stays on the screen.
-  SetScreenRectsProvider([] {
-    std::vector<TRect> areas;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    auto add = [&](const QScreen* screen) {
-      const QRect a = screen->availableGeometry();
-      areas.push_back(TRect{a.left(), a.top() + std::min(titleBar, a.height() / 4),
-                            a.left() + a.width(), a.top() + a.height()});
-    };
-    if (primary != nullptr) add(primary);
-    for (const QScreen* screen : QGuiApplication::screens())
-      if (screen != primary) add(screen);
-    return areas;
-  });
+  SetScreenRectsProvider(WindowScreenAreas);
   InstallAppMessageDialog();
   InstallLogoPictures();
   SetEntryFieldErrorHandler([](TPictureField* field, int code, const std::string& text) {

@@ -2,6 +2,10 @@
 // services of the user interface, the splash, the forms and the message loop.
 #pragma once
 
+#include <vector>
+
+#include "KaytMuut.h"
+
 namespace korvalinjari {
 
 // The start values that the units set before the program block, in their order: the user
@@ -17,8 +21,12 @@ void MakeUserDataFolder();
 // The log file in the data folder (made first, as above), named after the executable with
 // ".LOG", and the command line's "loglevel".
 void StartProgramLog();
-// The program's message dialog, the entry-field error message, the logo pictures and the
-// handler of exceptions that escape before the main window installs its own.
+// The screens' areas in which stored window rectangles are kept: on each, the available area
+// less a title bar's height at its top, so that a window's title bar (above the rectangle kept)
+// stays on the screen. The primary screen comes first.
+std::vector<TRect> WindowScreenAreas();
+// The program's message dialog, the entry-field error message, the logo pictures, the screens'
+// areas above and the handler of exceptions that escape before the main window installs its own.
 void InstallUserInterfaceServices();
 // The whole program: returns the process exit code.
 int RunKorvalinjari(int argc, char** argv);

@@ -1,0 +1,78 @@
+// The main window on an X server under a window manager (tests/app/windowsystem/
+// UnderWindowManager.sh gives both): the manager adds a title bar and borders that the offscreen
+// platform does not have, and places the window by its frame or by its client area as the window
+// asks. With nothing stored the window opens with its frame, title bar included, inside the
+// screen's available area; closed and started again, it opens as it was.
+#include <gtest/gtest.h>
+
+#include <QScreen>
+#include <QTest>
+#include <sstream>
+#include <string>
+
+#include "../MainFormFixture.h"
+
+namespace korvalinjari {
+namespace {
+
+std::string Text(const QRect& r) {
+  std::ostringstream s;
+  s << r.left() << "," << r.top() << " " << r.width() << "x" << r.height();
+  return s.str();
+}
+
+class MainFormWindowSystemTest : public test::ProgramFixture {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+      GTEST_SKIP() << "Runs on the X platform under a window manager: ctest runs it through "
+                      "tests/app/windowsystem/UnderWindowManager.sh";
+    ProgramFixture::SetUp();
+    // Stored rectangles kept to the screen as the program keeps them.
+    FScreens = SetScreenRectsProvider(WindowScreenAreas);
+  }
+  void TearDown() override {
+    ProgramFixture::TearDown();
+    if (FScreens) SetScreenRectsProvider(std::move(FScreens));
+  }
+  TScreenRectsProvider FScreens;
+
+  // Starts the program and waits until the manager has framed and shown its window; gives the
+  // window's frame on the screen.
+  QRect StartFramed() {
+    Start();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->frameGeometry() != Form->geometry(); }, 5000))
+        << "the window manager gave the window no frame";
+    // The manager's last word on the place.
+    QTest::qWait(300);
+    return Form->frameGeometry();
+  }
+};
+
+TEST_F(MainFormWindowSystemTest, TheTitleBarOpensOnTheScreenAndTheWindowReopensAsItWas) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(area.size(), QSize(1024, 768));
+
+  // Nothing stored: the frame, title bar included, inside the available area.
+  const QRect frame = StartFramed();
+  const QRect client = Form->geometry();
+  EXPECT_GT(client.top(), frame.top()) << "no title bar above the client area";
+  EXPECT_TRUE(area.contains(frame)) << "frame " << Text(frame) << " on " << Text(area);
+
+  // Closed (its place written to the settings file) and started again: inside the area, as wide
+  // (the place written keeps a title bar's height of the style below the area's top, so a lower
+  // bar of the manager's own may take that much of the height once); a third start opens
+  // exactly where the second closed, not moved by the title bar's height from start to start.
+  ASSERT_TRUE(CloseForm());
+  const QRect second = StartFramed();
+  EXPECT_EQ(Form->geometry().width(), client.width());
+  EXPECT_TRUE(area.contains(second)) << "frame " << Text(second) << " on " << Text(area);
+  const QRect secondClient = Form->geometry();
+  ASSERT_TRUE(CloseForm());
+  EXPECT_EQ(Text(StartFramed()), Text(second));
+  EXPECT_EQ(Text(Form->geometry()), Text(secondClient));
+}
+
+}  // namespace
+}  // namespace korvalinjari
