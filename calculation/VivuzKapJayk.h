@@ -505,6 +505,9 @@ void CalcForcesAtEdgeStrains(int32_t PileId, int32_t Level, int32_t Face, double
 // The compressive strain limit of the tube by its section class (the larger of the two faces)
 // and local buckling; −1e10 for none. Sets Buckles of KapJaykInstance.
 double CompressionStrainLimit(int32_t CalcId, int32_t Level, const TTubeClasses& Classes);
+// The same for one face, without touching Buckles: the yield strain for class 3, for classes 1
+// and 2 in the elastic mode, and for a class-4 face that does not buckle first; a buckling
+// class-4 face stops where its stress reaches its buckling strength.
 double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
                                   const TTubeClasses& Classes);
 void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
