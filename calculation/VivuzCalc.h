@@ -236,7 +236,9 @@ void ReducePileForInsideCorrosion(const TPileRec& Src, TPileRec& Dst, double Ins
 // Everything of one level of the designed wall (see above); the element resistances of both
 // levels. UseInsideCorrosion 0 computes without inside corrosion, 1 with the entered one (any
 // other value keeps the effective allowance as it is). Returns 0, or -1 without writing
-// anything when the level has no pile chosen (FileId < 0).
+// anything when the level has no pile chosen (FileId < 0). What the design does not compute
+// holds nothing of an earlier design: an empty tube clears the filled section of both piles, a
+// wall of single piles every entry of the second pile.
 int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion);
 // The corroded steel section of a pile (calculation, pile id 1..2, level) by integration:
 // area, second moment, modulus, the shift of the centroid and the stiffnesses; all 0 for a tube

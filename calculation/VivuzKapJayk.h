@@ -479,7 +479,8 @@ int32_t EffectiveFill(int32_t CalcId);
 
 void LoadKapJaykFromModel(int32_t CalcId, int32_t Level, const TTubeClasses& Classes);
 // The corroded steel tube with unit stress: the shift of its centroid (mm), area (cm²), second
-// moment about the pile's centre (cm⁴) and section modulus (cm³). Returns 0.
+// moment about the pile's centre (cm⁴) and section modulus (cm³), of the pile tube alone (the
+// bars and an inner tube are left out of this run and are back after it). Returns 0.
 int32_t CalcSteelSectionValues(int32_t CalcId, int32_t PileId, int32_t Level,
                                const TTubeClasses& Classes, double& Offset, double& Area,
                                double& Inertia, double& Modulus);
