@@ -392,6 +392,11 @@ TEST_F(VivuzCalcClass4Test, ShearBeyondTheBucklingResistanceLeavesTheCurvesEmpty
     EXPECT_EQ(Reduced(1, 1).size(), 4u) << raised;
     EXPECT_TRUE(m.DesignPointsCurrent[1]) << raised;
   }
+  // A class-2 level beyond its plastic shear resistance has no curve left either.
+  m.TubeClass[1][1] = m.TubeClass[1][2] = 2;
+  m.LevelLoads[1] = TLevelLoad{1.01 * m.PlasticShearResistance[1], 1, 1, true, true};
+  EXPECT_EQ(Outside(CheckLevelDesignLoads(1)), "V:BeyondResistance N:BeyondCurve M:OutsideCurve");
+  EXPECT_FALSE(m.DesignPointsCurrent[1]);
 }
 
 }  // namespace
