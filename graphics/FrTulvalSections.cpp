@@ -11,6 +11,7 @@
 #include "FrTulval.h"
 #include "KaytMuutUi.h"
 #include "NumberText.h"
+#include "PileInputRules.h"
 #include "ReportRules.h"
 #include "UPrint.h"
 #include "VivuzCalc.h"
@@ -389,8 +390,9 @@ void TTulValFrame::PrintLevelValues(int32_t Level) {
   const double working = m.WorkPileRecs[1][Level].Diameter;
   const TCorrosionAllowances& c = m.CorrosionAllowances;
   ValueAt(TabA, "- " + P(81) + ":", Symbol("d<SUB>1</SUB>"), "mm", pile.Diameter, 1);
-  p.PrnTxtNumberPair(Symbol("d<SUB>eff</SUB>"), "", "mm", U'/', working - c.Air[Level],
-                     working - c.Soil[Level], kFixed, 1, 1, 0, TabB.Span());
+  p.PrnTxtNumberPair(Symbol("d<SUB>eff</SUB>"), "", "mm", U'/',
+                     CorrodedDiameter(working, c.Air[Level]),
+                     CorrodedDiameter(working, c.Soil[Level]), kFixed, 1, 1, 0, TabB.Span());
   p.NewLine();
   ValueAt(TabA, "- " + P(83) + ":", Symbol("t<SUB>1</SUB>"), "mm", pile.Wall, 1);
   p.PrnTxtNumberPair(Symbol("t<SUB>eff</SUB>"), "", "mm", U'/', m.ResidualWallThickness[Level][1],
