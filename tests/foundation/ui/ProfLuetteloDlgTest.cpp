@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "EditorTestSupport.h"
+#include "KnownFolders.h"
 #include "ScriptedMessages.h"
 #include "UserLista.h"
 #include "ui_ProfLuetteloDlg.h"
@@ -156,6 +157,31 @@ TEST_F(ProfLuetteloDlgTest, ASaveOverAnotherProgramsSaveIsToldAndWritesNothingUn
   TUserLista read(path, "");
   ASSERT_EQ(read.BlockReadFile(), 0);
   EXPECT_EQ(groups(read), (std::vector<std::string>{"Group 1", "AAA1", "BBB2"}));
+}
+
+// The catalogue has one copy only, but a damaged one is no more written over as it is than a
+// database's user copy: the editor says so, and the save keeps the damaged file beside it.
+TEST_F(ProfLuetteloDlgTest, ADamagedCatalogueIsToldOfAndKeptBeforeItIsWrittenOver) {
+  const std::string path = Dir.File("Korvalinjari.PLF");
+  test::WriteFileBytes(path, "");
+  Catalogue = std::make_unique<TUserLista>(path, "");
+  Catalogue->BlockReadFile();
+  ASSERT_EQ(Catalogue->Ryhmat().Count(), 1);  // the super-user group alone
+  const std::size_t before = Messages.Count();
+  Dlg = std::make_unique<TProfLuetteloDlg>();
+  Dlg->SetCatalogue(Catalogue.get());
+  Dlg->FCanEdit = true;
+  Dlg->show();
+  ASSERT_EQ(Messages.Count(), before + 1);
+  const std::string keep = Catalogue->DamagedFileKeepName();
+  EXPECT_NE(Messages.Last().Text.find(path), std::string::npos);
+  EXPECT_NE(Messages.Last().Text.find(ExtractFileName(keep)), std::string::npos);
+  U().TalletaBtn->click();
+  EXPECT_TRUE(Dlg->Saved());
+  EXPECT_TRUE(std::filesystem::exists(keep));
+  EXPECT_EQ(test::ReadFileBytes(keep), "");
+  TUserLista read(path, "");
+  EXPECT_EQ(read.BlockReadFile(), 0);
 }
 
 TEST_F(ProfLuetteloDlgTest, CloseWithoutSaveLeavesTheCatalogueAsItWas) {
