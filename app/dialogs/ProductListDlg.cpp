@@ -111,7 +111,9 @@ bool TProductListDlg::LanguageDue() const {
 
 void TProductListDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;
+  FormShow();
+  if (FList != nullptr) TellDamagedFile(this, *FList);
 }
 
 void TProductListDlg::ShowCommon() {
@@ -241,6 +243,7 @@ void TProductListDlg::TalletaBtnClick() {
   TStDate date = 0;
   if (!TakeRevisionDate(PaivaysFld, date)) return;
   TMaterLista& list = *FList;
+  if (!MayWriteOverFile(this, list, [this] { ReloadList(); })) return;
   const TStDate before = list.RevPvm();
   try {
     FItems->Save([&] {
@@ -252,6 +255,16 @@ void TProductListDlg::TalletaBtnClick() {
     ShowDatabaseSaveError(this, list.FileName(), e);
     return;
   }
+  FFileIsChanged = true;
+}
+
+void TProductListDlg::ReloadList() {
+  if (FList == nullptr) return;
+  if (FItems != nullptr) FItems->Discard();
+  FList->BlockReadFile();
+  FormShow();
+  TellDamagedFile(this, *FList);
+  // The list's products are new objects: whoever chose one finds it again.
   FFileIsChanged = true;
 }
 

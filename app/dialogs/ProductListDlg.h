@@ -56,6 +56,8 @@ class TProductListDlg : public QDialog {
   void PoistaBtnClick();
   void HyvaksyBtnClick();
   void TalletaBtnClick();
+  // Drops the dialog's unsaved work, reads the list's file again and shows it.
+  void ReloadList();
   void FileIdBtnClick();
   void HelpBtnClick();
   void UpdateTalletaBtnEnabledStatus();

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 
 #include "AtomicFile.h"
@@ -16,6 +17,7 @@
 #include "ErrorUni.h"
 #include "KnownFolders.h"
 #include "Logger.h"
+#include "Sha512.h"
 #include "SystPack.h"
 
 namespace korvalinjari {
@@ -198,6 +200,47 @@ int TItemList::IndexOfObject(const TObject* object) const {
   return -1;
 }
 
+// ---- File stamps -----------------------------------------------------------------------------
+
+namespace {
+
+int64_t ModifiedNs(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return 0;
+  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
+TFileStamp FileStampOfBytes(const std::string& path, std::string_view bytes) {
+  TFileStamp stamp;
+  stamp.Exists = true;
+  stamp.Size = bytes.size();
+  stamp.ModifiedNs = ModifiedNs(path);
+  stamp.Digest = Sha512Hex(bytes);
+  return stamp;
+}
+
+TFileStamp FileStampNow(const std::string& path) {
+  std::string bytes;
+  const int err = ReadAllBytes(path, bytes, kDataFileReadLimit);
+  if (err == 0) return FileStampOfBytes(path, bytes);
+  TFileStamp stamp;
+  stamp.Exists = !(err == ENOENT || err == ENOTDIR);
+  if (stamp.Exists) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) stamp.Size = static_cast<uint64_t>(st.st_size);
+    stamp.ModifiedNs = ModifiedNs(path);
+  }
+  return stamp;
+}
+
+bool SameFileContents(const TFileStamp& a, const TFileStamp& b) {
+  if (a.Exists != b.Exists) return false;
+  if (!a.Exists) return true;
+  return a.Size == b.Size && a.Digest == b.Digest;
+}
+
 // ---- TBinDataFile ---------------------------------------------------------------------------
 
 namespace {
@@ -256,6 +299,12 @@ TBinDataFile::TBinDataFile(const std::string& AFileName, const TBinTiedRev& aTie
       FRevPvm(CurrentStDate()) {}
 
 TBinDataFile::~TBinDataFile() = default;
+
+void TBinDataFile::SetFileName(const std::string& name) {
+  FFileName = name;
+  FKnownStamp.reset();
+  FDamagedKeepName.clear();
+}
 
 void TBinDataFile::SetTiedRevStr(const TBinTiedRev& s) {
   FTiedRevStr = CutToField(s, BinTiedRevLength);
@@ -481,6 +530,7 @@ int32_t TBinDataFile::BlockReadFile() {
     if (FErrorFlags != 0) FFileOk = false;
     if (!FFileOk && FShowFormatErr) ShowFileError(FDataFormatErStr, ExtractFileName(FFileName));
   }
+  NoteFileRead();
   CloseDataFile();
   // A note for support: which database files a run read, and which it could not.
   if (FFileOk)
@@ -491,6 +541,51 @@ int32_t TBinDataFile::BlockReadFile() {
              LogLevel::Info);
   if (!FFileOk) ReadFailed();
   return FErrorFlags;
+}
+
+void TBinDataFile::NoteFileRead() {
+  FKnownStamp = NeedClose ? FileStampOfBytes(FFileName, FFileData) : FileStampNow(FFileName);
+  FDamagedKeepName.clear();
+  if (FFileOk || !FKnownStamp->Exists) return;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  char when[32] = "";
+  if (::localtime_r(&now, &local) != nullptr)
+    std::strftime(when, sizeof when, "%Y%m%d-%H%M%S", &local);
+  FDamagedKeepName = FFileName + ".damaged-" + when;
+}
+
+bool TBinDataFile::FileChangedOnDisk() const {
+  return FKnownStamp && !SameFileContents(*FKnownStamp, FileStampNow(FFileName));
+}
+
+void TBinDataFile::KeepDamagedFile() {
+  if (FDamagedKeepName.empty() || !FKnownStamp) return;
+  std::string bytes;
+  const int err = ReadAllBytes(FFileName, bytes, kDataFileReadLimit);
+  if (err == ENOENT || err == ENOTDIR) return;  // gone: nothing left to keep
+  if (err != 0)
+    RaiseWriteError(FFileName,
+                    "the damaged file could not be read to keep it (" +
+                        ReadErrorText(err, kDataFileReadLimit) + ")",
+                    0);
+  // A file of other bytes is no longer the damaged one: it is not kept as such.
+  if (!SameFileContents(*FKnownStamp, FileStampOfBytes(FFileName, bytes))) return;
+  std::string keep = FDamagedKeepName;
+  bool keptAlready = false;
+  for (int n = 2;; ++n) {
+    std::string there;
+    const int found = ReadAllBytes(keep, there, kDataFileReadLimit);
+    if (found == ENOENT) break;
+    if (found == 0 && there == bytes) {
+      keptAlready = true;
+      break;
+    }
+    keep = FDamagedKeepName + "-" + std::to_string(n);
+  }
+  if (!keptAlready) WriteFileAtomically(keep, bytes);
+  FDamagedKeepName = keep;
+  LogWrite("Damaged database file kept as " + keep, LogLevel::Info);
 }
 
 void TBinDataFile::WriteHeader(TBinWriter& out) {
@@ -527,7 +622,10 @@ void TBinDataFile::BlockWriteFile() {
   TBinWriter body;
   WriteBody(body);
   out.WriteBytes(body.Data());
+  KeepDamagedFile();
   WriteFileBytes(out.Data(), true);
+  FKnownStamp = FileStampOfBytes(FFileName, out.Data());
+  FDamagedKeepName.clear();
 }
 
 uint16_t TBinDataFile::ReadFile(std::string& DataRec, int32_t ARecSize) {

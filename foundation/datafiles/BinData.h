@@ -145,6 +145,23 @@ struct TBinTiedRevRec {
 // The revision texts of the older revisions of a file kind; index 0 is old revision id 1.
 using TOldTiedRevArray = std::vector<TBinTiedRev>;
 
+// What a file on the disk is at one moment: whether it is there, its size, its modification
+// time and the SHA-512 digest of its bytes (empty for a file that is there but cannot be read).
+struct TFileStamp {
+  bool Exists = false;
+  uint64_t Size = 0;
+  int64_t ModifiedNs = 0;
+  std::string Digest;
+};
+// The stamp of bytes read from (or written to) the file at `path` just now.
+TFileStamp FileStampOfBytes(const std::string& path, std::string_view bytes);
+// The stamp of the file as it is now (it is read whole for its digest).
+TFileStamp FileStampNow(const std::string& path);
+// Whether two stamps show the same contents: both absent, or both there with the same size and
+// digest. The modification time alone does not count: bytes saved again unchanged lose nothing
+// when they are written over.
+bool SameFileContents(const TFileStamp& a, const TFileStamp& b);
+
 // Error flags of the last operation.
 inline constexpr uint16_t BinErrNotOpened = 1;    // the file cannot be opened
 inline constexpr uint16_t BinErrNotDataFile = 2;  // a header of another file kind
@@ -162,7 +179,8 @@ class TBinDataFile {
   virtual ~TBinDataFile();
 
   const std::string& FileName() const { return FFileName; }
-  void SetFileName(const std::string& name) { FFileName = name; }
+  // Another file: nothing is known of it yet.
+  void SetFileName(const std::string& name);
 
   // Message formats, each with one "%s" for the file or folder name.
   const std::string& FileNotFoundStr() const { return FFileNotFoundStr; }
@@ -216,6 +234,23 @@ class TBinDataFile {
   const TOldTiedRevArray& aOldTiedRevArray() const { return FOldTiedRevArray; }
   void SetOldRevisionStrings(const std::vector<std::string>& OldRevArray);
 
+  // The file on the disk as this object last read it (BlockReadFile) or wrote it
+  // (BlockWriteFile); none before either.
+  const std::optional<TFileStamp>& KnownFileStamp() const { return FKnownStamp; }
+  // The file on the disk is no longer what this object last read or wrote: another program has
+  // saved it, made it or removed it since. False while the object has neither read nor written
+  // it. The file is read again for this.
+  bool FileChangedOnDisk() const;
+  // The last read found the file but could not take it (a file of another kind, a damaged body,
+  // a file that cannot be read), and the object has not written the file since: the list holds
+  // its default items. The next BlockWriteFile first keeps the damaged file beside it, under
+  // DamagedFileKeepName, so that it is never written over as it is.
+  bool ReadDamagedFile() const { return !FDamagedKeepName.empty(); }
+  // The full path the damaged file is kept under: the file's own name followed by
+  // ".damaged-YYYYMMDD-HHMMSS", the local time of the read (a number is added when a different
+  // file has that name already). Empty when no damaged file was read.
+  const std::string& DamagedFileKeepName() const { return FDamagedKeepName; }
+
   uint16_t ErrorCode() const { return FErrorFlags; }
   bool FileOk() const { return FFileOk; }
   // Revision date of the contents: a day number with 1 January 1600 as day 0.
@@ -242,7 +277,8 @@ class TBinDataFile {
   virtual bool FileTypeOk();
   // Reads the whole file and returns the error flags; a failed read ends in ReadFailed.
   virtual int32_t BlockReadFile();
-  // Writes the whole file. Any failure raises EInOutError and leaves the old file as it was.
+  // Writes the whole file, after keeping a damaged file read before (ReadDamagedFile). Any
+  // failure raises EInOutError and leaves the old file as it was.
   virtual void BlockWriteFile();
   // A file of one record of aRecSize bytes (the record's fields encoded by the caller).
   virtual uint16_t ReadFile(std::string& DataRec, int32_t ARecSize);
@@ -281,6 +317,12 @@ class TBinDataFile {
   void WriteHeader(TBinWriter& out);
   void ReadBodyGuarded(TBinReader& body, bool old);
   void WriteFileBytes(const std::string& bytes, bool createFolders);
+  // What BlockReadFile found on the disk: the stamp of the file (of the bytes read when it
+  // opened) and, when it was there but could not be taken, the name to keep it under.
+  void NoteFileRead();
+  // Keeps the damaged file read before under DamagedFileKeepName, when the file on the disk is
+  // still that one; raises EInOutError when it cannot be kept.
+  void KeepDamagedFile();
 
   std::string FFileName;
   std::string FFileNotFoundStr;
@@ -309,6 +351,8 @@ class TBinDataFile {
   std::string FFileData;  // the file's bytes while it is open for reading
   bool FBusy = false;     // a read of this object is under way
   bool FWriting = false;  // a write of this object is under way
+  std::optional<TFileStamp> FKnownStamp;
+  std::string FDamagedKeepName;
 };
 
 // File ids: the date-time at which a database item was created or its id renewed; a value not

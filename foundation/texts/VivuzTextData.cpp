@@ -626,7 +626,9 @@ constexpr TTextRow kUITexts924[] = {
     // Data-file location, accurate calculation and wall masses
     {1032, "Tiedostoa %s ei voitu tallentaa!\r%s"},  // a database editor's failed save
     {1033, "Seinämävahvuus on suurempi kuin puolet halkaisijasta: poikkileikkaussuureita ei laskettu."},  // the pile editor's section values
-    {1034, 1039, kFreeText},
+    {1034, "Tiedostoa %s on muutettu sen jälkeen, kun tämä ohjelma luki tai tallensi sen: toinen ohjelma on ehkä tallentanut siihen omat muutoksensa. Muutoksiasi ei tallennettu.\rLadataanko tiedosto uudelleen? Tallentamattomat muutoksesi menetetään."},  // a database editor's save over a file changed since
+    {1035, "Tiedostoa %s ei voitu lukea, joten editori näyttää oletusarvot. Kun tallennat, vioittunut tiedosto säilytetään samaan kansioon nimellä %s."},  // a database editor on a damaged file
+    {1036, 1039, kFreeText},
     {1040, "Vakioarvotiedostojen sijainti"},
     {1041, 1044, kFreeText},
     {1045, "Tarkempi laskenta"},

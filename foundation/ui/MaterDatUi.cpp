@@ -15,6 +15,7 @@
 #include "ErrorUni.h"
 #include "ErrorUniUi.h"
 #include "Hints.h"
+#include "KnownFolders.h"
 #include "Logger.h"
 #include "MaterDatTexts.h"
 #include "MessageBeep.h"
@@ -110,12 +111,44 @@ bool TakeRevisionDate(TPictureField* field, TStDate& date) {
   return false;
 }
 
+namespace {
+
+// A text of the interface list, the built-in Finnish one before the list exists.
+std::string InterfaceText(int32_t number) {
+  std::string text = UIText(number);
+  if (text.empty()) text = std::string(RowsText(BuiltInUITexts924(), number));
+  return text;
+}
+
+}  // namespace
+
 void ShowDatabaseSaveError(QWidget* form, const std::string& fileName, const std::exception& e) {
   LogWrite(e.what(), LogLevel::Info);
-  std::string format = UIText(1032);
-  if (format.empty()) format = std::string(RowsText(BuiltInUITexts924(), 1032));
-  ShowAppMessageOver(form, FormatMessageText(format, {fileName, e.what()}), "", mtError,
-                     Btn(mbOK), 0, 0);
+  ShowAppMessageOver(form, FormatMessageText(InterfaceText(1032), {fileName, e.what()}), "",
+                     mtError, Btn(mbOK), 0, 0);
+}
+
+bool MayWriteOverFile(QWidget* form, const TBinDataFile& file,
+                      const std::function<void()>& reload) {
+  if (!file.FileChangedOnDisk()) return true;
+  LogWrite("Database file changed since it was read or saved, not written over (" +
+               file.FileName() + ")",
+           LogLevel::Info);
+  // Enter cancels: reloading drops the editor's work.
+  if (ShowAppMessageOver(form, FormatMessageText(InterfaceText(1034), {file.FileName()}), "",
+                         mtWarning, Btn(mbYes) | Btn(mbCancel), 1, 0) == mrYes &&
+      reload)
+    reload();
+  return false;
+}
+
+void TellDamagedFile(QWidget* form, const TBinDataFile& file) {
+  if (!file.ReadDamagedFile()) return;
+  ShowAppMessageOver(
+      form,
+      FormatMessageText(InterfaceText(1035),
+                        {file.FileName(), ExtractFileName(file.DamagedFileKeepName())}),
+      "", mtWarning, Btn(mbOK), 0, 0);
 }
 
 void FormatNumberField(TPictureField* field, int digits, int decimals, const std::string& lo,
@@ -344,7 +377,9 @@ bool TBaseMatEditDlg::VaihdaKieli() {
 
 void TBaseMatEditDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;
+  FormShow();
+  if (FMateriaaliLista != nullptr) TellDamagedFile(this, *FMateriaaliLista);
 }
 
 void TBaseMatEditDlg::FormShow() {
@@ -501,6 +536,7 @@ void TBaseMatEditDlg::TalletaBtnClick() {
   TStDate date = 0;
   if (!TakeRevisionDate(ui->PaivaysFld, date)) return;
   TMaterLista& list = *FMateriaaliLista;
+  if (!MayWriteOverFile(this, list, [this] { ReloadList(); })) return;
   const TStDate before = list.RevPvm();
   try {
     FItems->Save([&] {
@@ -513,6 +549,18 @@ void TBaseMatEditDlg::TalletaBtnClick() {
     return;
   }
   FFileSaved = true;
+  FFileIsChanged = true;
+}
+
+void TBaseMatEditDlg::ReloadList() {
+  if (FMateriaaliLista == nullptr) return;
+  if (FItems != nullptr) FItems->Discard();
+  FMateriaaliLista->BlockReadFile();
+  const bool saved = FFileSaved;
+  FormShow();
+  TellDamagedFile(this, *FMateriaaliLista);
+  // The list's items are new objects: whoever chose one finds it again.
+  FFileSaved = saved;
   FFileIsChanged = true;
 }
 

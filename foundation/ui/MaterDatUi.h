@@ -81,6 +81,15 @@ bool TakeRevisionDate(TPictureField* field, TStDate& date);
 // Reports a save of a database file that failed, naming the file and the reason (interface text
 // 1032), and logs it.
 void ShowDatabaseSaveError(QWidget* form, const std::string& fileName, const std::exception& e);
+// Before an editor writes a list over its file: true when the file on the disk is still what
+// the list last read or wrote. Otherwise the user is told that the file has changed since
+// (interface text 1034) and may reload it, losing the editor's unsaved changes (`reload` runs
+// then), or cancel; either way nothing is written and the answer is false.
+bool MayWriteOverFile(QWidget* form, const TBinDataFile& file, const std::function<void()>& reload);
+// As an editor opens: when its list's file was there but could not be read, tells so and where
+// the damaged file is kept when the list is saved (interface text 1035); nothing for a file
+// that was read or is missing.
+void TellDamagedFile(QWidget* form, const TBinDataFile& file);
 // A number field of the editors: `digits` places before the point and `decimals` after it, the
 // range from lo to hi (an empty text: no limit).
 void FormatNumberField(TPictureField* field, int digits, int decimals, const std::string& lo,
@@ -163,6 +172,8 @@ class TBaseMatEditDlg : public QDialog {
   void TalletaBtnClick();
   void FileIdBtnClick();
   void HelpBtnClick();
+  // Drops the editor's unsaved work, reads the list's file again and shows it.
+  void ReloadList();
   // Frees the copies never saved and forgets the deletions (run once, however the form closes).
   void HandleClose();
   void UpdatePoistaBtn();

@@ -187,7 +187,9 @@ TProfiiliListaRec TBaseProfLuetteloDlg::NewEntryDefaults() {
 
 void TBaseProfLuetteloDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;
+  FormShow();
+  if (Catalogue() != nullptr) TellDamagedFile(this, *Catalogue());
 }
 
 void TBaseProfLuetteloDlg::FormShow() {
@@ -734,6 +736,7 @@ void TBaseProfLuetteloDlg::TalletaBtnClick() {
   FWork->SetProfListOptions(ListOptions);
   FWork->SetFactoryListEnabled(ui->FactoryChkBox->isChecked());
   FWork->SetGroupListEnabled(ui->GroupChkBox->isChecked());
+  if (!MayWriteOverFile(this, *catalogue, [this] { ReloadCatalogue(); })) return;
   // The catalogue takes the copy; a write that fails gives it back what it held.
   TUserLista before("", "");
   CopyCatalogue(*catalogue, before);
@@ -746,6 +749,16 @@ void TBaseProfLuetteloDlg::TalletaBtnClick() {
     return;
   }
   FSaved = true;
+}
+
+void TBaseProfLuetteloDlg::ReloadCatalogue() {
+  TBaseProfiiliLista* catalogue = Catalogue();
+  if (catalogue == nullptr) return;
+  catalogue->BlockReadFile();
+  const bool saved = FSaved;
+  FormShow();
+  TellDamagedFile(this, *catalogue);
+  FSaved = saved;
 }
 
 void TBaseProfLuetteloDlg::HelpBtnClick() {

@@ -91,6 +91,8 @@ class TBaseProfLuetteloDlg : public QDialog {
   void CheckTreeViewClick(QTreeWidgetItem* Item);
   void MuutaFileIdBtnClick();
   void TalletaBtnClick();
+  // Drops the editor's unsaved work, reads the catalogue's file again and shows it.
+  void ReloadCatalogue();
   void HelpBtnClick();
 
   // ---- State ---------------------------------------------------------------------------------

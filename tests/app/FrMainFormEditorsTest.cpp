@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
+#include <map>
 
 #include "BaseKayttajaDlg.h"
 #include "EditorTestSupport.h"
@@ -28,6 +30,7 @@
 #include "PonttiEditDlg.h"
 #include "ProfLuetteloDlg.h"
 #include "ResultLists.h"
+#include "Sha512.h"
 #include "UserLista.h"
 #include "ui_BaseKayttajaDlg.h"
 #include "ui_FrMainFrame.h"
@@ -251,6 +254,175 @@ TEST_F(MainFormEditorsTest, TheUserGroupIsChangedFromTheFileMenu) {
   EXPECT_EQ(UserGroupFlags, 0xFFFF & ~1);
   EXPECT_EQ(menu.ui->GroupPanel->text().toStdString(), UserGroupList->GetAboutRyhma(UserGroupFlags));
   EXPECT_EQ(menu.ui->OptionsList->SelectedIndex(), -1);
+}
+
+// The two programs on one home: the other program saves its copy of a pile steel first;
+// this program's save of its own copy is told, reloads, and saves again: both grades stand in the
+// user copy, and the pile page offers both.
+TEST_F(MainFormEditorsTest, TwoProgramsSavingTheUserCopyKeepBothGrades) {
+  OpenEditorsPage();
+  const std::string path = PileSteelLists[4]->FileName();
+  ASSERT_EQ(path, UserDir() + "PileStrength.Bin");
+  TTerasLista other(path, "", true);
+  other.BlockReadFile();
+  {
+    TTerasDlg dlg;
+    dlg.SetMateriaaliLista(&other);
+    dlg.show();
+    dlg.ui->KopioiBtn->click();
+    dlg.ui->MatTunnusFld->setText("AAA1");
+    dlg.ui->HyvaksyBtn->click();
+    dlg.ui->TalletaBtn->click();
+    ASSERT_TRUE(dlg.FileSaved());
+  }
+  Messages.Answer(mrYes);  // reload when told
+  WithEditor<TTerasDlg>(Ui().EditPileStrengths, [&](TTerasDlg& dlg) {
+    dlg.ui->KopioiBtn->click();
+    dlg.ui->MatTunnusFld->setText("BBB2");
+    dlg.ui->HyvaksyBtn->click();
+    dlg.ui->TalletaBtn->click();
+    ASSERT_EQ(Messages.Count(), 1u);
+    EXPECT_EQ(Messages.Last().Text, FormatMessageText(UIText(1034), {path}));
+    EXPECT_FALSE(dlg.FileSaved());
+    ASSERT_EQ(dlg.ui->MatListBox->count(), 2);
+    EXPECT_EQ(dlg.ui->MatListBox->item(1)->text().toStdString(), "AAA1");
+    dlg.ui->MatListBox->setCurrentRow(1);
+    dlg.ui->KopioiBtn->click();
+    dlg.ui->MatTunnusFld->setText("BBB2");
+    dlg.ui->HyvaksyBtn->click();
+    dlg.ui->TalletaBtn->click();
+    EXPECT_TRUE(dlg.FileSaved());
+  });
+  EXPECT_EQ(Messages.Count(), 1u);
+  TTerasLista read(path, "", true);
+  ASSERT_EQ(read.BlockReadFile(), 0);
+  EXPECT_GE(read.Lista().IndexOf("AAA1"), 0);
+  EXPECT_GE(read.Lista().IndexOf("BBB2"), 0);
+  LeaveEditorsPage();
+  EXPECT_TRUE(Items(P().UserPileStrengthCboBox).contains("AAA1"));
+  EXPECT_TRUE(Items(P().UserPileStrengthCboBox).contains("BBB2"));
+}
+
+// Every database the editors save, with its user copy damaged (or missing) before the program
+// starts: the editor opened on the user copy says that the file could not be read and where it
+// will be kept; the save keeps the damaged bytes beside it. A missing copy gives neither.
+class MainFormDamagedUserCopiesTest : public MainFormEditorsTest {
+ protected:
+  void SetUp() override { ProgramFixture::SetUp(); }
+
+  enum class TDamage { CutBy10Bytes, Empty, Missing };
+  struct TDatabase {
+    const char* File;
+    std::function<QAction*()> Action;
+    std::function<TBinDataFile*()> UserCopy;
+  };
+  QAction* SheetPileAction(int32_t maker) const {
+    for (QAction* a : Form->EditSheetPilesMenu->actions())
+      if (Tag(a) == maker) return a;
+    return nullptr;
+  }
+  std::vector<TDatabase> Databases() {
+    std::vector<TDatabase> d = {
+        {"PileStrength.Bin", [this] { return Ui().EditPileStrengths; },
+         [] { return PileSteelLists[4].get(); }},
+        {"SheetPileStrength.Bin", [this] { return Ui().EditSheetStrengths; },
+         [] { return SheetPileSteelLists[2].get(); }},
+        {"TANKOLUJ.BIN", [this] { return Ui().EditBarStrength; },
+         [] { return BarSteelLists[2].get(); }},
+        {"VxlWPiles.Bin", [this] { return Ui().EditVXlPiles; },
+         [] { return VxPileLists[2].get(); }},
+        {"VylWPiles.Bin", [this] { return Ui().EditVYlPiles; },
+         [] { return VyPileLists[2].get(); }},
+        {"BETONI.BIN", [this] { return Ui().EditConcrete; }, [] { return ConcreteLists[3].get(); }},
+        {"IRTOTANK.BIN", [this] { return Ui().EditBarSize; },
+         [] { return BarSizeLists[2].get(); }}};
+    const std::pair<const char*, int32_t> makers[] = {{"ArcelorMittal.Bin", MakerArcelorMittal},
+                                                      {"HoeschZ.Bin", MakerHoeschZ},
+                                                      {"HoeschU.Bin", MakerHoeschU},
+                                                      {"Vitkovice.Bin", MakerVitkovice},
+                                                      {"Zizhu.Bin", MakerZizhu},
+                                                      {"EmiratesSteel.Bin", MakerEmiratesSteel}};
+    for (const auto& [file, maker] : makers)
+      d.push_back({file, [this, maker = maker] { return SheetPileAction(maker); },
+                   [maker = maker] { return SheetPileLists[maker][2].get(); }});
+    return d;
+  }
+  // The kept copies of a file in the user folder.
+  std::vector<std::string> Kept(const std::string& file) const {
+    std::vector<std::string> kept;
+    for (const auto& e : std::filesystem::directory_iterator(UserDir()))
+      if (e.path().filename().string().rfind(file + ".damaged-", 0) == 0)
+        kept.push_back(e.path().string());
+    return kept;
+  }
+
+  void Run(TDamage damage) {
+    namespace fs = std::filesystem;
+    fs::create_directories(UserDir());
+    std::map<std::string, std::string> damaged;
+    for (const TDatabase& db : Databases()) {
+      if (damage == TDamage::Missing) break;
+      const std::string standard = test::ReadFileBytes(ProgDir() + db.File);
+      ASSERT_GT(standard.size(), 10u) << db.File;
+      damaged[db.File] =
+          damage == TDamage::Empty ? std::string() : standard.substr(0, standard.size() - 10);
+      test::WriteFileBytes(UserDir() + db.File, damaged[db.File]);
+    }
+    Start();
+    OpenEditorsPage();
+    ASSERT_TRUE(Form->EditFrame->GetIsUserFolderActive());
+    for (const TDatabase& db : Databases()) {
+      SCOPED_TRACE(db.File);
+      const std::string path = UserDir() + db.File;
+      TBinDataFile* list = db.UserCopy();
+      ASSERT_NE(list, nullptr);
+      ASSERT_EQ(list->FileName(), path);
+      const std::string keep = list->DamagedFileKeepName();
+      EXPECT_EQ(keep.empty(), damage == TDamage::Missing);
+      QAction* action = db.Action();
+      ASSERT_NE(action, nullptr);
+      const std::size_t before = Messages.Count();
+      WithEditor<QDialog>(action, [&](QDialog& dlg) {
+        if (damage == TDamage::Missing) {
+          EXPECT_EQ(Messages.Count(), before);
+        } else {
+          ASSERT_EQ(Messages.Count(), before + 1);
+          EXPECT_EQ(Messages.Last().Text,
+                    FormatMessageText(UIText(1035), {path, ExtractFileName(keep)}));
+        }
+        auto* save = dlg.findChild<QPushButton*>(QStringLiteral("TalletaBtn"));
+        ASSERT_NE(save, nullptr);
+        ASSERT_TRUE(save->isEnabled());
+        save->click();
+      });
+      EXPECT_EQ(Messages.Count(), before + (damage == TDamage::Missing ? 0u : 1u));
+      // The user copy is the list as saved, a file of its kind.
+      const std::string saved = test::ReadFileBytes(path);
+      EXPECT_EQ(saved.substr(0, BinHeaderSize),
+                test::ReadFileBytes(ProgDir() + db.File).substr(0, BinHeaderSize));
+      ASSERT_TRUE(list->KnownFileStamp().has_value());
+      EXPECT_EQ(list->KnownFileStamp()->Digest, Sha512Hex(saved));
+      EXPECT_FALSE(list->ReadDamagedFile());
+      if (damage == TDamage::Missing) {
+        EXPECT_TRUE(Kept(db.File).empty());
+      } else {
+        EXPECT_EQ(Kept(db.File), std::vector<std::string>{keep});
+        EXPECT_EQ(test::ReadFileBytes(keep), damaged[db.File]);
+      }
+    }
+  }
+};
+
+TEST_F(MainFormDamagedUserCopiesTest, UserCopiesCutBy10BytesAreToldOfAndKept) {
+  Run(TDamage::CutBy10Bytes);
+}
+
+TEST_F(MainFormDamagedUserCopiesTest, EmptyUserCopiesAreToldOfAndKept) {
+  Run(TDamage::Empty);
+}
+
+TEST_F(MainFormDamagedUserCopiesTest, MissingUserCopiesAreSilentAndNothingIsKept) {
+  Run(TDamage::Missing);
 }
 
 }  // namespace

@@ -237,6 +237,57 @@ TEST_F(PileListDlgTest, ADeletedProductIsFreedOnSaveOrCloseNotAtOnce) {
   EXPECT_EQ(read->Lista().Strings(1), "C");
 }
 
+// Two programs on one pile list: the later save is told, writes nothing, and after a reload saves
+// its copy beside the other program's.
+TEST_F(PileListDlgTest, ASaveOverAnotherProgramsSaveIsToldAndWritesNothingUntilReloaded) {
+  Open(3, true, {Pile("A", 100, 8, 44001), Pile("B", 120, 8, 44002)});
+  const std::string path = List->FileName();
+  TPileList otherList(3, path, "", true);
+  ASSERT_EQ(otherList.BlockReadFile(), 0);
+  {
+    TPileListDlg other;
+    other.SetPileList(&otherList);
+    other.FillSteelBox(Steels->Lista());
+    other.show();
+    other.KopioiBtn->click();
+    other.PileNameFld->setText("AAA1");
+    other.HyvaksyBtn->click();
+    other.TalletaBtn->click();
+  }
+  const std::string theirs = test::ReadFileBytes(path);
+  const auto names = [](const TPileList& list) {
+    QStringList n;
+    for (int i = 0; i < list.Lista().Count(); ++i)
+      n << QString::fromStdString(list.Lista().Strings(i));
+    return n;
+  };
+  ASSERT_EQ(names(*ReadBack()), (QStringList{"A", "AAA1", "B"}));
+
+  U().KopioiBtn->click();
+  U().PileNameFld->setText("BBB2");
+  U().HyvaksyBtn->click();
+  Messages.Answer(mrCancel).Answer(mrYes);
+  U().TalletaBtn->click();
+  ASSERT_EQ(Messages.Count(), 1u);
+  EXPECT_NE(Messages.Last().Text.find(path), std::string::npos);
+  EXPECT_EQ(test::ReadFileBytes(path), theirs);
+  EXPECT_EQ(U().PileListBox->count(), 3);  // the work stays on Cancel
+  U().TalletaBtn->click();
+  EXPECT_EQ(Messages.Count(), 2u);
+  EXPECT_EQ(test::ReadFileBytes(path), theirs);
+  EXPECT_EQ(names(*List), (QStringList{"A", "AAA1", "B"}));
+  EXPECT_EQ(U().PileListBox->item(1)->text().toStdString(), "AAA1");
+  EXPECT_TRUE(Dlg->FileIsChanged());
+
+  U().PileListBox->setCurrentRow(0);
+  U().KopioiBtn->click();
+  U().PileNameFld->setText("BBB2");
+  U().HyvaksyBtn->click();
+  U().TalletaBtn->click();
+  EXPECT_EQ(Messages.Count(), 2u);
+  EXPECT_EQ(names(*ReadBack()), (QStringList{"A", "BBB2", "AAA1", "B"}));
+}
+
 TEST_F(PileListDlgTest, EnglishTextsFromTheList) {
   TTextList texts;
   for (int i = 0; i < 60; ++i)

@@ -10,13 +10,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "BinFixtures.h"
 #include "KnownFolders.h"
 #include "Logger.h"
+#include "Sha512.h"
 #include "SystPack.h"
 #include "TestSupport.h"
 
@@ -523,6 +526,147 @@ TEST(BinData, DamagedCopiesNeverCrash) {
     const int32_t flags = g.BlockReadFile();
     return flags != 0 ? g.Values == std::vector<int32_t>{-1} : g.Values.size() <= 4;
   });
+}
+
+// What a file object last read or wrote is what it compares the disk with: another object's save,
+// a file made or removed since count as changed; the same bytes saved again do not.
+TEST(BinData, AFileChangedSinceItWasReadOrWrittenIsTold) {
+  TempDir dir;
+  const std::string path = dir.File("a.bin");
+  TIntFile a(path, true);
+  EXPECT_FALSE(a.KnownFileStamp().has_value());
+  EXPECT_FALSE(a.FileChangedOnDisk());  // nothing read or written yet
+  a.Values = {1};
+  a.BlockWriteFile();
+  const std::string written = ReadFileBytes(path);
+  ASSERT_TRUE(a.KnownFileStamp().has_value());
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_TRUE(a.KnownFileStamp()->Exists);
+  EXPECT_EQ(a.KnownFileStamp()->Size, written.size());
+  EXPECT_EQ(a.KnownFileStamp()->Digest, Sha512Hex(written));
+  EXPECT_EQ(a.KnownFileStamp()->ModifiedNs,
+            static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
+  EXPECT_FALSE(a.FileChangedOnDisk());
+
+  TIntFile b(path, true);
+  ASSERT_EQ(b.BlockReadFile(), 0);
+  EXPECT_FALSE(b.FileChangedOnDisk());
+  b.Values = {2};  // as long as a's: the size alone does not tell
+  b.BlockWriteFile();
+  EXPECT_TRUE(a.FileChangedOnDisk());
+  EXPECT_FALSE(b.FileChangedOnDisk());
+  ASSERT_EQ(a.BlockReadFile(), 0);
+  EXPECT_FALSE(a.FileChangedOnDisk());
+
+  // The same bytes written again, an hour later by the clock: nothing is lost by writing over.
+  const std::string same = ReadFileBytes(path);
+  WriteFileBytes(path, same);
+  const timespec times[2] = {{0, UTIME_OMIT}, {st.st_mtim.tv_sec + 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  EXPECT_FALSE(a.FileChangedOnDisk());
+
+  // Removed since it was read; read while missing and made since.
+  std::filesystem::remove(path);
+  EXPECT_TRUE(a.FileChangedOnDisk());
+  a.BlockReadFile();
+  EXPECT_FALSE(a.KnownFileStamp()->Exists);
+  EXPECT_FALSE(a.FileChangedOnDisk());
+  b.BlockWriteFile();
+  EXPECT_TRUE(a.FileChangedOnDisk());
+
+  // Another file name: nothing is known of it.
+  a.SetFileName(dir.File("other.bin"));
+  EXPECT_FALSE(a.KnownFileStamp().has_value());
+  EXPECT_FALSE(a.FileChangedOnDisk());
+}
+
+// A file that is there but cannot be taken is kept beside it, as it is, before the first write
+// over it; a missing file is nothing to keep.
+TEST(BinData, ADamagedFileIsKeptBesideItBeforeItIsFirstWrittenOver) {
+  TempDir dir;
+  TIntFile valid(dir.File("valid.bin"), true);
+  valid.Values = {1, 2, 3};
+  valid.BlockWriteFile();
+  const std::string good = ReadFileBytes(dir.File("valid.bin"));
+  struct TCase {
+    const char* Name;
+    std::optional<std::string> Bytes;  // none: no file
+  };
+  const TCase cases[] = {{"cut by 10 bytes", good.substr(0, good.size() - 10)},
+                         {"empty", std::string()},
+                         {"of another kind", HeaderBytes("Toinen tiedosto") + I32(0) + I32(0)},
+                         {"missing", std::nullopt}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TempDir folder;
+    const std::string path = folder.File("PileStrength.Bin");
+    if (c.Bytes) WriteFileBytes(path, *c.Bytes);
+    TMessageRecorder quiet;
+    TIntFile f(path, true);
+    f.BlockReadFile();
+    EXPECT_EQ(f.Values, std::vector<int32_t>{-1});
+    EXPECT_EQ(f.ReadDamagedFile(), c.Bytes.has_value());
+    const std::string keep = f.DamagedFileKeepName();
+    if (c.Bytes) {
+      const std::string prefix = path + ".damaged-";
+      ASSERT_EQ(keep.rfind(prefix, 0), 0u) << keep;
+      const std::string when = keep.substr(prefix.size());  // YYYYMMDD-HHMMSS
+      ASSERT_EQ(when.size(), 15u) << keep;
+      for (std::size_t i = 0; i < when.size(); ++i)
+        EXPECT_TRUE(i == 8 ? when[i] == '-' : std::isdigit(static_cast<unsigned char>(when[i])))
+            << keep;
+    } else {
+      EXPECT_EQ(keep, "");
+    }
+    f.Values = {5};
+    f.BlockWriteFile();
+    EXPECT_FALSE(f.ReadDamagedFile());
+    TIntFile back(path, true);
+    EXPECT_EQ(back.BlockReadFile(), 0);
+    EXPECT_EQ(back.Values, std::vector<int32_t>{5});
+    if (c.Bytes) {
+      EXPECT_EQ(ReadFileBytes(keep), *c.Bytes);
+    }
+    // Written over once: the next save keeps nothing more.
+    f.Values = {6};
+    f.BlockWriteFile();
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.Path()))
+      ++files;
+    EXPECT_EQ(files, c.Bytes ? 2u : 1u);
+  }
+}
+
+TEST(BinData, AKeptDamagedFileNeverReplacesAnotherFile) {
+  TempDir dir;
+  TMessageRecorder quiet;
+  const std::string path = dir.File("BETONI.BIN");
+  const std::string damaged = HeaderBytes(CurrentRev) + I32(1);
+  WriteFileBytes(path, damaged);
+  TIntFile f(path, true);
+  f.BlockReadFile();
+  const std::string keep = f.DamagedFileKeepName();
+  ASSERT_FALSE(keep.empty());
+  WriteFileBytes(keep, "someone else's");
+  f.BlockWriteFile();
+  EXPECT_EQ(ReadFileBytes(keep), "someone else's");
+  EXPECT_EQ(ReadFileBytes(keep + "-2"), damaged);
+
+  // A damaged file that another program replaced before the save is no longer there to keep.
+  WriteFileBytes(path, damaged);
+  TIntFile g(path, true);
+  g.BlockReadFile();
+  ASSERT_TRUE(g.ReadDamagedFile());
+  TIntFile other(path, true);
+  other.Values = {9};
+  other.BlockWriteFile();
+  std::filesystem::remove(keep + "-2");
+  g.BlockWriteFile();
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path()))
+    ++files;
+  EXPECT_EQ(files, 2u);  // the file and the other file under the first keep name
 }
 
 TEST(BinData, RevisionDateTexts) {

@@ -15,6 +15,7 @@
 #include "MaterDatTexts.h"
 #include "PictureField.h"
 #include "ScriptedMessages.h"
+#include "VivuzTextData.h"
 #include "ui_MaterDatUi.h"
 
 namespace korvalinjari {
@@ -260,6 +261,68 @@ TEST_F(BaseFormTest, ASaveIntoAReadOnlyFolderIsReportedAndLosesNothing) {
     EXPECT_EQ(dlg.Items()->Count(), 2);  // S355 and its copy, still to be saved
   });
   ::chmod(folder.c_str(), 0755);
+}
+
+// Two programs on one file: each saves its own copy of a grade. The later save is told that the
+// file changed since it was read and writes nothing; reloaded, with its grade copied again, it
+// saves both.
+TEST_F(BaseFormTest, ASaveOverAnotherProgramsSaveIsToldAndWritesNothingUntilReloaded) {
+  Open(true, {S235, S355});
+  const std::string path = List->FileName();
+  // The other program saves its copy first.
+  TTerasLista otherList(path, "", true);
+  ASSERT_EQ(otherList.BlockReadFile(), 0);
+  {
+    TTerasDlg other;
+    other.SetMateriaaliLista(&otherList);
+    other.show();
+    other.ui->KopioiBtn->click();
+    other.ui->MatTunnusFld->setText("AAA1");
+    other.ui->HyvaksyBtn->click();
+    other.ui->TalletaBtn->click();
+    ASSERT_TRUE(other.FileSaved());
+  }
+  const std::string theirs = test::ReadFileBytes(path);
+
+  U().KopioiBtn->click();
+  U().MatTunnusFld->setText("BBB2");
+  U().HyvaksyBtn->click();
+  Messages.Answer(mrCancel);
+  U().TalletaBtn->click();
+  ASSERT_EQ(Messages.Count(), 1u);
+  EXPECT_EQ(Messages.Last().Text,
+            FormatMessageText(std::string(RowsText(BuiltInUITexts924(), 1034)), {path}));
+  EXPECT_EQ(Messages.Last().Buttons, Btn(mbYes) | Btn(mbCancel));
+  EXPECT_EQ(Messages.Last().FocusIndex, 1);  // Enter cancels
+  EXPECT_EQ(test::ReadFileBytes(path), theirs);
+  EXPECT_FALSE(Dlg->FileSaved());
+  EXPECT_EQ(Shown(), (QStringList{"S235", "BBB2", "S355"}));  // the work stays on Cancel
+
+  // The reload drops the work and shows the file as it is now; still nothing written.
+  Messages.Answer(mrYes);
+  U().TalletaBtn->click();
+  EXPECT_EQ(Messages.Count(), 2u);
+  EXPECT_EQ(test::ReadFileBytes(path), theirs);
+  EXPECT_EQ(Shown(), (QStringList{"S235", "AAA1", "S355"}));
+  EXPECT_EQ(Grades(*List), Grades(otherList));
+  EXPECT_TRUE(Dlg->FileIsChanged());
+
+  U().MatListBox->setCurrentRow(0);
+  U().KopioiBtn->click();
+  U().MatTunnusFld->setText("BBB2");
+  U().HyvaksyBtn->click();
+  U().TalletaBtn->click();
+  EXPECT_EQ(Messages.Count(), 2u);
+  EXPECT_TRUE(Dlg->FileSaved());
+  const auto read = ReadBack();
+  QStringList names;
+  for (int i = 0; i < read->Lista().Count(); ++i)
+    names << QString::fromStdString(read->Lista().Strings(i));
+  EXPECT_EQ(names, (QStringList{"S235", "BBB2", "AAA1", "S355"}));
+  // Its own save it writes over without a word; the other program is told in its turn.
+  U().TalletaBtn->click();
+  EXPECT_EQ(Messages.Count(), 2u);
+  EXPECT_TRUE(otherList.FileChangedOnDisk());
 }
 
 }  // namespace

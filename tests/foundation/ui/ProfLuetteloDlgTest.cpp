@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "EditorTestSupport.h"
+#include "KnownFolders.h"
 #include "ScriptedMessages.h"
 #include "UserLista.h"
 #include "ui_ProfLuetteloDlg.h"
@@ -105,6 +106,82 @@ TEST_F(ProfLuetteloDlgTest, DeletingAGroupIsSavedOnlyWithSave) {
   EXPECT_EQ(read.Ryhmat().Strings(1), "Group 2");
   EXPECT_EQ(read.Entry(1).FProfiiliListaRec.RyhmaFlags, 1 + 2 + 4);
   EXPECT_EQ(read.Tehtaa().Count(), 3);
+}
+
+// Two programs on one catalogue: each adds a group of its own. The later save is told, writes
+// nothing, and after a reload saves its group beside the other program's.
+TEST_F(ProfLuetteloDlgTest, ASaveOverAnotherProgramsSaveIsToldAndWritesNothingUntilReloaded) {
+  Open(2);
+  const std::string path = Catalogue->FileName();
+  const auto addGroup = [](Ui::TBaseProfLuetteloDlg& u, const char* name) {
+    u.LisaaRyhmaBtn->click();
+    u.RyhmaStrGrid->item(u.RyhmaStrGrid->rowCount() - 1, 3)->setText(name);
+  };
+  const auto groups = [](const TBaseProfiiliLista& list) {
+    std::vector<std::string> names;
+    for (int i = 1; i < list.Ryhmat().Count(); ++i)
+      names.push_back(list.GetRyhmaIndNimi(i));
+    return names;
+  };
+  TUserLista otherCatalogue(path, "");
+  ASSERT_EQ(otherCatalogue.BlockReadFile(), 0);
+  {
+    TProfLuetteloDlg other;
+    other.SetCatalogue(&otherCatalogue);
+    other.FCanEdit = true;
+    other.show();
+    addGroup(*other.ui, "AAA1");
+    other.ui->TalletaBtn->click();
+    ASSERT_TRUE(other.Saved());
+  }
+  const std::string theirs = test::ReadFileBytes(path);
+
+  addGroup(U(), "BBB2");
+  Messages.Answer(mrCancel).Answer(mrYes);
+  U().TalletaBtn->click();
+  ASSERT_EQ(Messages.Count(), 1u);
+  EXPECT_NE(Messages.Last().Text.find(path), std::string::npos);
+  EXPECT_EQ(test::ReadFileBytes(path), theirs);
+  EXPECT_FALSE(Dlg->Saved());
+  EXPECT_EQ(groups(*Dlg->Work()), (std::vector<std::string>{"Group 1", "BBB2"}));
+  U().TalletaBtn->click();
+  EXPECT_EQ(Messages.Count(), 2u);
+  EXPECT_EQ(test::ReadFileBytes(path), theirs);
+  EXPECT_EQ(groups(*Catalogue), (std::vector<std::string>{"Group 1", "AAA1"}));
+  EXPECT_EQ(groups(*Dlg->Work()), (std::vector<std::string>{"Group 1", "AAA1"}));
+
+  addGroup(U(), "BBB2");
+  U().TalletaBtn->click();
+  EXPECT_EQ(Messages.Count(), 2u);
+  EXPECT_TRUE(Dlg->Saved());
+  TUserLista read(path, "");
+  ASSERT_EQ(read.BlockReadFile(), 0);
+  EXPECT_EQ(groups(read), (std::vector<std::string>{"Group 1", "AAA1", "BBB2"}));
+}
+
+// The catalogue has one copy only, but a damaged one is no more written over as it is than a
+// database's user copy: the editor says so, and the save keeps the damaged file beside it.
+TEST_F(ProfLuetteloDlgTest, ADamagedCatalogueIsToldOfAndKeptBeforeItIsWrittenOver) {
+  const std::string path = Dir.File("Korvalinjari.PLF");
+  test::WriteFileBytes(path, "");
+  Catalogue = std::make_unique<TUserLista>(path, "");
+  Catalogue->BlockReadFile();
+  ASSERT_EQ(Catalogue->Ryhmat().Count(), 1);  // the super-user group alone
+  const std::size_t before = Messages.Count();
+  Dlg = std::make_unique<TProfLuetteloDlg>();
+  Dlg->SetCatalogue(Catalogue.get());
+  Dlg->FCanEdit = true;
+  Dlg->show();
+  ASSERT_EQ(Messages.Count(), before + 1);
+  const std::string keep = Catalogue->DamagedFileKeepName();
+  EXPECT_NE(Messages.Last().Text.find(path), std::string::npos);
+  EXPECT_NE(Messages.Last().Text.find(ExtractFileName(keep)), std::string::npos);
+  U().TalletaBtn->click();
+  EXPECT_TRUE(Dlg->Saved());
+  EXPECT_TRUE(std::filesystem::exists(keep));
+  EXPECT_EQ(test::ReadFileBytes(keep), "");
+  TUserLista read(path, "");
+  EXPECT_EQ(read.BlockReadFile(), 0);
 }
 
 TEST_F(ProfLuetteloDlgTest, CloseWithoutSaveLeavesTheCatalogueAsItWas) {
