@@ -176,6 +176,9 @@ TIniDirectory IniDirectoryOf(int32_t flags, const std::string& dir, const std::s
   if (IsUnderProgramFiles(r.LongDir)) {
     // The folder of the installed program's INI file, as the program itself finds it.
     r.IniDir = ExcludeTrailingSlash(GetUserDataDir(kind, company, appName));
+    if (r.IniDir.empty())
+      throw ESetupCallError("no folder of kind " + std::to_string(flags) +
+                            " (no public documents folder is configured)");
     r.Result = 1;
   } else {
     r.IniDir = r.LongDir;

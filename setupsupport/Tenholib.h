@@ -38,10 +38,13 @@ extern "C" {
 int32_t GetNoWorkDir(char* buffer);
 
 /* The folder of the INI file for a program installed in `dir`. *pFlags chooses the base folder
- * (0 or -1 to -3: the root "/", 1 the public documents, 2 the user's documents, any other "/").
+ * (0 or -1 to -3: the root "/"; 1 the public documents folder, which exists only where
+ * KORVALINJARI_PUBLIC_DOCUMENTS names one; 2 the user's documents folder, made when missing, or
+ * the home folder where it cannot be made, as the program finds it; any other "/").
  * `dir` is rewritten with its canonical form. When it lies under /usr or /opt, outPath is the
- * base folder, the company's folder and the program's folder, and the result is 1; otherwise
- * outPath is `dir` and the result is 2. */
+ * base folder, the company's folder and the program's folder, and the result is 1 (-1, with
+ * both buffers as they were, when the kind has no folder); otherwise outPath is `dir` and the
+ * result is 2. */
 int32_t GetIniDirectory(int32_t* pFlags, char* dir, const char* appName, const char* company,
                         char* outPath);
 

@@ -271,6 +271,51 @@ TEST_F(TenholibTest, IniDirectoryOfAnInstalledProgramIsTheProgramsOwnDataFolder)
   EXPECT_EQ(GetIniFileName(2, "Tavo", "korvalinjari"), user + "/korvalinjari.INI");
 }
 
+// A new user without a documents folder, on a machine without a public folder: the INI folder
+// of the installed program is made in the home, where the program itself looks for it.
+TEST_F(TenholibTest, WithoutADocumentsFolderTheIniFolderLiesInTheHomeWhereTheProgramLooks) {
+  fs::remove_all(Root.Path() / "home/Documents");
+  fs::remove_all(Root.Path() / "public");
+  SetExecutablePathForTests("/usr/lib/korvalinjari/korvalinjari");
+  const std::string usrDir = "/usr/lib/korvalinjari-setup-test";
+  auto iniDirectory = [&](int32_t kind, std::string& out) {
+    int32_t flags = kind;
+    TBuffer dir = PathBuffer(usrDir), buffer = PathBuffer();
+    const int32_t result =
+        L.GetIniDirectory(&flags, dir.get(), "Korvalinjari", "Tavo", buffer.get());
+    out = buffer.Text();
+    return result;
+  };
+  std::string iniDir;
+  EXPECT_EQ(iniDirectory(2, iniDir), 1);
+  EXPECT_EQ(iniDir, Documents() + "Tavo/korvalinjari");
+  EXPECT_TRUE(fs::is_directory(Documents()));
+  EXPECT_EQ(GetIniFileName(2, "Tavo", "korvalinjari"), iniDir + "/korvalinjari.INI");
+  // The setup makes the folder and writes the new INI file there.
+  TBuffer made = PathBuffer(iniDir);
+  ASSERT_EQ(L.MakeWorkDir(made.get(), "", 1), 0);
+  const std::string install = Folder("install");
+  int32_t skip = 1, unused = 0;
+  ASSERT_EQ(L.ModifyOvsFile("", "Korvalinjari", install.c_str(), "", "", nullptr,
+                            TENHOLIB_NO_FOLDER, iniDir.c_str(), "Selvik", &skip, &unused, 0),
+            0);
+  EXPECT_EQ(
+      TIniFile(GetIniFileName(2, "Tavo", "korvalinjari")).ReadString("Application", "AppDir", ""),
+      install + "/");
+  // Without a public folder there is no INI folder of kind 1.
+  TCapturedStderr err(Root.File("err.txt"));
+  EXPECT_EQ(iniDirectory(1, iniDir), -1);
+  EXPECT_EQ(iniDir, "untouched");
+  EXPECT_EQ(LibraryLines(err.Text()).size(), 1u);
+
+  // A documents folder that cannot be made: the home folder, for both.
+  fs::remove_all(Root.Path() / "home/Documents");
+  WriteFileBytes(Root.File("home/Documents"), "not a folder");
+  EXPECT_EQ(iniDirectory(2, iniDir), 1);
+  EXPECT_EQ(iniDir, Root.Dir() + "home/Tavo/korvalinjari");
+  EXPECT_EQ(GetIniFileName(2, "Tavo", "korvalinjari"), iniDir + "/korvalinjari.INI");
+}
+
 TEST_F(TenholibTest, OldAppDirectoriesComeFromTheRegistryValueThatTheProgramWrites) {
   const std::string key = "Software\\Selvik\\Korvalinjari\\Application";
   auto writeAppDir = [&](const std::string& value) {
