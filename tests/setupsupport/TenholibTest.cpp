@@ -667,6 +667,7 @@ class MigrationTest : public TenholibTest {
     FSavedFlags = {SoundOn, ShowHintBar};
     FSavedUpdateMode = UpdateMode;
     FSavedHints = ApplicationHints();
+    FSavedMasks = {UILanguageMask, PrintLanguageMask};
     Install = Folder("install");
     for (const char* file : {"Korvalinjari.TEN", "Korvalinjari.PEN", "Korvalinjari.TGR"})
       WriteFileBytes(Install + "/" + file, "");
@@ -687,6 +688,8 @@ class MigrationTest : public TenholibTest {
     UpdateMode = FSavedUpdateMode;
     ApplicationHints() = FSavedHints;
     ApplyApplicationHints();
+    UILanguageMask = FSavedMasks[0];
+    PrintLanguageMask = FSavedMasks[1];
     TenholibTest::TearDown();
   }
 
@@ -709,6 +712,7 @@ class MigrationTest : public TenholibTest {
   std::array<bool, 2> FSavedFlags{};
   int32_t FSavedUpdateMode = 0;
   TApplicationHints FSavedHints;
+  std::array<uint32_t, 2> FSavedMasks{};
 };
 
 TEST_F(MigrationTest, TheProgramReadsTheCarriedSettingsFromItsOwnIniFile) {
@@ -738,6 +742,9 @@ TEST_F(MigrationTest, TheProgramReadsTheCarriedSettingsFromItsOwnIniFile) {
   EXPECT_EQ(ini.ReadString("Application", "WorkDir", ""), Root.Dir() + "old work");
   InterfaceLanq = PrinterLanq = 1;
   InterfaceCharSet = PrinterCharSet = 7;
+  // The program takes the languages whose files its folder holds.
+  WriteFileBytes(Install + "/Korvalinjari.PGR", "");
+  ScanLanguageFiles(Install, "Korvalinjari", true);
   ReadUserSettings(ini, "Settings", 0);
   EXPECT_EQ(InterfaceLanq, 4u);
   EXPECT_EQ(PrinterLanq, 8u);
