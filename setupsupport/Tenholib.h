@@ -87,7 +87,10 @@ int32_t GetLanguageID(const char* languageName);
  * *pSkipOld is not 0, the work folder, recent files, languages and character sets of the INI
  * file in oldDir; records installDir in the registry (a refused write is ignored). languageName
  * (or a null pointer for none) fills in the languages that the earlier file lacks. 0; -1 when
- * the new INI file cannot be written. Arguments 4, 5, 11 and 12 are not used. */
+ * installDir is longer than a folder buffer takes (TENHOLIB_PATH_SIZE - 1 bytes), or when the
+ * new INI file cannot be written or would grow past the 8 MiB that an INI file may have to be
+ * read: then nothing is written, and the new INI file is as it was. Arguments 4, 5, 11 and 12
+ * are not used. */
 int32_t ModifyOvsFile(const char* oldDir, const char* name, const char* installDir,
                       const char* unused4, const char* unused5, const char* languageName,
                       const char* workDir, const char* newDir, const char* regCompany,

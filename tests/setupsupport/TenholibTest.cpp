@@ -824,6 +824,63 @@ TEST_F(MigrationTest, RegistryKeepsTheFirst255CharactersOfTheProgramFolder) {
   EXPECT_EQ(NewIni(), "[Application]\nAppDir=" + Install + "/\n");
 }
 
+TEST_F(MigrationTest, AFailedCallLeavesTheNewIniFileAsItWasAndWritesNothing) {
+  ScopedEnv tmp("TMPDIR", Folder("tmp"));
+  const std::string kept = "[Application]\nAppDir=/kept/\n";
+  const std::string hugeWork = "/w/" + std::string(7u << 20, 'w');
+  const std::string longInstall = "/opt/" + std::string(16u << 20, 'p');
+  const struct {
+    const char* What;
+    std::string OldIni;
+    std::string InstallDir;
+    std::string WorkDir;
+  } cases[] = {
+      {"a 16 MiB program folder", "", longInstall, "/new/w"},
+      {"a program folder one byte longer than a folder buffer", "",
+       "/opt/" + std::string(TENHOLIB_PATH_SIZE - 5, 'p'), "/new/w"},
+      {"a work folder that no INI line can hold, after the program folder was taken",
+       "[Settings]\nSoundOn=1\n", "", "/new\nw"},
+      {"a file that would grow past what an INI file may be to be read",
+       "[Application]\nWorkDir=" + hugeWork + "\n", "", "/new/w"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove(OldDir + "/korvalinjari.INI");
+    if (!c.OldIni.empty()) WriteFileBytes(OldDir + "/korvalinjari.INI", c.OldIni);
+    WriteFileBytes(NewDir + "/korvalinjari.INI", kept);
+    if (!c.InstallDir.empty()) Install = c.InstallDir;
+    // The new file already holds a large part of what an INI file may be.
+    if (c.OldIni.find(hugeWork) != std::string::npos)
+      WriteFileBytes(NewDir + "/korvalinjari.INI",
+                     kept + "[Big]\nA=" + std::string(2u << 20, 'a') + "\n");
+    const std::string before = NewIni();
+    TCapturedStderr err(Root.File("err.txt"));
+    EXPECT_EQ(Migrate(nullptr, c.WorkDir), -1);
+    const auto lines = LibraryLines(err.Text());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("ModifyOvsFile"), std::string::npos);
+    EXPECT_TRUE(NewIni() == before) << "the new INI file changed";
+    EXPECT_EQ(RegistryAppDir("Software\\Selvik\\Korvalinjari\\Application"), "(none)");
+    Install = Folder("install");
+  }
+  // The longest program folder a folder buffer takes is written, and a later call into the same
+  // folder reads the file back.
+  Install = "/opt/" + std::string(TENHOLIB_PATH_SIZE - 6, 'p');
+  fs::remove(OldDir + "/korvalinjari.INI");
+  fs::remove(NewDir + "/korvalinjari.INI");
+  ASSERT_EQ(Migrate(nullptr, TENHOLIB_NO_FOLDER), 0);
+  EXPECT_EQ(NewIni(), "[Application]\nAppDir=" + Install + "/\n");
+  Install = Folder("install");
+  WriteFileBytes(OldDir + "/korvalinjari.INI", R(kOldIni));
+  ASSERT_EQ(Migrate("English", "/new/w"), 0);
+  EXPECT_EQ(TIniFile(NewDir + "/korvalinjari.INI").ReadString("Application", "AppDir", ""),
+            Install + "/");
+  // Nothing is left behind in the temporary folder.
+  for (const auto& entry : fs::directory_iterator(GetTempDir()))
+    EXPECT_EQ(entry.path().filename().string().rfind("tenholib.", 0), std::string::npos)
+        << entry.path();
+}
+
 TEST_F(MigrationTest, UnreadableOldFileLeavesOnlyTheProgramFolder) {
   WriteFileBytes(OldDir + "/korvalinjari.INI", R(kOldIni));
   test::OpenTreeToOthers(Root.Path());
