@@ -53,20 +53,6 @@ std::string ApplicationTitle() {
   return name;
 }
 
-// An integer setting: the default when the key is missing; when its value does not read or lies
-// outside the range, the default with a log line.
-int32_t ReadSetting(const TIniFile& ini, const std::string& section, const std::string& key,
-                    int32_t defaultValue, int32_t lo, int32_t hi) {
-  if (!ini.ValueExists(section, key)) return defaultValue;
-  const std::string text = ini.ReadString(section, key, "");
-  int32_t value = 0;
-  if (TryTextToInt(text, value) && value >= lo && value <= hi) return value;
-  LogWrite("[" + section + "] " + key + "=" + text + " is not a value from " + std::to_string(lo) +
-               " to " + std::to_string(hi) + "; " + std::to_string(defaultValue) + " is used",
-           LogLevel::Warning);
-  return defaultValue;
-}
-
 // A colour as the settings store it: an RGB value or a system colour.
 bool IsStoredColor(int32_t value) {
   const auto c = static_cast<uint32_t>(value);
@@ -651,9 +637,10 @@ void TMyPrinter::ReadFont() {
       LogWrite("[" + s + "] FaceName is empty; Courier is used", LogLevel::Warning);
       base.Name = "Courier";
     }
-    base.Height = ReadSetting(ini, s, "PointEmSize", -11, -1000, 1000);
-    base.SetSize(ReadSetting(ini, s, "PointSize", 8, 1, 500));
-    base.Color = static_cast<TColor>(ReadSetting(ini, s, "Color", 0, INT32_MIN, INT32_MAX));
+    base.Height = IniReadIntegerWithin(ini, s, "PointEmSize", -11, -1000, 1000);
+    base.SetSize(IniReadIntegerWithin(ini, s, "PointSize", 8, 1, 500));
+    base.Color =
+        static_cast<TColor>(IniReadIntegerWithin(ini, s, "Color", 0, INT32_MIN, INT32_MAX));
     if (!IsStoredColor(static_cast<int32_t>(base.Color))) {
       LogWrite("[" + s + "] Color is no colour; black is used", LogLevel::Warning);
       base.Color = clBlack;
@@ -690,7 +677,8 @@ void TMyPrinter::ReadMargin() {
     const TIniFile ini(SettingsFileName());
     const std::string& s = FSettingsKeyName;
     const auto read = [&](const char* key, uint16_t defaultValue) {
-      return static_cast<uint16_t>(ReadSetting(ini, s, key, defaultValue, kMarginMin, kMarginMax));
+      return static_cast<uint16_t>(
+          IniReadIntegerWithin(ini, s, key, defaultValue, kMarginMin, kMarginMax));
     };
     FMargRec.FTopMargin = read("TopMargin", 5);
     FMargRec.FBottomMargin = read("BottomMargin", 10);

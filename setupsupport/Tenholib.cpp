@@ -176,6 +176,9 @@ TIniDirectory IniDirectoryOf(int32_t flags, const std::string& dir, const std::s
   if (IsUnderProgramFiles(r.LongDir)) {
     // The folder of the installed program's INI file, as the program itself finds it.
     r.IniDir = ExcludeTrailingSlash(GetUserDataDir(kind, company, appName));
+    if (r.IniDir.empty())
+      throw ESetupCallError("no folder of kind " + std::to_string(flags) +
+                            " (no public documents folder is configured)");
     r.Result = 1;
   } else {
     r.IniDir = r.LongDir;
@@ -269,25 +272,71 @@ TOldSettings ReadOldSettings(const std::string& fileName, int32_t interfaceDefau
   return old;
 }
 
+// A file in the temporary folder that is gone with the object, with the lock file that an INI
+// file's writes leave beside it.
+class TScratchFile {
+ public:
+  explicit TScratchFile(const std::string& bytes) {
+    std::string name = GetTempDir() + "tenholib.XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+      throw EInOutError("Cannot create a temporary file in " + GetTempDir() + " (" +
+                        std::strerror(errno) + ")");
+    FName = name;
+    const int err = WriteAllBytes(fd, bytes);
+    ::close(fd);
+    if (err != 0)
+      throw EInOutError("Cannot write the temporary file " + FName + " (" + std::strerror(err) +
+                        ")");
+  }
+  ~TScratchFile() {
+    if (FName.empty()) return;
+    ::unlink(FName.c_str());
+    ::unlink((FName + ".lock").c_str());
+  }
+  TScratchFile(const TScratchFile&) = delete;
+  TScratchFile& operator=(const TScratchFile&) = delete;
+  const std::string& Name() const { return FName; }
+
+ private:
+  std::string FName;
+};
+
+// Writes the keys into the new INI file as one change: they go into a copy of the file as it
+// stands, which then replaces the file whole. A write that fails, or a file that would grow
+// past what an INI file may be to be read again, leaves the file as it was.
 void WriteNewSettings(const std::string& fileName, const std::string& installDir,
                       const std::string& workDir, const TOldSettings& old) {
-  TIniFile ini(fileName);
+  std::string current;
+  if (FileExists(fileName)) {
+    if (const int err = ReadAllBytes(fileName, current, kIniFileReadLimit); err != 0)
+      throw EInOutError("Cannot read file " + fileName + " (" +
+                        ReadErrorText(err, kIniFileReadLimit) + ")");
+  }
+  const TScratchFile scratch(current);
+  TIniFile ini(scratch.Name());
   auto write = [&](const char* section, const std::string& key, const std::string& value) {
     if (!ini.WriteString(section, key, value))
       throw EInOutError("Cannot write the INI file " + fileName);
   };
   write(kApplication, "AppDir", IncludeTrailingSlash(installDir));
-  if (!old.Read) return;
-  if (workDir != TENHOLIB_NO_FOLDER)
-    write(kApplication, "WorkDir", old.WorkDir != TENHOLIB_NO_FOLDER ? old.WorkDir : workDir);
-  if (old.InterfaceCharSet >= 0)
-    write(kSettings, "InterfaceCharSet", std::to_string(old.InterfaceCharSet));
-  if (old.PrinterCharSet >= 0)
-    write(kSettings, "PrinterCharSet", std::to_string(old.PrinterCharSet));
-  for (const auto& [n, file] : old.Files)
-    if (!file.empty()) write(kRecentFiles, "File" + std::to_string(n), file);
-  if (old.InterfaceLanq > 0) write(kSettings, "InterfaceLanq", std::to_string(old.InterfaceLanq));
-  if (old.PrinterLanq > 0) write(kSettings, "PrinterLanq", std::to_string(old.PrinterLanq));
+  if (old.Read) {
+    if (workDir != TENHOLIB_NO_FOLDER)
+      write(kApplication, "WorkDir", old.WorkDir != TENHOLIB_NO_FOLDER ? old.WorkDir : workDir);
+    if (old.InterfaceCharSet >= 0)
+      write(kSettings, "InterfaceCharSet", std::to_string(old.InterfaceCharSet));
+    if (old.PrinterCharSet >= 0)
+      write(kSettings, "PrinterCharSet", std::to_string(old.PrinterCharSet));
+    for (const auto& [n, file] : old.Files)
+      if (!file.empty()) write(kRecentFiles, "File" + std::to_string(n), file);
+    if (old.InterfaceLanq > 0) write(kSettings, "InterfaceLanq", std::to_string(old.InterfaceLanq));
+    if (old.PrinterLanq > 0) write(kSettings, "PrinterLanq", std::to_string(old.PrinterLanq));
+  }
+  std::string bytes;
+  if (const int err = ReadAllBytes(scratch.Name(), bytes, kIniFileReadLimit); err != 0)
+    throw EInOutError("Cannot write the INI file " + fileName + " (" +
+                      ReadErrorText(err, kIniFileReadLimit) + ")");
+  WriteFileAtomically(fileName, bytes);
 }
 
 // The program folder in the registry, where a later setup looks for it. A refused write (no
@@ -447,6 +496,12 @@ int32_t ModifyOvsFile(const char* oldDir, const char* name, const char* installD
   return kl::Guarded("ModifyOvsFile", [&] {
     const std::string program = kl::Text(name, "name");
     const std::string install = kl::Text(installDir, "program folder");
+    // A folder that no buffer of a later call could take back is refused before anything is
+    // written.
+    if (install.size() >= TENHOLIB_PATH_SIZE)
+      throw kl::ESetupCallError("the program folder is " + std::to_string(install.size()) +
+                                " bytes long, more than the " +
+                                std::to_string(TENHOLIB_PATH_SIZE - 1) + " a folder may have");
     const std::string work = kl::Text(workDir, "work folder");
     const std::string newFile = kl::IniFileIn(kl::Text(newDir, "new folder"), program);
     const std::string company = kl::Text(regCompany, "company");

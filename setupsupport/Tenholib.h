@@ -38,10 +38,13 @@ extern "C" {
 int32_t GetNoWorkDir(char* buffer);
 
 /* The folder of the INI file for a program installed in `dir`. *pFlags chooses the base folder
- * (0 or -1 to -3: the root "/", 1 the public documents, 2 the user's documents, any other "/").
+ * (0 or -1 to -3: the root "/"; 1 the public documents folder, which exists only where
+ * KORVALINJARI_PUBLIC_DOCUMENTS names one; 2 the user's documents folder, made when missing, or
+ * the home folder where it cannot be made, as the program finds it; any other "/").
  * `dir` is rewritten with its canonical form. When it lies under /usr or /opt, outPath is the
- * base folder, the company's folder and the program's folder, and the result is 1; otherwise
- * outPath is `dir` and the result is 2. */
+ * base folder, the company's folder and the program's folder, and the result is 1 (-1, with
+ * both buffers as they were, when the kind has no folder); otherwise outPath is `dir` and the
+ * result is 2. */
 int32_t GetIniDirectory(int32_t* pFlags, char* dir, const char* appName, const char* company,
                         char* outPath);
 
@@ -84,7 +87,10 @@ int32_t GetLanguageID(const char* languageName);
  * *pSkipOld is not 0, the work folder, recent files, languages and character sets of the INI
  * file in oldDir; records installDir in the registry (a refused write is ignored). languageName
  * (or a null pointer for none) fills in the languages that the earlier file lacks. 0; -1 when
- * the new INI file cannot be written. Arguments 4, 5, 11 and 12 are not used. */
+ * installDir is longer than a folder buffer takes (TENHOLIB_PATH_SIZE - 1 bytes), or when the
+ * new INI file cannot be written or would grow past the 8 MiB that an INI file may have to be
+ * read: then nothing is written, and the new INI file is as it was. Arguments 4, 5, 11 and 12
+ * are not used. */
 int32_t ModifyOvsFile(const char* oldDir, const char* name, const char* installDir,
                       const char* unused4, const char* unused5, const char* languageName,
                       const char* workDir, const char* newDir, const char* regCompany,

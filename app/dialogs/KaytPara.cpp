@@ -9,11 +9,21 @@
 
 namespace korvalinjari {
 
+namespace {
+
+// The language of the user's locale: Finnish for a user whose language id is exactly 1035, else
+// English.
+TLanguageFlag LocaleLanguage() {
+  return UserDefaultLangId() == 1035 ? LanqFinnish : LanqEnglish;
+}
+
+}  // namespace
+
 void KaytParaInit() {
   SoundOn = true;
   ShowHintBar = true;
   ApplicationHints().ShowHint = true;
-  const TLanguageFlag lanq = UserDefaultLangId() == 1035 ? LanqFinnish : LanqEnglish;
+  const TLanguageFlag lanq = LocaleLanguage();
   InterfaceLanq = lanq;
   PrinterLanq = lanq;
   InterfaceCharSet = 0;
@@ -22,33 +32,50 @@ void KaytParaInit() {
 
 namespace {
 
-// A 16-bit character-set choice; a stored value that does not fit keeps the current one.
-uint16_t ReadCharSet(const TIniFile& ini, const std::string& section, const char* key,
-                     uint16_t current) {
-  const int value = ini.ReadInteger(section, key, current);
-  return value >= 0 && value <= 0xFFFF ? static_cast<uint16_t>(value) : current;
+// A language of the interface or of the report, kept only when it names one language whose
+// files are installed; any other stored value gives the locale's language, with a log line.
+TLanguageFlag ReadLanguage(const TIniFile& ini, const std::string& section, const char* key,
+                           TLanguageFlag current, uint32_t installedMask) {
+  if (!ini.ValueExists(section, key)) return current;
+  const std::string text = ini.ReadString(section, key, "");
+  int32_t value = 0;
+  if (TryTextToInt(text, value) &&
+      IsInstalledLanguage(static_cast<TLanguageFlag>(value), installedMask))
+    return static_cast<TLanguageFlag>(value);
+  const TLanguageFlag locale = LocaleLanguage();
+  LogSettingReplaced(section, key, text, "not an installed language", std::to_string(locale));
+  return locale;
 }
 
 }  // namespace
 
 void ReadUserSettings(const TIniFile& iniFile, const std::string& section, int32_t options) {
-  UpdateMode = iniFile.ReadInteger(section, "UpdateMode", 3);
+  UpdateMode = IniReadIntegerWithin(iniFile, section, "UpdateMode", 3, -3, 3);
   SoundOn = iniFile.ReadBool(section, "SoundOn", SoundOn);
   ShowHintBar = iniFile.ReadBool(section, "ShowHintBar", ShowHintBar);
   TApplicationHints& hints = ApplicationHints();
   hints.ShowHint = iniFile.ReadBool(section, "ShowHintWin", hints.ShowHint);
-  hints.HintPause = iniFile.ReadInteger(section, "HintPause", hints.HintPause);
-  hints.HintHidePause = iniFile.ReadInteger(section, "HintHidePause", hints.HintHidePause);
-  hints.HintColor = static_cast<uint32_t>(
-      iniFile.ReadInteger(section, "HintColour", static_cast<int>(hints.HintColor)));
-  InterfaceLanq = static_cast<TLanguageFlag>(
-      iniFile.ReadInteger(section, "InterfaceLanq", static_cast<int>(InterfaceLanq)));
-  InterfaceCharSet = ReadCharSet(iniFile, section, "InterfaceCharSet", InterfaceCharSet);
-  PrinterLanq = static_cast<TLanguageFlag>(
-      iniFile.ReadInteger(section, "PrinterLanq", static_cast<int>(PrinterLanq)));
-  PrinterCharSet = ReadCharSet(iniFile, section, "PrinterCharSet", PrinterCharSet);
-  if ((options & ReadFontSizeOption) != 0)
-    InterfaceFontSize = iniFile.ReadInteger(section, "InterfaceFontSize", InterfaceFontSize);
+  hints.HintPause = IniReadIntegerWithin(iniFile, section, "HintPause", hints.HintPause,
+                                         kHintDelayMin, kHintDelayMax);
+  hints.HintHidePause = IniReadIntegerWithin(iniFile, section, "HintHidePause", hints.HintHidePause,
+                                             kHintPauseMin, kHintPauseMax);
+  hints.HintColor = static_cast<uint32_t>(IniReadIntegerWithin(
+      iniFile, section, "HintColour", static_cast<int32_t>(hints.HintColor), 0, MaxRgbColor));
+  InterfaceLanq = ReadLanguage(iniFile, section, "InterfaceLanq", InterfaceLanq, UILanguageMask);
+  InterfaceCharSet = static_cast<uint16_t>(
+      IniReadIntegerWithin(iniFile, section, "InterfaceCharSet", InterfaceCharSet, 0, 0xFFFF));
+  PrinterLanq = ReadLanguage(iniFile, section, "PrinterLanq", PrinterLanq, PrintLanguageMask);
+  PrinterCharSet = static_cast<uint16_t>(
+      IniReadIntegerWithin(iniFile, section, "PrinterCharSet", PrinterCharSet, 0, 0xFFFF));
+  if ((options & ReadFontSizeOption) != 0 && iniFile.ValueExists(section, "InterfaceFontSize")) {
+    const std::string text = iniFile.ReadString(section, "InterfaceFontSize", "");
+    int32_t size = 0;
+    if (TryTextToInt(text, size) && (size == 8 || size == 10))
+      InterfaceFontSize = size;
+    else
+      LogSettingReplaced(section, "InterfaceFontSize", text, "neither 8 nor 10",
+                         std::to_string(InterfaceFontSize));
+  }
   ApplyApplicationHints();
 }
 

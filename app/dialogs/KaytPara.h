@@ -41,9 +41,13 @@ inline constexpr int32_t ReadFontSizeOption = 1;
 
 // Reads UpdateMode (default 3), SoundOn, ShowHintBar, ShowHintWin, HintPause, HintHidePause,
 // HintColour, InterfaceLanq, InterfaceCharSet, PrinterLanq, PrinterCharSet and, with
-// ReadFontSizeOption, InterfaceFontSize from the section, in this order; a missing key, or one
-// that holds no number, keeps the value in force. A character-set choice outside 0 to 65535
-// keeps its value as well. The hint settings are then put into force.
+// ReadFontSizeOption, InterfaceFontSize from the section, in this order; a missing key keeps the
+// value in force. Each value is read within its limits: UpdateMode -3 to 3, the hint times
+// within the ranges of their fields below, the hint colour a plain RGB colour, a character-set
+// choice 0 to 65535, the font size 8 or 10, a language only when it names one installed language
+// (UILanguageMask, PrintLanguageMask). A value outside (or one that holds no number) gives the
+// default, the value in force, or for a language the locale's language, with one Warning line
+// in the log. The hint settings are then put into force.
 void ReadUserSettings(const TIniFile& iniFile, const std::string& section, int32_t options);
 
 // The three disclaimer texts of a splash form.

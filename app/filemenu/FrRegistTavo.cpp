@@ -193,7 +193,9 @@ int32_t RegNet::CheckOnlineVersion(const std::string& appname, const std::string
     ShowUpdateCheckFailure(aOwner, heading, linkText, e.what());
     result = UpdateCheckError;
   }
-  StoreRedirect();
+  // Only a check that succeeded moves the address: a redirect to a dead page or a loop of
+  // redirects is not kept.
+  if (result == UpdateCheckOk) StoreRedirect();
   return result;
 }
 

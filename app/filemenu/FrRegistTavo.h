@@ -61,7 +61,8 @@ class RegNet {
   std::string RedirectedURL;
 
   // Fetches the page, asks to open the download page when another version is listed, and
-  // shows the failure dialog when the check fails (automatic checks too).
+  // shows the failure dialog when the check fails (automatic checks too). A permanent redirect
+  // is remembered (StoreRedirect) only when the check succeeded.
   int32_t CheckOnlineVersion(const std::string& appname, const std::string& appversion,
                              bool manualtrigger, const TTextList* AStrings, QWidget* aOwner);
   // The remembered address when its digest matches and it is https, else the built-in one.

@@ -33,8 +33,6 @@ void InitialiseUnits() {
 
 void MakeUserDataFolder() {
   if (!IsInProgramFiles()) return;
-  const std::string documents = GetKnownFolderPath(FOLDERID_Documents);
-  if (documents.empty() || !ForceDirectories(documents)) return;
   ForceDirectories(GetDataDir(2, MakerFolderName, "Korvalinjari") + "WorkDir");
 }
 

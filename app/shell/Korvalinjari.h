@@ -15,8 +15,9 @@ void InitialiseUnits();
 // An installed program is set up for the whole system, never for each user: the user's data
 // folder in the documents folder (the INI file, the log, the user's database copies) and its
 // work folder, which a setup program would make for the user who installs, are made here when
-// they are missing. A program outside the system's folders keeps its data beside itself and
-// makes nothing.
+// they are missing. A program outside the system's folders keeps its settings and log beside
+// itself and makes nothing here (the documents folder that holds every user's database copies
+// is made where it is looked up, GetBaseFolder).
 void MakeUserDataFolder();
 // The log file in the data folder (made first, as above), named after the executable with
 // ".LOG", and the command line's "loglevel".

@@ -3,6 +3,7 @@
 #include "Cp1252.h"
 #include "Exceptions.h"
 #include "IniFile.h"
+#include "KaytMuut.h"
 
 namespace korvalinjari {
 
@@ -28,8 +29,8 @@ void TObjColors::ReadIniColors(const TIniFile& iniFile, const std::string& secNa
   const std::string section = secName.empty() ? "Colours" : secName;
   for (auto& item : FItems) {
     TColorObject& color = *item.second;
-    color.ItemColor = static_cast<TColor>(
-        iniFile.ReadInteger(section, color.IniStr, static_cast<int>(color.ItemColor)));
+    color.ItemColor = static_cast<TColor>(IniReadIntegerWithin(
+        iniFile, section, color.IniStr, static_cast<int32_t>(color.ItemColor), 0, MaxRgbColor));
   }
 }
 

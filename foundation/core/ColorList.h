@@ -39,7 +39,8 @@ class TObjColors {
   // The entry's flag; 0 for an index outside the list.
   int32_t GetFlag(int32_t colorIndex) const;
   // For each entry, the integer under its INI key in the section ("Colours" when the name is
-  // empty), the entry's current colour being the default.
+  // empty), the entry's current colour being the default; a value that is no plain RGB colour
+  // keeps the default, with a Warning line in the log.
   void ReadIniColors(const TIniFile& iniFile, const std::string& secName);
 
   int32_t Count() const { return static_cast<int32_t>(FItems.size()); }

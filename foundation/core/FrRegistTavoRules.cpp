@@ -36,15 +36,6 @@ TCode Compile(std::string_view pattern, uint32_t options) {
   return code;
 }
 
-// Blanks and control characters taken off both ends.
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
-    text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
-    text.remove_suffix(1);
-  return text;
-}
-
 // The parts between blanks; two blanks in a row give an empty word.
 std::vector<std::string_view> SplitAtBlanks(std::string_view text) {
   std::vector<std::string_view> words;
@@ -57,20 +48,29 @@ std::vector<std::string_view> SplitAtBlanks(std::string_view text) {
   }
 }
 
-constexpr std::size_t kOpeningTagLength = 10;  // "<p hidden>"
-constexpr std::size_t kClosingTagLength = 4;   // "</p>"
+// One text that others are compared with without regard to letter case (Unicode case
+// folding). A text that is no valid UTF-8 is the same only as itself.
+class TCaselessText {
+ public:
+  explicit TCaselessText(std::string_view text) : FText(text) {
+    if (!IsValidUtf8(text)) return;
+    FCode = Compile(
+        text, PCRE2_LITERAL | PCRE2_CASELESS | PCRE2_UTF | PCRE2_ANCHORED | PCRE2_ENDANCHORED);
+    FData.reset(pcre2_match_data_create_from_pattern(FCode.get(), nullptr));
+    if (!FData) throw EConvertError("Out of memory comparing texts");
+  }
+  // `other` must be valid UTF-8: it is part of a page that was checked once as a whole.
+  bool Same(std::string_view other) const {
+    if (!FCode) return other == FText;
+    return pcre2_match(FCode.get(), reinterpret_cast<PCRE2_SPTR>(other.data()), other.size(), 0,
+                       PCRE2_NO_UTF_CHECK, FData.get(), nullptr) >= 0;
+  }
 
-// The same text but for the letter case (Unicode case folding); texts that are no valid UTF-8
-// only when equal.
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-  if (!IsValidUtf8(a) || !IsValidUtf8(b)) return a == b;
-  const TCode code = Compile(a, PCRE2_LITERAL | PCRE2_CASELESS | PCRE2_UTF | PCRE2_ANCHORED |
-                                    PCRE2_ENDANCHORED);
-  const TMatchData data(pcre2_match_data_create_from_pattern(code.get(), nullptr));
-  if (!data) throw EConvertError("Out of memory comparing texts");
-  return pcre2_match(code.get(), reinterpret_cast<PCRE2_SPTR>(b.data()), b.size(), 0, 0,
-                     data.get(), nullptr) >= 0;
-}
+ private:
+  std::string_view FText;
+  TCode FCode;
+  TMatchData FData;
+};
 
 constexpr double kDaysPerMonth = 30.4375;
 constexpr int64_t kMsPerWeek = 7 * MSecsPerDay;
@@ -95,27 +95,36 @@ bool TryReadUserFloat(const std::string& text, char separator, double& value) {
 bool PageListsNewVersion(std::string_view page, std::string_view appName,
                          std::string_view appVersion) {
   if (!IsValidUtf8(page)) throw EConvertError("The page is not valid UTF-8 text");
-  const TCode code = Compile("<p hidden>(.*?)</p>", PCRE2_UTF);
-  const TMatchData data(pcre2_match_data_create_from_pattern(code.get(), nullptr));
-  if (!data) throw EConvertError("Out of memory reading the page");
-  const auto* subject = reinterpret_cast<PCRE2_SPTR>(page.data());
-  PCRE2_SIZE offset = 0;
-  while (offset <= page.size()) {
-    const int rc = pcre2_match(code.get(), subject, page.size(), offset, PCRE2_NOTEMPTY,
-                               data.get(), nullptr);
-    if (rc == PCRE2_ERROR_NOMATCH) return false;
-    if (rc < 0) throw EConvertError("The page could not be searched");
-    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data.get());
-    offset = ovector[1];
-    std::string_view paragraph = Trim(page.substr(ovector[0], ovector[1] - ovector[0]));
-    if (paragraph.size() < kOpeningTagLength + kClosingTagLength) continue;
-    paragraph = paragraph.substr(kOpeningTagLength,
-                                 paragraph.size() - kOpeningTagLength - kClosingTagLength);
-    const std::vector<std::string_view> words = SplitAtBlanks(paragraph);
-    if (words.size() < 3 || !SameTextIgnoringCase(words[0], appName)) continue;
-    if (!SameTextIgnoringCase(words[2], appVersion)) return true;
+  const TCaselessText name(appName), version(appVersion);
+  // The hidden paragraphs in page order: from "<p hidden>" to the first "</p>" after it, both on
+  // one line. Every byte of the page is looked at a bounded number of times, so that no page
+  // holds the program for longer than it takes to read it.
+  static constexpr std::string_view kOpen = "<p hidden>", kClose = "</p>";
+  constexpr std::size_t npos = std::string_view::npos;
+  std::size_t from = 0;
+  std::size_t lineEnd = 0;  // the line break that ends the line being read (npos: none)
+  bool lineKnown = false;
+  for (;;) {
+    const std::size_t open = page.find(kOpen, from);
+    if (open == npos) return false;
+    const std::size_t text = open + kOpen.size();
+    if (!lineKnown || (lineEnd != npos && lineEnd < text)) {
+      lineEnd = page.find('\n', text);
+      lineKnown = true;
+    }
+    const std::size_t limit = lineEnd == npos ? page.size() : lineEnd;
+    const std::size_t close = page.substr(text, limit - text).find(kClose);
+    if (close == npos) {
+      // No paragraph that opens later on this line closes on it either.
+      if (lineEnd == npos) return false;
+      from = lineEnd + 1;
+      continue;
+    }
+    from = text + close + kClose.size();
+    const std::vector<std::string_view> words = SplitAtBlanks(page.substr(text, close));
+    if (words.size() < 3 || !name.Same(words[0])) continue;
+    if (!version.Same(words[2])) return true;
   }
-  return false;
 }
 
 bool ReadCheckDate(const std::string& stored, char decimalSeparator, TDateTime& value) {

@@ -15,8 +15,10 @@ namespace korvalinjari {
 // True when the page lists another version of the program than the one running: the first
 // hidden paragraph (in page order) whose text, split at every blank, has at least three words
 // and whose first word is the program's name (letter case ignored) decides: its third word
-// differs from the version (letter case ignored). A paragraph with fewer words or another name
-// is passed over; a page without an entry for the program counts as up to date.
+// differs from the version (letter case ignored). A hidden paragraph runs from "<p hidden>" to
+// the first "</p>" after it on the same line. A paragraph with fewer words or another name is
+// passed over; a page without an entry for the program counts as up to date. The time taken
+// grows with the page's length, never faster, whatever the page holds.
 // EConvertError when the page is not valid UTF-8.
 bool PageListsNewVersion(std::string_view page, std::string_view appName,
                          std::string_view appVersion);

@@ -15,6 +15,7 @@
 #include "Exceptions.h"
 #include "IniFile.h"
 #include "KnownFolders.h"
+#include "Logger.h"
 #include "MathPack.h"
 #include "MessageBeepKinds.h"
 #include "SystPack.h"
@@ -729,6 +730,42 @@ double IniReadFloat(const TIniFile& ini, const std::string& section, const std::
   double v = 0;
   return TryTextToFloat(ini.ReadString(section, key, FloatToFixedText(n, defaultValue)), v) ? v
                                                                                      : defaultValue;
+}
+
+void LogSettingReplaced(const std::string& section, const std::string& key, const std::string& text,
+                        const std::string& what, const std::string& defaultText) {
+  LogWrite(
+      "[" + section + "] " + key + "=" + text + " is " + what + "; " + defaultText + " is used",
+      LogLevel::Warning);
+}
+
+int32_t IniReadIntegerWithin(const TIniFile& ini, const std::string& section,
+                             const std::string& key, int32_t defaultValue, int32_t lo, int32_t hi) {
+  if (!ini.ValueExists(section, key)) return defaultValue;
+  const std::string text = ini.ReadString(section, key, "");
+  int32_t value = 0;
+  if (TryTextToInt(text, value) && value >= lo && value <= hi) return value;
+  LogSettingReplaced(section, key, text,
+                     "not a value from " + std::to_string(lo) + " to " + std::to_string(hi),
+                     std::to_string(defaultValue));
+  return defaultValue;
+}
+
+double IniReadFloatWithin(const TIniFile& ini, const std::string& section, const std::string& key,
+                          int n, double defaultValue, double lo, double hi) {
+  if (!ini.ValueExists(section, key)) return defaultValue;
+  const std::string text = ini.ReadString(section, key, "");
+  double value = 0;
+  if (TryTextToFloat(text, value) && value >= lo && value <= hi) return value;
+  LogSettingReplaced(
+      section, key, text,
+      "not a value from " + FloatToFixedText(n, lo) + " to " + FloatToFixedText(n, hi),
+      FloatToFixedText(n, defaultValue));
+  return defaultValue;
+}
+
+bool IsInstalledLanguage(TLanguageFlag lanq, uint32_t installedMask) {
+  return lanq != 0 && (lanq & (lanq - 1)) == 0 && (lanq & installedMask) == lanq;
 }
 
 TWindowPlacement CentredWindowPlacement(const TRect& Available, int32_t DesignWidth,

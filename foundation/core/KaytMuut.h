@@ -244,6 +244,24 @@ bool IniWriteFloat(TIniFile& ini, const std::string& section, const std::string&
 double IniReadFloat(const TIniFile& ini, const std::string& section, const std::string& key, int n,
                     double defaultValue);
 
+// Stored settings read within their limits. A missing key gives the default without a word; a
+// value that does not read, or lies outside lo to hi, gives the default and one Warning line in
+// the log: "[Section] Key=text is not a value from lo to hi; default is used" (the numbers of a
+// float with n decimals).
+int32_t IniReadIntegerWithin(const TIniFile& ini, const std::string& section,
+                             const std::string& key, int32_t defaultValue, int32_t lo, int32_t hi);
+double IniReadFloatWithin(const TIniFile& ini, const std::string& section, const std::string& key,
+                          int n, double defaultValue, double lo, double hi);
+// The Warning line of a stored setting replaced by its default: "[Section] Key=text is
+// <what>; <default> is used".
+void LogSettingReplaced(const std::string& section, const std::string& key, const std::string& text,
+                        const std::string& what, const std::string& defaultText);
+// A language flag that names one language whose files are installed (a bit of `installedMask`,
+// UILanguageMask or PrintLanguageMask).
+bool IsInstalledLanguage(TLanguageFlag lanq, uint32_t installedMask);
+// The largest colour that the settings keep: they take plain RGB values, 0x00BBGGRR, from 0.
+inline constexpr int32_t MaxRgbColor = 0xFFFFFF;
+
 // Where a window opens that has no stored bounds: its frame (the client plus the frame's
 // margins, each side's width in FrameMargins) in the middle of the available area, the client
 // at its designed size where the area holds it, else as large as the area allows but never

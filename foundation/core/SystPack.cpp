@@ -123,28 +123,30 @@ std::string GetCsidlFolder(int csidl) {
 }
 
 std::string GetBaseFolder(int32_t kind) {
-  std::string result;
   try {
     switch (kind) {
-      case 0:
-        // The root of the file system that holds the programs.
-        result = "/";
-        break;
-      case 1:
-        result = GetKnownFolderPath(FOLDERID_PublicDocuments);
-        break;
-      case 2:
-        result = GetKnownFolderPath(FOLDERID_Documents);
-        break;
+      case 1: {
+        // Only a public folder that is configured and exists: none is no folder.
+        const std::string folder = GetKnownFolderPath(FOLDERID_PublicDocuments);
+        return !folder.empty() && DirectoryExists(folder) ? IncludeTrailingSlash(folder)
+                                                          : std::string();
+      }
+      case 2: {
+        // Made when missing, inside a home folder that exists; where it cannot be made the
+        // home folder serves, never a folder shared with other users.
+        const std::string home = IncludeTrailingSlash(HomeFolder());
+        const std::string documents = GetKnownFolderPath(FOLDERID_Documents);
+        if (documents.empty()) return home;
+        if (!DirectoryExists(documents) && DirectoryExists(home)) ForceDirectories(documents);
+        return DirectoryExists(documents) ? IncludeTrailingSlash(documents) : home;
+      }
       default:
-        break;
+        // The root of the file system that holds the programs.
+        return "/";
     }
-    if (!result.empty()) result = IncludeTrailingSlash(result);
-    if (result.empty() || !DirectoryExists(result)) result = "/";
   } catch (...) {
-    result = "/";
+    return kind == 1 ? std::string() : kind == 2 ? IncludeTrailingSlash(HomeFolder()) : "/";
   }
-  return result;
 }
 
 bool IsInProgramFiles() {
@@ -179,6 +181,7 @@ std::string GetLongFileName(const std::string& path) {
 std::string GetUserDataDir(int32_t kind, const std::string& makerFolderName,
                            const std::string& programName) {
   std::string result = GetBaseFolder(kind);
+  if (result.empty()) return result;
   if (!makerFolderName.empty()) result += makerFolderName + "/";
   result += ProgramFileName(programName.empty() ? GetExeBaseName() : programName) + "/";
   return result;
@@ -193,8 +196,9 @@ std::string GetDataDir(int32_t kind, const std::string& makerFolderName,
 
 std::string GetIniFileName(int32_t kind, const std::string& makerFolderName,
                            const std::string& programName) {
-  return GetDataDir(kind, makerFolderName, programName) +
-         ProgramFileName(ChangeFileExt(ExtractFileName(ExeLongPath()), ""), ".INI");
+  const std::string folder = GetDataDir(kind, makerFolderName, programName);
+  if (folder.empty()) return folder;
+  return folder + ProgramFileName(ChangeFileExt(ExtractFileName(ExeLongPath()), ""), ".INI");
 }
 
 std::string GetTempDir() {

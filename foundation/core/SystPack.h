@@ -11,8 +11,9 @@
 // for the log header.
 //
 // Nothing here shows a message and nothing raises: every failure falls back to a fixed value.
-// Folders are returned with a trailing "/"; a folder that cannot be found falls back to "/",
-// the root of the file system.
+// Folders are returned with a trailing "/". The user's documents folder is made when it is
+// missing (the home folder serves where it cannot be made); a public documents folder that is
+// not configured is no folder (an empty text), and so are the folders below it.
 #pragma once
 
 #include <array>
@@ -57,9 +58,11 @@ std::string GetKnownFolderPath(TKnownFolderId id);
 // The folder of a CSIDL number with a trailing "/"; empty for an unknown number.
 std::string GetCsidlFolder(int csidl);
 
-// Base folder of a kind: 0 the root of the file system that holds the programs ("/"),
-// 1 the public documents folder, 2 the user's documents folder. Any other kind, or a folder
-// that does not exist, gives "/".
+// Base folder of a kind: 0 the root of the file system that holds the programs ("/");
+// 1 the public documents folder, or none (empty) when none is configured or it does not exist;
+// 2 the user's documents folder, made with its missing parents when it does not exist and the
+// home folder does, else the home folder. Any other kind gives "/". The program, its start
+// without a window and the setup library all find the user's folders through this one routine.
 std::string GetBaseFolder(int32_t kind);
 // True when the executable lies under /usr, /usr/local or /opt.
 bool IsInProgramFiles();
@@ -81,11 +84,11 @@ std::string GetDataDir(int32_t kind, const std::string& makerFolderName,
                        const std::string& programName);
 // Base folder of the kind, then the maker folder (left out when empty), then the program's
 // file name (ProgramFileName of the program name, or of the executable's base name when it is
-// empty), each with its "/".
+// empty), each with its "/"; empty when the kind has no base folder.
 std::string GetUserDataDir(int32_t kind, const std::string& makerFolderName,
                            const std::string& programName);
 // The data folder followed by the program's file name of the executable's base name with the
-// extension ".INI".
+// extension ".INI"; empty when there is no data folder.
 std::string GetIniFileName(int32_t kind, const std::string& makerFolderName,
                            const std::string& programName);
 // The temporary folder (TMPDIR, else /tmp) with a trailing "/".

@@ -1,6 +1,7 @@
 #include "VivuzMuut.h"
 
 #include <cmath>
+#include <utility>
 
 #include "IniFile.h"
 #include "KaytMuut.h"
@@ -75,10 +76,10 @@ TUnitPriceSet StandardUnitPriceSet() {
 void ReadDefaultUnitPriceSet(const TIniFile& ini) {
   for (int kind = 1; kind <= 5; ++kind) {
     const TPriceKey& key = PriceKeys[kind - 1];
-    DesignModel.DefaultUnitPriceSet[kind][1] =
-        IniReadFloat(ini, "UnitPrices", key.Maker, 0, key.Input.Default);
-    DesignModel.DefaultUnitPriceSet[kind][2] =
-        IniReadFloat(ini, "UnitPrices", key.User, 0, key.Input.Default);
+    const TInputLimits& in = key.Input;
+    for (const auto& [index, name] : {std::pair{1, key.Maker}, std::pair{2, key.User}})
+      DesignModel.DefaultUnitPriceSet[kind][index] =
+          IniReadFloatWithin(ini, "UnitPrices", name, in.Decimals, in.Default, in.Low, in.High);
   }
 }
 

@@ -452,8 +452,9 @@ void ClearDesignModel();
 
 // The maker's and the user's default prices of the five kinds as the program starts with them.
 TUnitPriceSet StandardUnitPriceSet();
-// DefaultUnitPriceSet from the section [UnitPrices]; a key that is missing or holds no number
-// gives the standard price of its kind.
+// DefaultUnitPriceSet from the section [UnitPrices]; a key that is missing gives the standard
+// price of its kind, and so does one that holds no number or one outside the limits of its
+// kind's field (UnitPriceInput), with a Warning line in the log.
 void ReadDefaultUnitPriceSet(const TIniFile& ini);
 // The ten prices into the section [UnitPrices] as whole numbers, under the keys that
 // ReadDefaultUnitPriceSet reads. False when the INI file refused a write (every key is tried).

@@ -425,5 +425,43 @@ TEST_F(MainFormDamagedUserCopiesTest, MissingUserCopiesAreSilentAndNothingIsKept
   Run(TDamage::Missing);
 }
 
+// A new user whose home has no documents folder, on a machine without a public folder.
+class NewUserEditorsTest : public MainFormEditorsTest {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    std::filesystem::remove_all(Root.Path() / "home/Documents");
+    Start();
+  }
+};
+
+TEST_F(NewUserEditorsTest, AGradeSavedWithoutADocumentsFolderLandsInTheHome) {
+  namespace fs = std::filesystem;
+  const std::string home = Root.Dir() + "home/";
+  OpenEditorsPage();
+  WithEditor<TTerasDlg>(Ui().EditPileStrengths, [](TTerasDlg& dlg) {
+    dlg.ui->KopioiBtn->click();
+    dlg.ui->MatTunnusFld->setText("S420 oma");
+    dlg.ui->HyvaksyBtn->click();
+    dlg.ui->TalletaBtn->click();
+    EXPECT_TRUE(dlg.FileSaved());
+  });
+  EXPECT_EQ(Messages.Count(), 0u);
+  EXPECT_EQ(UserListFolder(), UserDir());
+  TTerasLista read(UserDir() + "PileStrength.Bin", "", true);
+  ASSERT_EQ(read.BlockReadFile(), 0);
+  EXPECT_GE(read.Lista().IndexOf("S420 oma"), 0);
+  // No older folder to copy from, and none to move an INI file from, outside the home.
+  TCreateVariablesResultData copied;
+  MoveOldBinFiles(UserListFolder(), copied);
+  EXPECT_FALSE(copied.WereOldBinFilesMoved);
+  EXPECT_EQ(copied.OldBinFolderPath, "");
+  SetExecutablePathForTests("/opt/korvalinjari-test/korvalinjari");
+  EXPECT_EQ(GetIniFileName(1, MakerFolderName, ProgramName), "");
+  EXPECT_EQ(GetIniFileName(2, MakerFolderName, ProgramName), UserDir() + "korvalinjari.INI");
+  Form->MoveIniToUserFolder();
+  EXPECT_FALSE(fs::exists(UserDir() + "korvalinjari.INI"));
+}
+
 }  // namespace
 }  // namespace korvalinjari

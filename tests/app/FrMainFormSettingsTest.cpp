@@ -69,6 +69,55 @@ TEST_F(MainFormSettingsTest, ReadsTheStoredSettingsWithTheirDefaultsAndCuts) {
   EXPECT_EQ(UpdateMode, 3);  // no UpdateMode key: monthly, on
 }
 
+// Stored values outside their limits, as a hand-edited INI file may hold them: the program
+// starts with the defaults in their place and logs one line for each.
+TEST_F(MainFormSettingsTest, StoredValuesOutsideTheirLimitsStartAsTheDefaultsWithALogLineEach) {
+  const struct {
+    const char* Section;
+    const char* Key;
+    const char* Stored;
+  } stored[] = {
+      {"UnitPrices", "TavoPileMaterial", "-5"},
+      {"UnitPrices", "USERPileMaterial", "99999999"},
+      {"UnitPrices", "TavoLockMaterial", "1e308"},
+      {"UnitPrices", "USERSheetCoating", "INF"},
+      {"Settings", "InterfaceLanq", "16"},
+      {"Settings", "PrinterLanq", "3"},
+      {"Settings", "HintPause", "-1"},
+      {"Colors", "PileTubeColor", "-1"},
+      {"Colors", "SoilColor", "16777216"},
+  };
+  std::string text;
+  for (const char* section : {"UnitPrices", "Settings", "Colors"}) {
+    text += std::string("[") + section + "]\r\n";
+    for (const auto& s : stored)
+      if (std::string(s.Section) == section) text += std::string(s.Key) + "=" + s.Stored + "\r\n";
+  }
+  test::WriteFileBytes(IniPath(), text);
+  const TApplicationHints hintsBefore = ApplicationHints();
+  Start();
+  // The fields show the standard prices, and the costs take them.
+  EXPECT_EQ(Ui().PileCostFld1->text(), "1000");
+  EXPECT_EQ(Ui().PileCostFld2->text(), "1000");
+  EXPECT_EQ(Ui().LockCostFld1->text(), "50");
+  EXPECT_EQ(Ui().SheetCoatFld2->text(), "50");
+  EXPECT_EQ(DesignModel.UnitPriceSet, StandardUnitPriceSet());
+  // The user's locale is English: so is the interface, and the report.
+  EXPECT_EQ(InterfaceLanq, LanqEnglish);
+  EXPECT_EQ(PrinterLanq, LanqEnglish);
+  EXPECT_EQ(UIText(5), "Save the modified input values?");
+  EXPECT_EQ(ApplicationHints().HintPause, hintsBefore.HintPause);
+  EXPECT_EQ(DrawingColors->GetColor(2), 8421504u);   // the pile tube
+  EXPECT_EQ(DrawingColors->GetColor(14), 5667513u);  // the soil
+  const std::string log = LogText();
+  for (const auto& s : stored) {
+    const std::string line = std::string("[") + s.Section + "] " + s.Key + "=" + s.Stored + " is ";
+    const std::size_t at = log.find(line);
+    EXPECT_NE(at, std::string::npos) << line;
+    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << line;
+  }
+}
+
 TEST_F(MainFormSettingsTest, WithoutADefaultCodeTheCodeIs161) {
   Start();
   EXPECT_EQ(DesignModel.DefaultDesignCode, MakeNormi(161, 161, 2));

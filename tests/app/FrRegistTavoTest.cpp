@@ -342,7 +342,7 @@ TEST_F(UpdateCheckTest, APermanentRedirectIsRememberedWithItsDigest) {
       {"/temporary", UpdateCheckOk, "/product"},  // 302 then 301: the 301's target
       {"/found", UpdateCheckOk, ""},              // a 302 alone
       {"/308", UpdateCheckOk, "/product"},
-      {"/to-missing", UpdateServerError, "/missing"},  // stored after a failure too
+      {"/to-missing", UpdateServerError, ""},  // a check that failed stores nothing
   };
   for (const auto& c : cases) {
     Ini().EraseSection("Application");
@@ -361,6 +361,56 @@ TEST_F(UpdateCheckTest, APermanentRedirectIsRememberedWithItsDigest) {
   RequestedCheck();
   EXPECT_EQ(server.Paths().size(), before + 1);
   EXPECT_EQ(server.Paths().back(), "/product");
+}
+
+TEST_F(UpdateCheckTest, AFailedCheckLeavesTheRememberedAddressAsItWas) {
+  TLocalHttpsServer server({
+      {"/product", 200, "", "", kUpToDatePage},
+      {"/moved", 301, "", "https://127.0.0.1:{port}/gone", ""},
+      {"/loop", 301, "", "https://127.0.0.1:{port}/loop", ""},
+      {"/moved-here", 301, "", "https://127.0.0.1:{port}/product", ""},
+  });
+  const auto remember = [&](const std::string& path) {
+    Ini().WriteString("Application", "PURL", server.Url(path));
+    Ini().WriteString("Application", "PURLCHK", Sha512Hex(server.Url(path)));
+  };
+  // A remembered address that now leads to a permanent redirect to a dead page, or into a loop
+  // of permanent redirects, stays as it was.
+  Use(server.Url("/product"));
+  remember("/moved");
+  EXPECT_EQ(RequestedCheck(), UpdateServerError);
+  EXPECT_EQ(Purl(), server.Url("/moved"));
+  remember("/loop");
+  EXPECT_EQ(RequestedCheck(), UpdateCheckError);
+  EXPECT_EQ(Purl(), server.Url("/loop"));
+  EXPECT_EQ(Ini().ReadString("Application", "PURLCHK", ""), Sha512Hex(server.Url("/loop")));
+  // A check that succeeds behind a permanent redirect remembers the new address.
+  remember("/moved-here");
+  EXPECT_EQ(RequestedCheck(), UpdateCheckOk);
+  EXPECT_EQ(Purl(), server.Url("/product"));
+  EXPECT_EQ(Failures.Count(), 2u);
+}
+
+TEST_F(UpdateCheckTest, HostilePagesInsideTheSizeLimitEndWithAnAnswer) {
+  std::string markers;  // paragraphs that open and never close
+  while (markers.size() + 10 <= (1u << 20) - 64)
+    markers += "<p hidden>";
+  std::string entries;  // 1000 KiB of well-formed paragraphs of one word
+  while (entries.size() + 15 <= 1000u * 1024)
+    entries += "<p hidden>x</p>";
+  TLocalHttpsServer server({{"/markers", 200, "", "", markers},
+                            {"/entries", 200, "", "", entries},
+                            {"/entries-new", 200, "", "", entries + kNewVersionPage}});
+  for (const char* path : {"/markers", "/entries"}) {
+    Use(server.Url(path));
+    EXPECT_EQ(RequestedCheck(), UpdateCheckOk) << path;
+    EXPECT_EQ(Messages.Last().Text, "Ohjelmasi on ajan tasalla!") << path;
+  }
+  Use(server.Url("/entries-new"));
+  Messages.Answer(mrNo);
+  EXPECT_EQ(RequestedCheck(), UpdateCheckOk);
+  EXPECT_EQ(Messages.Last().Text, "Päivitys saatavilla. Haluatko siirtyä lataussivustolle?");
+  EXPECT_EQ(Failures.Count(), 0u);
 }
 
 TEST_F(UpdateCheckTest, ATamperedOrPlainHttpPurlIsIgnoredAndLogged) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <functional>
 
 #include "AppHints.h"
 #include "ColorList.h"
 #include "IniFile.h"
 #include "KaytMuut.h"
+#include "Logger.h"
 #include "TestSupport.h"
 #include "VivuzText.h"
 
@@ -24,6 +26,7 @@ class KaytParaTest : public ::testing::Test {
     FUpdate = UpdateMode;
     FFont = InterfaceFontSize;
     FHints = ApplicationHints();
+    FMasks = {UILanguageMask, PrintLanguageMask};
   }
   void TearDown() override {
     InterfaceLanq = FLanq[0];
@@ -35,6 +38,8 @@ class KaytParaTest : public ::testing::Test {
     UpdateMode = FUpdate;
     InterfaceFontSize = FFont;
     ApplicationHints() = FHints;
+    UILanguageMask = FMasks[0];
+    PrintLanguageMask = FMasks[1];
   }
   TIniFile IniWith(const std::string& text) {
     test::WriteFileBytes(Dir.File("k.ini"), text);
@@ -48,6 +53,7 @@ class KaytParaTest : public ::testing::Test {
   std::array<bool, 2> FFlags{};
   int32_t FUpdate = 0, FFont = 0;
   TApplicationHints FHints;
+  std::array<uint32_t, 2> FMasks{};
 };
 
 // Only the exact Finnish language id starts the program in Finnish.
@@ -84,6 +90,9 @@ TEST_F(KaytParaTest, ReadsEverySettingOfItsSection) {
       "[Settings]\r\nUpdateMode=-2\r\nSoundOn=0\r\nShowHintBar=0\r\nShowHintWin=0\r\n"
       "HintPause=900\r\nHintHidePause=4000\r\nHintColour=65535\r\nInterfaceLanq=2\r\n"
       "InterfaceCharSet=238\r\nPrinterLanq=16\r\nPrinterCharSet=70000\r\nInterfaceFontSize=8\r\n");
+  // The languages are installed: Swedish for the interface, Norwegian for the report.
+  UILanguageMask = LanqFinnish | LanqSwedish;
+  PrintLanguageMask = LanqFinnish | LanqNorwegian;
   ReadUserSettings(ini, "Settings", 0);
   EXPECT_EQ(UpdateMode, -2);
   EXPECT_FALSE(SoundOn);
@@ -99,6 +108,81 @@ TEST_F(KaytParaTest, ReadsEverySettingOfItsSection) {
   EXPECT_EQ(InterfaceFontSize, 10);  // read only when asked for
   ReadUserSettings(ini, "Settings", ReadFontSizeOption);
   EXPECT_EQ(InterfaceFontSize, 8);
+}
+
+// A stored value outside its limits gives the default (for a language the locale's, English
+// here), with one Warning line in the log that names the key, the value and the default.
+TEST_F(KaytParaTest, AValueOutsideItsLimitsGivesTheDefaultWithOneLogLine) {
+  test::ScopedEnv locale("KORVALINJARI_LANGID", "2057");
+  UILanguageMask = PrintLanguageMask = LanqFinnish | LanqEnglish | LanqSwedish;
+  ResetLogForTests();
+  SetLogFileName(Dir.File("k.LOG"));
+  const auto interfaceLanq = [] { return static_cast<int64_t>(InterfaceLanq); };
+  const auto printerLanq = [] { return static_cast<int64_t>(PrinterLanq); };
+  const auto hintPause = [] { return int64_t{ApplicationHints().HintPause}; };
+  const auto hintHidePause = [] { return int64_t{ApplicationHints().HintHidePause}; };
+  const auto hintColour = [] { return int64_t{ApplicationHints().HintColor}; };
+  const auto updateMode = [] { return int64_t{UpdateMode}; };
+  const auto charSet = [] { return int64_t{InterfaceCharSet}; };
+  const auto fontSize = [] { return int64_t{InterfaceFontSize}; };
+  const struct {
+    const char* Key;
+    const char* Stored;
+    std::function<int64_t()> Value;
+    int64_t Expected;
+  } cases[] = {
+      {"InterfaceLanq", "0", interfaceLanq, LanqEnglish},
+      {"InterfaceLanq", "3", interfaceLanq, LanqEnglish},   // two languages at once
+      {"InterfaceLanq", "16", interfaceLanq, LanqEnglish},  // Norwegian, not installed
+      {"InterfaceLanq", "65536", interfaceLanq, LanqEnglish},
+      {"InterfaceLanq", "-4", interfaceLanq, LanqEnglish},
+      {"PrinterLanq", "16", printerLanq, LanqEnglish},
+      {"PrinterLanq", "Suomi", printerLanq, LanqEnglish},
+      {"HintPause", "-1", hintPause, 500},
+      {"HintPause", "99", hintPause, 500},
+      {"HintPause", "10000", hintPause, 500},
+      {"HintHidePause", "999", hintHidePause, 2500},
+      {"HintHidePause", "100000", hintHidePause, 2500},
+      {"HintColour", "-1", hintColour, 0x123456},
+      {"HintColour", "16777216", hintColour, 0x123456},
+      {"UpdateMode", "4", updateMode, 3},
+      {"UpdateMode", "-4", updateMode, 3},
+      {"InterfaceCharSet", "65536", charSet, 0},
+      {"InterfaceFontSize", "9", fontSize, 10},
+  };
+  for (const auto& c : cases) {
+    const std::string line = std::string("[Settings] ") + c.Key + "=" + c.Stored + " is ";
+    SCOPED_TRACE(line);
+    InterfaceLanq = PrinterLanq = LanqSwedish;
+    ApplicationHints() = TApplicationHints{};
+    ApplicationHints().HintColor = 0x123456;
+    UpdateMode = -1;
+    InterfaceCharSet = 0;
+    InterfaceFontSize = 10;
+    ReadUserSettings(IniWith(std::string("[Settings]\r\n") + c.Key + "=" + c.Stored + "\r\n"),
+                     "Settings", ReadFontSizeOption);
+    EXPECT_EQ(c.Value(), c.Expected);
+    const std::string log = test::ReadFileBytes(Dir.File("k.LOG"));
+    const std::size_t at = log.find(line);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << log;
+    EXPECT_NE(log.rfind("(Warning): ", at), std::string::npos);
+    EXPECT_NE(log.find("; " + std::to_string(c.Expected) + " is used", at), std::string::npos);
+  }
+  // Values inside their limits are taken without a word.
+  const std::size_t lines = test::ReadFileBytes(Dir.File("k.LOG")).size();
+  ReadUserSettings(IniWith("[Settings]\r\nInterfaceLanq=2\r\nPrinterLanq=1\r\nHintPause=100\r\n"
+                           "HintHidePause=99999\r\nHintColour=16777215\r\nUpdateMode=-3\r\n"),
+                   "Settings", 0);
+  EXPECT_EQ(InterfaceLanq, LanqSwedish);
+  EXPECT_EQ(PrinterLanq, LanqFinnish);
+  EXPECT_EQ(ApplicationHints().HintPause, 100);
+  EXPECT_EQ(ApplicationHints().HintHidePause, 99999);
+  EXPECT_EQ(ApplicationHints().HintColor, 0xFFFFFFu);
+  EXPECT_EQ(UpdateMode, -3);
+  EXPECT_EQ(test::ReadFileBytes(Dir.File("k.LOG")).size(), lines);
+  CloseLog();
+  ResetLogForTests();
 }
 
 // The fifteen drawing colours: their INI keys (cut to 20 characters) and default values.

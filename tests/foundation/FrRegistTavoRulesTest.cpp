@@ -8,6 +8,7 @@
 
 #include "DateTime.h"
 #include "Exceptions.h"
+#include "TestSupport.h"
 
 namespace korvalinjari {
 namespace {
@@ -34,11 +35,36 @@ TEST(FrRegistTavoRulesTest, TheFirstEntryOfTheProgramWithAnotherVersionMeansANew
        "several entries, the program's own the same"},
       {"<p hidden>Korvalinjari x 1.0.0\n</p><p hidden>Korvalinjari x 3.0</p>", true,
        "an entry broken over lines is no entry"},
+      {"<p hidden>x <p hidden>Korvalinjari x 3.0</p>", false,
+       "a paragraph runs to the first closing tag: the second opening is part of its text"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(PageListsNewVersion(c.Page, "Korvalinjari", "1.0.0"), c.Newer) << c.Why;
   EXPECT_FALSE(PageListsNewVersion("<p hidden>Korvalinjari x 1.0.0-RC</p>", "Korvalinjari",
                                    "1.0.0-rc"));
+}
+
+// Pages made to hold the reader: each is read to its answer (a hang would be stopped by the
+// watchdog of the child that reads them).
+TEST(FrRegistTavoRulesTest, HostilePagesInsideTheSizeLimitAreReadToTheirAnswer) {
+  std::string markers;  // paragraphs that open and never close, on one line
+  while (markers.size() + 10 <= (1u << 20) - 64)
+    markers += "<p hidden>";
+  std::string entries;  // well-formed paragraphs of one word
+  while (entries.size() + 15 <= 1000u * 1024)
+    entries += "<p hidden>x</p>";
+  std::string lines;  // paragraphs that close only lines later
+  while (lines.size() + 11 <= (1u << 20) - 64)
+    lines += "<p hidden>\n";
+  test::RunInChild([&] {
+    EXPECT_FALSE(PageListsNewVersion(markers, "Korvalinjari", "1.0.0"));
+    EXPECT_TRUE(PageListsNewVersion(markers + "\n<p hidden>Korvalinjari x 2.0</p>", "Korvalinjari",
+                                    "1.0.0"));
+    EXPECT_FALSE(PageListsNewVersion(entries, "Korvalinjari", "1.0.0"));
+    EXPECT_TRUE(
+        PageListsNewVersion(entries + "<p hidden>Korvalinjari x 2.0</p>", "Korvalinjari", "1.0.0"));
+    EXPECT_FALSE(PageListsNewVersion(lines + "</p>", "Korvalinjari", "1.0.0"));
+  });
 }
 
 TEST(FrRegistTavoRulesTest, NamesAndVersionsCompareWithoutLetterCaseBeyondAscii) {

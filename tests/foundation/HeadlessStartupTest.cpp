@@ -259,6 +259,28 @@ TEST_F(HeadlessStartupTest, AUserFolderThatCannotBeMadeDoesNotStopTheStart) {
   EXPECT_EQ(DesignModel.CurrentFileName, "-");
 }
 
+TEST_F(HeadlessStartupTest, WithoutADocumentsOrPublicFolderTheUsersFilesStayInTheHome) {
+  fs::remove_all(Root.Path() / "home/Documents");
+  fs::remove_all(Root.Path() / "public");
+  test::TScriptedMessages messages;
+  const THeadlessStartupResult result = HeadlessStartup(Options);
+  // The documents folder is made; there is no older folder to copy from, anywhere.
+  EXPECT_EQ(result.UserFolder, UserDir());
+  EXPECT_TRUE(fs::is_directory(Root.Path() / "home/Documents"));
+  EXPECT_FALSE(result.Copy.WereOldBinFilesMoved);
+  EXPECT_EQ(result.Copy.OldBinFolderPath, "");
+  EXPECT_EQ(PileSteelLists[4]->FileName(), UserDir() + "PileStrength.Bin");
+  EXPECT_EQ(messages.Count(), 0u);
+}
+
+TEST_F(HeadlessStartupTest, ADocumentsFolderThatCannotBeMadeLeavesTheUsersFilesInTheHome) {
+  fs::remove_all(Root.Path() / "home/Documents");
+  test::WriteFileBytes(Root.File("home/Documents"), "not a folder");
+  const THeadlessStartupResult result = HeadlessStartup(Options);
+  EXPECT_EQ(result.UserFolder, Root.Dir() + "home/Tavo/korvalinjari/");
+  EXPECT_EQ(BarSizeLists[2]->FileName(), Root.Dir() + "home/Tavo/korvalinjari/IRTOTANK.BIN");
+}
+
 TEST_F(HeadlessStartupTest, DefaultCodeAndPricesComeFromTheCaller) {
   test::WriteFileBytes(Root.File("k.INI"), "[UnitPrices]\r\nUSERPileMaterial=1500\r\n");
   Options.IniFileName = Root.File("k.INI");

@@ -76,21 +76,38 @@ TEST(SystPack, ProgramFileNameIsTheNameInLowerCase) {
   EXPECT_EQ(ProgramFileName(""), "");
 }
 
-TEST_F(FolderTest, MissingBaseFolderFallsBackToTheRoot) {
-  // Neither the documents folder nor the public one exists yet.
-  struct Case {
-    int kind;
-    std::string base;
-  };
-  for (const Case& c : {Case{0, "/"}, Case{1, "/"}, Case{2, "/"}, Case{7, "/"}, Case{-1, "/"}})
-    EXPECT_EQ(GetBaseFolder(c.kind), c.base) << c.kind;
-  EXPECT_EQ(GetUserDataDir(2, "Tavo", "Korvalinjari"), "/Tavo/korvalinjari/");
-
-  fs::create_directories(Documents());
-  fs::create_directories(Tmp.Path() / "public");
+TEST_F(FolderTest, TheDocumentsFolderIsMadeWhenMissingAndNoFolderFallsBackToTheRoot) {
+  const std::string home = Tmp.Dir() + "home/";
+  // Without a home folder nothing is made: the home folder itself is the base of kind 2.
+  EXPECT_EQ(GetBaseFolder(2), home);
+  EXPECT_FALSE(fs::exists(home));
+  // With one, the documents folder is made in it.
+  fs::create_directories(home);
   EXPECT_EQ(GetBaseFolder(2), Documents());
+  EXPECT_TRUE(fs::is_directory(Documents()));
+  EXPECT_EQ(GetUserDataDir(2, "Tavo", "Korvalinjari"), Documents() + "Tavo/korvalinjari/");
+  // A documents folder that cannot be made (a file of its name): the home folder serves.
+  fs::remove(Documents());
+  WriteFileBytes(Tmp.File("home/Documents"), "x");
+  EXPECT_EQ(GetBaseFolder(2), home);
+  EXPECT_EQ(GetUserDataDir(2, "Tavo", "Korvalinjari"), home + "Tavo/korvalinjari/");
+
+  // No public folder (configured but absent, or not configured): no folder at all, and nothing
+  // below it.
+  SetExecutablePathForTests("/usr/lib/korvalinjari/korvalinjari");
+  for (const char* configured : {"public", ""}) {
+    ScopedEnv env("KORVALINJARI_PUBLIC_DOCUMENTS", *configured ? Tmp.File(configured) : "");
+    EXPECT_EQ(GetBaseFolder(1), "") << configured;
+    EXPECT_EQ(GetUserDataDir(1, "Tavo", "Korvalinjari"), "") << configured;
+    EXPECT_EQ(GetDataDir(1, "Tavo", "Korvalinjari"), "") << configured;
+    EXPECT_EQ(GetIniFileName(1, "Tavo", "Korvalinjari"), "") << configured;
+  }
+  fs::create_directories(Tmp.Path() / "public");
   EXPECT_EQ(GetBaseFolder(1), Tmp.Dir() + "public/");
   EXPECT_EQ(GetUserDataDir(1, "Tavo", "Korvalinjari"), Tmp.Dir() + "public/Tavo/korvalinjari/");
+  // The root of the programs' file system for kind 0, as for any other kind.
+  for (const int kind : {0, 7, -1})
+    EXPECT_EQ(GetBaseFolder(kind), "/") << kind;
 }
 
 TEST_F(FolderTest, KnownFoldersAndTheirOlderNumbers) {

@@ -271,6 +271,51 @@ TEST_F(TenholibTest, IniDirectoryOfAnInstalledProgramIsTheProgramsOwnDataFolder)
   EXPECT_EQ(GetIniFileName(2, "Tavo", "korvalinjari"), user + "/korvalinjari.INI");
 }
 
+// A new user without a documents folder, on a machine without a public folder: the INI folder
+// of the installed program is made in the home, where the program itself looks for it.
+TEST_F(TenholibTest, WithoutADocumentsFolderTheIniFolderLiesInTheHomeWhereTheProgramLooks) {
+  fs::remove_all(Root.Path() / "home/Documents");
+  fs::remove_all(Root.Path() / "public");
+  SetExecutablePathForTests("/usr/lib/korvalinjari/korvalinjari");
+  const std::string usrDir = "/usr/lib/korvalinjari-setup-test";
+  auto iniDirectory = [&](int32_t kind, std::string& out) {
+    int32_t flags = kind;
+    TBuffer dir = PathBuffer(usrDir), buffer = PathBuffer();
+    const int32_t result =
+        L.GetIniDirectory(&flags, dir.get(), "Korvalinjari", "Tavo", buffer.get());
+    out = buffer.Text();
+    return result;
+  };
+  std::string iniDir;
+  EXPECT_EQ(iniDirectory(2, iniDir), 1);
+  EXPECT_EQ(iniDir, Documents() + "Tavo/korvalinjari");
+  EXPECT_TRUE(fs::is_directory(Documents()));
+  EXPECT_EQ(GetIniFileName(2, "Tavo", "korvalinjari"), iniDir + "/korvalinjari.INI");
+  // The setup makes the folder and writes the new INI file there.
+  TBuffer made = PathBuffer(iniDir);
+  ASSERT_EQ(L.MakeWorkDir(made.get(), "", 1), 0);
+  const std::string install = Folder("install");
+  int32_t skip = 1, unused = 0;
+  ASSERT_EQ(L.ModifyOvsFile("", "Korvalinjari", install.c_str(), "", "", nullptr,
+                            TENHOLIB_NO_FOLDER, iniDir.c_str(), "Selvik", &skip, &unused, 0),
+            0);
+  EXPECT_EQ(
+      TIniFile(GetIniFileName(2, "Tavo", "korvalinjari")).ReadString("Application", "AppDir", ""),
+      install + "/");
+  // Without a public folder there is no INI folder of kind 1.
+  TCapturedStderr err(Root.File("err.txt"));
+  EXPECT_EQ(iniDirectory(1, iniDir), -1);
+  EXPECT_EQ(iniDir, "untouched");
+  EXPECT_EQ(LibraryLines(err.Text()).size(), 1u);
+
+  // A documents folder that cannot be made: the home folder, for both.
+  fs::remove_all(Root.Path() / "home/Documents");
+  WriteFileBytes(Root.File("home/Documents"), "not a folder");
+  EXPECT_EQ(iniDirectory(2, iniDir), 1);
+  EXPECT_EQ(iniDir, Root.Dir() + "home/Tavo/korvalinjari");
+  EXPECT_EQ(GetIniFileName(2, "Tavo", "korvalinjari"), iniDir + "/korvalinjari.INI");
+}
+
 TEST_F(TenholibTest, OldAppDirectoriesComeFromTheRegistryValueThatTheProgramWrites) {
   const std::string key = "Software\\Selvik\\Korvalinjari\\Application";
   auto writeAppDir = [&](const std::string& value) {
@@ -622,6 +667,7 @@ class MigrationTest : public TenholibTest {
     FSavedFlags = {SoundOn, ShowHintBar};
     FSavedUpdateMode = UpdateMode;
     FSavedHints = ApplicationHints();
+    FSavedMasks = {UILanguageMask, PrintLanguageMask};
     Install = Folder("install");
     for (const char* file : {"Korvalinjari.TEN", "Korvalinjari.PEN", "Korvalinjari.TGR"})
       WriteFileBytes(Install + "/" + file, "");
@@ -642,6 +688,8 @@ class MigrationTest : public TenholibTest {
     UpdateMode = FSavedUpdateMode;
     ApplicationHints() = FSavedHints;
     ApplyApplicationHints();
+    UILanguageMask = FSavedMasks[0];
+    PrintLanguageMask = FSavedMasks[1];
     TenholibTest::TearDown();
   }
 
@@ -664,6 +712,7 @@ class MigrationTest : public TenholibTest {
   std::array<bool, 2> FSavedFlags{};
   int32_t FSavedUpdateMode = 0;
   TApplicationHints FSavedHints;
+  std::array<uint32_t, 2> FSavedMasks{};
 };
 
 TEST_F(MigrationTest, TheProgramReadsTheCarriedSettingsFromItsOwnIniFile) {
@@ -693,6 +742,9 @@ TEST_F(MigrationTest, TheProgramReadsTheCarriedSettingsFromItsOwnIniFile) {
   EXPECT_EQ(ini.ReadString("Application", "WorkDir", ""), Root.Dir() + "old work");
   InterfaceLanq = PrinterLanq = 1;
   InterfaceCharSet = PrinterCharSet = 7;
+  // The program takes the languages whose files its folder holds.
+  WriteFileBytes(Install + "/Korvalinjari.PGR", "");
+  ScanLanguageFiles(Install, "Korvalinjari", true);
   ReadUserSettings(ini, "Settings", 0);
   EXPECT_EQ(InterfaceLanq, 4u);
   EXPECT_EQ(PrinterLanq, 8u);
@@ -770,6 +822,63 @@ TEST_F(MigrationTest, RegistryKeepsTheFirst255CharactersOfTheProgramFolder) {
   EXPECT_EQ(RegistryAppDir("Software\\Selvik\\Korvalinjari\\Application"),
             Install.substr(0, 255) + "/");
   EXPECT_EQ(NewIni(), "[Application]\nAppDir=" + Install + "/\n");
+}
+
+TEST_F(MigrationTest, AFailedCallLeavesTheNewIniFileAsItWasAndWritesNothing) {
+  ScopedEnv tmp("TMPDIR", Folder("tmp"));
+  const std::string kept = "[Application]\nAppDir=/kept/\n";
+  const std::string hugeWork = "/w/" + std::string(7u << 20, 'w');
+  const std::string longInstall = "/opt/" + std::string(16u << 20, 'p');
+  const struct {
+    const char* What;
+    std::string OldIni;
+    std::string InstallDir;
+    std::string WorkDir;
+  } cases[] = {
+      {"a 16 MiB program folder", "", longInstall, "/new/w"},
+      {"a program folder one byte longer than a folder buffer", "",
+       "/opt/" + std::string(TENHOLIB_PATH_SIZE - 5, 'p'), "/new/w"},
+      {"a work folder that no INI line can hold, after the program folder was taken",
+       "[Settings]\nSoundOn=1\n", "", "/new\nw"},
+      {"a file that would grow past what an INI file may be to be read",
+       "[Application]\nWorkDir=" + hugeWork + "\n", "", "/new/w"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove(OldDir + "/korvalinjari.INI");
+    if (!c.OldIni.empty()) WriteFileBytes(OldDir + "/korvalinjari.INI", c.OldIni);
+    WriteFileBytes(NewDir + "/korvalinjari.INI", kept);
+    if (!c.InstallDir.empty()) Install = c.InstallDir;
+    // The new file already holds a large part of what an INI file may be.
+    if (c.OldIni.find(hugeWork) != std::string::npos)
+      WriteFileBytes(NewDir + "/korvalinjari.INI",
+                     kept + "[Big]\nA=" + std::string(2u << 20, 'a') + "\n");
+    const std::string before = NewIni();
+    TCapturedStderr err(Root.File("err.txt"));
+    EXPECT_EQ(Migrate(nullptr, c.WorkDir), -1);
+    const auto lines = LibraryLines(err.Text());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("ModifyOvsFile"), std::string::npos);
+    EXPECT_TRUE(NewIni() == before) << "the new INI file changed";
+    EXPECT_EQ(RegistryAppDir("Software\\Selvik\\Korvalinjari\\Application"), "(none)");
+    Install = Folder("install");
+  }
+  // The longest program folder a folder buffer takes is written, and a later call into the same
+  // folder reads the file back.
+  Install = "/opt/" + std::string(TENHOLIB_PATH_SIZE - 6, 'p');
+  fs::remove(OldDir + "/korvalinjari.INI");
+  fs::remove(NewDir + "/korvalinjari.INI");
+  ASSERT_EQ(Migrate(nullptr, TENHOLIB_NO_FOLDER), 0);
+  EXPECT_EQ(NewIni(), "[Application]\nAppDir=" + Install + "/\n");
+  Install = Folder("install");
+  WriteFileBytes(OldDir + "/korvalinjari.INI", R(kOldIni));
+  ASSERT_EQ(Migrate("English", "/new/w"), 0);
+  EXPECT_EQ(TIniFile(NewDir + "/korvalinjari.INI").ReadString("Application", "AppDir", ""),
+            Install + "/");
+  // Nothing is left behind in the temporary folder.
+  for (const auto& entry : fs::directory_iterator(GetTempDir()))
+    EXPECT_EQ(entry.path().filename().string().rfind("tenholib.", 0), std::string::npos)
+        << entry.path();
 }
 
 TEST_F(MigrationTest, UnreadableOldFileLeavesOnlyTheProgramFolder) {
