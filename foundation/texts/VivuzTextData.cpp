@@ -626,7 +626,9 @@ constexpr TTextRow kUITexts924[] = {
     // Data-file location, accurate calculation and wall masses
     {1032, "Tiedostoa %s ei voitu tallentaa!\r%s"},  // a database editor's failed save
     {1033, "Seinämävahvuus on suurempi kuin puolet halkaisijasta: poikkileikkaussuureita ei laskettu."},  // the pile editor's section values
-    {1034, 1039, kFreeText},
+    {1034, 1036, kFreeText},
+    {1037, "Muuttunut"},  // the custom value notice: a value found under another name
+    {1038, 1039, kFreeText},
     {1040, "Vakioarvotiedostojen sijainti"},
     {1041, 1044, kFreeText},
     {1045, "Tarkempi laskenta"},

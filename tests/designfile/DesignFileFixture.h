@@ -44,6 +44,7 @@ inline constexpr double StandardSheetPileId = 46001.5;  // "AZ 26-700", standard
 inline constexpr double UserConcreteId = 46002.25;    // "C90/105", user concretes
 inline constexpr double UserBarSteelId = 46002.5;     // "B700", user bar steels
 inline constexpr double UserBarSizeId = 46003.25;     // "Ø50 1963", user bar sizes
+inline constexpr double UserSheetSteelId = 46003.5;   // "S460GP-oma", user sheet-pile steels
 inline constexpr double UnknownId = 47000.75;         // in no list
 
 // The normal design: every product and grade from the standard lists, every section given.
@@ -87,10 +88,9 @@ class TDesignFileTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { FProgram.reset(); }
   void SetUp() override {
-    FSavedNotice = SetCustomValueNoticeHandler(
-        [this](const TCustomValueInfoList& list, int32_t, int32_t, int32_t) {
-          Notices.push_back(list);
-        });
+    FSavedNotice =
+        SetCustomValueNoticeHandler([this](const TCustomValueInfoList& list, int32_t, int32_t,
+                                           int32_t, int32_t) { Notices.push_back(list); });
     StartOver();
   }
   // The new design, no notices yet, and a new log from level Info on.
@@ -284,6 +284,13 @@ class TDesignFileTest : public ::testing::Test {
     barSteel.FileId = UserBarSteelId;
     barSteel.AMRaja = 700;
     BarSteelLists[2]->Lista().Add(barSteel.TerLujTxt, TTerasMaterClass::CreateParam(barSteel));
+
+    TTerasRec sheetSteel = SheetPileSteelLists[1]->TerasObj(0)->Lujuus();
+    sheetSteel.TerLujTxt = "S460GP-oma";
+    sheetSteel.FileId = UserSheetSteelId;
+    sheetSteel.AMRaja = 460;
+    SheetPileSteelLists[2]->Lista().Add(sheetSteel.TerLujTxt,
+                                        TTerasMaterClass::CreateParam(sheetSteel));
 
     THarTerRec barSize = BarSize(40);
     barSize.TerKokoTxt = "Ø50 1963";
