@@ -484,6 +484,10 @@ void TDesignReader::ReadOriginalStructureSection(TXMLOriginalStructureType origi
     m.SheetPileMakers[2].Id = XMLTextToInteger(maker);
   ReadSheetPile(2, original.Profile_name(),
                 FileId(original.Product_id(), "OriginalStructure", "product_id"));
+  // The angle of the comparison structure, within the limits of the wall's own angle; a file
+  // without it keeps the new design's angle.
+  m.SheetAngle[2] = Number(original.Angle(), m.SheetAngle[2], "OriginalStructure", "angle",
+                           m.WallType == WallTypeZigZagWall ? RangeOf(SheetAngleInput) : kAnyValue);
 }
 
 void TDesignReader::ReadMNVSection(TXMLMNVType mnv) {

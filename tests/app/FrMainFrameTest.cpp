@@ -366,6 +366,32 @@ TEST_F(FileMenuTest, ADesignWhoseOwnProductsWereRenamedOpensChanged) {
   EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), "");
 }
 
+// The wall angle of a zig-zag comparison structure is saved with the design and comes back
+// with it.
+TEST_F(FileMenuTest, TheComparisonStructuresAngleComesBackWithTheDesign) {
+  Start();
+  Ui().ZigZagWallAction->trigger();
+  // The comparison structure's fields follow the wall type when its kind is chosen.
+  QComboBox* kind = Form->PileFrame->ui->UserWallTypeCboBox;
+  Choose(kind, 1);
+  Choose(kind, 0);
+  TPictureField* field = Form->PileFrame->ui->UserSheetAngleFld;
+  ASSERT_FALSE(field->isHidden());
+  TypeAndLeave(field, "33.3");
+  EXPECT_EQ(DesignModel.SheetAngle[2], 33.3);
+  const std::string file = Design("angle.Vuv");
+  SaveAs(file);
+  OpenFileMenu();
+  Menu().NewMenu->click();
+  EXPECT_EQ(DesignModel.SheetAngle[2], 20);
+  FileDialogs.Choose(file);
+  OpenFileMenu();
+  Menu().OpenMenu->click();
+  EXPECT_EQ(DesignModel.WallType, WallTypeZigZagWall);
+  EXPECT_EQ(DesignModel.SheetAngle[2], 33.3);
+  EXPECT_EQ(field->text(), "33.3");
+}
+
 TEST_F(FileMenuTest, SaveUpdatesTheOwnFileKeepingUnknownElementsSaveAsWritesANewDocument) {
   Start();
   const std::string file = Design("own.Vuv");

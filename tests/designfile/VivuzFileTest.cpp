@@ -175,6 +175,7 @@ TEST_F(VivuzFileTest, ReadsEveryValueOfTheNormalFixture) {
   EXPECT_EQ(m.PileRecs[3].Wall, 12.5);
   EXPECT_EQ(m.SteelRecs[3].FileId, IdOf("S355J2H"));
   EXPECT_NE(m.SelectedSheetPile[2], nullptr);
+  EXPECT_EQ(m.SheetAngle[2], 27.5);
   EXPECT_EQ(m.LevelLoads[1], (TLevelLoad{150, 300, 850, true, true}));
   EXPECT_EQ(m.LevelLoads[2], (TLevelLoad{90, 1, 1, false, false}));
 }
@@ -505,6 +506,7 @@ TEST_F(VivuzFileTest, ValuesOutsideTheirFieldsTakeTheNewDesignsValueWithAWarning
        n.PileRecs[3].Diameter},
       {"OriginalStructure", "wallthickness", "50.5", [&] { return m.PileRecs[3].Wall; },
        n.PileRecs[3].Wall},
+      {"OriginalStructure", "angle", "60", [&] { return m.SheetAngle[2]; }, n.SheetAngle[2]},
       {"Wallmasses", "walllength", "5", [&] { return m.WallMassInputs.WallLength; }, 100},
       {"Wallmasses", "pilelength2", "1000", [&] { return m.WallMassInputs.PileLength2; }, 5},
       {"TavoUnitcosts", "pilematerial", "10000",
@@ -568,6 +570,7 @@ TEST_F(VivuzFileTest, EveryInputIsReadWithinItsEntryOfTheInputTable) {
        [&] { return m.PileRecs[3].Diameter; }},
       {"OriginalStructure", "wallthickness", ComparisonWallInput,
        [&] { return m.PileRecs[3].Wall; }},
+      {"OriginalStructure", "angle", SheetAngleInput, [&] { return m.SheetAngle[2]; }},
       {"Wallmasses", "walllength", WallLengthInput, [&] { return m.WallMassInputs.WallLength; }},
       {"Wallmasses", "pilelength1", PileLengthInput, [&] { return m.WallMassInputs.PileLength1; }},
       {"Wallmasses", "sheetlength", SheetLengthInput, [&] { return m.WallMassInputs.SheetLength; }},
@@ -880,6 +883,36 @@ TEST_F(VivuzFileTest, DesignCodesAreWrittenAsTheirTextsAndReadBack) {
     ASSERT_EQ(OpenDesignFile(path), DesignFileRead);
     EXPECT_EQ(DesignModel.DesignCode, c.code);
   }
+}
+
+// The comparison structure's wall angle has an attribute of its own in "OriginalStructure",
+// beside the wall's angle in "Sheet"; a file of an older program, without it, reads as a new
+// design's angle, without a warning.
+TEST_F(VivuzFileTest, TheComparisonStructuresAngleIsKeptOlderFilesReadWithoutIt) {
+  TDesignModel& m = DesignModel;
+  m.WallType = WallTypeZigZagWall;
+  m.SheetAngle[1] = 25;
+  m.SheetAngle[2] = 33.3;
+  const std::string path = Dir.File("angle.Vuv");
+  ASSERT_EQ(SaveDesignFile(path), 0);
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(Latin1ToUtf8(ReadFileBytes(path)).c_str()));
+  const pugi::xml_node model =
+      doc.child("SelvikMemberXML").child("Instance").child("Contents").child("ZavezErod_Model");
+  EXPECT_STREQ(model.child("OriginalStructure").attribute("angle").value(), "33.3");
+  EXPECT_STREQ(model.child("OriginalStructure").last_attribute().name(), "angle");
+  EXPECT_STREQ(model.child("Sheet").attribute("angle").value(), "25.0");
+  m.SheetAngle[2] = 20;
+  ASSERT_EQ(OpenDesignFile(path), DesignFileRead);
+  EXPECT_EQ(m.SheetAngle[2], 33.3);
+  EXPECT_EQ(m.SheetAngle[1], 25);
+
+  StartOver();
+  ASSERT_EQ(OpenText(WithAttribute(NormalFixture, "OriginalStructure", "angle", nullptr)),
+            DesignFileRead);
+  EXPECT_EQ(m.SheetAngle[2], NewDesign().SheetAngle[2]);
+  EXPECT_EQ(m.SheetAngle[2], 20);
+  EXPECT_FALSE(LoggedStart("Virheellinen arvo OriginalStructure.angle"));
 }
 
 TEST_F(VivuzFileTest, AReadDesignWritesBackTheSameTreeAndTheSameDesign) {
