@@ -202,6 +202,78 @@ TEST_F(Res2FrameTest, AZigZagWallShowsTheStrainsOfBothTubes) {
             Fixed(5, p.EpsRigX) + "/" + Fixed(5, p.EpsBotY) + " \u2030");
 }
 
+// On a zig-zag wall "Calc" computes the wall unit (both piles, about the unit's axis) as its
+// curve computes a row: at the strains of a row, a row of the strain table among them, it gives
+// that row's forces on each level and face, and the curve and its table stay as they were.
+TEST_F(Res2FrameTest, AZigZagWallsCustomPointIsTheUnitsForcesAtItsStrains) {
+  const auto otherLowerPile = [](TDesignModel& m) {
+    const TPileClass& lower = test::FindVyPile("VYs700/12.5");
+    m.PileRecs[2] = lower.PileRec();
+    m.SteelRecs[2] = lower.PileStrength();
+  };
+  for (const bool concrete : {false, true}) {
+    SCOPED_TRACE(concrete ? "concrete fill" : "empty piles");
+    if (concrete)
+      Compute("Type3Concrete", otherLowerPile);
+    else
+      Compute("Type3Empty");  // piles of 14.2 and 12.5 mm
+    ASSERT_NE(DesignModel.PileRecs[1].Wall, DesignModel.PileRecs[2].Wall);
+    OpenPage(4);
+    for (const int32_t level : {1, 2})
+      for (const int32_t face : {1, 2}) {
+        SCOPED_TRACE("level " + std::to_string(level) + " face " + std::to_string(face));
+        QTest::mouseClick(level == 1 ? Ui().TopWallCapRdBtn : Ui().BottomWallCapRdBtn,
+                          Qt::LeftButton);
+        QTest::mouseClick(face == 1 ? Ui().GraphModeAirFaceRdBtn : Ui().GraphModeSoilFaceRdBtn,
+                          Qt::LeftButton);
+        const TCapacityCurve& curve = CapacityCurveLists[1][3][level][face];
+        ASSERT_GT(curve.size(), 12u);
+        const std::size_t count = curve.size();
+        const TDesignModel& m = DesignModel;
+        const double extremes[3] = {m.CurveMaxAxialForce[1][3][level][face],
+                                    m.CurveMaxMoment[1][3][level][face],
+                                    m.CurveMinMoment[1][3][level][face]};
+        // A row of the strain table (the curve of steel piles ends within its first step, the
+        // rows of a concrete fill start under uniform compression), and two rows between the
+        // table's rows with forces well away from zero.
+        const auto clear = [&](const TCapacityCurvePoint& p) {
+          return std::fabs(p.N) > 0.05 * extremes[0] &&
+                 std::fabs(p.Mx) > 0.05 * std::max(extremes[1], -extremes[2]);
+        };
+        std::vector<std::size_t> rows;
+        for (std::size_t k = 0; k < count && rows.empty(); ++k)
+          if (curve[k].PointMode >= 1 && curve[k].PointMode <= 10) rows.push_back(k);
+        ASSERT_EQ(rows.size(), 1u);
+        for (const std::size_t from : {count / 3, 2 * count / 3})
+          for (std::size_t k = std::max(from, rows.back() + 1); k < count; ++k)
+            if (curve[k].PointMode == 0 && clear(curve[k])) {
+              rows.push_back(k);
+              break;
+            }
+        ASSERT_EQ(rows.size(), 3u);
+        for (const std::size_t k : rows) {
+          const int row = 3 + static_cast<int>(k);
+          Grid().SelectCell(3, row);
+          bool allow = true;
+          Res2().ExcelGridRowChanging(&Grid(), 0, row, allow);
+          QTest::mouseClick(R2().CalcBtn1, Qt::LeftButton);
+          // To the five decimals of the strain fields (a force below 1 kN/m or 1 kNm/m to
+          // 1e-4 of that).
+          const auto within = [](double v) { return 1e-4 * std::max(std::fabs(v), 1.0); };
+          EXPECT_NEAR(Res2().UserNuK, curve[k].N, within(curve[k].N)) << k;
+          EXPECT_NEAR(Res2().UserMuXk, curve[k].Mx, within(curve[k].Mx)) << k;
+          EXPECT_EQ(R2().NukFld->text().toStdString(), Fixed(2, Res2().UserNuK));
+        }
+        EXPECT_EQ(CapacityCurveLists[1][3][level][face].size(), count);
+        EXPECT_EQ(Grid().RowCount(), 3 + static_cast<int>(count));
+        EXPECT_EQ(m.CurveMaxAxialForce[1][3][level][face], extremes[0]);
+        EXPECT_EQ(m.CurveMaxMoment[1][3][level][face], extremes[1]);
+        EXPECT_EQ(m.CurveMinMoment[1][3][level][face], extremes[2]);
+        EXPECT_TRUE(KapJaykInstance.CheckForcesAtEveryPoint());
+      }
+  }
+}
+
 TEST_F(Res2FrameTest, TheCustomPointNeedsAUserGroupWithItsRight) {
   UserGroupFlags = 4;
   Form->UserChanged();
