@@ -1089,8 +1089,8 @@ TEST_F(FileMenuTest, ADesignMadeOnThePilePageComesBackFromTheCommandLine) {
   ASSERT_EQ(tables.size(), 4u);
   EXPECT_NE(tables[0], tables[3]);
 
-  // The section table in Excel: every cell the page shows, a text as that text, a number as the
-  // number shown.
+  // The section table in Excel: every cell the page shows, a text as that text (a row's number
+  // as the painted table labels it), a number as the number shown.
   const std::vector<std::string> xls = ExportSectionTable(Design("harbour wall.xls"));
   ASSERT_FALSE(xls.empty());
   EXPECT_EQ(xls[0], "sheets ['Sheet1']");
@@ -1103,8 +1103,9 @@ TEST_F(FileMenuTest, ADesignMadeOnThePilePageComesBackFromTheCommandLine) {
     const QRegularExpressionMatch cell = cellLine.match(QString::fromStdString(line));
     if (!cell.hasMatch()) continue;
     ++read;
-    const std::string& text =
-        SectionGrid().Cell(cell.captured(2).toInt(), cell.captured(1).toInt());
+    const int row = cell.captured(1).toInt(), col = cell.captured(2).toInt();
+    const std::string text =
+        col == 0 && row >= 3 ? Form->Res2Frame->RowLabel(row) : SectionGrid().Cell(col, row);
     const std::string value = cell.captured(4).toStdString();
     if (cell.captured(3) == "text")
       EXPECT_EQ(value, "'" + text + "'") << line;

@@ -330,12 +330,26 @@ class Res2ExportTest : public Res2FrameTest {
   test::TScriptedFileDialogs Dialogs;
 };
 
-// The file holds the table: texts as texts, the numbers with five and two decimals, the title
-// merged over its columns in the sheet "Sheet1", also with a letter outside Latin-1.
+// The file holds the table: texts as texts, the row numbers as the screen shows them (a point
+// of the strain table with its row of the table), the numbers with five and two decimals, the
+// title merged over its columns in the sheet "Sheet1", also with a letter outside Latin-1.
 TEST_F(Res2ExportTest, TheExcelFileReadsBackWithEveryValueAndFormat) {
   Compute("Type1Empty");
   (*UIStrings)[380] = "Ściana – upper part";
+  OpenPage(4);
   Res2().UpdateTable();
+  // The row numbers the painted table shows, by row; the grid holds the bare numbers.
+  TRecordingCanvas recording(96, {400, 2000});
+  Grid().SelectCell(1, 3);
+  Grid().resize(Grid().width(), 2000);
+  QApplication::processEvents();
+  Grid().PaintCells(recording);
+  const auto painted = [&](int row) {
+    const TRect cell = Grid().CellRect(0, row);
+    for (const TCanvasOp* op : recording.OpsOf(TCanvasOpKind::Text))
+      if (op->Points.at(0) == TPoint{(cell.Left + cell.Right) / 2, cell.Top + 1}) return op->Text;
+    return std::string("(not painted)");
+  };
   const std::string file = Dir.File("Wall1.xls");
   Dialogs.Choose(file);
   Res2().SaveExcelFile();
@@ -352,10 +366,12 @@ TEST_F(Res2ExportTest, TheExcelFileReadsBackWithEveryValueAndFormat) {
   EXPECT_EQ(lines[13], "2 4 text 'kNm/m' 'General'");
   const TCapacityCurve& curve = CapacityCurveLists[1][1][1][1];
   ASSERT_EQ(lines.size(), 14 + 5 * curve.size());
+  ASSERT_EQ(lines[14], "3 0 text '1/0' 'General'");  // the first point is the table's row 0
   for (std::size_t k = 0; k < curve.size(); ++k) {
     const std::size_t at = 14 + 5 * k;
     const std::string row = std::to_string(3 + k);
-    EXPECT_EQ(lines[at], row + " 0 text '" + std::to_string(k + 1) + "' 'General'");
+    EXPECT_EQ(lines[at], row + " 0 text '" + painted(3 + static_cast<int>(k)) + "' 'General'");
+    EXPECT_EQ(Grid().Cell(0, 3 + static_cast<int>(k)), std::to_string(k + 1));
     const double values[4] = {std::stod(Grid().Cell(1, 3 + static_cast<int>(k))),
                               std::stod(Grid().Cell(2, 3 + static_cast<int>(k))),
                               std::stod(Grid().Cell(3, 3 + static_cast<int>(k))),
