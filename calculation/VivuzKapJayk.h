@@ -155,11 +155,17 @@ class TKapJayk : public TBaseKapasiteetti {
   }
   // The unit's reference axis, for the current calculation and level: the mean of the two
   // piles' resultants (m, pile 1 at +h and pile 2 at −h across the wall line) under the uniform
-  // compression of the strain table's first row. Keeps it in ZigZagAxisOffset and the piles'
-  // offsets from it for the curve points.
+  // compression of the strain table's first row. Keeps the piles' offsets from it for the
+  // points and returns it.
+  double ZigZagReferenceAxis(double h);
+  // ZigZagReferenceAxis, kept in ZigZagAxisOffset of the current calculation and level.
   void CalcZigZagCentroid(double h);
-  // Integrates both piles of the unit for one plane and appends the point to the curve of pile
-  // id 3; updates the extremes of that curve.
+  // Integrates both piles of the unit for one plane: NuZigZag (kN/m) and MuZigZag (kNm/m) about
+  // the reference axis, and the edge strains each pile took.
+  void ZigZagUnitForces(int Face, double EpsC, double EpsT, TOhjausPisteet& Pile1,
+                        TOhjausPisteet& Pile2);
+  // ZigZagUnitForces, appended as a point to the curve of pile id 3; updates the extremes of
+  // that curve.
   void CalcZigZagPoint(int Face, double EpsC, double EpsT);
   void SetAktZigZag(double Pur, double Veto) {
     FAktPur = Pur;
@@ -497,7 +503,10 @@ void CalcCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t PileId, int3
 void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
                               const TTubeClasses& Classes);
 // N (kN/m) and M (kNm/m) of pile PileId at the two edge strains (per mille): the compressed
-// edge of the face first.
+// edge of the face first. Pile id 3 is the zig-zag unit, computed at the strains of its own
+// edges as its capacity curve computes a point (without adding one to the curve or changing its
+// extremes), on the geometry and reference axis of the level. Like the single piles it works on
+// the section as last loaded (LoadKapJaykFromModel of the level first).
 void CalcForcesAtEdgeStrains(int32_t PileId, int32_t Level, int32_t Face, double EpsFirst,
                              double EpsSecond, double& N, double& M);
 

@@ -292,20 +292,26 @@ double UnitMoment(double N, double d, double NuK, double MuXk) {
 
 }  // namespace
 
-void TKapJayk::CalcZigZagPoint(int Face, double EpsC, double EpsT) {
+void TKapJayk::ZigZagUnitForces(int Face, double EpsC, double EpsT, TOhjausPisteet& Pile1,
+                                TOhjausPisteet& Pile2) {
   const double w = SystemWidthOf(FCalcId);
   SetPileId(1);
-  const TOhjausPisteet p1 = ZigZagPileStrains(Face, 1, EpsC, EpsT);
-  S_Voima(p1);
+  Pile1 = ZigZagPileStrains(Face, 1, EpsC, EpsT);
+  S_Voima(Pile1);
   const double N1 = 1000 * FNuK;
   const double M1 = UnitMoment(N1, FZigZagD1, FNuK, FMuXk);
   SetPileId(2);
-  const TOhjausPisteet p2 = ZigZagPileStrains(Face, 2, EpsC, EpsT);
-  S_Voima(p2);
+  Pile2 = ZigZagPileStrains(Face, 2, EpsC, EpsT);
+  S_Voima(Pile2);
   const double N2 = 1000 * FNuK;
   const double M2 = UnitMoment(N2, FZigZagD2, FNuK, FMuXk);
   FNuZigZag = (N1 + N2) / (2 * w);
   FMuZigZag = (M1 + M2) / (2 * w);
+}
+
+void TKapJayk::CalcZigZagPoint(int Face, double EpsC, double EpsT) {
+  TOhjausPisteet p1, p2;
+  ZigZagUnitForces(Face, EpsC, EpsT, p1, p2);
   const double top = Face == 1 ? EpsC : EpsT;
   const double bottom = Face == 1 ? EpsT : EpsC;
   AddCapacityCurvePoint(FCalcId, 3, FLevel, Face, FPointMode, FNuZigZag, FMuZigZag, 0,
@@ -322,7 +328,7 @@ void TKapJayk::CalcZigZagPoint(int Face, double EpsC, double EpsT) {
   TutkiSanomat();
 }
 
-void TKapJayk::CalcZigZagCentroid(double h) {
+double TKapJayk::ZigZagReferenceAxis(double h) {
   const double eps0 = GetPurElement(0);
   SetPileId(1);
   S_Voima(ZigZagPileStrains(1, 1, eps0, eps0));
@@ -331,9 +337,33 @@ void TKapJayk::CalcZigZagCentroid(double h) {
   S_Voima(ZigZagPileStrains(1, 2, eps0, eps0));
   const double c2 = -h + Lever(FMuXk, FNuK);
   const double G = (c1 + c2) / 2;
-  DesignModel.ZigZagAxisOffset[FCalcId][FLevel] = G;
   SetZigZagOffsets(c1 - G, c2 - G);
+  return G;
 }
+
+void TKapJayk::CalcZigZagCentroid(double h) {
+  const double G = ZigZagReferenceAxis(h);
+  DesignModel.ZigZagAxisOffset[FCalcId][FLevel] = G;
+}
+
+namespace {
+
+// The edges of the two piles of the zig-zag unit of a calculation and level, set on the section:
+// the piles lie at +h and −h across the wall line. Returns h (m).
+double SetZigZagUnitGeometry(int32_t CalcId, int32_t Level) {
+  const TDesignModel& m = DesignModel;
+  const double s = std::sin(DegToRad(m.SheetAngle[CalcId])) * m.SystemWidth[CalcId];
+  const double h = s / 2;
+  const double D = m.PileRecs[ModelEntry(CalcId, Level)].Diameter / 1000;
+  const double y1 = h + D / 2;
+  const double y2 = y1 - D;
+  const double y3 = -h - D / 2;
+  const double y4 = y3 + D;
+  KapJaykInstance.SetZigZagGeometry(y1, y2, y3, y4);
+  return h;
+}
+
+}  // namespace
 
 void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
                               const TTubeClasses& Classes) {
@@ -351,17 +381,7 @@ void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
     m.CurveMinMoment[CalcId][3][Level][g] = 0;
   }
 
-  // The two piles lie at +h and −h across the wall line.
-  const double s = std::sin(DegToRad(m.SheetAngle[CalcId])) * m.SystemWidth[CalcId];
-  const double h = s / 2;
-  const double D = m.PileRecs[ModelEntry(CalcId, Level)].Diameter / 1000;
-  const double y1 = h + D / 2;
-  const double y2 = y1 - D;
-  const double y3 = -h - D / 2;
-  const double y4 = y3 + D;
-  k.SetZigZagGeometry(y1, y2, y3, y4);
-
-  k.CalcZigZagCentroid(h);
+  k.CalcZigZagCentroid(SetZigZagUnitGeometry(CalcId, Level));
 
   // A cancellation left over from an earlier run must not end this one; a cancellation during
   // this run ends it, as it does the curves of a single pile.
@@ -417,8 +437,38 @@ void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
 
 // ---- Forces at given edge strains --------------------------------------------------------------
 
+namespace {
+
+// The zig-zag unit of calculation 1 at the strains of its own edges (per mille), as
+// CalcZigZagCapacityCurves computes a point of the face, without a point of the curve.
+void ZigZagForcesAtEdgeStrains(int32_t Level, int32_t Face, double EpsFirst, double EpsSecond,
+                               double& N, double& M) {
+  if (Face != 1 && Face != 2) RaiseRangeError();
+  TKapJayk& k = KapJaykInstance;
+  k.SetAddConcreteForce(CarriesConcrete(EffectiveFill(1)) ? 1 : 0);
+  k.SetSafetyMode(1);
+  k.SetKapJaykMode(1);
+  k.SetCalcId(1);
+  k.SetLevel(Level);
+  k.SetCalcType(0);
+  k.SetCheckForcesAtEveryPoint(true);
+  k.ZigZagReferenceAxis(SetZigZagUnitGeometry(1, Level));
+  k.SetForceAngle(Face == 1 ? HalfPi : ThreeHalfPi);
+  TOhjausPisteet pile1, pile2;
+  k.ZigZagUnitForces(Face, EpsFirst / 1000, EpsSecond / 1000, pile1, pile2);
+  N = k.NuZigZag();
+  M = k.MuZigZag();
+}
+
+}  // namespace
+
 void CalcForcesAtEdgeStrains(int32_t PileId, int32_t Level, int32_t Face, double EpsFirst,
                              double EpsSecond, double& N, double& M) {
+  // Pile id 3 is the curve of the zig-zag unit, whose two piles the section integrates in turn.
+  if (PileId == 3) {
+    ZigZagForcesAtEdgeStrains(Level, Face, EpsFirst, EpsSecond, N, M);
+    return;
+  }
   TKapJayk& k = KapJaykInstance;
   k.SetSafetyMode(1);
   k.SetKapJaykMode(1);

@@ -18,6 +18,10 @@ namespace {
 
 // Widths of the three columns, in hundredths of a per cent.
 constexpr int kColumnStretch[3] = {3439, 3361, 3200};
+// The third column's colours: found, found under another name, not found.
+const QColor kFoundColor(0, 128, 0);
+const QColor kChangedColor(204, 102, 0);
+const QColor kNotFoundColor(255, 0, 0);
 
 QString Text(int32_t number) {
   return QString::fromStdString(UIText(number));
@@ -50,7 +54,7 @@ TCustomValueNotificationDlg::~TCustomValueNotificationDlg() = default;
 
 void TCustomValueNotificationDlg::ShowDialog(
     const std::vector<TCustomValueInfo>& aValueNotifications, int32_t aNotificationTextIndex,
-    int32_t aNoTextIndex, int32_t aYesTextIndex) {
+    int32_t aNoTextIndex, int32_t aYesTextIndex, int32_t aChangedTextIndex) {
   if (aValueNotifications.empty()) return;
   FUi->InfoText1->setText(Text(aNotificationTextIndex));
   FUi->InfoText2->setText(Text(aNotificationTextIndex + 1));
@@ -64,9 +68,11 @@ void TCustomValueNotificationDlg::ShowDialog(
   grid->setRowStretch(1, 0);
   for (const TCustomValueInfo& info : aValueNotifications) {
     const int row = static_cast<int>(FRows.size()) + 1;
+    const int32_t found = info.changed      ? aChangedTextIndex
+                          : info.canBeFound ? aYesTextIndex
+                                            : aNoTextIndex;
     const QString texts[3] = {QString::fromStdString(info.valueType),
-                              QString::fromStdString(info.name),
-                              Text(info.canBeFound ? aYesTextIndex : aNoTextIndex)};
+                              QString::fromStdString(info.name), Text(found)};
     std::vector<QLabel*> cells;
     for (int column = 0; column < 3; ++column) {
       auto* label = new QLabel(texts[column], FUi->CustomValueGrid);
@@ -76,8 +82,9 @@ void TCustomValueNotificationDlg::ShowDialog(
       label->setWordWrap(true);
       if (column == 2) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText,
-                         info.canBeFound ? QColor(0, 128, 0) : QColor(255, 0, 0));
+        palette.setColor(QPalette::WindowText, info.changed      ? kChangedColor
+                                               : info.canBeFound ? kFoundColor
+                                                                 : kNotFoundColor);
         label->setPalette(palette);
       }
       grid->addWidget(label, row, column);
@@ -128,9 +135,9 @@ void CreateCustomValueNotificationDlg() {
   if (CustomValueNotificationDlg == nullptr)
     CustomValueNotificationDlg = new TCustomValueNotificationDlg();
   SetCustomValueNoticeHandler([](const TCustomValueInfoList& list, int32_t notificationText,
-                                 int32_t noText, int32_t yesText) {
+                                 int32_t noText, int32_t yesText, int32_t changedText) {
     if (CustomValueNotificationDlg != nullptr)
-      CustomValueNotificationDlg->ShowDialog(list, notificationText, noText, yesText);
+      CustomValueNotificationDlg->ShowDialog(list, notificationText, noText, yesText, changedText);
   });
 }
 

@@ -30,10 +30,12 @@ class TCustomValueNotificationDlg : public QDialog {
 
   // Nothing for an empty list. Otherwise the explanations and the column headings become the
   // six interface texts from aNotificationTextIndex on, each entry becomes a row (its kind, its
-  // name, and text aYesTextIndex in green when it can be found, else text aNoTextIndex in red),
-  // and the form is shown modally.
+  // name, and text aYesTextIndex in green when it can be found, text aChangedTextIndex in orange
+  // when it was found under another name, else text aNoTextIndex in red), and the form is shown
+  // modally.
   void ShowDialog(const std::vector<TCustomValueInfo>& aValueNotifications,
-                  int32_t aNotificationTextIndex, int32_t aNoTextIndex, int32_t aYesTextIndex);
+                  int32_t aNotificationTextIndex, int32_t aNoTextIndex, int32_t aYesTextIndex,
+                  int32_t aChangedTextIndex);
 
   // The grid rows below the header row.
   int RowCount() const;

@@ -23,6 +23,7 @@ TCustomValueNoticeHandler& NoticeHandler() {
 constexpr int32_t TextNotification = 926;
 constexpr int32_t TextNo = 18;
 constexpr int32_t TextYes = 19;
+constexpr int32_t TextChanged = 1037;
 // Interface texts of the messages of OpenDesignFile, by code 1 to 3.
 constexpr int32_t TextFileNotFound = 6;
 
@@ -151,7 +152,8 @@ TCustomValueNoticeHandler SetCustomValueNoticeHandler(TCustomValueNoticeHandler 
 }
 
 void ShowCustomValueNotice(const TCustomValueInfoList& list) {
-  if (const auto& handler = NoticeHandler()) handler(list, TextNotification, TextNo, TextYes);
+  if (const auto& handler = NoticeHandler())
+    handler(list, TextNotification, TextNo, TextYes, TextChanged);
 }
 
 TDesignInputs CaptureDesignInputs() {

@@ -35,11 +35,14 @@ inline constexpr int32_t DesignFileBadFormat = -3;   // cannot be read
 KORV_DECLARE_EXCEPTION(EDesignFileNotUpdated, EInOutError);
 
 // One custom product or grade that an opened design file refers to: the kind of value (an
-// interface text), its name in the file, and whether this computer's user lists hold it.
+// interface text), its name in the file, and whether this computer's user lists hold it;
+// `changed` when they hold it under another name (the user renamed it since), and then the
+// name is the file's name, " -> " and the name it has now.
 struct TCustomValueInfo {
   std::string valueType;
   std::string name;
   bool canBeFound = false;
+  bool changed = false;
   friend bool operator==(const TCustomValueInfo&, const TCustomValueInfo&) = default;
 };
 using TCustomValueInfoList = std::vector<TCustomValueInfo>;
@@ -66,10 +69,11 @@ std::string FormatDesignFileTime(TDateTime value);
 bool TryParseDesignFileDate(std::string_view text, char separator, TDateTime& date);
 
 // Replaces the design model by the design of the file: DesignFileRead (the model holds the
-// file's design and FileNamed is set), DesignFileNotFound (no such file: the model is as it
-// was), DesignFileBadVersion or DesignFileBadFormat (the model is a new design, unnamed). Every
-// failure is logged and shown (ShowDesignFileError); the custom products and grades of a file
-// that was read are shown in the custom value notice. Never raises.
+// file's design and FileNamed is set; ModelChanged is set when the design takes a product or
+// grade that the user has renamed since the file was saved), DesignFileNotFound (no such file: the
+// model is as it was), DesignFileBadVersion or DesignFileBadFormat (the model is a new design,
+// unnamed). Every failure is logged and shown (ShowDesignFileError); the custom products and grades
+// of a file that was read are shown in the custom value notice. Never raises.
 int32_t OpenDesignFile(const std::string& FileName);
 // Shows the message of a failure (1 not found, 2 bad version, 3 bad format; interface texts 6,
 // 7 and 8 with the file name) as an error with the button OK, and returns -code.
@@ -87,10 +91,10 @@ int32_t SaveDesignFile(const std::string& FileName);
 // (headless runs) a notice shows nothing. Returns the handler it replaces.
 using TCustomValueNoticeHandler =
     std::function<void(const TCustomValueInfoList& list, int32_t notificationTextIndex,
-                       int32_t noTextIndex, int32_t yesTextIndex)>;
+                       int32_t noTextIndex, int32_t yesTextIndex, int32_t changedTextIndex)>;
 TCustomValueNoticeHandler SetCustomValueNoticeHandler(TCustomValueNoticeHandler handler);
 // Shows the list in the notice, with its explanations from interface text 926 on and the
-// words of texts 18 ("no") and 19 ("yes").
+// words of texts 18 ("no"), 19 ("yes") and 1037 ("changed").
 void ShowCustomValueNotice(const TCustomValueInfoList& list);
 
 // Every input of the design model that reading a design file writes, as one value: what the

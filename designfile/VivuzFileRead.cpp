@@ -1,4 +1,5 @@
 // Reading a design file into the design model.
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -77,6 +78,11 @@ class TDesignReader {
   void Warn(const char* element, const char* attribute, const std::string& text,
             const std::string& used) const;
   void AddCustomValue(int32_t valueTypeText, const std::string& name, bool canBeFound);
+  // Lists a value of the user's lists: found under the name `current`, or not found (none).
+  // One that the user has renamed since the file was saved (`stored`, the file's name as the
+  // model keeps it) shows both names and is marked changed: the design takes it as it is now.
+  void AddUserValue(int32_t valueTypeText, const std::string& name, const std::string& stored,
+                    const std::string* current);
   // Lists a steel grade when it is a custom value of the two lists.
   void CheckSteelGrade(TTerasLista* standard, TTerasLista* user, const TTerasRec& steel,
                        int32_t valueTypeText, const std::string& name);
@@ -136,8 +142,18 @@ void TDesignReader::CheckSteelGrade(TTerasLista* standard, TTerasLista* user,
                                     const TTerasRec& steel, int32_t valueTypeText,
                                     const std::string& name) {
   bool accepted = false;
-  if (IsCustomTerasValue(standard, user, accepted, steel.FileId))
-    AddCustomValue(valueTypeText, name, accepted);
+  if (!IsCustomTerasValue(standard, user, accepted, steel.FileId)) return;
+  const std::string current = AcceptedCustomValueName(user, steel.FileId);
+  AddUserValue(valueTypeText, name, steel.TerLujTxt, accepted ? &current : nullptr);
+}
+
+void TDesignReader::AddUserValue(int32_t valueTypeText, const std::string& name,
+                                 const std::string& stored, const std::string* current) {
+  if (current == nullptr || *current == stored) {
+    AddCustomValue(valueTypeText, name, current != nullptr);
+    return;
+  }
+  FList.push_back(TCustomValueInfo{UIText(valueTypeText), name + " -> " + *current, true, true});
 }
 
 void TDesignReader::ReadProjectAndDesign(TXMLHeaderType header) {
@@ -227,7 +243,9 @@ void TDesignReader::ReadPileSection(TXMLPileType pile) {
     bool fromUserList = false;
     TPileClass* found = FindPileByProdId(m.PileSeries, fromUserList, m.PileRecs[level].FileId);
     m.SelectedPile[level] = found;
-    if (fromUserList) AddCustomValue(TextPileSize, names[level - 1], found != nullptr);
+    if (fromUserList)
+      AddUserValue(TextPileSize, names[level - 1], m.PileRecs[level].PileName,
+                   found != nullptr ? &found->PileRec().PileName : nullptr);
   }
   for (int level = 1; level <= 2; ++level) {
     if (m.SelectedPile[level] != nullptr)
@@ -275,7 +293,9 @@ void TDesignReader::ReadSheetPile(int32_t index, const std::string& name, double
   TSheetPileClass* found =
       FindSheetPileByProdId(m.SheetPileMakers[index].Id, fromUserList, fileId);
   m.SelectedSheetPile[index] = found;
-  if (fromUserList) AddCustomValue(TextSheetPile, name, found != nullptr);
+  if (fromUserList)
+    AddUserValue(TextSheetPile, name, rec.PileName,
+                 found != nullptr ? &found->PileRec().PileName : nullptr);
   if (found != nullptr)
     rec = found->PileRec();
   else
@@ -311,7 +331,9 @@ void TDesignReader::ReadTubeSection(TXMLTubeType tube) {
     bool fromUserList = false;
     TPileClass* found = FindPileByProdId(PileSeriesVY, fromUserList, m.TubeRec.FileId);
     m.SelectedTube = found;
-    if (fromUserList) AddCustomValue(TextTubeSize, name, found != nullptr);
+    if (fromUserList)
+      AddUserValue(TextTubeSize, name, m.TubeRec.PileName,
+                   found != nullptr ? &found->PileRec().PileName : nullptr);
     if (found != nullptr)
       m.TubeRec = found->PileRec();
     else
@@ -352,8 +374,11 @@ void TDesignReader::ReadBarsSection(TXMLBarsType bars) {
                   m.BarSteelRec.TerLujTxt);
   bool accepted = false;
   if (IsCustomBarSizeValue(BarSizeLists[1].get(), BarSizeLists[2].get(), accepted,
-                           m.BarSizeRec.FileId))
-    AddCustomValue(TextBarSize, m.BarSizeRec.TerKokoTxt, accepted);
+                           m.BarSizeRec.FileId)) {
+    const std::string current = AcceptedCustomValueName(BarSizeLists[2].get(), m.BarSizeRec.FileId);
+    AddUserValue(TextBarSize, m.BarSizeRec.TerKokoTxt, m.BarSizeRec.TerKokoTxt,
+                 accepted ? &current : nullptr);
+  }
 
   const TItemList& barSteels = GetBarSteelNameList();
   m.BarSteelRec = FindMatchingTerasRec(0, m.BarSteelRec, barSteels);
@@ -373,8 +398,12 @@ void TDesignReader::ReadConcreteSection(TXMLConcreteType concrete) {
                         RangeOf(DeadFactorInput));
   bool accepted = false;
   if (IsCustomConcreteValue(ConcreteLists[1].get(), ConcreteLists[3].get(), accepted,
-                            m.ConcreteRec.FileId))
-    AddCustomValue(TextConcrete, m.ConcreteRec.BetLujTxt, accepted);
+                            m.ConcreteRec.FileId)) {
+    const std::string current =
+        AcceptedCustomValueName(ConcreteLists[3].get(), m.ConcreteRec.FileId);
+    AddUserValue(TextConcrete, m.ConcreteRec.BetLujTxt, m.ConcreteRec.BetLujTxt,
+                 accepted ? &current : nullptr);
+  }
   m.ConcreteRec = EtsiBetoniRec(m.ConcreteRec, GetConcreteNameList());
   SetBetoniLujuusRec(m.DesignCode, m.ConcreteRec, 1, GetMaterialPartialFactor(MaterialKindConcrete),
                      28.0, 1, m.FillConcreteValues);
@@ -455,6 +484,10 @@ void TDesignReader::ReadOriginalStructureSection(TXMLOriginalStructureType origi
     m.SheetPileMakers[2].Id = XMLTextToInteger(maker);
   ReadSheetPile(2, original.Profile_name(),
                 FileId(original.Product_id(), "OriginalStructure", "product_id"));
+  // The angle of the comparison structure, within the limits of the wall's own angle; a file
+  // without it keeps the new design's angle.
+  m.SheetAngle[2] = Number(original.Angle(), m.SheetAngle[2], "OriginalStructure", "angle",
+                           m.WallType == WallTypeZigZagWall ? RangeOf(SheetAngleInput) : kAnyValue);
 }
 
 void TDesignReader::ReadMNVSection(TXMLMNVType mnv) {
@@ -560,6 +593,9 @@ int32_t OpenDesignFile(const std::string& FileName) {
   }
   if (!list.empty()) ShowCustomValueNotice(list);
   DesignModel.FileNamed = true;
+  // A design that takes a renamed value is no longer the design of its file.
+  DesignModel.ModelChanged = std::any_of(list.begin(), list.end(),
+                                         [](const TCustomValueInfo& info) { return info.changed; });
   return DesignFileRead;
 }
 

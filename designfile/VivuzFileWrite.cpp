@@ -185,6 +185,7 @@ void WriteOriginalStructureSection(TXMLOriginalStructureType original) {
   original.SetManufacturer_id(std::to_string(m.SheetPileMakers[2].Id));
   original.SetProfile_name(m.SheetPileRecs[2].PileName);
   original.SetProduct_id(Fixed(15, m.SheetPileRecs[2].FileId));
+  original.SetAngle(Fixed(1, m.SheetAngle[2]));
 }
 
 void WriteMNVSection(TXMLMNVType mnv) {

@@ -294,6 +294,8 @@ class TXMLOriginalStructureType : public TXMLElementWrapper {
   KORV_XML_TEXT(Manufacturer_id, "manufacturer_id")
   KORV_XML_TEXT(Profile_name, "profile_name")
   KORV_XML_TEXT(Product_id, "product_id")
+  // The wall angle of the comparison structure, an attribute older files lack.
+  KORV_XML_TEXT(Angle, "angle")
 };
 
 class TXMLMNVType : public TXMLElementWrapper {

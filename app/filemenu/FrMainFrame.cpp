@@ -306,7 +306,7 @@ int32_t TTMSFrame::OpenFileByName(const std::string& FileName) {
   m.CurrentFileTitle = ExtractFileName(name);
   SetFileToMRUList(1, name);
   m.FileNamed = true;
-  m.ModelChanged = false;
+  // ModelChanged as the reader left it: set only for a design that takes renamed products.
   return result;
 }
 

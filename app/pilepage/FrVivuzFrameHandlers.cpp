@@ -302,8 +302,12 @@ void TVivuzFrame::CheckCorrosionInput(int32_t Mode, int32_t Level) {
   TPictureField* soil = Level == 1 ? ui->CorOutSoilFld1 : ui->CorOutSoilFld2;
   TPictureField* inside = Level == 1 ? ui->CorInFld1 : ui->CorInFld2;
   const TPileRec& pile = m.PileRecs[Level];
+  // The inside field is read only while the inside allowance counts (an empty pile); a filled
+  // pile is checked without it, and its inside allowance stays in the model as it is, for the
+  // time the pile is empty again.
+  const bool insideCounts = InsideCorrosionCounts();
   if (Mode == 0) {
-    const double in = InsideCorrosionCounts() ? FieldValue(inside, c.Inside[Level][2]) : 0;
+    const double in = insideCounts ? FieldValue(inside, c.Inside[Level][2]) : 0;
     const double out = std::max(c.Air[Level], c.Soil[Level]);
     const std::optional<double> replacement =
         CorrosionReplacement(m.FillType, m.BarCount, pile, out, in);
@@ -311,24 +315,26 @@ void TVivuzFrame::CheckCorrosionInput(int32_t Mode, int32_t Level) {
     const double replaced = *replacement;
     c.Air[Level] = replaced;
     c.Soil[Level] = replaced;
-    c.Inside[Level][2] = 0;
     air->SetAsFloat(replaced);
     soil->SetAsFloat(replaced);
-    inside->SetAsFloat(0);
+    if (insideCounts) {
+      c.Inside[Level][2] = 0;
+      inside->SetAsFloat(0);
+    }
     air->setFocus();
     ErrorMessage(UIText(22));
   } else if (Mode == 1) {
     const double a = FieldValue(air, c.Air[Level]);
     const double s = FieldValue(soil, c.Soil[Level]);
-    const double in = inside->isHidden() ? 0 : FieldValue(inside, c.Inside[Level][2]);
+    const double in = insideCounts ? FieldValue(inside, c.Inside[Level][2]) : 0;
     if (!CorrosionReplacement(m.FillType, m.BarCount, pile, std::max(a, s), in)) {
       c.Air[Level] = a;
       c.Soil[Level] = s;
-      c.Inside[Level][2] = in;
+      if (insideCounts) c.Inside[Level][2] = in;
     } else {
       air->SetAsFloat(c.Air[Level]);
       soil->SetAsFloat(c.Soil[Level]);
-      inside->SetAsFloat(c.Inside[Level][2]);
+      if (insideCounts) inside->SetAsFloat(c.Inside[Level][2]);
       ErrorMessage(UIText(23));
     }
   }

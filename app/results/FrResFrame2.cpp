@@ -211,10 +211,7 @@ void TRes2Frame::ExcelGridDrawCell(QObject* Sender, int ACol, int ARow, const TR
   TColumnGrid& grid = *ui->ExcelGrid;
   TCanvas& c = grid.Canvas();
   const TColor brush = c.Brush.Color;
-  const TCapacityCurve& curve = CurrentCurve();
-  const TCapacityCurvePoint* point = nullptr;
-  if (ARow >= kHeaderRows && static_cast<std::size_t>(ARow - kHeaderRows) < curve.size())
-    point = &curve[static_cast<std::size_t>(ARow - kHeaderRows)];
+  const TCapacityCurvePoint* point = RowPoint(ARow);
   // The background.
   if (point != nullptr && ACol >= 1 && (State & gdSelected) == 0)
     c.Brush.Color = IsStrainTablePoint(*point) ? TablePointColor
@@ -230,9 +227,7 @@ void TRes2Frame::ExcelGridDrawCell(QObject* Sender, int ACol, int ARow, const TR
   else if (ARow == 2)
     text = kUnits[ACol];
   else if (ACol == 0)
-    text = std::to_string(ARow - 2) + (point != nullptr && IsStrainTablePoint(*point)
-                                           ? "/" + std::to_string(point->PointMode - 1)
-                                           : "");
+    text = RowLabel(ARow);
   else
     text = grid.Cell(ACol, ARow);
   TTextStateKeeper keep(c);
@@ -241,6 +236,21 @@ void TRes2Frame::ExcelGridDrawCell(QObject* Sender, int ACol, int ARow, const TR
   c.TextOut((Rect.Left + Rect.Right) / 2, Rect.Top + 1, text);
   // The brush of the grid as it was.
   c.Brush.Color = brush;
+}
+
+const TCapacityCurvePoint* TRes2Frame::RowPoint(int ARow) const {
+  const TCapacityCurve& curve = CurrentCurve();
+  if (ARow < kHeaderRows || static_cast<std::size_t>(ARow - kHeaderRows) >= curve.size())
+    return nullptr;
+  return &curve[static_cast<std::size_t>(ARow - kHeaderRows)];
+}
+
+std::string TRes2Frame::RowLabel(int ARow) const {
+  // A point of the strain table carries the table's row after its number.
+  const TCapacityCurvePoint* point = RowPoint(ARow);
+  return std::to_string(ARow - 2) + (point != nullptr && IsStrainTablePoint(*point)
+                                         ? "/" + std::to_string(point->PointMode - 1)
+                                         : "");
 }
 
 void TRes2Frame::ExcelGridGetFloatFormat(QObject* Sender, int ACol, int ARow, bool& IsFloat,
@@ -368,7 +378,8 @@ TXlsWorkbook TRes2Frame::ExcelWorkbook() const {
     for (int col = 0; col < grid.ColCount(); ++col) {
       const int span = grid.MergedSpan(col, row);
       if (span > 1) book.Merge(row, col, row, col + span - 1);
-      const std::string& text = grid.Cell(col, row);
+      // The row numbers as the table on the screen shows them.
+      const std::string text = col == 0 && row >= kHeaderRows ? RowLabel(row) : grid.Cell(col, row);
       if (text.empty()) continue;
       bool isFloat = false;
       std::string floatFormat, format;

@@ -59,6 +59,11 @@ class TRes2Frame : public QWidget {
 
   // The capacity curve the page shows.
   const TCapacityCurve& CurrentCurve() const;
+  // The curve point of a data row; none for the header rows and a row of an empty curve.
+  const TCapacityCurvePoint* RowPoint(int ARow) const;
+  // The label of a data row as the painted table and the Excel file show it: its number, and
+  // for a point of the strain table "/" and the table's row (the grid holds the number alone).
+  std::string RowLabel(int ARow) const;
 
   void ExcelGridDrawCell(QObject* Sender, int ACol, int ARow, const TRect& Rect,
                          TGridDrawState State);

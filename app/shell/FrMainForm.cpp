@@ -608,9 +608,10 @@ void TMainForm::SetCalcFrame(int Mode, bool DoClick2) {
   const int page = Mode != 0 ? FPilePageId : FActivePage;
   ui->ToolBarPager->SetActivePage(page);
   ToolBarPagerTabClick(ui->ToolBarPager, page);
-  // The design's name, and the changed mark only for a changed design.
+  // The design's name, and the changed mark only for a changed design (an opened design whose
+  // products the user has renamed since it was saved is one).
   ui->FileNameFld->setText(QString::fromStdString(DesignModel.CurrentFileName));
-  if (!DesignModel.ModelChanged) ui->StatusBar->SetPanelText(kChangedPanel, QString());
+  ui->StatusBar->SetPanelText(kChangedPanel, DesignModel.ModelChanged ? Text(4) : QString());
   // A page change alone ends here; a design sets the controls from its model.
   if (Mode == 0) return;
   FInitCode = Mode == 2;

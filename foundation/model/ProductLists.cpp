@@ -102,14 +102,29 @@ bool CopyFileIfAbsent(const std::string& source, const std::string& target) {
   return ok;
 }
 
-// Whether a list holds an item of class TItem whose file id (as fileIdOf gives it) is the same.
+// The position in a list of the first item of class TItem whose file id (as fileIdOf gives it)
+// is the same; -1 for none.
 template <typename TItem, typename FileIdOf>
-bool HoldsFileId(const TItemList& items, double fileId, FileIdOf fileIdOf) {
+int IndexOfFileId(const TItemList& items, double fileId, FileIdOf fileIdOf) {
   for (int i = 0; i < items.Count(); ++i) {
     const auto* item = dynamic_cast<const TItem*>(items.Objects(i));
-    if (item != nullptr && SameFileId(fileIdOf(*item), fileId)) return true;
+    if (item != nullptr && SameFileId(fileIdOf(*item), fileId)) return i;
   }
-  return false;
+  return -1;
+}
+
+template <typename TItem, typename FileIdOf>
+bool HoldsFileId(const TItemList& items, double fileId, FileIdOf fileIdOf) {
+  return IndexOfFileId<TItem>(items, fileId, fileIdOf) >= 0;
+}
+
+// The name under which the user list's accepted custom values hold the file id; empty for none.
+template <typename TItem, typename TList, typename FileIdOf>
+std::string AcceptedNameOf(TList* UserList, double FileId, FileIdOf fileIdOf) {
+  if (UserList == nullptr) return {};
+  const TItemList& accepted = UserList->GetAcceptedCustomValues();
+  const int i = IndexOfFileId<TItem>(accepted, FileId, fileIdOf);
+  return i >= 0 ? accepted.Strings(i) : std::string();
 }
 
 // A value is custom when the user list has accepted it (IsCustom), or when the standard list
@@ -128,6 +143,11 @@ bool IsCustomValue(TList* StandardList, TList* UserList, bool& IsCustom, double 
 
 double MaterialFileId(const TMateriaaliClass& item) {
   return item.GetFileId();
+}
+
+// Bar sizes carry their file id in their record.
+double BarSizeFileId(const THarTerKokoClass& size) {
+  return size.HarjaTerRec.FileId;
 }
 
 // Refills a name list: every item of the first list, then every entry of the second.
@@ -356,10 +376,19 @@ bool IsCustomConcreteValue(TPileConcreteLista* StandardList, TPileConcreteLista*
 
 bool IsCustomBarSizeValue(THarTerKokoLista* StandardList, THarTerKokoLista* UserList,
                           bool& IsCustom, double FileId) {
-  // Bar sizes carry their file id in their record.
-  return IsCustomValue<THarTerKokoClass>(
-      StandardList, UserList, IsCustom, FileId,
-      [](const THarTerKokoClass& size) { return size.HarjaTerRec.FileId; });
+  return IsCustomValue<THarTerKokoClass>(StandardList, UserList, IsCustom, FileId, BarSizeFileId);
+}
+
+std::string AcceptedCustomValueName(TTerasLista* UserList, double FileId) {
+  return AcceptedNameOf<TMateriaaliClass>(UserList, FileId, MaterialFileId);
+}
+
+std::string AcceptedCustomValueName(TPileConcreteLista* UserList, double FileId) {
+  return AcceptedNameOf<TMateriaaliClass>(UserList, FileId, MaterialFileId);
+}
+
+std::string AcceptedCustomValueName(THarTerKokoLista* UserList, double FileId) {
+  return AcceptedNameOf<THarTerKokoClass>(UserList, FileId, BarSizeFileId);
 }
 
 TItemList& GetPileSteelNameList() {

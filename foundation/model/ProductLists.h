@@ -112,6 +112,11 @@ bool IsCustomConcreteValue(TPileConcreteLista* StandardList, TPileConcreteLista*
                            bool& IsCustom, double FileId);
 bool IsCustomBarSizeValue(THarTerKokoLista* StandardList, THarTerKokoLista* UserList,
                           bool& IsCustom, double FileId);
+// The name under which the user list's accepted custom values hold a material of that file id
+// (the name the user gave it last); empty when they do not hold it.
+std::string AcceptedCustomValueName(TTerasLista* UserList, double FileId);
+std::string AcceptedCustomValueName(TPileConcreteLista* UserList, double FileId);
+std::string AcceptedCustomValueName(THarTerKokoLista* UserList, double FileId);
 
 // The selection-box name lists: the standard copy's items followed by the user copy's accepted
 // custom values (every user item for the sheet-pile steels). Each list is owned here, refers to

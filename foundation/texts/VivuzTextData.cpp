@@ -628,7 +628,9 @@ constexpr TTextRow kUITexts924[] = {
     {1033, "Seinämävahvuus on suurempi kuin puolet halkaisijasta: poikkileikkaussuureita ei laskettu."},  // the pile editor's section values
     {1034, "Tiedostoa %s on muutettu sen jälkeen, kun tämä ohjelma luki tai tallensi sen: toinen ohjelma on ehkä tallentanut siihen omat muutoksensa. Muutoksiasi ei tallennettu.\rLadataanko tiedosto uudelleen? Tallentamattomat muutoksesi menetetään."},  // a database editor's save over a file changed since
     {1035, "Tiedostoa %s ei voitu lukea, joten editori näyttää oletusarvot. Kun tallennat, vioittunut tiedosto säilytetään samaan kansioon nimellä %s."},  // a database editor on a damaged file
-    {1036, 1039, kFreeText},
+    {1036, kFreeText},
+    {1037, "Muuttunut"},  // the custom value notice: a value found under another name
+    {1038, 1039, kFreeText},
     {1040, "Vakioarvotiedostojen sijainti"},
     {1041, 1044, kFreeText},
     {1045, "Tarkempi laskenta"},

@@ -30,10 +30,12 @@
 #include "FrResFrame1.h"
 #include "FrResFrame2.h"
 #include "FrPrintFrameTexts.h"
+#include "FrTeras.h"
 #include "FrTulval.h"
 #include "FrVivuzFrame.h"
 #include "LayoutCheck.h"
 #include "MainFormFixture.h"
+#include "PileDat.h"
 #include "PolyList.h"
 #include "Printer.h"
 #include "ProfLista.h"
@@ -298,6 +300,96 @@ TEST_F(FileMenuTest, SaveAsWritesTheDesignAndOpenReadsItBack) {
   EXPECT_EQ(Ui().ToolBarPager->currentIndex(), Form->FPilePageId);
   EXPECT_EQ(Ui().PileTypeBtn->text().toStdString(), UIText(72));
   EXPECT_EQ(Ui().ProjectFld->text().toStdString(), "Quay 7");
+}
+
+// A design saved with a pile and a steel grade of the user's own, both renamed in the user
+// lists since: opening it lists both with their two names as changed, and the design opens
+// changed, with the mark in the status bar. Saved again, it is the design of its file.
+TEST_F(FileMenuTest, ADesignWhoseOwnProductsWereRenamedOpensChanged) {
+  Start();
+  TDesignModel& m = DesignModel;
+  TPileRec pile = test::FindVyPile("VYs800/12.5").PileRec();
+  pile.PileName = "VYs-oma";
+  pile.FileId = 46100.25;
+  VyPileLists[2]->Lista().Add(pile.PileName, std::make_unique<TPileClass>(pile));
+  TTerasRec steel = PileSteelLists[1]->TerasObj(0)->Lujuus();
+  steel.TerLujTxt = "MYS460";
+  steel.FileId = 46100.5;
+  steel.AMRaja = 460;
+  PileSteelLists[4]->Lista().Add(steel.TerLujTxt, TTerasMaterClass::CreateParam(steel));
+  m.PileRecs[1] = pile;
+  m.SteelRecs[1] = steel;
+  const std::string file = Design("renamed.Vuv");
+  m.FileNamed = false;
+  ASSERT_EQ(SaveDesignFile(file), 0);
+
+  // Renamed in the user lists, the grade also made stronger.
+  TItemList& piles = VyPileLists[2]->Lista();
+  const int p = piles.IndexOf("VYs-oma");
+  ASSERT_GE(p, 0);
+  pile.PileName = "VYs-uusi";
+  dynamic_cast<TPileClass&>(*piles.Objects(p)).SetPileRec(pile);
+  piles.SetStrings(p, pile.PileName);
+  TItemList& steels = PileSteelLists[4]->Lista();
+  const int s = steels.IndexOf("MYS460");
+  ASSERT_GE(s, 0);
+  steel.TerLujTxt = "MYS500";
+  steel.AMRaja = 500;
+  dynamic_cast<TTerasMaterClass&>(*steels.Objects(s)).SetLujuus(steel);
+  steels.SetStrings(s, steel.TerLujTxt);
+
+  std::vector<TCustomValueInfoList> notices;
+  TCustomValueNoticeHandler saved =
+      SetCustomValueNoticeHandler([&](const TCustomValueInfoList& list, int32_t, int32_t, int32_t,
+                                      int32_t) { notices.push_back(list); });
+  const auto open = [&] {
+    FileDialogs.Choose(file);
+    OpenFileMenu();
+    Menu().OpenMenu->click();
+  };
+  open();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0], (TCustomValueInfoList{{UIText(932), "VYs-oma -> VYs-uusi", true, true},
+                                              {UIText(933), "MYS460 -> MYS500", true, true}}));
+  ExpectDesignFile(file, true);
+  EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), UIText(4));
+  EXPECT_EQ(m.PileRecs[1].PileName, "VYs-uusi");
+
+  OpenFileMenu();
+  Menu().SaveMenu->click();
+  EXPECT_FALSE(m.ModelChanged);
+  open();
+  SetCustomValueNoticeHandler(std::move(saved));
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices[1][0], (TCustomValueInfo{UIText(932), "VYs-uusi", true}));
+  ExpectDesignFile(file, false);
+  EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), "");
+}
+
+// The wall angle of a zig-zag comparison structure is saved with the design and comes back
+// with it.
+TEST_F(FileMenuTest, TheComparisonStructuresAngleComesBackWithTheDesign) {
+  Start();
+  Ui().ZigZagWallAction->trigger();
+  // The comparison structure's fields follow the wall type when its kind is chosen.
+  QComboBox* kind = Form->PileFrame->ui->UserWallTypeCboBox;
+  Choose(kind, 1);
+  Choose(kind, 0);
+  TPictureField* field = Form->PileFrame->ui->UserSheetAngleFld;
+  ASSERT_FALSE(field->isHidden());
+  TypeAndLeave(field, "33.3");
+  EXPECT_EQ(DesignModel.SheetAngle[2], 33.3);
+  const std::string file = Design("angle.Vuv");
+  SaveAs(file);
+  OpenFileMenu();
+  Menu().NewMenu->click();
+  EXPECT_EQ(DesignModel.SheetAngle[2], 20);
+  FileDialogs.Choose(file);
+  OpenFileMenu();
+  Menu().OpenMenu->click();
+  EXPECT_EQ(DesignModel.WallType, WallTypeZigZagWall);
+  EXPECT_EQ(DesignModel.SheetAngle[2], 33.3);
+  EXPECT_EQ(field->text(), "33.3");
 }
 
 TEST_F(FileMenuTest, SaveUpdatesTheOwnFileKeepingUnknownElementsSaveAsWritesANewDocument) {
@@ -997,8 +1089,8 @@ TEST_F(FileMenuTest, ADesignMadeOnThePilePageComesBackFromTheCommandLine) {
   ASSERT_EQ(tables.size(), 4u);
   EXPECT_NE(tables[0], tables[3]);
 
-  // The section table in Excel: every cell the page shows, a text as that text, a number as the
-  // number shown.
+  // The section table in Excel: every cell the page shows, a text as that text (a row's number
+  // as the painted table labels it), a number as the number shown.
   const std::vector<std::string> xls = ExportSectionTable(Design("harbour wall.xls"));
   ASSERT_FALSE(xls.empty());
   EXPECT_EQ(xls[0], "sheets ['Sheet1']");
@@ -1011,8 +1103,9 @@ TEST_F(FileMenuTest, ADesignMadeOnThePilePageComesBackFromTheCommandLine) {
     const QRegularExpressionMatch cell = cellLine.match(QString::fromStdString(line));
     if (!cell.hasMatch()) continue;
     ++read;
-    const std::string& text =
-        SectionGrid().Cell(cell.captured(2).toInt(), cell.captured(1).toInt());
+    const int row = cell.captured(1).toInt(), col = cell.captured(2).toInt();
+    const std::string text =
+        col == 0 && row >= 3 ? Form->Res2Frame->RowLabel(row) : SectionGrid().Cell(col, row);
     const std::string value = cell.captured(4).toStdString();
     if (cell.captured(3) == "text")
       EXPECT_EQ(value, "'" + text + "'") << line;

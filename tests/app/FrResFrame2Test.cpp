@@ -202,6 +202,78 @@ TEST_F(Res2FrameTest, AZigZagWallShowsTheStrainsOfBothTubes) {
             Fixed(5, p.EpsRigX) + "/" + Fixed(5, p.EpsBotY) + " \u2030");
 }
 
+// On a zig-zag wall "Calc" computes the wall unit (both piles, about the unit's axis) as its
+// curve computes a row: at the strains of a row, a row of the strain table among them, it gives
+// that row's forces on each level and face, and the curve and its table stay as they were.
+TEST_F(Res2FrameTest, AZigZagWallsCustomPointIsTheUnitsForcesAtItsStrains) {
+  const auto otherLowerPile = [](TDesignModel& m) {
+    const TPileClass& lower = test::FindVyPile("VYs700/12.5");
+    m.PileRecs[2] = lower.PileRec();
+    m.SteelRecs[2] = lower.PileStrength();
+  };
+  for (const bool concrete : {false, true}) {
+    SCOPED_TRACE(concrete ? "concrete fill" : "empty piles");
+    if (concrete)
+      Compute("Type3Concrete", otherLowerPile);
+    else
+      Compute("Type3Empty");  // piles of 14.2 and 12.5 mm
+    ASSERT_NE(DesignModel.PileRecs[1].Wall, DesignModel.PileRecs[2].Wall);
+    OpenPage(4);
+    for (const int32_t level : {1, 2})
+      for (const int32_t face : {1, 2}) {
+        SCOPED_TRACE("level " + std::to_string(level) + " face " + std::to_string(face));
+        QTest::mouseClick(level == 1 ? Ui().TopWallCapRdBtn : Ui().BottomWallCapRdBtn,
+                          Qt::LeftButton);
+        QTest::mouseClick(face == 1 ? Ui().GraphModeAirFaceRdBtn : Ui().GraphModeSoilFaceRdBtn,
+                          Qt::LeftButton);
+        const TCapacityCurve& curve = CapacityCurveLists[1][3][level][face];
+        ASSERT_GT(curve.size(), 12u);
+        const std::size_t count = curve.size();
+        const TDesignModel& m = DesignModel;
+        const double extremes[3] = {m.CurveMaxAxialForce[1][3][level][face],
+                                    m.CurveMaxMoment[1][3][level][face],
+                                    m.CurveMinMoment[1][3][level][face]};
+        // A row of the strain table (the curve of steel piles ends within its first step, the
+        // rows of a concrete fill start under uniform compression), and two rows between the
+        // table's rows with forces well away from zero.
+        const auto clear = [&](const TCapacityCurvePoint& p) {
+          return std::fabs(p.N) > 0.05 * extremes[0] &&
+                 std::fabs(p.Mx) > 0.05 * std::max(extremes[1], -extremes[2]);
+        };
+        std::vector<std::size_t> rows;
+        for (std::size_t k = 0; k < count && rows.empty(); ++k)
+          if (curve[k].PointMode >= 1 && curve[k].PointMode <= 10) rows.push_back(k);
+        ASSERT_EQ(rows.size(), 1u);
+        for (const std::size_t from : {count / 3, 2 * count / 3})
+          for (std::size_t k = std::max(from, rows.back() + 1); k < count; ++k)
+            if (curve[k].PointMode == 0 && clear(curve[k])) {
+              rows.push_back(k);
+              break;
+            }
+        ASSERT_EQ(rows.size(), 3u);
+        for (const std::size_t k : rows) {
+          const int row = 3 + static_cast<int>(k);
+          Grid().SelectCell(3, row);
+          bool allow = true;
+          Res2().ExcelGridRowChanging(&Grid(), 0, row, allow);
+          QTest::mouseClick(R2().CalcBtn1, Qt::LeftButton);
+          // To the five decimals of the strain fields (a force below 1 kN/m or 1 kNm/m to
+          // 1e-4 of that).
+          const auto within = [](double v) { return 1e-4 * std::max(std::fabs(v), 1.0); };
+          EXPECT_NEAR(Res2().UserNuK, curve[k].N, within(curve[k].N)) << k;
+          EXPECT_NEAR(Res2().UserMuXk, curve[k].Mx, within(curve[k].Mx)) << k;
+          EXPECT_EQ(R2().NukFld->text().toStdString(), Fixed(2, Res2().UserNuK));
+        }
+        EXPECT_EQ(CapacityCurveLists[1][3][level][face].size(), count);
+        EXPECT_EQ(Grid().RowCount(), 3 + static_cast<int>(count));
+        EXPECT_EQ(m.CurveMaxAxialForce[1][3][level][face], extremes[0]);
+        EXPECT_EQ(m.CurveMaxMoment[1][3][level][face], extremes[1]);
+        EXPECT_EQ(m.CurveMinMoment[1][3][level][face], extremes[2]);
+        EXPECT_TRUE(KapJaykInstance.CheckForcesAtEveryPoint());
+      }
+  }
+}
+
 TEST_F(Res2FrameTest, TheCustomPointNeedsAUserGroupWithItsRight) {
   UserGroupFlags = 4;
   Form->UserChanged();
@@ -258,12 +330,26 @@ class Res2ExportTest : public Res2FrameTest {
   test::TScriptedFileDialogs Dialogs;
 };
 
-// The file holds the table: texts as texts, the numbers with five and two decimals, the title
-// merged over its columns in the sheet "Sheet1", also with a letter outside Latin-1.
+// The file holds the table: texts as texts, the row numbers as the screen shows them (a point
+// of the strain table with its row of the table), the numbers with five and two decimals, the
+// title merged over its columns in the sheet "Sheet1", also with a letter outside Latin-1.
 TEST_F(Res2ExportTest, TheExcelFileReadsBackWithEveryValueAndFormat) {
   Compute("Type1Empty");
   (*UIStrings)[380] = "Ściana – upper part";
+  OpenPage(4);
   Res2().UpdateTable();
+  // The row numbers the painted table shows, by row; the grid holds the bare numbers.
+  TRecordingCanvas recording(96, {400, 2000});
+  Grid().SelectCell(1, 3);
+  Grid().resize(Grid().width(), 2000);
+  QApplication::processEvents();
+  Grid().PaintCells(recording);
+  const auto painted = [&](int row) {
+    const TRect cell = Grid().CellRect(0, row);
+    for (const TCanvasOp* op : recording.OpsOf(TCanvasOpKind::Text))
+      if (op->Points.at(0) == TPoint{(cell.Left + cell.Right) / 2, cell.Top + 1}) return op->Text;
+    return std::string("(not painted)");
+  };
   const std::string file = Dir.File("Wall1.xls");
   Dialogs.Choose(file);
   Res2().SaveExcelFile();
@@ -280,10 +366,12 @@ TEST_F(Res2ExportTest, TheExcelFileReadsBackWithEveryValueAndFormat) {
   EXPECT_EQ(lines[13], "2 4 text 'kNm/m' 'General'");
   const TCapacityCurve& curve = CapacityCurveLists[1][1][1][1];
   ASSERT_EQ(lines.size(), 14 + 5 * curve.size());
+  ASSERT_EQ(lines[14], "3 0 text '1/0' 'General'");  // the first point is the table's row 0
   for (std::size_t k = 0; k < curve.size(); ++k) {
     const std::size_t at = 14 + 5 * k;
     const std::string row = std::to_string(3 + k);
-    EXPECT_EQ(lines[at], row + " 0 text '" + std::to_string(k + 1) + "' 'General'");
+    EXPECT_EQ(lines[at], row + " 0 text '" + painted(3 + static_cast<int>(k)) + "' 'General'");
+    EXPECT_EQ(Grid().Cell(0, 3 + static_cast<int>(k)), std::to_string(k + 1));
     const double values[4] = {std::stod(Grid().Cell(1, 3 + static_cast<int>(k))),
                               std::stod(Grid().Cell(2, 3 + static_cast<int>(k))),
                               std::stod(Grid().Cell(3, 3 + static_cast<int>(k))),

@@ -19,12 +19,14 @@
 
 #include "FrEditFrame.h"
 #include "FrMainForm.h"
+#include "FrMainFrame.h"
 #include "FrVivuzFrame.h"
 #include "LayoutCheck.h"
 #include "MainFormFixture.h"
 #include "PictureField.h"
 #include "PictureLabel.h"
 #include "PileDat.h"
+#include "PolyList.h"
 #include "ProductLists.h"
 #include "ResultLists.h"
 #include "SheetPileDat.h"
@@ -568,11 +570,45 @@ TEST_F(PileFrameTest, TheInsideCorrosionCountsOnlyForTheEmptyPile) {
   EXPECT_EQ(m.CorrosionAllowances.Inside[1][1], 0);  // not in effect
   Ui().EmptyPile->trigger();
   EXPECT_EQ(U().CorInFld1->text(), "1.5");
-  // A corrosion field left in between takes the 0 the field shows.
+  // A corrosion field left in between leaves the inside allowance as it is.
   Ui().FilledPile->trigger();
   TypeAndLeave(U().CorOutAirFld1, "2.5");
   Ui().EmptyPile->trigger();
+  EXPECT_EQ(U().CorInFld1->text(), "1.5");
+}
+
+// The inside allowances of a filled pile do not count, and an edit of another allowance keeps
+// them: the saved design holds them, and the empty pile is designed with them again.
+TEST_F(PileFrameTest, EditingAFilledPilesCorrosionKeepsItsInsideAllowances) {
+  TDesignModel& m = DesignModel;
+  TCorrosionAllowances& c = m.CorrosionAllowances;
+  ASSERT_EQ(c.Inside[1][2], 1.0);
+  ASSERT_EQ(c.Inside[2][2], 1.0);
+  ASSERT_EQ(c.Air[1], 2.0);
+  Ui().CompPileWithTube->trigger();
+  EXPECT_FALSE(U().CorInFld1->isEnabled());
   EXPECT_EQ(U().CorInFld1->text(), "0.0");
+  EXPECT_EQ(U().CorInFld2->text(), "0.0");
+  TypeAndLeave(U().CorOutAirFld1, "2.5");
+  EXPECT_EQ(c.Air[1], 2.5);
+  EXPECT_EQ(c.Inside[1][2], 1.0);
+  EXPECT_EQ(c.Inside[2][2], 1.0);
+  EXPECT_TRUE(TakeMessages().empty());
+
+  const std::string file = Root.File("filled.Vuv");
+  FileDialogs.Choose(file);
+  Form->FileTabBtnClick(nullptr);
+  Form->TMSFrame1->SaveAsMenu->click();
+  const std::string saved = test::ReadFileBytes(file);
+  EXPECT_NE(saved.find("inside1=\"1.0\" inside2=\"1.0\" outsideair1=\"2.5\""), std::string::npos);
+
+  Ui().EmptyPile->trigger();
+  EXPECT_EQ(U().CorInFld1->text(), "1.0");
+  EXPECT_EQ(U().CorInFld2->text(), "1.0");
+  EXPECT_EQ(c.Inside[1][2], 1.0);
+  EXPECT_EQ(c.Inside[2][2], 1.0);
+  EXPECT_EQ(c.Inside[1][1], 1.0);  // the empty pile is designed with it
+  EXPECT_EQ(c.Inside[2][1], 1.0);
 }
 
 TEST_F(PileFrameTest, AnInnerTubeMustLeaveItsGapAgainstThePileInEffect) {

@@ -44,6 +44,7 @@ inline constexpr double StandardSheetPileId = 46001.5;  // "AZ 26-700", standard
 inline constexpr double UserConcreteId = 46002.25;    // "C90/105", user concretes
 inline constexpr double UserBarSteelId = 46002.5;     // "B700", user bar steels
 inline constexpr double UserBarSizeId = 46003.25;     // "Ø50 1963", user bar sizes
+inline constexpr double UserSheetSteelId = 46003.5;   // "S460GP-oma", user sheet-pile steels
 inline constexpr double UnknownId = 47000.75;         // in no list
 
 // The normal design: every product and grade from the standard lists, every section given.
@@ -69,7 +70,7 @@ inline const char* const NormalFixture = R"(<?xml version="1.0" encoding="ISO-88
         <TavoUnitcosts pilematerial="1200" sheetmaterial="1100" lockmaterial="60" pilecoating="40" sheetcoating="45"/>
         <UserUnitcosts pilematerial="1300" sheetmaterial="1150" lockmaterial="65" pilecoating="42" sheetcoating="47"/>
         <Wallmasses walllength="250" pilelength1="12" pilelength2="8" sheetlength="15" locklength="14" pilecoatmode="2" pilecoatlength="6" sheetcoatmode="0" sheetcoatlength="3"/>
-        <OriginalStructure diameter="813.0" wallthickness="12.5" strength="S355J2H" strength_id="${S355J2H}" manufacturer="ArcelorMittal" manufacturer_id="1" profile_name="AZ 26-700" product_id="${AZ 26-700}"/>
+        <OriginalStructure diameter="813.0" wallthickness="12.5" strength="S355J2H" strength_id="${S355J2H}" manufacturer="ArcelorMittal" manufacturer_id="1" profile_name="AZ 26-700" product_id="${AZ 26-700}" angle="27.5"/>
         <MNV M_Level1="850.0" N_Level1="300.0" V_Level1="150.0" Show_M_Level1="true" Show_N_Level1="true" M_Level2="1" N_Level2="1" V_Level2="90.0" Show_M_Level2="false" Show_N_Level2="false"/>
       </ZavezErod_Model>
     </Contents>
@@ -87,10 +88,9 @@ class TDesignFileTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { FProgram.reset(); }
   void SetUp() override {
-    FSavedNotice = SetCustomValueNoticeHandler(
-        [this](const TCustomValueInfoList& list, int32_t, int32_t, int32_t) {
-          Notices.push_back(list);
-        });
+    FSavedNotice =
+        SetCustomValueNoticeHandler([this](const TCustomValueInfoList& list, int32_t, int32_t,
+                                           int32_t, int32_t) { Notices.push_back(list); });
     StartOver();
   }
   // The new design, no notices yet, and a new log from level Info on.
@@ -284,6 +284,13 @@ class TDesignFileTest : public ::testing::Test {
     barSteel.FileId = UserBarSteelId;
     barSteel.AMRaja = 700;
     BarSteelLists[2]->Lista().Add(barSteel.TerLujTxt, TTerasMaterClass::CreateParam(barSteel));
+
+    TTerasRec sheetSteel = SheetPileSteelLists[1]->TerasObj(0)->Lujuus();
+    sheetSteel.TerLujTxt = "S460GP-oma";
+    sheetSteel.FileId = UserSheetSteelId;
+    sheetSteel.AMRaja = 460;
+    SheetPileSteelLists[2]->Lista().Add(sheetSteel.TerLujTxt,
+                                        TTerasMaterClass::CreateParam(sheetSteel));
 
     THarTerRec barSize = BarSize(40);
     barSize.TerKokoTxt = "Ø50 1963";

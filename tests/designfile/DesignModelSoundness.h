@@ -36,7 +36,9 @@ inline std::string UnsoundDesignValue() {
   if (!in(m.BarBundle, 1, 3)) return "bar bundle";
   if (!(in(m.PileRecs[3].Diameter, 100, 2000) && in(m.PileRecs[3].Wall, 2, 50)))
     return "original structure";
-  if (!(m.WallType != WallTypeZigZagWall || in(m.SheetAngle[1], 5, 50))) return "sheet angle";
+  if (!(m.WallType != WallTypeZigZagWall ||
+        (in(m.SheetAngle[1], 5, 50) && in(m.SheetAngle[2], 5, 50))))
+    return "sheet angle";
   if (!in(m.WallMassInputs.WallLength, 10, 9999)) return "wall length";
   for (int level = 1; level <= 2; ++level) {
     const TLevelLoad& load = m.LevelLoads[level];

@@ -111,6 +111,35 @@ TEST_F(DlgCustomValueNotificationTest, OneRowAnEntryInListOrderClosedByOk) {
   EXPECT_EQ(result, QDialog::Accepted);
 }
 
+// A value found under another name shows both names and "Muuttunut" in a colour of its own,
+// between the found and the missing ones, in the same layout.
+TEST_F(DlgCustomValueNotificationTest, ARenamedValueShowsChangedInAColourOfItsOwn) {
+  const TCustomValueInfoList list = {
+      {"Paalun teräslaji", "MYS460 -> MYS500", true, true},
+      {"Paalun koko", "VYs-oma/9", true},
+      {"Ponttipaalu", "PU 32", false},
+  };
+  EXPECT_TRUE(WhileShown(
+      [](TCustomValueNotificationDlg& form) {
+        ASSERT_EQ(form.RowCount(), 3);
+        EXPECT_EQ(Cell(form, 1, 2), "MYS460 -> MYS500");
+        EXPECT_EQ(Cell(form, 1, 3), "Muuttunut");
+        EXPECT_EQ(UIText(1037), "Muuttunut");
+        const QColor changed = CellColour(form, 1);
+        EXPECT_NE(changed, CellColour(form, 2));
+        EXPECT_NE(changed, CellColour(form, 3));
+        EXPECT_NE(changed, form.CellLabel(1, 2)->palette().color(QPalette::WindowText));
+        EXPECT_EQ(Cell(form, 2, 3), "Kyllä");
+        EXPECT_EQ(Cell(form, 3, 3), "Ei");
+        const std::string picture = "DlgCustomValueNotificationChanged";
+        EXPECT_TRUE(form.grab().save(
+            QString::fromStdString((test::ArtifactsDir() / (picture + ".png")).string())));
+        test::ExpectShowsWhole(form, picture);
+        form.findChild<QPushButton*>("OKBtn")->click();
+      },
+      [&] { Show(list); }));
+}
+
 TEST_F(DlgCustomValueNotificationTest, EachNoticeShowsOnlyItsOwnRows) {
   // The first notice is closed by the window's close button.
   EXPECT_TRUE(WhileShown(

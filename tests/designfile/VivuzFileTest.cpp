@@ -175,6 +175,7 @@ TEST_F(VivuzFileTest, ReadsEveryValueOfTheNormalFixture) {
   EXPECT_EQ(m.PileRecs[3].Wall, 12.5);
   EXPECT_EQ(m.SteelRecs[3].FileId, IdOf("S355J2H"));
   EXPECT_NE(m.SelectedSheetPile[2], nullptr);
+  EXPECT_EQ(m.SheetAngle[2], 27.5);
   EXPECT_EQ(m.LevelLoads[1], (TLevelLoad{150, 300, 850, true, true}));
   EXPECT_EQ(m.LevelLoads[2], (TLevelLoad{90, 1, 1, false, false}));
 }
@@ -505,6 +506,7 @@ TEST_F(VivuzFileTest, ValuesOutsideTheirFieldsTakeTheNewDesignsValueWithAWarning
        n.PileRecs[3].Diameter},
       {"OriginalStructure", "wallthickness", "50.5", [&] { return m.PileRecs[3].Wall; },
        n.PileRecs[3].Wall},
+      {"OriginalStructure", "angle", "60", [&] { return m.SheetAngle[2]; }, n.SheetAngle[2]},
       {"Wallmasses", "walllength", "5", [&] { return m.WallMassInputs.WallLength; }, 100},
       {"Wallmasses", "pilelength2", "1000", [&] { return m.WallMassInputs.PileLength2; }, 5},
       {"TavoUnitcosts", "pilematerial", "10000",
@@ -568,6 +570,7 @@ TEST_F(VivuzFileTest, EveryInputIsReadWithinItsEntryOfTheInputTable) {
        [&] { return m.PileRecs[3].Diameter; }},
       {"OriginalStructure", "wallthickness", ComparisonWallInput,
        [&] { return m.PileRecs[3].Wall; }},
+      {"OriginalStructure", "angle", SheetAngleInput, [&] { return m.SheetAngle[2]; }},
       {"Wallmasses", "walllength", WallLengthInput, [&] { return m.WallMassInputs.WallLength; }},
       {"Wallmasses", "pilelength1", PileLengthInput, [&] { return m.WallMassInputs.PileLength1; }},
       {"Wallmasses", "sheetlength", SheetLengthInput, [&] { return m.WallMassInputs.SheetLength; }},
@@ -644,6 +647,7 @@ TEST_F(VivuzFileTest, CustomValuesAreListedInTheOrderOfReading) {
   EXPECT_EQ(Notices[0], expected);
 
   const TDesignModel& m = DesignModel;
+  EXPECT_FALSE(m.ModelChanged);  // every value found has the name of the file
   // A user's product is taken whole; one that no list holds keeps its name with file id -1 and
   // nothing of the previous design.
   EXPECT_EQ(m.PileRecs[1].FileId, UserPileId);
@@ -659,6 +663,61 @@ TEST_F(VivuzFileTest, CustomValuesAreListedInTheOrderOfReading) {
   EXPECT_EQ(m.ConcreteRec.BetLujTxt, "C90/105");
   EXPECT_EQ(m.FillConcreteValues.Fck, 90);
   EXPECT_NE(m.SteelRecs[6].FileId, UnknownId);
+}
+
+// Values of the user's that were renamed since the file was saved are found by their file ids:
+// each kind lists the file's name and the name it has now, marked changed, and the design,
+// which takes the values as they are now, opens changed.
+TEST_F(VivuzFileTest, RenamedValuesShowBothNamesAndTheDesignOpensChanged) {
+  const struct {
+    const char* element;
+    const char* idAttribute;
+    double id;
+    const char* nameAttribute;
+    const char* name;
+  } renamed[] = {
+      {"Pile", "product_id1", UserPileId, "profile_name1", "VYs-vanha/9"},
+      {"Pile", "strength_id1", UserSteelId, "strength1", "S620-vanha"},
+      {"Sheet", "product_id", UserSheetPileId, "profile_name", "AZ-vanha"},
+      {"Sheet", "strength_id", UserSheetSteelId, "strength", "S430GP-vanha"},
+      {"Tube", "product_id", UserPileId, "profile_name", "Putki-vanha"},
+      {"Tube", "strength_id", UserSteelId, "strength", "S620-vanha"},
+      {"Bars", "strength_id", UserBarSteelId, "strength_name", "B600"},
+      {"Bars", "diameter_id", UserBarSizeId, "diameter", "Ø45 1590"},
+      {"Concrete", "strength_id", UserConcreteId, "strength_name", "C80/95"},
+      {"OriginalStructure", "strength_id", UserSteelId, "strength", "S620-vanha"},
+      {"OriginalStructure", "product_id", UserSheetPileId, "profile_name", "AZ-vanha"},
+  };
+  std::string text = NormalFixture;
+  for (const auto& r : renamed) {
+    text = WithAttribute(text, r.element, r.idAttribute, FloatToFixedText(15, r.id).c_str());
+    text = WithAttribute(text, r.element, r.nameAttribute, r.name);
+  }
+  ASSERT_EQ(OpenText(text), DesignFileRead);
+  ASSERT_EQ(Notices.size(), 1u);
+  const TCustomValueInfoList expected = {
+      {"Paalun koko", "VYs-vanha/9 -> VYs-oma/9", true, true},
+      {"Paalun teräslaji", "S620-vanha -> S690QL", true, true},
+      {"Ponttipaalu", "AZ-vanha -> AZ-oma", true, true},
+      {"Teräslujuus", "S430GP-vanha -> S460GP-oma", true, true},
+      {"Sisäputken koko", "Putki-vanha -> VYs-oma/9", true, true},
+      {"Sisäputken teräslaji", "S620-vanha -> S690QL", true, true},
+      {"Betoniteräslujuus", "B600 -> B700", true, true},
+      {"Betoniteräs", "Ø45 1590 -> Ø50 1963", true, true},
+      {"Betoni", "C80/95 -> C90/105", true, true},
+      {"Paalun teräslaji", "S620-vanha -> S690QL", true, true},
+      {"Ponttipaalu", "AZ-vanha -> AZ-oma", true, true},
+  };
+  EXPECT_EQ(Notices[0], expected);
+  const TDesignModel& m = DesignModel;
+  EXPECT_TRUE(m.ModelChanged);
+  EXPECT_TRUE(m.FileNamed);
+  EXPECT_EQ(m.PileRecs[1].PileName, "VYs-oma/9");
+  EXPECT_EQ(m.SheetPileRecs[1].PileName, "AZ-oma");
+  EXPECT_EQ(m.SteelRecs[5].TerLujTxt, "S460GP-oma");
+  EXPECT_EQ(m.BarSteelRec.TerLujTxt, "B700");
+  EXPECT_EQ(m.BarSizeRec.TerFii, 50);
+  EXPECT_EQ(m.ConcreteRec.BetLujTxt, "C90/105");
 }
 
 TEST_F(VivuzFileTest, ProductsAreLookedUpOnlyWhereTheDesignUsesThem) {
@@ -824,6 +883,36 @@ TEST_F(VivuzFileTest, DesignCodesAreWrittenAsTheirTextsAndReadBack) {
     ASSERT_EQ(OpenDesignFile(path), DesignFileRead);
     EXPECT_EQ(DesignModel.DesignCode, c.code);
   }
+}
+
+// The comparison structure's wall angle has an attribute of its own in "OriginalStructure",
+// beside the wall's angle in "Sheet"; a file of an older program, without it, reads as a new
+// design's angle, without a warning.
+TEST_F(VivuzFileTest, TheComparisonStructuresAngleIsKeptOlderFilesReadWithoutIt) {
+  TDesignModel& m = DesignModel;
+  m.WallType = WallTypeZigZagWall;
+  m.SheetAngle[1] = 25;
+  m.SheetAngle[2] = 33.3;
+  const std::string path = Dir.File("angle.Vuv");
+  ASSERT_EQ(SaveDesignFile(path), 0);
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(Latin1ToUtf8(ReadFileBytes(path)).c_str()));
+  const pugi::xml_node model =
+      doc.child("SelvikMemberXML").child("Instance").child("Contents").child("ZavezErod_Model");
+  EXPECT_STREQ(model.child("OriginalStructure").attribute("angle").value(), "33.3");
+  EXPECT_STREQ(model.child("OriginalStructure").last_attribute().name(), "angle");
+  EXPECT_STREQ(model.child("Sheet").attribute("angle").value(), "25.0");
+  m.SheetAngle[2] = 20;
+  ASSERT_EQ(OpenDesignFile(path), DesignFileRead);
+  EXPECT_EQ(m.SheetAngle[2], 33.3);
+  EXPECT_EQ(m.SheetAngle[1], 25);
+
+  StartOver();
+  ASSERT_EQ(OpenText(WithAttribute(NormalFixture, "OriginalStructure", "angle", nullptr)),
+            DesignFileRead);
+  EXPECT_EQ(m.SheetAngle[2], NewDesign().SheetAngle[2]);
+  EXPECT_EQ(m.SheetAngle[2], 20);
+  EXPECT_FALSE(LoggedStart("Virheellinen arvo OriginalStructure.angle"));
 }
 
 TEST_F(VivuzFileTest, AReadDesignWritesBackTheSameTreeAndTheSameDesign) {

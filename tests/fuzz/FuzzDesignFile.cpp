@@ -73,7 +73,8 @@ void SetUpDesignFile() {
   HeadlessStartup(options);
   AddOwnProducts();
   SetLogFileName(FuzzTempFile("design.log"));
-  SetCustomValueNoticeHandler([](const TCustomValueInfoList&, int32_t, int32_t, int32_t) {});
+  SetCustomValueNoticeHandler(
+      [](const TCustomValueInfoList&, int32_t, int32_t, int32_t, int32_t) {});
   ResetDesignModel();
   NewDesignInputs = CaptureDesignInputs();
 }
