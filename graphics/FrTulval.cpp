@@ -238,7 +238,7 @@ void TTulValFrame::PrintPageHeader(int32_t PageNo) {
 
   // The date and the time of printing at the right, the company at the left.
   p.SetPrnHorizontalAlign(PrnAlignLeft);
-  const TDateTime now = Now();
+  const TDateTime now = FPrintTime ? *FPrintTime : Now();
   const std::string date = DateToStr(now);
   const int32_t x2 = p.LineWidth() - p.Canvas().TextWidth(date) - p.Mm_PixX(5);
   p.NewLine();

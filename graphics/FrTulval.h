@@ -17,8 +17,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "DateTime.h"
 #include "FrPrintFrame.h"
 
 class QCheckBox;
@@ -79,6 +81,8 @@ class TTulValFrame : public TBaseTulValFrame {
   int TulostaTiedot() override;
   // The page header of the report, called by the printer on every page.
   void PrintPageHeader(int32_t PageNo);
+  // The moment the report's pages are dated: the clock's, unless one is set (tests fix it).
+  void SetPrintTime(std::optional<TDateTime> Time) { FPrintTime = Time; }
 
   TCoordImage& PrnIkku() const { return *FPrnIkku; }
   int32_t GraphMode() const { return FGraphMode; }
@@ -89,6 +93,9 @@ class TTulValFrame : public TBaseTulValFrame {
   // ---- Sections (FrTulvalSections.cpp) ----
   void PrintGeneralData();
   void PrintSectionPicture();
+  // After a picture of PicHeight: its area declared to the printer's record, the printer's
+  // position 3 mm above its bottom.
+  void EndPicture();
   void PrintResults();
   void PrintIntermediateValues();
   void PrintLevelValues(int32_t Level);
@@ -123,6 +130,7 @@ class TTulValFrame : public TBaseTulValFrame {
   int32_t FGraphMode = GraphModeSection;
   int32_t FPileId = 1;
   TCalculationFrame* FCalculationFrame = nullptr;
+  std::optional<TDateTime> FPrintTime;
 };
 
 }  // namespace korvalinjari

@@ -60,10 +60,8 @@ void TTulValFrame::BeginGraphPage(int32_t Mode, int32_t TitleText, double Xmin, 
 }
 
 void TTulValFrame::EndGraphPage() {
-  TMyPrinter& p = MyPrinter;
   FPrnIkku->RedrawCaptionsOnWhite();
-  p.SetCurrentHeight(p.CurrentHeight() + p.Mm_PixY(FPicHeight - 3));
-  p.SetPrintedOnPage(true);
+  EndPicture();
 }
 
 void TTulValFrame::PrintNMGraph() {

@@ -106,12 +106,14 @@ void ValueLine(const TTabTable& t, const std::string& text, const std::string& s
 void TubeHeadingLine(int32_t stop, const std::string& outer, const std::string& inner) {
   TMyPrinter& p = MyPrinter;
   p.NewLine();
+  p.BeginItem();
   p.SetPrnHorizontalAlign(PrnAlignRight);
   p.PrnPixTxt(outer + " 1", stop - p.Mm_PixX(1));
   p.SetPrnHorizontalAlign(PrnAlignCentre);
   p.PrnPixTxt("/", stop);
   p.SetPrnHorizontalAlign(PrnAlignLeft);
   p.PrnPixTxt(inner + " 2", stop + p.Mm_PixX(1));
+  p.EndItem(stop, TA_CENTER);
 }
 
 }  // namespace
@@ -292,6 +294,14 @@ void TTulValFrame::PrintSectionPicture() {
   const double y = 500 * m.WallDepth[1];
   s.SetMaxMinValues(x, -x, y, -y);
   DrawPileWallSection(s, 2);
+  EndPicture();
+}
+
+void TTulValFrame::EndPicture() {
+  TMyPrinter& p = MyPrinter;
+  const TRect& area = FPrnIkku->WinR();
+  p.PrnPictureArea({area.Left, area.Top + p.CurrentHeight(), area.Right,
+                    area.Bottom + p.CurrentHeight()});
   p.SetCurrentHeight(p.CurrentHeight() + p.Mm_PixY(FPicHeight - 3));
   p.SetPrintedOnPage(true);
 }

@@ -69,6 +69,21 @@ std::string InsertCharAt(const std::string& text, char c, std::size_t pos);
 // More than 127 decimals raise ERangeError.
 std::string PrnNumberText(double luku, uint16_t mode, uint16_t des);
 
+// One thing the printer put on a page, as its record keeps it while RecordItems is on: a text
+// (one per PrnPixTxt call, a tagged text whole, each cell of a tabbed text; a number with its
+// unit and a pair of numbers with their separator count as one) or a picture (a bitmap, or a
+// drawing a report declares with PrnPictureArea). Millimetres from the printable area's top left
+// corner.
+struct TPrintedItem {
+  int32_t Page = 0;   // the document's page, from 1
+  int32_t Line = 0;   // the printer's line (CurrentLine) it was written on
+  std::string Text;   // without its tags; empty for a picture
+  bool Picture = false;
+  uint32_t Align = 0;  // the horizontal alignment it was placed by (TA_LEFT, TA_RIGHT, TA_CENTER)
+  double Anchor = 0;   // the x it was placed at
+  double Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
 class TMyPrinter {
  public:
   TMyPrinter();
@@ -229,6 +244,21 @@ class TMyPrinter {
                  int32_t NewHeight);
   TPoint PrnDraw(const TRecordingCanvas& aGraphic, int32_t PointX, int32_t PointY,
                  int32_t NewHeight);
+  // Declares the area (device pixels from the printable area's top left corner) of a picture
+  // drawn on the page by other means than the printer's own operations; only the record
+  // (RecordItems) keeps it.
+  void PrnPictureArea(const TRect& Area);
+
+  // ---- The record of what is printed ----
+  // While on, every text and picture put on a page is kept (TPrintedItem); turning it on
+  // empties the record, and every document starts it anew.
+  void SetRecordItems(bool On);
+  bool RecordItems() const { return FRecordItems; }
+  const std::vector<TPrintedItem>& PrintedItems() const { return FPrintedItems; }
+  // The texts written between BeginItem and EndItem are kept as one item, placed at Anchor
+  // (pixels from the left margin) by Align (a heading of two columns, a number with its unit).
+  void BeginItem();
+  void EndItem(int32_t Anchor, uint32_t Align);
 
   // ---- Properties ----
   const std::string& CompName() const { return FCompName; }
@@ -353,6 +383,11 @@ class TMyPrinter {
                       int32_t PointY, double NewHeight, bool ChangeLines, TRect& rect);
   void TabbedTextOut(const std::string& PTxt, int32_t PointX, int32_t TabCount,
                      std::span<const int32_t> TabStopPositions);
+  // The record: a text written at x (device pixels from the printable area's left edge) and y
+  // with the canvas's alignment, and the span of lines it reaches above and below y.
+  void RecordText(const std::string& Text, int32_t X, int32_t Y, int32_t Width, int32_t Above,
+                  int32_t Below);
+  void RecordPicture(const TRect& Area);
 
   TPrintHeaderProc FPrintHeaderProc;
   TPrintHeaderProc FNewPageProc;
@@ -395,6 +430,13 @@ class TMyPrinter {
   double FMmToPixX = 1, FMmToPixY = 1;
   TPrintOut* FPrintPreviewer = nullptr;
   bool FPrintPreview = false;
+
+  // The record of what is printed.
+  bool FRecordItems = false;
+  std::vector<TPrintedItem> FPrintedItems;
+  int32_t FRecordPage = 0;
+  int32_t FItemDepth = 0;
+  std::size_t FItemStart = 0;
 
   // The state of the open document.
   bool FDocOpen = false;

@@ -143,9 +143,11 @@ void TMyPrinter::PrnPixTxt(const std::string& PTxt, int32_t PointX) {
     return;
   }
   TCanvas& c = Canvas();
-  c.TextOut(CheckedAdd(PointX, LeftMarginPix()), FCurrentHeight, PTxt);
+  const int32_t x = CheckedAdd(PointX, LeftMarginPix());
+  c.TextOut(x, FCurrentHeight, PTxt);
   FCurrentPosition = CheckedAdd(PointX, c.TextWidth(PTxt));
   FPrintedOnPage = true;
+  if (FRecordItems) RecordText(PTxt, x, FCurrentHeight, c.TextWidth(PTxt), 0, 0);
 }
 
 void TMyPrinter::PrnMmTxt(const std::string& PTxt, int32_t PointX) {
@@ -215,6 +217,7 @@ void TMyPrinter::PrnFormatedPixTxt(const std::string& PTxt, int32_t PointX) {
   // Centred or right-aligned tagged text is placed as a whole; its characters then go left to
   // right from its left end.
   const bool placed = horizontal == TA_CENTER || horizontal == TA_RIGHT;
+  const int32_t anchor = PointX;
   if (placed) {
     const int32_t width = Canvas().TextWidth(WithoutTags(PTxt));
     Canvas().SetTextAlign(TA_LEFT | TA_TOP);
@@ -223,12 +226,15 @@ void TMyPrinter::PrnFormatedPixTxt(const std::string& PTxt, int32_t PointX) {
   FCurrentPosition = PointX;
   const int32_t height = FCurrentHeight;
   const int32_t quarter = FLineHeight / 4;
+  int32_t above = 0, below = 0;
   std::string rest = PTxt;
   while (!rest.empty()) {
     // At most one tag before each character.
     if (const TTextTag* tag = LeadingTag(rest)) {
       rest.erase(0, std::char_traits<char>::length(tag->Name));
       FCurrentHeight = CheckedAdd(FCurrentHeight, CheckedMul(tag->Shift, quarter));
+      above = std::max(above, height - FCurrentHeight);
+      below = std::max(below, FCurrentHeight - height);
     }
     if (!rest.empty()) {
       const std::string first = LeftChars(rest, 1);
@@ -241,6 +247,13 @@ void TMyPrinter::PrnFormatedPixTxt(const std::string& PTxt, int32_t PointX) {
   }
   FCurrentHeight = height;
   if (placed) Canvas().SetTextAlign(align);
+  if (FRecordItems) {
+    // One item, placed as asked, reaching as far as its characters were written.
+    RecordText(WithoutTags(PTxt), CheckedAdd(anchor, LeftMarginPix()), height,
+               CheckedSub(FCurrentPosition, PointX), above, below);
+    FPrintedItems.back().Left = CheckedAdd(PointX, LeftMarginPix()) / FMmToPixX;
+    FPrintedItems.back().Right = CheckedAdd(FCurrentPosition, LeftMarginPix()) / FMmToPixX;
+  }
 }
 
 void TMyPrinter::PrnFramedPixTxt(const std::string& TxtStr, int32_t PointX, double RadCorner) {
@@ -304,6 +317,7 @@ void TMyPrinter::TabbedTextOut(const std::string& PTxt, int32_t PointX, int32_t 
     }
     if (!field.empty()) {
       c.TextOut(x, FCurrentHeight, field);
+      if (FRecordItems) RecordText(field, x, FCurrentHeight, c.TextWidth(field), 0, 0);
       x = CheckedAdd(x, c.TextWidth(field));
     }
     first = false;
@@ -386,10 +400,12 @@ void TMyPrinter::PrnUnitStr(const std::string& Laatu, const std::string& Luku, i
                             std::span<const int32_t> PosAr) {
   const int32_t numberX = Column(PosAr, TbId);
   const uint32_t align = Canvas().GetTextAlign();
+  BeginItem();
   Canvas().SetTextAlign(FVertAlign | TA_RIGHT);
   PrnPixTxt(Luku, numberX);
   Canvas().SetTextAlign(FVertAlign);
   if (!Laatu.empty()) PrnPixTxt(Laatu, Column(PosAr, TbId + 1));
+  EndItem(numberX, TA_RIGHT);
   Canvas().SetTextAlign(align);
 }
 
@@ -440,6 +456,7 @@ void TMyPrinter::PrnPixNumberPair(char32_t VaChar, double Luku1, double Luku2, u
                                   uint16_t Des, int32_t MmVali, int32_t TabPosition,
                                   bool IgnoreZero) {
   const int32_t d = Mm_PixX(MmVali);
+  BeginItem();
   if (!(IgnoreZero && Luku1 == 0)) {
     Canvas().SetTextAlign(FVertAlign | TA_RIGHT);
     PrnPixTxt(PrnNumberText(Luku1, Mode, Des), CheckedSub(TabPosition, d));
@@ -452,6 +469,7 @@ void TMyPrinter::PrnPixNumberPair(char32_t VaChar, double Luku1, double Luku2, u
     Canvas().SetTextAlign(FVertAlign | TA_LEFT);
     PrnPixTxt(PrnNumberText(Luku2, Mode, Des), CheckedAdd(TabPosition, d));
   }
+  EndItem(TabPosition, TA_CENTER);
   Canvas().SetTextAlign(FVertAlign);
 }
 
@@ -703,7 +721,10 @@ TPoint TMyPrinter::PrnPixBitMap(const QImage& BMap, int32_t Align, int32_t Point
   TRect rect;
   const TPoint result = PlacePicture(BMap.width(), BMap.height(), Align, PointX, PointY, NewHeight,
                                      ChangeLines, rect);
-  if (Printing() && !BMap.isNull()) Canvas().StretchDraw(rect, BMap);
+  if (Printing() && !BMap.isNull()) {
+    Canvas().StretchDraw(rect, BMap);
+    if (FRecordItems) RecordPicture(rect);
+  }
   return result;
 }
 
@@ -723,7 +744,10 @@ TPoint TMyPrinter::PrnPixDraw(const TRecordingCanvas& aGraphic, int32_t Align, i
   const TSize size = aGraphic.PageSizePixels();
   const TPoint result =
       PlacePicture(size.cx, size.cy, Align, PointX, PointY, NewHeight, ChangeLines, rect);
-  if (Printing()) aGraphic.ReplayScaled(Canvas(), rect);
+  if (Printing()) {
+    aGraphic.ReplayScaled(Canvas(), rect);
+    if (FRecordItems) RecordPicture(rect);
+  }
   return result;
 }
 
@@ -735,6 +759,83 @@ TPoint TMyPrinter::PrnDraw(const TRecordingCanvas& aGraphic, int32_t Align, int3
 TPoint TMyPrinter::PrnDraw(const TRecordingCanvas& aGraphic, int32_t PointX, int32_t PointY,
                            int32_t NewHeight) {
   return PrnDraw(aGraphic, 0, PointX, PointY, NewHeight);
+}
+
+void TMyPrinter::PrnPictureArea(const TRect& Area) {
+  if (FRecordItems && Printing()) RecordPicture(Area);
+}
+
+// ---- The record of what is printed --------------------------------------------------------------
+
+void TMyPrinter::SetRecordItems(bool On) {
+  FRecordItems = On;
+  FPrintedItems.clear();
+  FItemDepth = 0;
+}
+
+void TMyPrinter::RecordText(const std::string& Text, int32_t X, int32_t Y, int32_t Width,
+                            int32_t Above, int32_t Below) {
+  TCanvas& c = Canvas();
+  const TTextMetric tm = c.GetTextMetrics();
+  const uint32_t align = c.GetTextAlign();
+  const uint32_t horizontal = Horizontal(align);
+  int32_t left = X;
+  if (horizontal == TA_CENTER)
+    left = X - Width / 2;
+  else if (horizontal == TA_RIGHT)
+    left = X - Width;
+  int32_t top = Y;
+  if ((align & TA_BASELINE) == TA_BASELINE)
+    top = Y - tm.Ascent;
+  else if (align & TA_BOTTOM)
+    top = Y - tm.Height;
+  TPrintedItem item;
+  item.Page = FRecordPage;
+  item.Line = FCurrentLine;
+  item.Text = Text;
+  item.Align = horizontal;
+  item.Anchor = X / FMmToPixX;
+  item.Left = left / FMmToPixX;
+  item.Right = (left + Width) / FMmToPixX;
+  item.Top = (top - Above) / FMmToPixY;
+  item.Bottom = (top + tm.Height + Below) / FMmToPixY;
+  FPrintedItems.push_back(std::move(item));
+}
+
+void TMyPrinter::RecordPicture(const TRect& Area) {
+  TPrintedItem item;
+  item.Page = FRecordPage;
+  item.Line = FCurrentLine;
+  item.Picture = true;
+  item.Anchor = Area.Left / FMmToPixX;
+  item.Left = Area.Left / FMmToPixX;
+  item.Right = Area.Right / FMmToPixX;
+  item.Top = Area.Top / FMmToPixY;
+  item.Bottom = Area.Bottom / FMmToPixY;
+  FPrintedItems.push_back(std::move(item));
+}
+
+void TMyPrinter::BeginItem() {
+  if (!FRecordItems) return;
+  if (FItemDepth++ == 0) FItemStart = FPrintedItems.size();
+}
+
+void TMyPrinter::EndItem(int32_t Anchor, uint32_t Align) {
+  if (!FRecordItems || FItemDepth == 0 || --FItemDepth > 0) return;
+  if (FItemStart >= FPrintedItems.size()) return;
+  TPrintedItem whole = FPrintedItems[FItemStart];
+  for (std::size_t i = FItemStart + 1; i < FPrintedItems.size(); ++i) {
+    const TPrintedItem& part = FPrintedItems[i];
+    whole.Text += " " + part.Text;
+    whole.Left = std::min(whole.Left, part.Left);
+    whole.Right = std::max(whole.Right, part.Right);
+    whole.Top = std::min(whole.Top, part.Top);
+    whole.Bottom = std::max(whole.Bottom, part.Bottom);
+  }
+  whole.Align = Align;
+  whole.Anchor = CheckedAdd(Anchor, LeftMarginPix()) / FMmToPixX;
+  FPrintedItems.resize(FItemStart);
+  FPrintedItems.push_back(std::move(whole));
 }
 
 }  // namespace korvalinjari

@@ -944,5 +944,67 @@ TEST_F(UPrintTest, AThreePageReportToPdfAndToThePreview) {
   store.Print_Preview()->hide();
 }
 
+// The record of what is printed: one item a text (a tagged text whole, a tab cell each, a number
+// with its unit and a pair of numbers as one), in millimetres of the page, with its page and
+// line; pictures by their area. A new document starts the record anew.
+TEST_F(UPrintTest, TheRecordKeepsEveryTextAndPictureWhereItWasPrinted) {
+  P.SetRecordItems(true);
+  Open();
+  P.NewLine();  // line 1 at the top margin, 5 mm
+  P.PrnPixTxt("ab", 240);
+  P.SetPrnHorizontalAlign(PrnAlignRight);
+  P.PrnPixTxt("m<SUP>2</SUP>", 1200);  // three characters, raised a quarter line at the 2
+  P.SetPrnHorizontalAlign(PrnAlignLeft);
+  const int32_t stops[] = {480, 960};
+  P.PrnPixTabbedLine("\tx:\tyz", 2, stops);
+  P.PrnUnitNumber("mm", 2.5, 1, 1, 0, std::vector<int32_t>{1920, 1944});
+  P.PrnPixNumberPair(U'/', 11.5, 12.5, 1, 1, 1, 2880, false);
+  P.PrnPictureArea({480, 960, 960, 1200});
+  P.NewPage();
+  P.NewLine();
+  P.PrnPixTxt("c", 0);
+  const std::vector<TPrintedItem>& items = P.PrintedItems();
+  ASSERT_EQ(items.size(), 8u);
+  const auto mm = [](int32_t pixels) { return pixels / 24.0; };
+  const TPrintedItem& ab = items[0];
+  EXPECT_EQ(ab.Text, "ab");
+  EXPECT_EQ(ab.Page, 1);
+  EXPECT_EQ(ab.Line, 1);
+  EXPECT_EQ(ab.Align, TA_LEFT);
+  EXPECT_DOUBLE_EQ(ab.Left, mm(kLeft + 240));
+  EXPECT_DOUBLE_EQ(ab.Right, mm(kLeft + 240 + 2 * kChar));
+  EXPECT_DOUBLE_EQ(ab.Top, 5.0);
+  EXPECT_DOUBLE_EQ(ab.Bottom, mm(120 + 67 + 16));  // ascent and descent
+  const TPrintedItem& m2 = items[1];
+  EXPECT_EQ(m2.Text, "m2");
+  EXPECT_EQ(m2.Align, TA_RIGHT);
+  EXPECT_DOUBLE_EQ(m2.Anchor, mm(kLeft + 1200));
+  EXPECT_DOUBLE_EQ(m2.Left, mm(kLeft + 1200 - 2 * kChar));
+  EXPECT_DOUBLE_EQ(m2.Top, mm(120 - kQuarter));
+  EXPECT_EQ(items[2].Text, "x:");
+  EXPECT_EQ(items[2].Line, 2);
+  EXPECT_DOUBLE_EQ(items[2].Left, mm(kLeft + 480));
+  EXPECT_EQ(items[3].Text, "yz");
+  EXPECT_DOUBLE_EQ(items[3].Left, mm(kLeft + 960));
+  EXPECT_EQ(items[4].Text, "2.5 mm");  // the number ends at its column, the unit starts at the next
+  EXPECT_DOUBLE_EQ(items[4].Left, mm(kLeft + 1920 - 3 * kChar));
+  EXPECT_DOUBLE_EQ(items[4].Right, mm(kLeft + 1944 + 2 * kChar));
+  EXPECT_EQ(items[5].Text, "11.5 / 12.5");
+  EXPECT_EQ(items[5].Align, TA_CENTER);
+  EXPECT_DOUBLE_EQ(items[5].Left, mm(kLeft + 2880 - 24 - 4 * kChar));
+  EXPECT_DOUBLE_EQ(items[5].Right, mm(kLeft + 2880 + 24 + 4 * kChar));
+  EXPECT_TRUE(items[6].Picture);
+  EXPECT_DOUBLE_EQ(items[6].Top, 40.0);
+  EXPECT_DOUBLE_EQ(items[6].Right, 40.0);
+  EXPECT_EQ(items[7].Page, 2);
+  EXPECT_TRUE(P.PrnEndDoc());
+  Open();
+  EXPECT_TRUE(P.PrintedItems().empty());
+  P.SetRecordItems(false);
+  P.NewLine();
+  P.PrnPixTxt("d", 0);
+  EXPECT_TRUE(P.PrintedItems().empty());
+}
+
 }  // namespace
 }  // namespace korvalinjari
