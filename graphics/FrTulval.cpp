@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <algorithm>
 #include <exception>
 
 #include "CoordIma.h"
@@ -33,6 +34,12 @@ constexpr int32_t kReportFrameWidth = 3;
 constexpr const char* kCompanyName = "Tavo Zuzera Oy";
 constexpr std::size_t kTitleLength = 255;
 constexpr int32_t kHeaderFontSize = 10;
+// The header's first line starts 2 mm from the top of the page, or, under a larger top margin,
+// 3 mm above the margin, so that it stays inside the page frame (1 mm above the margin); the
+// logo stands 5 mm lower than the header's start.
+constexpr int32_t kHeaderTopMm = 2;
+constexpr int32_t kHeaderAboveMarginMm = 3;
+constexpr int32_t kLogoBelowHeaderMm = 5;
 constexpr int32_t kLogoHeightMm = 8;
 constexpr int32_t kLogoAlign = 8;  // the logo's bottom left corner at the point
 constexpr int32_t kWatermarkAngle = 45;
@@ -218,13 +225,15 @@ void TTulValFrame::PrintPageHeader(int32_t PageNo) {
   p.SetLineHeight(-1);
 
   // The maker's logo at the left margin, standing on the second line.
+  const int32_t top = std::max<int32_t>(kHeaderTopMm, p.TopMargin() - kHeaderAboveMarginMm);
   if (LogoBitmaps[2] && LogoBitmaps[1]) {
-    const int32_t y = p.Pix_MmY(2.0 * p.LineHeight() - LogoBitmaps[1]->height()) + p.TopMargin() + 2;
+    const int32_t y =
+        p.Pix_MmY(2.0 * p.LineHeight() - LogoBitmaps[1]->height()) + top + kLogoBelowHeaderMm;
     p.PrnBitMap(LogoBitmaps[2]->DrawnImage(), kLogoAlign, p.LeftMargin(), y, kLogoHeightMm);
   }
 
   // The program's title centred, its version and the page at the right end.
-  p.SetCurrentHeight(p.Mm_PixY(2));
+  p.SetCurrentHeight(p.Mm_PixY(top));
   p.SetPrnHorizontalAlign(PrnAlignLeft);
   const std::string title = LeftChars(P(1), kTitleLength);
   p.NewLine();

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -925,6 +926,43 @@ TEST_F(FrTulvalLayoutTest, EveryTextHoldsItsPlaceInsideTheFrame) {
     }
   }
   if (recordPositions) std::ofstream(PositionsFile()) << positions.str();
+}
+
+// The page header stands inside the page frame under every top margin the margin dialog takes
+// (0 to 50 mm), its logo beside its title as at the default margin, where it stands as before.
+TEST_F(FrTulvalLayoutTest, ThePageHeaderStaysInsideTheFrameAtEveryTopMargin) {
+  ComputeWall(kLayoutWalls[0]);
+  ChooseAll();
+  for (QCheckBox* box : Boxes())
+    box->setChecked(false);
+  MyPrinter.SetRecordItems(true);
+  std::optional<double> logoBelowTitle;
+  for (const uint16_t top : {0, 5, 20, 50}) {
+    SCOPED_TRACE(top);
+    MyPrinter.SetPrnMargins({top, 10, 20, 10});
+    Report();
+    ASSERT_TRUE(Frame->LastRunSucceeded());
+    const std::vector<TPrintedItem>& items = MyPrinter.PrintedItems();
+    // The header: everything on page 1 before the general data's title.
+    std::vector<TPrintedItem> header;
+    for (const TPrintedItem& item : items) {
+      if (item.Text == P(8)) break;
+      header.push_back(item);
+    }
+    ASSERT_GE(header.size(), 9u);  // the logo, title, version, page, date, company, time
+    const TPrintedItem& logo = header.front();
+    const TPrintedItem& title = header[1];
+    ASSERT_TRUE(logo.Picture);
+    ASSERT_EQ(title.Text, P(1));
+    const double frameTop = MyPrinter.PageFrame().Top / MyPrinter.MmToPixY();
+    for (const TPrintedItem& item : header)
+      EXPECT_GE(item.Top, frameTop) << PositionLine(item);
+    // The title's line starts 2 mm from the top, or 3 mm above a larger margin.
+    EXPECT_NEAR(title.Top - MyPrinter.Mm_PixY(std::max(2, top - 3)) / MyPrinter.MmToPixY(),
+                MyPrinter.LineHeight() / MyPrinter.MmToPixY(), 0.05);
+    if (!logoBelowTitle) logoBelowTitle = logo.Top - title.Top;
+    EXPECT_NEAR(logo.Top - title.Top, *logoBelowTitle, 0.05);
+  }
 }
 
 }  // namespace
