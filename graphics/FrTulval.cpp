@@ -136,7 +136,7 @@ void TTulValFrame::TarkistaTulostusOptiot() {
   if (states.ShowVEd) {
     const TDesignModel& m = DesignModel;
     MNVValues->setText(QString::fromStdString(FloatToStr(m.LevelLoads[1].V) + " / " +
-                                              FloatToStr(m.LevelLoads[2].V) + " kN"));
+                                              FloatToStr(m.LevelLoads[2].V) + " kN/m"));
     MNVValuesLbl->show();
   } else {
     MNVValues->clear();

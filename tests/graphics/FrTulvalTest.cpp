@@ -631,7 +631,7 @@ TEST_F(FrTulvalTest, TheChoicesFollowTheDesign) {
   EXPECT_TRUE(Frame->NVCurveChkBox->isEnabled());
   EXPECT_TRUE(Frame->MNVCurveChkBox->isEnabled());
   EXPECT_FALSE(Frame->MNVValuesLbl->isHidden());
-  EXPECT_EQ(Frame->MNVValues->text().toStdString(), "300 / 250,5 kN");
+  EXPECT_EQ(Frame->MNVValues->text().toStdString(), "300 / 250,5 kN/m");  // per metre of wall
   // A concrete fill: no shear forces shown.
   DesignModel.FillType = FillConcrete;
   Frame->TarkistaTulostusOptiot();
