@@ -249,8 +249,11 @@ void TTulValFrame::PrintGeneralData() {
     p.NewLine();
     p.NewLine();
     p.PrnPixTxt(P(68), TabA[0]);
-    p.PrnPixTabbedLine("\t- " + P(69) + ":\t" + m.SheetPileMakers[1].Name + " / " +
-                           m.SheetPileRecs[1].PileName,
+    // Without a profile the results are those of the piles alone, and the report says so.
+    p.PrnPixTabbedLine("\t- " + P(69) + ":\t" +
+                           (IsSheetPileProfileMissing()
+                                ? P(72)
+                                : m.SheetPileMakers[1].Name + " / " + m.SheetPileRecs[1].PileName),
                        2, TabA.Span());
     p.PrnPixTabbedLine("\t- " + P(70) + ":\t" + m.SteelRecs[5].TerLujTxt, 2, TabA.Span());
     if (m.WallType == WallTypeZigZagWall)

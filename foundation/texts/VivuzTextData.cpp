@@ -745,7 +745,7 @@ constexpr TTextRow kPrintTexts[] = {
     {69, "valmistaja/tyyppi"},
     {70, "lujuus"},
     {71, "pontin kulma"},
-    {72, kFreeText},
+    {72, "ei ponttiprofiilia: tulokset ovat vain paaluille"},
 
     // Resistance of the section
     {73, "Poikkileikkaus"},

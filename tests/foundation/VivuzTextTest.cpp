@@ -187,6 +187,7 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
       {5, "Mitoitus pätee ainoastaan"},
       {6, "Tavo:n CE-merkityille teräspaaluille"},
       {41, "VY-pile wall"},
+      {72, "ei ponttiprofiilia: tulokset ovat vain paaluille"},
       {127, "leikkauslujuuden mitoitusarvo"},
       {129, "Klo"},
       {130, "Sivu"},

@@ -965,5 +965,27 @@ TEST_F(FrTulvalLayoutTest, ThePageHeaderStaysInsideTheFrameAtEveryTopMargin) {
   }
 }
 
+// A wall with sheet piles whose profile is missing says, where the maker and the profile would
+// stand, that its results are those of the piles alone.
+TEST_F(FrTulvalLayoutTest, AWallWithoutItsSheetPileProfileSaysSoWhereTheProfileWouldStand) {
+  for (const TLanguageFlag lanq : {LanqFinnish, LanqEnglish}) {
+    SetReportLanguage(lanq);
+    // The maker chosen, its profile not.
+    Compute("Type1Empty", [](TDesignModel& m) {
+      m.SheetPileMakers[1] = {"ArcelorMittal", MakerArcelorMittal};
+      m.SelectedSheetPile[1] = nullptr;
+    });
+    ASSERT_TRUE(IsSheetPileProfileMissing());
+    ChooseAll();
+    Report();
+    EXPECT_TRUE(Printed(P(72))) << P(72);
+    EXPECT_FALSE(Printed("ArcelorMittal / "));
+    ComputeWall(kLayoutWalls[0]);
+    Report();
+    EXPECT_TRUE(Printed("ArcelorMittal / AZ 18-700"));
+    EXPECT_FALSE(Printed(P(72)));
+  }
+}
+
 }  // namespace
 }  // namespace korvalinjari
