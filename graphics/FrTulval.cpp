@@ -181,8 +181,8 @@ void TTulValFrame::SuoritaTulostus() {
   }
   // The shear-reduced curves and the design points of the M-N-V graph belong to these results
   // and to the design loads of the design; a level whose loads leave its curves shows no
-  // design point.
-  CheckDesignLoads();
+  // design point, and the report names every level whose loads are not carried.
+  FLoadVerdicts = CheckDesignLoads();
   TarkistaTulostusOptiot();
   TBaseTulValFrame::SuoritaTulostus();
 }

@@ -22,6 +22,7 @@
 
 #include "DateTime.h"
 #include "FrPrintFrame.h"
+#include "VivuzCalc.h"
 
 class QCheckBox;
 class QLabel;
@@ -102,6 +103,9 @@ class TTulValFrame : public TBaseTulValFrame {
   void PrintDesignAssumptions();
   void PrintCompositeValues();
   void PrintCO2Values();
+  // The bold line that names the levels whose design loads the wall does not carry (report
+  // texts 34, 46, 47); nothing when it carries them all.
+  void PrintLoadsNotCarried();
   // ---- Graph pages (FrTulvalGraphs.cpp) ----
   void PrintNMGraph();
   void PrintMVGraph();
@@ -131,6 +135,8 @@ class TTulValFrame : public TBaseTulValFrame {
   int32_t FPileId = 1;
   TCalculationFrame* FCalculationFrame = nullptr;
   std::optional<TDateTime> FPrintTime;
+  // The verdicts of the design loads on the results printed.
+  TDesignLoadVerdicts FLoadVerdicts{};
 };
 
 }  // namespace korvalinjari

@@ -129,6 +129,7 @@ void TTulValFrame::PrintMNVGraph() {
     for (int32_t level = 1; level <= 2; ++level)
       DrawInteractionCurve(s, 3, level, face, level == 1 ? WallCapasity1Color : WallCapasity2Color);
   EndGraphPage();
+  PrintLoadsNotCarried();
 }
 
 void TTulValFrame::DrawYGaugeEvent() {

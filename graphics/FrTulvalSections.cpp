@@ -363,6 +363,7 @@ void TTulValFrame::PrintResults() {
     p.PrnPixNumberPair(U'\0', GetLevelShearCapacity(2, m.FillType), 0, kFixed, 0, 2, TabA[3],
                        true);
   }, "kN/m");
+  PrintLoadsNotCarried();
 
   p.NewLine();
   p.NewLine();
@@ -370,6 +371,19 @@ void TTulValFrame::PrintResults() {
   PrintWrapped(P(106));
   p.SetCurrentHeight(p.CurrentHeight() + p.LineHeight() / 3);
   p.SetPrintedOnPage(true);
+}
+
+void TTulValFrame::PrintLoadsNotCarried() {
+  std::string levels;
+  for (int32_t level = 1; level <= 2; ++level)
+    if (!FLoadVerdicts[level].Carried())
+      levels += (levels.empty() ? "" : ", ") + P(level == 1 ? 46 : 47);
+  if (levels.empty()) return;
+  TMyPrinter& p = MyPrinter;
+  const TFontStyles style = p.FontStyle();
+  p.SetFontStyle(fsBold);
+  PrintWrapped(FormatMessageText(P(34), {levels}));
+  p.SetFontStyle(style);
 }
 
 // ---- The intermediate values ------------------------------------------------------------------

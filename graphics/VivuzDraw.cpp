@@ -568,6 +568,13 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
   }
   if (!printing) drawCurve();
 
+  // The design load of the level, a cross in the level's colour, also where the curves do not
+  // reach it.
+  if (Family == 3 && Face == 1 && IsDesignLoadMarked(Level)) {
+    const TLevelLoad& load = m.LevelLoads[Level];
+    surface.NolRist(load.M, load.N, kDesignLoadCross);
+  }
+
   // A level whose loads the last check could not place on its curves has no design points.
   if (Family != 3 || m.WallType == WallTypeZigZagWall || !m.DesignPointsCurrent[Level]) return;
   // The design points, and their values in the graph's upper corner, below the legends of both
@@ -605,6 +612,12 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
     surface.CoCaTextOut(xRight, yTop, -25.6, u - 20 - k,
                         "M: " + value(p.Xk) + ", N: " + value(p.Yk));
   }
+}
+
+bool IsDesignLoadMarked(int32_t Level) {
+  const TDesignModel& m = DesignModel;
+  const TLevelLoad& load = m.LevelLoads[Level];
+  return m.WallType != WallTypeZigZagWall && (load.ShowM || load.ShowN);
 }
 
 bool IsSelectableAnnexCode(int32_t Code) {
@@ -703,6 +716,14 @@ void GetMNVCurveLimits(int32_t PileId, double& Xmin, double& Xmax, double& Ymin,
   Xmax = MaxReal(m.CurveMaxMoment[1][1][1][1], m.CurveMaxMoment[1][1][2][1]);
   Ymin = 0;
   Ymax = MaxReal(WallNRd(PileId, 1), WallNRd(PileId, 3));
+  for (int32_t level = 1; level <= 2; ++level) {
+    if (!IsDesignLoadMarked(level)) continue;
+    const TLevelLoad& load = m.LevelLoads[level];
+    Xmin = MinReal(Xmin, load.M);
+    Xmax = MaxReal(Xmax, load.M);
+    Ymin = MinReal(Ymin, load.N);
+    Ymax = MaxReal(Ymax, load.N);
+  }
 }
 
 }  // namespace korvalinjari

@@ -695,7 +695,7 @@ constexpr TTextRow kPrintTexts[] = {
     {31, "sisempi putki"},
     {32, "Seinän ulkopinta (ilmaa vasten)"},
     {33, "Seinän sisäpinta (maata vasten)"},
-    {34, kFreeText},
+    {34, "Seinä ei kestä mitoituskuormia: %s"},
     {35, "käytetään plastista mitoitusta"},
     {36, "käytetään elastista mitoitusta"},
     {37, "paaluputken lommahdus huomioidaan"},

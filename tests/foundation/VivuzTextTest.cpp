@@ -186,6 +186,7 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
       {1, "K o r v a l i n j a r i    Paaluseinien mitoitus"},
       {5, "Mitoitus pätee ainoastaan"},
       {6, "Tavo:n CE-merkityille teräspaaluille"},
+      {34, "Seinä ei kestä mitoituskuormia: %s"},
       {41, "VY-pile wall"},
       {72, "ei ponttiprofiilia: tulokset ovat vain paaluille"},
       {127, "leikkauslujuuden mitoitusarvo"},

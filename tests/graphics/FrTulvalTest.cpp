@@ -987,5 +987,30 @@ TEST_F(FrTulvalLayoutTest, AWallWithoutItsSheetPileProfileSaysSoWhereTheProfileW
   }
 }
 
+// A level whose design loads the wall does not carry is named, in bold, on the first page under
+// the resistances and again under the M-N-V graph; a design that carries its loads prints no such
+// line.
+TEST_F(FrTulvalLayoutTest, TheReportNamesTheLevelsWhoseLoadsAreNotCarried) {
+  for (const TLanguageFlag lanq : {LanqFinnish, LanqEnglish}) {
+    SetReportLanguage(lanq);
+    ComputeWall(kLayoutWalls[1]);
+    ChooseAll();
+    Report();
+    for (const TPlacedText& t : Texts())
+      EXPECT_EQ(t.Op->Text.find(FormatMessageText(P(34), {""})), std::string::npos) << t.Op->Text;
+    DesignModel.LevelLoads[2].M = 9000;
+    ASSERT_FALSE(CheckDesignLoads()[2].Carried());
+    ASSERT_TRUE(CheckDesignLoads()[1].Carried());
+    Report();
+    const std::vector<TPlacedText> lines = Find(FormatMessageText(P(34), {P(47)}));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Op->State.Font.Style, fsBold);
+    EXPECT_EQ(lines[0].Page, One(P(74)).Page);  // with the resistances
+    const TPlacedText graph = One(P(120));
+    EXPECT_EQ(lines[1].Page, graph.Page);  // under the M-N-V graph
+    EXPECT_GT(lines[1].At.Y, graph.At.Y + MyPrinter.Mm_PixY(MinPictureHeight));
+  }
+}
+
 }  // namespace
 }  // namespace korvalinjari
