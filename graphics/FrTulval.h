@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "DateTime.h"
 #include "FrPrintFrame.h"
@@ -34,6 +35,8 @@ class TTulValFrame;
 namespace korvalinjari {
 
 class TCoordImage;
+// A line of a section of the report (FrTulvalSections.cpp).
+struct TReportRow;
 
 // The input frame as the report uses it: the accurate calculation of the current design, run
 // to its end on the calling thread.
@@ -93,16 +96,20 @@ class TTulValFrame : public TBaseTulValFrame {
  private:
   // ---- Sections (FrTulvalSections.cpp) ----
   void PrintGeneralData();
+  // The lines of the general data, the bars beside the fill or below it.
+  void GeneralDataRows(std::vector<TReportRow>& Rows, bool BarsBeside);
   void PrintSectionPicture();
   // After a picture of PicHeight: its area declared to the printer's record, the printer's
   // position 3 mm above its bottom.
   void EndPicture();
   void PrintResults();
+  // The intermediate values: the lines of each part gathered, their columns fitted, then
+  // printed.
   void PrintIntermediateValues();
-  void PrintLevelValues(int32_t Level);
-  void PrintDesignAssumptions();
-  void PrintCompositeValues();
-  void PrintCO2Values();
+  void LevelValueRows(int32_t Level, std::vector<TReportRow>& Rows);
+  void DesignAssumptionRows(std::vector<TReportRow>& Rows);
+  void CompositeValueRows(std::vector<TReportRow>& Rows);
+  void CO2Rows(std::vector<TReportRow>& Rows);
   // The bold line that names the levels whose design loads the wall does not carry (report
   // texts 34, 46, 47); nothing when it carries them all.
   void PrintLoadsNotCarried();

@@ -84,6 +84,49 @@ struct TPrintedItem {
   double Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
+// ---- Columns that hold their texts ----
+// A report lays a table out at fixed stops (pixels from the left margin, from millimetres of the
+// nominal line); the texts of a line are not measured by the stops themselves. A stop moves
+// right only where the texts before it need the room: every piece of a line starts at least a
+// gap (a blank) right of where the piece before it ends.
+
+// A piece of a line of a table: it stands at the table's stop Stop and reaches Left pixels left
+// and Right pixels right of it (a left-aligned text to its right, a right-aligned number to its
+// left, a pair of numbers both ways). An attached piece keeps the distance the table gives its
+// stop from the stop of the piece before it (a unit beside its number).
+struct TColumnPiece {
+  int32_t Stop = 0;
+  int32_t Left = 0;
+  int32_t Right = 0;
+  bool Attached = false;
+};
+using TColumnLine = std::vector<TColumnPiece>;
+
+// A line of a table that may be written as two: its first part, and a rest that goes to a line
+// of its own (Split) when the whole does not fit; Alone is the rest as it stands on that line
+// when its pieces stand elsewhere there (empty: as in Rest).
+struct TColumnRow {
+  TColumnLine First;
+  TColumnLine Rest;
+  TColumnLine Alone;
+  bool Split = false;
+};
+
+// The stops moved right as far as the lines need, each to the largest of where it stands and
+// what every line asks of it, never past Limit; no stop moves left. A piece at the same stop as
+// the one before it asks nothing.
+std::vector<int32_t> FitColumnStops(std::span<const int32_t> Stops,
+                                    std::span<const TColumnLine> Lines, int32_t Gap,
+                                    int32_t Limit);
+// Whether every piece of the line lies between 0 and Limit at the stops, each a Gap right of
+// the one before it.
+bool ColumnLineFits(const TColumnLine& Line, std::span<const int32_t> Stops, int32_t Gap,
+                    int32_t Limit);
+// The stops for rows: every row whole where it fits at the stops all rows ask for, else split
+// (its rest on a line of its own); the rows' Split says which.
+std::vector<int32_t> FitColumnRows(std::span<const int32_t> Stops, std::span<TColumnRow> Rows,
+                                   int32_t Gap, int32_t Limit);
+
 class TMyPrinter {
  public:
   TMyPrinter();
@@ -217,6 +260,13 @@ class TMyPrinter {
   // How many leading characters of Txt fit on the line after IndentPos pixels and PadChar
   // blanks (none when negative).
   int32_t TextCutPoint(const std::string& Txt, int32_t PadChar, int32_t IndentPos);
+  // The width a text takes when written in the current font: without its tags, and character
+  // by character where it has tags (as PrnFormatedPixTxt writes it).
+  int32_t PrintedTextWidth(const std::string& PTxt);
+  // The text written at PointX and, where it reaches past the end of the line, its words that do
+  // not fit on new lines from the same PointX (a word longer than the room is cut where it
+  // reaches the end).
+  void PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX);
   void PrnParagraph(const std::string& TxtStr, int32_t DeltaLeft, int32_t DeltaRight);
 
   // ---- Graphics ----

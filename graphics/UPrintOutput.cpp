@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "Printer.h"
 #include "UPrint.h"
@@ -78,6 +79,96 @@ uint32_t Horizontal(uint32_t align) {
 }
 
 }  // namespace
+
+// ---- Columns that hold their texts -------------------------------------------------------------
+
+namespace {
+
+// Where the piece b must stand at least, after the piece a of its line.
+int32_t NeededStop(const TColumnPiece& a, const TColumnPiece& b, std::span<const int32_t> fixed,
+                   std::span<const int32_t> stops, int32_t gap) {
+  const auto at = [](std::span<const int32_t> s, int32_t i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= s.size()) RaiseRangeError("Column stop out of range");
+    return s[static_cast<std::size_t>(i)];
+  };
+  at(stops, b.Stop);
+  if (b.Attached) return CheckedAdd(at(stops, a.Stop), CheckedSub(at(fixed, b.Stop), at(fixed, a.Stop)));
+  return CheckedAdd(CheckedAdd(CheckedAdd(at(stops, a.Stop), a.Right), gap), b.Left);
+}
+
+}  // namespace
+
+std::vector<int32_t> FitColumnStops(std::span<const int32_t> Stops,
+                                    std::span<const TColumnLine> Lines, int32_t Gap,
+                                    int32_t Limit) {
+  std::vector<int32_t> stops(Stops.begin(), Stops.end());
+  // Stops only rise, and not past Limit; needs that run from left to right settle in as many
+  // rounds as there are stops.
+  for (std::size_t round = 0; round <= stops.size(); ++round) {
+    bool changed = false;
+    for (const TColumnLine& line : Lines)
+      for (std::size_t k = 1; k < line.size(); ++k) {
+        const TColumnPiece& a = line[k - 1];
+        const TColumnPiece& b = line[k];
+        if (a.Stop == b.Stop) continue;
+        const int32_t need = std::min(NeededStop(a, b, Stops, stops, Gap), Limit);
+        int32_t& stop = stops[static_cast<std::size_t>(b.Stop)];
+        if (need > stop) {
+          stop = need;
+          changed = true;
+        }
+      }
+    if (!changed) break;
+  }
+  return stops;
+}
+
+bool ColumnLineFits(const TColumnLine& Line, std::span<const int32_t> Stops, int32_t Gap,
+                    int32_t Limit) {
+  for (std::size_t k = 0; k < Line.size(); ++k) {
+    const TColumnPiece& b = Line[k];
+    if (b.Stop < 0 || static_cast<std::size_t>(b.Stop) >= Stops.size())
+      RaiseRangeError("Column stop out of range");
+    const int32_t x = Stops[static_cast<std::size_t>(b.Stop)];
+    if (x - b.Left < 0 || x + b.Right > Limit) return false;
+    // The distance to the piece before it is not checked for an attached piece: the table
+    // keeps it.
+    if (k > 0 && !b.Attached && Line[k - 1].Stop != b.Stop) {
+      const TColumnPiece& a = Line[k - 1];
+      if (x - b.Left < Stops[static_cast<std::size_t>(a.Stop)] + a.Right + Gap) return false;
+    }
+  }
+  return true;
+}
+
+std::vector<int32_t> FitColumnRows(std::span<const int32_t> Stops, std::span<TColumnRow> Rows,
+                                   int32_t Gap, int32_t Limit) {
+  for (;;) {
+    std::vector<TColumnLine> lines;
+    std::vector<std::size_t> whole(Rows.size(), SIZE_MAX);  // the line of a row written whole
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+      const TColumnRow& row = Rows[i];
+      if (row.Split) {
+        lines.push_back(row.First);
+        lines.push_back(row.Alone.empty() ? row.Rest : row.Alone);
+      } else {
+        whole[i] = lines.size();
+        lines.push_back(row.First);
+        lines.back().insert(lines.back().end(), row.Rest.begin(), row.Rest.end());
+      }
+    }
+    const std::vector<int32_t> stops = FitColumnStops(Stops, lines, Gap, Limit);
+    // A row that does not fit whole is split, which only lowers what the others need.
+    bool changed = false;
+    for (std::size_t i = 0; i < Rows.size(); ++i)
+      if (whole[i] != SIZE_MAX && !Rows[i].Rest.empty() &&
+          !ColumnLineFits(lines[whole[i]], stops, Gap, Limit)) {
+        Rows[i].Split = true;
+        changed = true;
+      }
+    if (!changed) return stops;
+  }
+}
 
 // ---- Tab fields ---------------------------------------------------------------------------------
 
@@ -527,6 +618,69 @@ int32_t TMyPrinter::TextCutPoint(const std::string& Txt, int32_t PadChar, int32_
     text.erase(blank);
   }
   return CharCountOf(text);
+}
+
+int32_t TMyPrinter::PrintedTextWidth(const std::string& PTxt) {
+  TCanvas& c = Canvas();
+  if (!ContainsTag(PTxt)) return c.TextWidth(PTxt);
+  int32_t width = 0;
+  for (const std::string& ch : TextChars(WithoutTags(PTxt)))
+    width = CheckedAdd(width, c.TextWidth(ch));
+  return width;
+}
+
+void TMyPrinter::PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX) {
+  if (PTxt.empty() || !Printing()) return;
+  const int32_t room = CheckedSub(FLineWidth, PointX);
+  if (PrintedTextWidth(PTxt) <= room) {
+    PrnPixTxt(PTxt, PointX);
+    return;
+  }
+  // The text in words, each with the blanks before it; a tag counts as part of its word.
+  std::vector<std::pair<std::string, std::string>> words;
+  for (std::size_t at = 0; at < PTxt.size();) {
+    const std::size_t start = PTxt.find_first_not_of(' ', at);
+    if (start == std::string::npos) break;
+    std::size_t end = PTxt.find(' ', start);
+    if (end == std::string::npos) end = PTxt.size();
+    words.emplace_back(PTxt.substr(at, start - at), PTxt.substr(start, end - start));
+    at = end;
+  }
+  std::string line;
+  const auto writeLine = [&] {
+    PrnPixTxt(line, PointX);
+    line.clear();
+  };
+  for (const auto& [blanks, word] : words) {
+    if (line.empty() && PrintedTextWidth(word) > room) {
+      // A word longer than the line: cut where it reaches the end, tags kept whole.
+      std::string piece;
+      for (std::size_t i = 0; i < word.size();) {
+        std::size_t n = 1;
+        if (const TTextTag* tag = LeadingTag(word.substr(i)))
+          n = std::char_traits<char>::length(tag->Name);
+        else
+          n = LeftChars(word.substr(i), 1).size();
+        const std::string next = word.substr(i, n);
+        if (!piece.empty() && PrintedTextWidth(piece + next) > room) {
+          line = piece;
+          writeLine();
+          NewLine();
+          piece.clear();
+        }
+        piece += next;
+        i += n;
+      }
+      line = piece;
+      continue;
+    }
+    if (!line.empty() && PrintedTextWidth(line + blanks + word) > room) {
+      writeLine();
+      NewLine();
+    }
+    line += line.empty() ? word : blanks + word;
+  }
+  if (!line.empty()) writeLine();
 }
 
 void TMyPrinter::PrnParagraph(const std::string& TxtStr, int32_t DeltaLeft, int32_t DeltaRight) {

@@ -590,14 +590,20 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
   const double drop = gap > 0 ? gap / surface.MmToPixY() : 0;
   const double k = (Level == 1 ? 0 : 10) + drop;
   const auto value = [](double v) { return FloatToStrFixed(v, 5, 0); };
+  // The values in the right corner start 25.6 mm left of it, or further left where a wide text
+  // would reach past the graph's edge (1 mm clear of it); the legend circle 1.9 mm before them.
+  const auto fromRight = [&](const std::string& label) {
+    return std::min(-25.6, -(c.TextWidth(label) / surface.MmToPixX() + 1.0));
+  };
   if (m.LevelLoads[Level].ShowN) {
     c.Pen.Color = RgbColor(0, 128, 0);
     const Double2Point& p = m.DesignPointsAtAxialForce[Level][Face];
     surface.NolYmp(p, 1.0);
     const std::string label = "N: " + value(p.Yk) + ", M: " + value(p.Xk);
     if (Face == 1) {
-      surface.NolYmp(xRight, yTop, 0.7, -27.5, 13.5 + k - u);
-      surface.CoCaTextOut(xRight, yTop, -25.6, u - 15 - k, label);
+      const double dx = fromRight(label);
+      surface.NolYmp(xRight, yTop, 0.7, dx - 1.9, 13.5 + k - u);
+      surface.CoCaTextOut(xRight, yTop, dx, u - 15 - k, label);
     } else {
       surface.NolYmp(xLeft, yTop, 0.7, 2, 13.5 + k - u);
       surface.CoCaTextOut(xLeft, yTop, 4, u - 15 - k, label);
@@ -608,9 +614,10 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
     c.Pen.Color = RgbColor(255, 0, 0);
     const Double2Point& p = m.DesignPointAtMoment[Level];
     surface.NolYmp(p, 1.0);
-    surface.NolYmp(xRight, yTop, 0.7, -27.5, 18.5 + k - u);
-    surface.CoCaTextOut(xRight, yTop, -25.6, u - 20 - k,
-                        "M: " + value(p.Xk) + ", N: " + value(p.Yk));
+    const std::string label = "M: " + value(p.Xk) + ", N: " + value(p.Yk);
+    const double dx = fromRight(label);
+    surface.NolYmp(xRight, yTop, 0.7, dx - 1.9, 18.5 + k - u);
+    surface.CoCaTextOut(xRight, yTop, dx, u - 20 - k, label);
   }
 }
 

@@ -17,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../calculation/VivuzCalcDesignFixture.h"
@@ -686,6 +687,8 @@ struct TReportSetting {
 constexpr TReportSetting kDefaultSetting{"default", {5, 10, 20, 10}, 0};
 constexpr TReportSetting kReportSettings[] = {
     kDefaultSetting,
+    {"margins20_40", {20, 20, 40, 40}, 0},
+    {"font11", {5, 10, 20, 10}, 11},
 };
 
 // The three walls of the layout tests: each wall with sheet piles has its profile.
@@ -749,8 +752,16 @@ bool HasDigit(const std::string& text) {
 
 // The items stand where the record has them (0.1 mm), each with its text where the text holds no
 // number (numbers belong to the calculation, not to the layout).
-void ExpectRecordedPositions(const std::string& name, const std::vector<TPrintedItem>& items) {
-  const std::vector<TRecordedPosition> recorded = RecordedPositions(name);
+void ExpectRecordedPositions(const std::string& name, std::vector<TPrintedItem> items) {
+  std::vector<TRecordedPosition> recorded = RecordedPositions(name);
+  // In the order of the page, not the order drawn.
+  const auto place = [](const auto& a) { return std::tuple(a.Page, a.Line, std::round(a.Anchor * 10)); };
+  std::stable_sort(items.begin(), items.end(),
+                   [&](const TPrintedItem& a, const TPrintedItem& b) { return place(a) < place(b); });
+  std::stable_sort(recorded.begin(), recorded.end(), [&](const TRecordedPosition& a,
+                                                         const TRecordedPosition& b) {
+    return place(a) < place(b);
+  });
   ASSERT_FALSE(recorded.empty()) << name;
   ASSERT_EQ(items.size(), recorded.size()) << name;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -912,8 +923,12 @@ TEST_F(FrTulvalLayoutTest, EveryTextHoldsItsPlaceInsideTheFrame) {
         Apply(setting);
         const std::vector<TPrintedItem> items = RecordedReport(stem);
         ASSERT_FALSE(items.empty());
+        ExpectItemsApartInsideTheFrame(items);
         ExpectPdfWordsInItems(Artifact(stem + ".pdf"), items);
         if (&setting != &kReportSettings[0]) continue;
+        // The preview lays its columns out unstretched, on the same pages.
+        ASSERT_GT(ReportToPreview(), 0);
+        ExpectItemsApartInsideTheFrame(MyPrinter.PrintedItems());
         const std::string name = std::string(wall.Design) + " " + language.Stem;
         if (recordPositions) {
           positions << "[" << name << "]\n";

@@ -467,6 +467,34 @@ TEST_F(VivuzDrawTest, TheDesignPointValuesStandBelowTheLegend) {
   }
 }
 
+// The design points' values in the graph's right corner stay inside the graph in any font: a
+// text wider than the 25.6 mm they start from the corner starts further left.
+TEST_F(VivuzDrawTest, TheDesignPointValuesStayInsideTheGraphInALargeFont) {
+  TDesignModel& m = DesignModel;
+  AddInteractionCurvePoint(3, 1, 1, {0, 900});
+  AddInteractionCurvePoint(3, 1, 1, {200, 0});
+  m.DesignPointsAtAxialForce[1][1] = {180.4, 400};
+  m.DesignPointAtMoment[1] = {120, 850.4};
+  m.DesignPointsCurrent[1] = true;
+  for (const int32_t points : {8, 16}) {
+    SCOPED_TRACE(points);
+    TSurface s(false, true);
+    s.Canvas.Font.SetSize(points);
+    s.Image.SetMaxMinValues(300, -300, 1000, 0);
+    DrawInteractionCurve(s.Image, 3, 1, 1, WallCapasity1Color);
+    const int32_t corner = s.Image.XRuutu(300);
+    for (const char* text : {"N: 400, M: 180", "M: 120, N: 850"}) {
+      const auto found = s.TextsOf(text);
+      ASSERT_EQ(found.size(), 1u) << text;
+      const int32_t x = found.front()->Points[0].X;
+      EXPECT_LE(x + s.Canvas.TextWidth(text), corner - s.Image.Mm_PixX(1)) << text;
+      if (points == 8) {
+        EXPECT_EQ(x, corner - s.Image.Mm_PixX(25.6)) << text;  // as it stood
+      }
+    }
+  }
+}
+
 // The face texts under a capacity graph stand apart and inside the drawing area, also in the
 // narrower graphs of a 1024 x 768 screen: there they move to the area's two ends.
 TEST_F(VivuzDrawTest, TheFaceTextsUnderAGraphNeverMeet) {
