@@ -6,6 +6,7 @@
 #include "Betoni.h"
 #include "Exceptions.h"
 #include "KaytMuut.h"
+#include "VivuzCalc.h"
 #include "VivuzMuut.h"
 
 namespace korvalinjari {
@@ -190,7 +191,7 @@ double TubeLocalBucklingStrength(const TPileRec& Pile, const TTerasRec& Steel, d
   const double D = Pile.Diameter;
   const double t = Pile.Wall;
   const double fy = YieldStrengthForThickness(Steel, IsNominalYieldCode(), t);
-  if (DesignModel.BucklingMode != 0 && TubeSectionClass(Pile, Steel, c) == 4 &&
+  if (ShellBucklingApplies(TubeSectionClass(Pile, Steel, c)) &&
       IsEurocode(DesignModel.DesignCode[2])) {
     if (!(t - c > 0)) return 0;
     const int32_t quality = D < QualityDiameterLimit ? 1 : 2;

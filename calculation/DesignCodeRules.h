@@ -53,8 +53,9 @@ int32_t GetLockTypeTag(int32_t WallType, int32_t Index, int32_t Default);
 // the allowance, or a steel without yield strength, is class 4.
 int32_t TubeSectionClass(const TPileRec& Pile, const TTerasRec& Steel, double c);
 // The yield strength of the tube's wall, capped for a class-4 tube by its meridional shell
-// buckling stress when BucklingMode is set and the code is a Eurocode (160 to 171). A wall worn
-// through by the allowance carries nothing (0).
+// buckling stress when the shell-buckling rules hold (ShellBucklingApplies: the buckling check
+// is on) and the code is a Eurocode (160 to 171). A wall worn through by the allowance carries
+// nothing (0).
 double TubeLocalBucklingStrength(const TPileRec& Pile, const TTerasRec& Steel, double c);
 // The meridional buckling stress χ·fyk of a cylinder of length L, diameter D (outer) and wall
 // t. Boundary cases 1, 2, 3 take Cxb 6, 3, 1 (another value 6); quality classes 1, 2, 3 take Q

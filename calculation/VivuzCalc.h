@@ -136,9 +136,17 @@ double CalcCorrodedRingInertia(double D, double t, double c, double ci);
 double CalcCorrodedRingPlasticModulus(double D, double t, double c, double ci);
 double CalcElasticModulusFromInertia(double I, double D, double c);
 
+// Whether the shell-buckling rules of EN 1993-1-6 hold for a tube face of the section class:
+// only for class 4, and only while the buckling check is on (BucklingMode 1; a design file may
+// carry any other number, which counts as off). A class-4 face they do not hold for is designed
+// and checked as class 3: elastically, with the plastic shear resistance and gamma_M0.
+bool ShellBucklingApplies(int32_t SectionClass);
+// The same for either face of a level of the designed wall (TubeClass[Level]).
+bool ShellBucklingAppliesToLevel(int32_t Level);
+
 // The shear resistance VRd (kN/m) of a level with the fill Fill (callers pass FillType):
-// FilledShearResistance for fills 1 to 4; for an empty tube Class4ShearResistance when a face
-// of the level is class 4, else PlasticShearResistance.
+// FilledShearResistance for fills 1 to 4; for an empty tube Class4ShearResistance when the
+// shell-buckling rules hold for the level, else PlasticShearResistance.
 double GetLevelShearCapacity(int32_t Level, int32_t Fill);
 
 // ---------------------------------------------------------------------------------------------
@@ -228,7 +236,9 @@ void ReducePileForInsideCorrosion(const TPileRec& Src, TPileRec& Dst, double Ins
 // Everything of one level of the designed wall (see above); the element resistances of both
 // levels. UseInsideCorrosion 0 computes without inside corrosion, 1 with the entered one (any
 // other value keeps the effective allowance as it is). Returns 0, or -1 without writing
-// anything when the level has no pile chosen (FileId < 0).
+// anything when the level has no pile chosen (FileId < 0). What the design does not compute
+// holds nothing of an earlier design: an empty tube clears the filled section of both piles, a
+// wall of single piles every entry of the second pile.
 int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion);
 // The corroded steel section of a pile (calculation, pile id 1..2, level) by integration:
 // area, second moment, modulus, the shift of the centroid and the stiffnesses; all 0 for a tube
@@ -334,7 +344,8 @@ class ELoadCheckFailed : public EAssertionFailed {
 // The face's capacity curve reduced for VEd by EN 1993-1-1 6.2.8: every point (M rounded to
 // 0.1 kNm/m, N) times 1 - rho, rho = (2 |VEd| / VRd - 1)² when |VEd| is at least VRd / 2, with
 // VRd the level's shear resistance; a shear force of VRd or more leaves no resistance (rho 1).
-// Axial forces below 0 become 0. Points (passed as 20) is not used.
+// A point in tension (N below 0) takes the curve's moment where it crosses N = 0 (rounded as
+// the others; 0 for a curve that never crosses) and N = 0. Points (passed as 20) is not used.
 void ReduceCurveForShear(int32_t Points, int32_t Calc, int32_t PileId, double VEd, int32_t Level,
                          int32_t Face);
 // The compressive stress limits (MPa, negative) of the air and the soil face of a class-4 tube
@@ -365,10 +376,12 @@ enum class TLoadVerdict {
   BeyondResistance,  // N below 0 or at NRd (the level's largest axial force on its air face)
                      // or above; M above the air face's or below the soil face's MRd; V below 0
                      // or above VRd. An undefined resistance carries nothing.
-  BeyondCurve,       // N outside the axial forces of a face's shear-reduced curve (also a curve
-                     // reduced to nothing by VEd >= VRd): the level has no design points
+  BeyondCurve,       // N outside the axial forces of a face's shear-reduced curve, or no
+                     // reduced curve left (VEd at or beyond VRd, or beyond the shell's shear
+                     // interaction): the level has no design points
   OutsideCurve,      // M above the face-1 or below the face-2 reduced curve at NEd, whatever its
-                     // sign, or outside the moments of both reduced curves
+                     // sign, or outside the moments of both reduced curves, or no reduced curve
+                     // left
   ShearBuckling,     // V leaves the class-4 tube no meridional resistance (EN 1993-1-6)
 };
 
@@ -387,13 +400,15 @@ using TDesignLoadVerdicts = TByLevel<TLevelLoadVerdict>;
 
 // The check of the design loads LevelLoads[Level] of the designed wall (pile id 1), on its own:
 // the loads against the level's resistances, the level's two capacity curves reduced for VEd
-// (the class-4 rule when a face of the level is class 4), the design points on them
-// (CalcDesignPointCapacities), and the moment against the reduced curves at NEd. A load that
-// is not given counts as 1, and a moment not given is not judged. Both reduced curves of the
-// level are rebuilt or left empty, and DesignPointsCurrent[Level] is set exactly when the design
-// points were computed; nothing of the other level is touched. A zig-zag wall (wall type 3) is
-// not checked: its reduced curves are emptied and every verdict is Carried. Loads outside what
-// the wall carries are answered by the verdict, never by an exception.
+// (the class-4 rule when the shell-buckling rules hold for the level), the design points on
+// them (CalcDesignPointCapacities), and the moment against the reduced curves at NEd. A load
+// that is not given counts as 1, and a moment not given is not judged. When VEd leaves no
+// reduced curve, N and M are outside too; when NEd lies outside a curve that is left, M is not
+// judged. Both reduced curves of the level are rebuilt or left empty, and
+// DesignPointsCurrent[Level] is set exactly when the design points were computed; nothing of
+// the other level is touched. A zig-zag wall (wall type 3) is not checked: its reduced curves
+// are emptied and every verdict is Carried. Loads outside what the wall carries are answered by
+// the verdict, never by an exception.
 TLevelLoadVerdict CheckLevelDesignLoads(int32_t Level);
 // CheckLevelDesignLoads of level 1 and level 2: what the main window colours and the design
 // report prints.

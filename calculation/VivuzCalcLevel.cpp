@@ -71,8 +71,9 @@ void CalcLevelDesignStrengths(int32_t Level, OneBased<double, 1, 2>& Fyd) {
   const TDesignModel& m = DesignModel;
   const double k1 = m.ExtraCodeFactors[1];
   for (int32_t face = 1; face <= 2; ++face) {
-    const double gamma =
-        m.TubeClass[Level][face] == 4 ? m.PartialFactorSet.GammaM1 : m.PartialFactorSet.GammaM0;
+    const double gamma = ShellBucklingApplies(m.TubeClass[Level][face])
+                             ? m.PartialFactorSet.GammaM1
+                             : m.PartialFactorSet.GammaM0;
     Fyd[face] = gamma != 0 ? m.LocalBucklingStrength[1][Level][face] / gamma * k1 : 0.0;
   }
 }
@@ -82,8 +83,8 @@ double CalcLevelShearStrength(int32_t Level) {
   const TDesignModel& m = DesignModel;
   double chi = 1;
   double gamma = m.PartialFactorSet.GammaM0;
-  const bool air4 = m.TubeClass[Level][1] == 4;
-  const bool soil4 = m.TubeClass[Level][2] == 4;
+  const bool air4 = ShellBucklingApplies(m.TubeClass[Level][1]);
+  const bool soil4 = ShellBucklingApplies(m.TubeClass[Level][2]);
   if (air4 || soil4) {
     chi = air4 ? m.ShearBucklingFactor[Level][1] : m.ShearBucklingFactor[Level][2];
     gamma = m.PartialFactorSet.GammaM1;

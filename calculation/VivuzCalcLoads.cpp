@@ -90,6 +90,13 @@ TClass4Face Class4Face(double D, double t, double c, double ci, double fy, doubl
   return face;
 }
 
+// Whether a shear force leaves the plastic reduction nothing of the curves: at or beyond the
+// shear resistance VRd; a zero shear force never reduces.
+bool ShearLeavesNoCurve(double VEd, double VRd) {
+  const double v = std::fabs(VEd);
+  return v != 0 && !(v < VRd);
+}
+
 // The points of the shear-reduced curve of a level and face.
 const TInteractionCurve& ReducedCurve(int32_t Level, int32_t Face) {
   return InteractionCurveLists[3][Level][Face];
@@ -109,22 +116,30 @@ void ReduceCurveForShear(int32_t /*Points*/, int32_t Calc, int32_t PileId, doubl
   // The shear force acts either way; its magnitude reduces the resistance.
   const double v = std::fabs(VEd);
   double rho = 0;
-  if (!(v < VRd)) {
-    // At or beyond the shear resistance nothing is left; a zero shear force never reduces.
-    rho = v == 0 ? 0.0 : 1.0;
-  } else if (v >= VRd / 2) {
+  if (ShearLeavesNoCurve(v, VRd)) {
+    rho = 1;
+  } else if (v < VRd && v >= VRd / 2) {
     const double k = 2 * v / VRd - 1;
     rho = k * k;
   }
+  // The curve's moment where it crosses N = 0: a point in tension stands there, so that the
+  // tension end never lends the curve a moment beyond the resistance at N = 0. A curve that
+  // never crosses has no moment there to give.
+  double M0 = 0, My = 0;
+  if (InterpolateCapacityCurve(Calc, PileId, Level, Face, 0.0, M0, My) < 0) M0 = 0;
+  M0 = RoundToDecimals(1, M0);
   ClearInteractionCurve(3, Level, Face);
   for (const TCapacityCurvePoint& p : curve) {
     double M = RoundToDecimals(1, p.Mx);
     double N = p.N;
+    if (N < 0) {
+      M = M0;
+      N = 0;
+    }
     if (rho != 0) {
       M *= 1 - rho;
       N *= 1 - rho;
     }
-    if (N < 0) N = 0;
     AddInteractionCurvePoint(3, Level, Face, Double2Point{M, N});
   }
 }
@@ -265,17 +280,22 @@ TLevelLoadVerdict CheckLevelDesignLoads(int32_t Level) {
   const double MRdSoil = m.MomentAtZeroAxial[1][1][Level][2];
   if (load.ShowN && !(0 <= NEd && NEd < NRd)) verdict.N = TLoadVerdict::BeyondResistance;
   if (load.ShowM && !(MRdSoil <= MEd && MEd <= MRdAir)) verdict.M = TLoadVerdict::BeyondResistance;
-  if (!(0 <= VEd && VEd <= GetLevelShearCapacity(Level, m.FillType)))
-    verdict.V = TLoadVerdict::BeyondResistance;
+  const double VRd = GetLevelShearCapacity(Level, m.FillType);
+  if (!(0 <= VEd && VEd <= VRd)) verdict.V = TLoadVerdict::BeyondResistance;
   const auto judge = [](TLoadVerdict& v, TLoadVerdict reason) {
     if (v == TLoadVerdict::Carried) v = reason;
+  };
+  // Without a reduced curve nothing carries the axial force or the moment.
+  const auto judgeWithoutCurve = [&] {
+    judge(verdict.N, TLoadVerdict::BeyondCurve);
+    if (load.ShowM) judge(verdict.M, TLoadVerdict::OutsideCurve);
   };
 
   // The curves reduced for the shear force.
   const TTubeClasses& classes = m.TubeClass[Level];
   try {
     for (int32_t face = 1; face <= 2; ++face) {
-      if (classes[1] == 4 || classes[2] == 4)
+      if (ShellBucklingAppliesToLevel(Level))
         ReduceCurveForShearClass4(classes[face], 20, 1, VEd, 1, Level, face);
       else
         ReduceCurveForShear(20, 1, 1, VEd, Level, face);
@@ -286,6 +306,12 @@ TLevelLoadVerdict CheckLevelDesignLoads(int32_t Level) {
     ClearInteractionCurve(3, Level, 1);
     ClearInteractionCurve(3, Level, 2);
     judge(verdict.V, TLoadVerdict::ShearBuckling);
+    judgeWithoutCurve();
+    return verdict;
+  }
+  // A shear force at or beyond VRd leaves the curves nothing.
+  if (ShearLeavesNoCurve(VEd, VRd)) {
+    judgeWithoutCurve();
     return verdict;
   }
 

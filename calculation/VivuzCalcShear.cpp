@@ -127,7 +127,7 @@ void BuildWallShearMomentCurve(int32_t Steps, int32_t Level, int32_t Face) {
   CheckFace(Face);
   const TDesignModel& m = DesignModel;
   int32_t cls = m.TubeClass[Level][Face];
-  if (cls == 4 && m.BucklingMode != 1) cls = 3;
+  if (cls == 4 && !ShellBucklingApplies(cls)) cls = 3;
   ClearInteractionCurve(1, Level, Face);
 
   TShearRule rule;
@@ -152,8 +152,7 @@ void BuildSectionShearMomentCurve(int32_t Steps, int32_t Level) {
   const TDesignModel& m = DesignModel;
   ClearInteractionCurve(2, Level, 1);
 
-  const bool shell =
-      m.BucklingMode == 1 && (m.TubeClass[Level][1] == 4 || m.TubeClass[Level][2] == 4);
+  const bool shell = ShellBucklingAppliesToLevel(Level);
   TShearRule rule;
   double steel = 0;
   if (shell) {

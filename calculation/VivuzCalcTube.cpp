@@ -270,11 +270,21 @@ void CalcLevelMomentResistances(int32_t Level) {
   }
 }
 
+bool ShellBucklingApplies(int32_t SectionClass) {
+  return SectionClass == 4 && DesignModel.BucklingMode == 1;
+}
+
+bool ShellBucklingAppliesToLevel(int32_t Level) {
+  CheckLevel(Level);
+  const TTubeClasses& classes = DesignModel.TubeClass[Level];
+  return ShellBucklingApplies(classes[1]) || ShellBucklingApplies(classes[2]);
+}
+
 double GetLevelShearCapacity(int32_t Level, int32_t Fill) {
   CheckLevel(Level);
   const TDesignModel& m = DesignModel;
   if (Fill >= FillFilled && Fill <= FillConcreteBarsTube) return m.FilledShearResistance[Level];
-  if (IsClass4(Level, 1) || IsClass4(Level, 2)) return m.Class4ShearResistance[Level];
+  if (ShellBucklingAppliesToLevel(Level)) return m.Class4ShearResistance[Level];
   return m.PlasticShearResistance[Level];
 }
 

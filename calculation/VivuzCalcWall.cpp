@@ -58,6 +58,28 @@ void ClearUncomputedFace(int32_t Level) {
   m.CurveMinMoment[1][1][Level][2] = 0;
 }
 
+// A wall of single piles (wall types 1 and 2) has no second pile: nothing of an earlier zig-zag
+// design may stay in its entries, neither its steel and composite section nor its curves.
+void ClearSecondPile(int32_t Level) {
+  TDesignModel& m = DesignModel;
+  m.SteelArea[1][2][Level] = 0;
+  m.SteelInertia[1][2][Level] = 0;
+  m.SteelModulus[1][2][Level] = 0;
+  m.SteelCentroidOffset[1][2][Level] = 0;
+  m.SteelEI[1][2][Level] = 0;
+  m.SteelEA[1][2][Level] = 0;
+  m.CompositeEccentricity[2][Level] = 0;
+  m.CompositeEI[2][Level] = 0;
+  m.CompositeEA[2][Level] = 0;
+  for (int32_t face = 1; face <= 2; ++face) {
+    ClearCapacityCurve(1, 2, Level, face);
+    m.MomentAtZeroAxial[1][2][Level][face] = 0;
+    m.CurveMaxAxialForce[1][2][Level][face] = 0;
+    m.CurveMaxMoment[1][2][Level][face] = 0;
+    m.CurveMinMoment[1][2][Level][face] = 0;
+  }
+}
+
 // The element resistances of the corroded tube of both levels; the buckling factors first,
 // since the axial and moment resistances read them.
 void CalcElementResistances() {
@@ -279,8 +301,12 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
 
   // The filled section: its stiffness and the share of the steel in its axial resistance.
   if (m.FillType == FillNone) {
-    m.CompositeEI[1][Level] = 0;
-    m.CompositeEI[2][Level] = 0;
+    // Without a fill there is no filled section: nothing of an earlier filled design stays.
+    for (int32_t pile = 1; pile <= 2; ++pile) {
+      m.CompositeEccentricity[pile][Level] = 0;
+      m.CompositeEI[pile][Level] = 0;
+      m.CompositeEA[pile][Level] = 0;
+    }
     m.SteelContributionRatio = 0;
   } else if (m.FillType >= FillFilled && m.FillType <= FillConcreteBarsTube) {
     SetFilledStiffness(1, Level, classes);
@@ -303,6 +329,7 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
   if (m.WallType == WallTypeZavezErod || m.WallType == WallTypeVYPileWall) {
     CalcMomentAtZeroAxial(1, 1, Level, 2);
     m.MomentCapacity[Level] = 0.001 * m.MomentAtZeroAxial[1][1][Level][1];
+    ClearSecondPile(Level);
   } else if (zigZag) {
     ClearUncomputedFace(Level);
     CalcZigZagSection(Level);

@@ -479,7 +479,8 @@ int32_t EffectiveFill(int32_t CalcId);
 
 void LoadKapJaykFromModel(int32_t CalcId, int32_t Level, const TTubeClasses& Classes);
 // The corroded steel tube with unit stress: the shift of its centroid (mm), area (cm²), second
-// moment about the pile's centre (cm⁴) and section modulus (cm³). Returns 0.
+// moment about the pile's centre (cm⁴) and section modulus (cm³), of the pile tube alone (the
+// bars and an inner tube are left out of this run and are back after it). Returns 0.
 int32_t CalcSteelSectionValues(int32_t CalcId, int32_t PileId, int32_t Level,
                                const TTubeClasses& Classes, double& Offset, double& Area,
                                double& Inertia, double& Modulus);
@@ -505,6 +506,9 @@ void CalcForcesAtEdgeStrains(int32_t PileId, int32_t Level, int32_t Face, double
 // The compressive strain limit of the tube by its section class (the larger of the two faces)
 // and local buckling; −1e10 for none. Sets Buckles of KapJaykInstance.
 double CompressionStrainLimit(int32_t CalcId, int32_t Level, const TTubeClasses& Classes);
+// The same for one face, without touching Buckles: the yield strain for class 3, for classes 1
+// and 2 in the elastic mode, and for a class-4 face that does not buckle first; a buckling
+// class-4 face stops where its stress reaches its buckling strength.
 double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
                                   const TTubeClasses& Classes);
 void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,

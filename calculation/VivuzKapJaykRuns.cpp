@@ -50,6 +50,30 @@ bool CarriesConcrete(int32_t Fill) {
   return Fill >= 2 && Fill <= 4;
 }
 
+// The section with the bars (section 1) and the inner tube (section 3) left out while it lives:
+// the pile tube alone. Their element counts come back however the run ends.
+class TPileTubeAlone {
+ public:
+  explicit TPileTubeAlone(TKapJayk& k) : FK(k) {
+    for (const int section : {1, 3}) {
+      if (section > FK.MatSecLkm()) continue;
+      FSaved[Index(section)] = FK.GetMatElemLkm(section);
+      FK.SetMatElemLkm(section, 0);
+    }
+  }
+  ~TPileTubeAlone() {
+    for (const int section : {1, 3})
+      if (section <= FK.MatSecLkm()) FK.SetMatElemLkm(section, FSaved[Index(section)]);
+  }
+  TPileTubeAlone(const TPileTubeAlone&) = delete;
+  TPileTubeAlone& operator=(const TPileTubeAlone&) = delete;
+
+ private:
+  static std::size_t Index(int section) { return section == 1 ? 0 : 1; }
+  TKapJayk& FK;
+  int FSaved[2] = {0, 0};
+};
+
 }  // namespace
 
 int32_t EffectiveFill(int32_t CalcId) {
@@ -146,7 +170,10 @@ int32_t CalcSteelSectionValues(int32_t CalcId, int32_t PileId, int32_t Level,
   k.SetPileId(PileId);
   k.SetLevel(Level);
   const double e = UniformStrain(CalcId, Level, Classes, CarriesConcrete(EffectiveFill(CalcId)));
-  k.LaskeEIA(e, e, e, e);
+  {
+    const TPileTubeAlone tubeAlone(k);
+    k.LaskeEIA(e, e, e, e);
+  }
   // With unit stress the forces are the area's moments: the offset of its centroid.
   Offset = 1000 * Lever(k.MuXk(), k.NuK());
   Inertia = 1e8 * k.EIexa();

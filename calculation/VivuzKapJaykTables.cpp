@@ -102,7 +102,9 @@ double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
       const double sigma = SmallerBucklingStrength(CalcId, Level);
       if (KapJaykInstance.NoteBuckling() == 1 && RoundToDecimals(0, y.Fy - sigma) > 0)
         return -StrainAtStress(y.Fy, DesignModel.LocalBucklingStrength[CalcId][Level][Face]);
-      return kNoLimit;
+      // A slender face that does not buckle first (the buckling check off) is held to first
+      // yield as class 3 is: it is designed elastically.
+      return y.EpsY;
     }
     default:
       return kNoLimit;

@@ -21,6 +21,7 @@
 #include "FrTulval.h"
 #include "KaytMuutUi.h"
 #include "NumberText.h"
+#include "PileInputRules.h"
 #include "ReportRules.h"
 #include "UPrint.h"
 #include "VivuzCalc.h"
@@ -719,7 +720,8 @@ void TTulValFrame::LevelValueRows(int32_t Level, TRows& Rows) {
   const auto pair = [](const TTabTable& t, const char* symbol, const TPair& values) {
     return TCells{TextCell(t, 0, Symbol(symbol)), PairCell(t, 2, values), TextCell(t, 3, "mm")};
   };
-  const TPair deff{U'/', working - c.Air[Level], working - c.Soil[Level], 1, 1, false};
+  const TPair deff{U'/', CorrodedDiameter(working, c.Air[Level]),
+                   CorrodedDiameter(working, c.Soil[Level]), 1, 1, false};
   const TPair teff{U'/', m.ResidualWallThickness[Level][1], m.ResidualWallThickness[Level][2], 1,
                    1, false};
   AddLine(Rows, {ValueCell(TabA, "- " + P(81) + ":", Symbol("d<SUB>1</SUB>"), "mm", pile.Diameter, 1)},

@@ -7,6 +7,7 @@
 
 #include "KaytMuut.h"
 #include "ResultLists.h"
+#include "VivuzCalc.h"
 #include "VivuzMuut.h"
 #include "VivuzText.h"
 
@@ -664,10 +665,11 @@ double WallNRd(int32_t PileId, int32_t Column) {
 
 namespace {
 
-// The class of a face for the M-V limits: class 4 counts as class 3 without buckling.
+// The class of a face for the M-V limits: class 4 counts as class 3 without the shell-buckling
+// rules.
 int32_t LimitClass(int32_t level, int32_t face) {
   const int32_t c = DesignModel.TubeClass[level][face];
-  return c == 4 && DesignModel.BucklingMode == 0 ? 3 : c;
+  return c == 4 && !ShellBucklingApplies(c) ? 3 : c;
 }
 
 // The shear resistance that bounds the M-V and N-V graphs of a face.

@@ -210,6 +210,8 @@ void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
     ShowNumber(ui->UpperPileWallWeightFld, 0, *upper);
     ShowNumber(ui->LowerPileWallWeightFld, 0, *lower);
   }
+  // The CO2 figures are per metre of wall as well: they follow the system width.
+  DisplayCO2();
   // The section values of both levels.
   ShowLevelPair(ui->ABrutPileFld, 0, m.NominalArea[1], m.NominalArea[2]);
   ShowLevelPair(ui->IBrutPileFld, 0, m.NominalInertia[1], m.NominalInertia[2]);

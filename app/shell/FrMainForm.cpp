@@ -630,7 +630,7 @@ void TMainForm::SetCalcFrame(int Mode, bool DoClick2) {
     EmptyPileExecute(fills[DesignModel.FillType]);
   if (DesignModel.PlasticMode == 1) ui->PlastCalcRdBtn->setChecked(true);
   if (DesignModel.PlasticMode == 2) ui->ElastCalcRdBtn->setChecked(true);
-  ui->BucklingChkBox->setChecked(DesignModel.BucklingMode > 0);
+  ui->BucklingChkBox->setChecked(DesignModel.BucklingMode == 1);
   FinCodeActionExecute(nullptr);
   ShowProjectFields();
   ShowUnitPrices();

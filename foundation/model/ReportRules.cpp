@@ -18,7 +18,7 @@ int32_t DesignPrincipleRule(int32_t SectionClass) {
     case 3:
       return 3;
     case 4:
-      return m.BucklingMode > 0 ? 4 : 5;
+      return m.BucklingMode == 1 ? 4 : 5;
     default:
       return 0;
   }

@@ -11,8 +11,8 @@ namespace korvalinjari {
 
 // The design principle of a tube of the section class, as the report's design assumptions
 // number them: 1 plastic design (class 1 or 2 with PlasticMode 1), 2 elastic design of a class
-// 1 or 2 tube, 3 class 3, 4 class 4 with local buckling (BucklingMode above 0), 5 class 4
-// without it. 0 for a class outside 1 to 4.
+// 1 or 2 tube, 3 class 3, 4 class 4 with local buckling (BucklingMode 1, as the calculation
+// reads it), 5 class 4 without it. 0 for a class outside 1 to 4.
 int32_t DesignPrincipleRule(int32_t SectionClass);
 
 // The report text of the design code's name: 161 text 15, 162 text 18, 163 text 19, 166 text

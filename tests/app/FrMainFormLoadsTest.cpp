@@ -7,15 +7,21 @@
 #include <cmath>
 #include <limits>
 
+#include "../calculation/VivuzCalcTrialWall.h"
 #include "Canvas.h"
 #include "CoordBox.h"
 #include "ErrorUniUi.h"
+#include "FrMainFrame.h"
 #include "FrResFrame2.h"
+#include "FrVivuzFrame.h"
 #include "PictureField.h"
+#include "PictureLabel.h"
 #include "ResultPagesFixture.h"
 #include "VivuzDraw.h"
+#include "VivuzFile.h"
 #include "ui_FrResFrame1.h"
 #include "ui_FrResFrame2.h"
+#include "ui_FrVivuzFrame.h"
 
 namespace korvalinjari {
 namespace {
@@ -85,7 +91,8 @@ TEST_F(MainFormLoadsTest, LoadsOutsideTheirLimitsAreMarked) {
       // Within the resistances at N = 0, beyond the curve at the axial force of the load.
       {"M beyond the curve at NEd", 10, std::round(0.5 * NRd1), MRd1, 100, "001|000"},
       {"M beyond the soil curve at NEd", 10, std::round(0.5 * NRd1), MRd1Soil, 100, "001|000"},
-      {"V beyond VRd", std::ceil(VRd1) + 1, 100, 100, 100, "100|000"},
+      // No curve is left to carry the axial force and the moment.
+      {"V beyond VRd", std::ceil(VRd1) + 1, 100, 100, 100, "111|000"},
       // The shear force reduces the curves: an axial force the section carries is too large.
       {"N on the reduced curve", std::round(0.9 * VRd1), std::round(0.9 * NRd1), 100, 100,
        "010|000"},
@@ -278,6 +285,46 @@ TEST_F(MainFormLoadsTest, TheToolBarsComeWithTheInteractionGraphOnly) {
   // A check outside the interaction graph leaves the graph mode.
   Form->CheckLoadInput();
   EXPECT_EQ(Res1().GraphMode(), 2);
+}
+
+// The trial wall, opened from its design file as the engineer opens it: the pile page and the
+// main window show the lower level's elastic moment resistances and its plastic shear
+// resistance (the buckling check is off), and on the interaction graph a moment of 300 kNm/m
+// is carried at every shear force up to 300 kN/m, one of 400 kNm/m at none.
+TEST_F(MainFormLoadsTest, TheTrialWallShowsItsResistancesAndCarriesItsMoment) {
+  test::LoadTrialWall();
+  const std::string file = Root.File("trial.Vuv");
+  ASSERT_EQ(SaveDesignFile(file), 0);
+  ASSERT_EQ(Form->TMSFrame1->OpenFileByName(file), DesignFileRead);
+  Form->SetCalcFrame(1, true);
+  const TDesignModel& m = DesignModel;
+  ASSERT_EQ(m.BucklingMode, 0);
+  ASSERT_EQ(m.PlasticMode, 2);
+  ASSERT_EQ(m.TubeClass[2][1], 4);
+  const Ui::TVivuzFrame& page = *Form->PileFrame->ui;
+  EXPECT_EQ(page.MRdLvl2Air->text().toStdString(), "359");
+  EXPECT_EQ(page.MRdLvl2Soil->text().toStdString(), "-445");
+  EXPECT_EQ(page.VRdLvl2Air->text().toStdString(), "1188");
+  EXPECT_EQ(Ui().MRdLvl2Air->text().toStdString(), "359.1");
+  EXPECT_EQ(Ui().MRdLvl2Soil->text().toStdString(), "-444.9");
+  EXPECT_NEAR(GetLevelShearCapacity(2, m.FillType), test::TrialLowerVRd, 0.05);
+
+  OpenInteraction();
+  // The effective diameters D - 2c of the results page, as the report prints them.
+  EXPECT_EQ(R1().DeffOutFld1->text().toStdString(), "401.4");
+  EXPECT_EQ(R1().DeffInFld1->text().toStdString(), "404.0");
+  EXPECT_EQ(R1().DeffOutFld2->text().toStdString(), "400.4");
+  EXPECT_EQ(R1().DeffInFld2->text().toStdString(), "404.8");
+  Type(Ui().NedLevel2Fld, 1);
+  for (const double VEd : {0.0, 20.0, 160.0, 300.0}) {
+    Type(Ui().VedLevel2Fld, VEd);
+    Type(Ui().MedLevel2Fld, 300);
+    EXPECT_EQ(Colours(), "000|000") << VEd;
+    Type(Ui().MedLevel2Fld, 400);
+    EXPECT_EQ(Colours(), "000|001") << VEd;
+  }
+  EXPECT_NEAR(m.DesignPointsAtAxialForce[2][1].Xk, test::TrialLowerMRdAir, 0.5);
+  EXPECT_EQ(Messages.Count(), 0u);
 }
 
 // A zig-zag wall has no loads here: the tool bars stay as they are and typing changes nothing.

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -78,15 +79,15 @@ class PileFrameTest : public test::ProgramFixture {
   static std::string Whole(double value) { return FloatToFixedText(0, value); }
   int32_t PileId() const { return PileIdForWallType(DesignModel.WallType, 1); }
 
-  // A trough-shaped profile 600 mm wide in the maker's standard list, as the sheet-pile editor
-  // would have stored it.
-  static void AddSheetPile(int32_t maker, const std::string& name) {
+  // A trough-shaped profile 600 mm wide (or as wide as given, in m) in the maker's standard
+  // list, as the sheet-pile editor would have stored it.
+  static void AddSheetPile(int32_t maker, const std::string& name, double width = 0.6) {
     TSheetPileRec rec;
     rec.PileName = name;
-    rec.FileId = 45000;
+    rec.FileId = 45000 + width;
     rec.Flags = 3;
     rec.NodeCount = 6;
-    rec.SysWidth = 0.6;
+    rec.SysWidth = width;
     rec.Weight = 95;
     rec.Area = 121;
     auto sheet = std::make_unique<TSheetPileClass>(rec);
@@ -742,6 +743,56 @@ TEST_F(PileFrameTest, WallWeightsWithSheetPilesLocksAndTube) {
   DesignModel.SystemWidthAlongWall[1] = 0;
   F().UpdateUIAfterWallStrengthCalculation();
   EXPECT_EQ(Shown(U().UpperPileWallWeightFld), former);
+}
+
+// The CO2 figures are per metre of wall: every change of the system width shows them anew, as a
+// calculation of the new wall gives them.
+TEST_F(PileFrameTest, TheCO2FiguresFollowEveryChangeOfTheSystemWidth) {
+  const TDesignModel& m = DesignModel;
+  AddSheetPile(MakerArcelorMittal, "AZ 18-700");
+  AddSheetPile(MakerArcelorMittal, "AZ 26-700", 0.7);
+  const std::array<QLabel*, 3> labels[] = {
+      {U().Fossil1UpperLbl, U().Fossil2UpperLbl, U().Fossil3UpperLbl},
+      {U().Fossil1LowerLbl, U().Fossil2LowerLbl, U().Fossil3LowerLbl}};
+  // The figures of the wall the model now describes, from its own system width along the wall.
+  const auto fresh = [&m] {
+    const double w = CalcProjectedSystemWidth(2, m.WallType, m.LockType, m.SheetAngle[1],
+                                              m.PileRecs[1], m.SheetPileRecs[1]);
+    std::vector<std::string> texts;
+    for (int level = 1; level <= 2; ++level)
+      for (const double factor : CO2FactorsLargeTube)
+        texts.push_back(Whole(m.PileRecs[level].Weight * factor / w));
+    return texts;
+  };
+  const auto shown = [&labels] {
+    std::vector<std::string> texts;
+    for (const auto& level : labels)
+      for (const QLabel* label : level)
+        texts.push_back(Shown(label));
+    return texts;
+  };
+  ASSERT_GE(m.PileRecs[1].Diameter, FabricationQualityDiameter);
+  ASSERT_EQ(shown(), fresh());
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a sheet-pile maker", [&] { Choose(U().StandFactorCboBox, "ArcelorMittal"); }},
+      {"a sheet-pile profile", [&] { Choose(U().StandSheetPileCboBox, "AZ 26-700"); }},
+      {"a lock type",
+       [&] {
+         Form->LockTypeMenu->actions()[1]->trigger();
+         EXPECT_EQ(m.LockType, 2);
+       }},
+      {"a wall type", [&] { M().ZigZagWallAction->trigger(); }},
+      {"a sheet angle", [&] { TypeAndLeave(U().StandSheetAngleFld, "40"); }},
+  };
+  for (const auto& [name, change] : changes) {
+    const std::vector<std::string> before = shown();
+    change();
+    EXPECT_NE(shown(), before) << name;
+    EXPECT_EQ(shown(), fresh()) << name;
+  }
+  EXPECT_EQ(m.SheetPileRecs[1].PileName, "AZ 26-700");
+  EXPECT_EQ(m.SheetAngle[1], 40);
+  EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST_F(PileFrameTest, BucklingValuesGoToTheWorkingFolder) {

@@ -21,6 +21,8 @@ class VivuzCalcLevelTest : public ::testing::Test {
     TDesignModel& m = DesignModel;
     SetNormi(161, 161, NormiStatusEN, m.DesignCode);
     m.PartialFactorSet = {1.0, 1.1, 1.5, 1.15, 1.5};
+    // A class-4 face is checked for shell buckling.
+    m.BucklingMode = 1;
     m.ExtraCodeFactors[1] = m.ExtraCodeFactors[2] = 1.0;
     m.SystemWidthAlongWall[1] = 1.5;
     for (int level = 1; level <= 2; ++level) {

@@ -9,6 +9,7 @@
 #include "ResultLists.h"
 #include "VivuzCalc.h"
 #include "VivuzCalcDesignFixture.h"
+#include "VivuzCalcTrialWall.h"
 #include "VivuzMuut.h"
 
 namespace korvalinjari {
@@ -29,6 +30,8 @@ class VivuzCalcLoadsTest : public ::testing::Test {
     DesignModel.FillType = FillNone;
     DesignModel.PartialFactorSet.GammaM0 = 1.0;
     DesignModel.PartialFactorSet.GammaM1 = 1.1;
+    // A class-4 face is checked for shell buckling.
+    DesignModel.BucklingMode = 1;
     for (int level = 1; level <= 2; ++level) {
       DesignModel.TubeClass[level][1] = DesignModel.TubeClass[level][2] = 2;
       DesignModel.PlasticShearResistance[level] = 200;
@@ -82,7 +85,7 @@ class VivuzCalcLoadsTest : public ::testing::Test {
 };
 
 // rho = (2 VEd / VRd - 1)² from half the shear resistance on (EN 1993-1-1 6.2.8); the moments
-// are rounded to 0.1 kNm/m and a tension point keeps N = 0.
+// are rounded to 0.1 kNm/m, and a tension point stands where the curve crosses N = 0.
 TEST_F(VivuzCalcLoadsTest, PlasticReductionFollowsTheShearShare) {
   struct Case {
     double VEd, factor;
@@ -96,7 +99,7 @@ TEST_F(VivuzCalcLoadsTest, PlasticReductionFollowsTheShearShare) {
     EXPECT_DOUBLE_EQ(r[1].Xk, 300.0 * c.factor) << c.VEd;
     EXPECT_DOUBLE_EQ(r[2].Xk, 400 * c.factor) << c.VEd;
     EXPECT_EQ(r[3].Yk, 0) << c.VEd;
-    EXPECT_DOUBLE_EQ(r[3].Xk, 250 * c.factor) << c.VEd;
+    EXPECT_DOUBLE_EQ(r[3].Xk, 400 * c.factor) << c.VEd;
   }
   EXPECT_LT(Reduced(1, 1)[2].Xk, 1.0);  // just below VRd almost nothing is left
 }
@@ -111,13 +114,13 @@ TEST_F(VivuzCalcLoadsTest, ShearAtTheResistanceLeavesNothing) {
       EXPECT_EQ(p.Yk, 0) << VEd;
     }
   }
-  // VEd = VRd is within the shear resistance, yet it leaves no curve to carry the axial force:
-  // the axial force is the verdict, and the moment takes none of the curves.
+  // VEd = VRd is within the shear resistance, yet it leaves no curve to carry the axial force
+  // or the moment: both are outside.
   DesignModel.LevelLoads[1] = TLevelLoad{50, 100, 100, true, true};
   DesignModel.LevelLoads[2] = TLevelLoad{200, 100, 100, true, true};
   const TDesignLoadVerdicts v = CheckDesignLoads();
   EXPECT_EQ(Outside(v[1]), "");
-  EXPECT_EQ(Outside(v[2]), "N:BeyondCurve");
+  EXPECT_EQ(Outside(v[2]), "N:BeyondCurve M:OutsideCurve");
   EXPECT_FALSE(DesignModel.DesignPointsCurrent[2]);
   EXPECT_TRUE(DesignModel.DesignPointsCurrent[1]);
 }
@@ -151,8 +154,8 @@ TEST_F(VivuzCalcLoadsTest, DesignPointsOnTheReducedCurves) {
   // An axial force met by a point takes that point's moment.
   EXPECT_DOUBLE_EQ(InterpolateNOnCurve(1, 1, 500), 300.0);
   // A positive moment is read on face 1: between b = (300.0, 500), the first point at or above
-  // it, and a = (250, 0), the last point at or below it.
-  EXPECT_DOUBLE_EQ(InterpolateMOnCurve(1, 275), 250);
+  // it, and a = (0, 1000), the last point at or below it (the tension point stands at (400, 0)).
+  EXPECT_NEAR(InterpolateMOnCurve(1, 275), 1000 - 275.0 / 300 * 500, 1e-9);
 }
 
 // The consistency failures name the load and the level directly after the text, and derive
@@ -208,7 +211,8 @@ TEST_F(VivuzCalcLoadsTest, TheMomentIsJudgedOnTheReducedCurvesAtTheAxialForce) {
       {"N = NRd", {0, 1000, 0, true, true}, "N:BeyondResistance", 0, 0},
       {"N beyond the curve", {0, 1200, 5000, true, true}, "N:BeyondResistance M:BeyondResistance",
        NAN, NAN},
-      {"V beyond VRd", {250, 100, 100, true, true}, "V:BeyondResistance N:BeyondCurve", NAN, NAN},
+      {"V beyond VRd", {250, 100, 100, true, true},
+       "V:BeyondResistance N:BeyondCurve M:OutsideCurve", NAN, NAN},
   };
   for (const Case& c : cases) {
     DesignModel.LevelLoads[2] = c.Load;
@@ -248,7 +252,7 @@ TEST_F(VivuzCalcLoadsTest, EachLevelIsCheckedOnItsOwn) {
   } cases[] = {
       {"axial force beyond the curve", {0, 5000, 100, true, true}, "N:BeyondResistance"},
       {"moment beyond both curves", {0, 100, 500, true, true}, "M:BeyondResistance"},
-      {"shear leaves nothing", {200, 100, 100, true, true}, "N:BeyondCurve"},
+      {"shear leaves nothing", {200, 100, 100, true, true}, "N:BeyondCurve M:OutsideCurve"},
   };
   for (const Case& c : cases) {
     // An earlier check of other loads left its curves and design points.
@@ -359,8 +363,8 @@ TEST_F(VivuzCalcClass4Test, CurvesScaleByTheEdgeStressLimits) {
   EXPECT_DOUBLE_EQ(Reduced(1, 1)[1].Xk, 300.04);
 }
 
-// A shear force beyond the buckling resistance leaves both curves of its level empty, and the
-// other level is checked as before.
+// A shear force beyond the buckling resistance leaves both curves of its level empty, with no
+// curve to carry the axial force or the moment; the other level is checked as before.
 TEST_F(VivuzCalcClass4Test, ShearBeyondTheBucklingResistanceLeavesTheCurvesEmpty) {
   TDesignModel& m = DesignModel;
   m.LevelLoads[1] = TLevelLoad{0, 100, 100, true, true};
@@ -374,7 +378,8 @@ TEST_F(VivuzCalcClass4Test, ShearBeyondTheBucklingResistanceLeavesTheCurvesEmpty
   // their buckling factors apart) only the shell's interaction refuses it.
   const double V = m.Class4ShearResistance[2] * 1.01;
   for (const auto& [raised, outside] : std::vector<std::pair<bool, std::string>>{
-           {false, "V:BeyondResistance"}, {true, "V:ShearBuckling"}}) {
+           {false, "V:BeyondResistance N:BeyondCurve M:OutsideCurve"},
+           {true, "V:ShearBuckling N:BeyondCurve M:OutsideCurve"}}) {
     if (raised) m.Class4ShearResistance[2] = 2 * V;
     m.LevelLoads[2] = TLevelLoad{V, 1, 1, true, true};
     const TDesignLoadVerdicts v = CheckDesignLoads();
@@ -387,6 +392,11 @@ TEST_F(VivuzCalcClass4Test, ShearBeyondTheBucklingResistanceLeavesTheCurvesEmpty
     EXPECT_EQ(Reduced(1, 1).size(), 4u) << raised;
     EXPECT_TRUE(m.DesignPointsCurrent[1]) << raised;
   }
+  // A class-2 level beyond its plastic shear resistance has no curve left either.
+  m.TubeClass[1][1] = m.TubeClass[1][2] = 2;
+  m.LevelLoads[1] = TLevelLoad{1.01 * m.PlasticShearResistance[1], 1, 1, true, true};
+  EXPECT_EQ(Outside(CheckLevelDesignLoads(1)), "V:BeyondResistance N:BeyondCurve M:OutsideCurve");
+  EXPECT_FALSE(m.DesignPointsCurrent[1]);
 }
 
 }  // namespace
@@ -450,7 +460,7 @@ TEST_F(VivuzCalcLoadsDesignTest, LoadsOfACalculatedDesign) {
   EXPECT_EQ(Check(), "M2");
   m.LevelLoads[2] = TLevelLoad{0, 1, 1, false, false};
   m.LevelLoads[1].V = V1;
-  EXPECT_EQ(Check(), "N1");
+  EXPECT_EQ(Check(), "N1 M1");
 
   // Class 4 (VYs800/12.5 corroded): a shear force beyond the buckling resistance.
   test::LoadReferenceDesign(Design("Type1Empty"));
@@ -460,8 +470,10 @@ TEST_F(VivuzCalcLoadsDesignTest, LoadsOfACalculatedDesign) {
   m.LevelLoads[2] = TLevelLoad{0, 1, 1, false, false};
   EXPECT_EQ(Check(), "");
   EXPECT_LT(m.DesignPointsAtAxialForce[1][1].Xk, m.MomentAtZeroAxial[1][1][1][1]);
+  // No curve is left to carry the axial force, which counts as 1 while not given; the moment
+  // not given is not judged.
   m.LevelLoads[2].V = 1.01 * m.Class4ShearResistance[2];
-  EXPECT_EQ(Check(), "V2");
+  EXPECT_EQ(Check(), "V2 N2");
 }
 
 // The loads met in use, on calculated walls of type 2 with the 50 mm connector: a moment the
@@ -513,6 +525,119 @@ TEST_F(VivuzCalcLoadsDesignTest, ZigZagWallLoadsAreNotChecked) {
   m.LevelLoads[1] = TLevelLoad{10, 100, 10, true, true};
   m.LevelLoads[2] = TLevelLoad{10, 100, 10, true, true};
   EXPECT_EQ(Check(), "");
+}
+
+}  // namespace
+}  // namespace korvalinjari
+
+namespace korvalinjari {
+namespace {
+
+// The trial wall: its lower level is class 4 on both faces, its upper level class 1, the
+// buckling check off.
+class VivuzCalcTrialWallTest : public test::TTrialWallFixture {
+ protected:
+  // The moments of both faces' reduced curves of a level at N = 0 under the shear force VEd,
+  // as the load check leaves them.
+  static std::pair<double, double> AtZeroAxialForce(int level, double VEd) {
+    DesignModel.LevelLoads[level] = TLevelLoad{VEd, 0, 0, true, true};
+    CheckLevelDesignLoads(level);
+    return {InterpolateNOnCurve(level, 1, 0), InterpolateNOnCurve(level, 2, 0)};
+  }
+};
+
+// Without the buckling check a class-4 level is checked as class 3: its shear resistance is
+// the plastic one, and its design strengths and shear strength take gamma_M0; with the check
+// on, the shell-buckling values as before.
+TEST_F(VivuzCalcTrialWallTest, WithoutTheBucklingCheckAClass4LevelIsCheckedAsClass3) {
+  TDesignModel& m = DesignModel;
+  const double fy = 355, gammaM0 = 1.05, gammaM1 = 1.20;
+  OneBased<double, 1, 2> fyd;
+  for (const int32_t buckling : {0, 1}) {
+    SCOPED_TRACE(buckling);
+    m.BucklingMode = buckling;
+    ASSERT_EQ(Run(false), 0);
+    ASSERT_EQ(m.TubeClass[2][1], 4);
+    ASSERT_EQ(m.TubeClass[2][2], 4);
+    ASSERT_LT(m.Class4ShearResistance[2], m.PlasticShearResistance[2] / 3);
+    CalcLevelDesignStrengths(2, fyd);
+    if (buckling == 0) {
+      EXPECT_EQ(GetLevelShearCapacity(2, FillNone), m.PlasticShearResistance[2]);
+      EXPECT_NEAR(GetLevelShearCapacity(2, FillNone), test::TrialLowerVRd, 0.05);
+      EXPECT_NEAR(fyd[1], fy / gammaM0, 1e-9);
+      EXPECT_NEAR(fyd[2], fy / gammaM0, 1e-9);
+      EXPECT_NEAR(CalcLevelShearStrength(2), fy / std::sqrt(3.0) / gammaM0, 1e-9);
+    } else {
+      EXPECT_EQ(GetLevelShearCapacity(2, FillNone), m.Class4ShearResistance[2]);
+      EXPECT_NEAR(fyd[1], m.LocalBucklingStrength[1][2][1] / gammaM1, 1e-9);
+      EXPECT_LT(fyd[2], fy / gammaM1);
+      EXPECT_NEAR(CalcLevelShearStrength(2),
+                  m.ShearBucklingFactor[2][1] * fy / std::sqrt(3.0) / gammaM1, 1e-9);
+    }
+  }
+  // A design file may carry any other number: the check is off.
+  m.BucklingMode = 2;
+  ASSERT_EQ(Run(false), 0);
+  EXPECT_EQ(GetLevelShearCapacity(2, FillNone), m.PlasticShearResistance[2]);
+}
+
+// A class-4 face without the buckling check is designed elastically, in both design modes: its
+// compressed edge stops at first yield, as a class-3 face's does.
+TEST_F(VivuzCalcTrialWallTest, AClass4FaceWithoutTheBucklingCheckStopsAtFirstYield) {
+  TDesignModel& m = DesignModel;
+  for (const int32_t plastic : {2, 1}) {
+    for (const bool accurate : {false, true}) {
+      SCOPED_TRACE(std::to_string(plastic) + (accurate ? " accurate" : " quick"));
+      m.PlasticMode = plastic;
+      ASSERT_EQ(Run(accurate), 0);
+      // The accurate curve reaches the point of zero axial force itself, where the quick one
+      // interpolates between its steps.
+      const double tolerance = accurate ? 0.1 : 0.05;
+      EXPECT_NEAR(m.MomentAtZeroAxial[1][1][2][1], test::TrialLowerMRdAir, tolerance);
+      EXPECT_NEAR(m.MomentAtZeroAxial[1][1][2][2], test::TrialLowerMRdSoil, tolerance);
+    }
+  }
+}
+
+// Up to half the shear resistance the reduced curves keep the moment resistance at N = 0:
+// MEd 300 is carried at every such VEd, MEd 400 at none.
+TEST_F(VivuzCalcTrialWallTest, TheReducedCurvesKeepTheMomentResistanceUpToHalfTheShearResistance) {
+  TDesignModel& m = DesignModel;
+  ASSERT_EQ(Run(false), 0);
+  const double VRd = GetLevelShearCapacity(2, FillNone);
+  for (const double VEd : {0.0, 20.0, 300.0, VRd / 2}) {
+    SCOPED_TRACE(VEd);
+    const auto [M1, M2] = AtZeroAxialForce(2, VEd);
+    EXPECT_NEAR(M1, test::TrialLowerMRdAir, 0.05);
+    EXPECT_NEAR(M2, test::TrialLowerMRdSoil, 0.05);
+    for (const auto& [MEd, carried] : {std::pair{300.0, true}, {-300.0, true}, {400.0, false}}) {
+      m.LevelLoads[2] = TLevelLoad{VEd, 1, MEd, true, false};  // N not given: 1
+      EXPECT_EQ(CheckLevelDesignLoads(2).Carried(), carried) << MEd;
+    }
+  }
+  // Beyond half of it the curves fall.
+  EXPECT_LT(AtZeroAxialForce(2, 0.75 * VRd).first, 0.8 * test::TrialLowerMRdAir);
+}
+
+// Without shear or axial force the reduced curves give each face's moment resistance, to the
+// 0.05 kNm/m to which they are rounded: classes 1 to 3 (the upper level), class 4 without the
+// buckling check and class 4 with it (the lower level), in both design modes.
+TEST_F(VivuzCalcTrialWallTest, AtNoShearAndNoAxialForceTheReducedCurvesGiveTheMomentResistance) {
+  TDesignModel& m = DesignModel;
+  for (const int32_t buckling : {0, 1}) {
+    for (const int32_t plastic : {2, 1}) {
+      SCOPED_TRACE("buckling " + std::to_string(buckling) + " plastic " + std::to_string(plastic));
+      m.BucklingMode = buckling;
+      m.PlasticMode = plastic;
+      ASSERT_EQ(Run(false), 0);
+      ASSERT_LE(std::max(m.TubeClass[1][1], m.TubeClass[1][2]), 3);
+      for (int level = 1; level <= 2; ++level) {
+        const auto [M1, M2] = AtZeroAxialForce(level, 0);
+        EXPECT_NEAR(M1, m.MomentAtZeroAxial[1][1][level][1], 0.05) << level;
+        EXPECT_NEAR(M2, m.MomentAtZeroAxial[1][1][level][2], 0.05) << level;
+      }
+    }
+  }
 }
 
 }  // namespace

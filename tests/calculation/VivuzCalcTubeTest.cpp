@@ -26,6 +26,8 @@ class VivuzCalcTubeTest : public ::testing::Test {
     DesignModel.PartialFactorSet.GammaM1 = 1.1;
     DesignModel.SystemWidthAlongWall[1] = W;
     DesignModel.FillConcreteValues.Ecm = 34000;
+    // A class-4 face is checked for shell buckling.
+    DesignModel.BucklingMode = 1;
     for (int level = 1; level <= 2; ++level) {
       SetTube(level, 813, 12.5, 355);
       DesignModel.TubeClass[level][1] = DesignModel.TubeClass[level][2] = 2;

@@ -540,6 +540,94 @@ TEST_F(VivuzCalcWallDesignTest, ZigZagUnitAtAngleZero) {
               1e-6 * CapacityCurveLists[1][1][1][1].front().N);
 }
 
+// The net section is the corroded pile tube alone: an inner tube changes neither its area nor
+// its second moment, section modulus or centroid, which stay below the uncorroded tube's.
+TEST_F(VivuzCalcWallDesignTest, TheNetSectionIsThePileTubeAloneWithOrWithoutAnInnerTube) {
+  TDesignModel& m = DesignModel;
+  struct TNet {
+    double A, I, W, Offset;
+  };
+  const auto net = [&m](int level) {
+    return TNet{m.SteelArea[1][1][level], m.SteelInertia[1][1][level],
+                m.SteelModulus[1][1][level], m.SteelCentroidOffset[1][1][level]};
+  };
+  // VYs1000/16 with concrete, bars and the inner tube VYs600/14.2, with the trial wall's
+  // corrosion; then without the tube.
+  std::vector<TNet> levels[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    test::LoadReferenceDesign(Design("Type1BarsTube"));
+    const double inside[] = {0.5, 1.5}, air[] = {2.5, 3.0}, soil[] = {1.2, 0.8};
+    for (int level = 1; level <= 2; ++level) {
+      m.PileRecs[level] = test::FindVyPile("VYs1000/16").PileRec();
+      m.CorrosionAllowances.Air[level] = air[level - 1];
+      m.CorrosionAllowances.Soil[level] = soil[level - 1];
+      m.CorrosionAllowances.Inside[level][2] = inside[level - 1];
+    }
+    m.TubeRec = test::FindVyPile("VYs600/14.2").PileRec();
+    if (run == 1) m.TubeRec.FileId = -1;
+    ASSERT_EQ(Run(false), 0);
+    ASSERT_EQ(BarList[1].size(), 8u);
+    for (int level = 1; level <= 2; ++level) {
+      levels[run].push_back(net(level));
+      EXPECT_LT(m.SteelInertia[1][1][level], m.NominalInertia[level]) << level;
+      EXPECT_LT(m.SteelArea[1][1][level], m.NominalArea[level]) << level;
+      EXPECT_NE(m.SteelCentroidOffset[1][1][level], 0) << level;
+    }
+  }
+  for (std::size_t level = 0; level < 2; ++level) {
+    SCOPED_TRACE(level + 1);
+    EXPECT_DOUBLE_EQ(levels[1][level].A, levels[0][level].A);
+    EXPECT_DOUBLE_EQ(levels[1][level].I, levels[0][level].I);
+    EXPECT_DOUBLE_EQ(levels[1][level].W, levels[0][level].W);
+    EXPECT_DOUBLE_EQ(levels[1][level].Offset, levels[0][level].Offset);
+  }
+}
+
+// The wall calculation leaves nothing of an earlier design in what it does not compute: after
+// a filled zig-zag wall an empty drilled-pile wall has no filled section and no second pile.
+// The comparison structure is left as it was.
+TEST_F(VivuzCalcWallDesignTest, NothingOfAnEarlierDesignStaysInWhatTheWallDoesNotCompute) {
+  TDesignModel& m = DesignModel;
+  test::LoadReferenceDesign(Design("Type3Concrete"));
+  ASSERT_EQ(Run(false), 0);
+  for (int level = 1; level <= 2; ++level)
+    for (int pile = 1; pile <= 2; ++pile) {
+      ASSERT_GT(m.CompositeEA[pile][level], 0);
+      ASSERT_GT(m.SteelArea[1][pile][level], 0);
+      ASSERT_FALSE(CapacityCurveLists[1][pile][level][1].empty());
+    }
+  test::LoadReferenceDesign(Design("Type2Empty"));
+  ASSERT_EQ(CalcUserStructureCapacity(test::ReferenceInsideCorrosion), 0);
+  const double comparison = m.MomentCapacity[3];
+  ASSERT_GT(comparison, 0);
+  ASSERT_EQ(Run(false), 0);
+  EXPECT_EQ(m.MomentCapacity[3], comparison);
+  EXPECT_EQ(m.SteelContributionRatio, 0);
+  for (int level = 1; level <= 2; ++level) {
+    SCOPED_TRACE(level);
+    for (int pile = 1; pile <= 2; ++pile) {
+      EXPECT_EQ(m.CompositeEccentricity[pile][level], 0) << pile;
+      EXPECT_EQ(m.CompositeEI[pile][level], 0) << pile;
+      EXPECT_EQ(m.CompositeEA[pile][level], 0) << pile;
+    }
+    for (const double v :
+         {m.SteelArea[1][2][level], m.SteelInertia[1][2][level], m.SteelModulus[1][2][level],
+          m.SteelCentroidOffset[1][2][level], m.SteelEI[1][2][level], m.SteelEA[1][2][level]})
+      EXPECT_EQ(v, 0);
+    for (int face = 1; face <= 2; ++face) {
+      EXPECT_TRUE(CapacityCurveLists[1][2][level][face].empty()) << face;
+      EXPECT_EQ(m.MomentAtZeroAxial[1][2][level][face], 0) << face;
+      EXPECT_EQ(m.CurveMaxAxialForce[1][2][level][face], 0) << face;
+      EXPECT_EQ(m.CurveMaxMoment[1][2][level][face], 0) << face;
+      EXPECT_EQ(m.CurveMinMoment[1][2][level][face], 0) << face;
+    }
+    // The pile's own values are this design's.
+    EXPECT_GT(m.SteelArea[1][1][level], 0);
+    EXPECT_FALSE(CapacityCurveLists[1][1][level][2].empty());
+  }
+}
+
 // The run of level 1 already recomputes the element resistances of level 2 from its inputs;
 // a level without a pile stops the calculation before anything of it is written.
 TEST_F(VivuzCalcWallDesignTest, LevelsAndMissingPiles) {

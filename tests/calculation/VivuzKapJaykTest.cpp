@@ -1002,13 +1002,14 @@ TEST_F(VivuzKapJaykTest, BucklingLimitOfAClass4Tube) {
   Load();
   TDesignModel& m = DesignModel;
   const TTubeClasses classes = Classes(3, 4);
-  // A buckling strength equal to fy to the nearest MPa: no buckling, no limit.
+  // A buckling strength equal to fy to the nearest MPa: no buckling, no buckling limit; the
+  // class-4 face stops at first yield, as a class-3 face does.
   m.LocalBucklingStrength[1][1][1] = 355;
   m.LocalBucklingStrength[1][1][2] = 354.6;
   KapJaykInstance.SetBuckles(1);
   EXPECT_EQ(CompressionStrainLimit(1, 1, classes), -1e10);
   EXPECT_EQ(KapJaykInstance.Buckles(), 0);
-  EXPECT_EQ(FaceCompressionStrainLimit(1, 1, 2, classes), -1e10);
+  EXPECT_DOUBLE_EQ(FaceCompressionStrainLimit(1, 1, 2, classes), -355.0 / 210000);
   // Below it the strain stops where the stress reaches the buckling strength.
   m.LocalBucklingStrength[1][1][2] = 340;
   EXPECT_DOUBLE_EQ(CompressionStrainLimit(1, 1, classes), -340.0 / 210000);

@@ -23,7 +23,7 @@ TEST_F(ReportRulesTest, TheDesignPrincipleFollowsTheClassAndTheDesignModes) {
   };
   const TCase cases[] = {
       {1, 1, 1, 1}, {1, 1, 2, 1}, {2, 1, 1, 2}, {0, 1, 2, 2}, {1, 1, 3, 3}, {2, 0, 3, 3},
-      {1, 1, 4, 4}, {1, 2, 4, 4}, {1, 0, 4, 5}, {1, -1, 4, 5}, {1, 1, 0, 0}, {1, 1, 5, 0},
+      {1, 1, 4, 4}, {1, 2, 4, 5}, {1, 0, 4, 5}, {1, -1, 4, 5}, {1, 1, 0, 0}, {1, 1, 5, 0},
   };
   for (const TCase& c : cases) {
     DesignModel.PlasticMode = c.Plastic;

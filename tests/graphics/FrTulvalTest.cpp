@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "../calculation/VivuzCalcDesignFixture.h"
+#include "../calculation/VivuzCalcTrialWall.h"
 #include "FrPrintFrameTexts.h"
 #include "KaytMuutUi.h"
 #include "NumberText.h"
@@ -333,6 +334,39 @@ TEST_F(FrTulvalTest, AFullReportToPdfInFinnishAndInEnglish) {
     }
     EXPECT_EQ(pictures, 4);
   }
+  EXPECT_EQ(Messages.Count(), 0u);
+}
+
+// The trial wall's report, as the engineer prints it: the lower level's moment resistances of
+// its elastic design and its plastic shear resistance (the buckling check is off), the
+// effective diameters D - 2c of both levels that the results page shows, and on the M-N-V
+// page the moment resistance at the axial force under a shear force of 300 kN/m.
+TEST_F(FrTulvalTest, TheTrialWallPrintsItsResistancesAndEffectiveDiameters) {
+  TLocaleScope locale("en_GB");
+  SetReportLanguage(LanqEnglish);
+  test::LoadTrialWall();
+  TDesignModel& m = DesignModel;
+  m.LevelLoads[1] = {0, 1, 1, false, false};
+  m.LevelLoads[2] = {300, 1, 300, true, true};
+  ASSERT_EQ(Run(true), 0);
+  ASSERT_EQ(m.TubeClass[2][1], 4);
+  CheckDesignLoads();
+  ChooseAll();
+  ASSERT_TRUE(Frame->MNVCurveChkBox->isChecked());
+  const std::vector<std::string> pages = ReportToPdf(Artifact("report_trial_wall.pdf"));
+  ASSERT_GE(pages.size(), 3u);
+  std::string all;
+  for (const std::string& page : pages)
+    all += page;
+  const auto n = [](double v) { return FloatToFixedText(0, v); };
+  EXPECT_TRUE(Contains(pages[0], "MRd = " + n(WallMRd(1, 1)) + " - " + n(WallMRd(1, 2)) +
+                                     " / 359 - -445 kNm/m"))
+      << pages[0];
+  EXPECT_TRUE(Contains(pages[0], "VRd = " + n(GetLevelShearCapacity(1, FillNone)) + " / 1188 kN/m"))
+      << pages[0];
+  for (const char* diameters : {"401.4 / 404.0 mm", "400.4 / 404.8 mm"})
+    EXPECT_TRUE(Contains(all, diameters)) << diameters << "\n" << all;
+  EXPECT_TRUE(Contains(all, "N: 1, M: 359")) << all;
   EXPECT_EQ(Messages.Count(), 0u);
 }
 
