@@ -1061,5 +1061,61 @@ TEST_F(FrTulvalLayoutTest, TheReportNamesTheLevelsWhoseLoadsAreNotCarried) {
   }
 }
 
+// The trial wall with MEd 300 kNm/m on its upper level and 400 on its lower one (VEd 20 kN/m,
+// NEd not given): the PDF names the lower level, not the upper, on page 1 and under the M-N-V
+// graph, where the line stands clear of the graph; with 300 on the lower level as well the wall
+// carries both and no such line is printed.
+TEST_F(FrTulvalLayoutTest, TheTrialWallNamesTheLevelWhoseLoadsItDoesNotCarry) {
+  for (const TLanguageCase& language : {TLanguageCase{LanqFinnish, "fi_FI", "fi", "", ""},
+                                        TLanguageCase{LanqEnglish, "en_GB", "en", "", ""}}) {
+    SCOPED_TRACE(language.Stem);
+    TLocaleScope locale(language.Locale);
+    SetReportLanguage(language.Lanq);
+    const std::string prefix = FormatMessageText(P(34), {""});
+    const std::string lower = FormatMessageText(P(34), {P(47)});
+    for (const double lowerMEd : {400.0, 300.0}) {
+      test::LoadTrialWall();
+      TDesignModel& m = DesignModel;
+      m.LevelLoads[1] = {20, 1, 300, true, false};
+      m.LevelLoads[2] = {20, 1, lowerMEd, true, false};
+      ASSERT_EQ(Run(true), 0);
+      const TDesignLoadVerdicts verdicts = CheckDesignLoads();
+      ASSERT_TRUE(verdicts[1].Carried());
+      ASSERT_EQ(verdicts[2].Carried(), lowerMEd == 300.0);
+      ChooseAll();
+      ASSERT_TRUE(Frame->MNVCurveChkBox->isChecked());
+      MyPrinter.SetRecordItems(true);
+      const std::string stem = "report_trial_wall_" + std::string(language.Stem) + "_" +
+                               FloatToFixedText(0, lowerMEd);
+      const std::vector<std::string> pages = ReportToPdf(Artifact(stem + ".pdf"));
+      ASSERT_GE(pages.size(), 3u);
+      std::size_t named = 0;
+      for (std::size_t i = 0; i < pages.size(); ++i)
+        for (std::size_t at = pages[i].find(prefix); at != std::string::npos;
+             at = pages[i].find(prefix, at + 1)) {
+          EXPECT_EQ(pages[i].compare(at, lower.size() + 1, lower + "\n"), 0)
+              << pages[i].substr(at, 80);  // the lower level, and it alone
+          EXPECT_TRUE(named == 0 ? i == 0 : Contains(pages[i], P(120))) << i;
+          ++named;
+        }
+      EXPECT_EQ(named, lowerMEd == 300.0 ? 0u : 2u);
+      if (named == 2) {
+        // Under the graph, clear of it.
+        const std::vector<TPrintedItem> items = MyPrinter.PrintedItems();
+        const auto line = std::find_if(items.rbegin(), items.rend(), [&](const TPrintedItem& i) {
+          return i.Text == lower;
+        });
+        const auto graph = std::find_if(items.rbegin(), items.rend(),
+                                        [](const TPrintedItem& i) { return i.Picture; });
+        ASSERT_TRUE(line != items.rend() && graph != items.rend());
+        EXPECT_EQ(line->Page, graph->Page);
+        EXPECT_GT(line->Top, graph->Bottom);
+        ExpectItemsApartInsideTheFrame(items);
+        ExpectPdfWordsInItems(Artifact(stem + ".pdf"), items);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvalinjari
