@@ -94,7 +94,14 @@ void TCoordImage::LaskeSuhteet() {
     const int32_t sample = c.TextWidth(" + " + FloatToFixedText(0, m <= 10 ? 1 : 0, m));
     const double tics = FMajorTic + FMinorTic;
     bool grew = false;
-    if (Sub(FYAksOrig, Mm_PixX(LeftMargin() + tics)) < sample) {
+    if (Printing()) {
+      // On paper the picture's left margin holds the labels: it grows only as far as they need.
+      const int32_t room = Sub(Sub(FYAksOrig, FWinR.Left), Mm_PixX(tics));
+      if (room < sample) {
+        SetLeftMargin(static_cast<int64_t>(LeftMargin()) + Pix_MmX(Sub(sample, room)) + 1);
+        grew = true;
+      }
+    } else if (Sub(FYAksOrig, Mm_PixX(LeftMargin() + tics)) < sample) {
       SetLeftMargin(static_cast<int64_t>(LeftMargin()) + Pix_MmX(sample) + RoundHalfEven(tics));
       grew = true;
     }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <algorithm>
 #include <exception>
 
 #include "CoordIma.h"
@@ -33,6 +34,12 @@ constexpr int32_t kReportFrameWidth = 3;
 constexpr const char* kCompanyName = "Tavo Zuzera Oy";
 constexpr std::size_t kTitleLength = 255;
 constexpr int32_t kHeaderFontSize = 10;
+// The header's first line starts 2 mm from the top of the page, or, under a larger top margin,
+// 3 mm above the margin, so that it stays inside the page frame (1 mm above the margin); the
+// logo stands 5 mm lower than the header's start.
+constexpr int32_t kHeaderTopMm = 2;
+constexpr int32_t kHeaderAboveMarginMm = 3;
+constexpr int32_t kLogoBelowHeaderMm = 5;
 constexpr int32_t kLogoHeightMm = 8;
 constexpr int32_t kLogoAlign = 8;  // the logo's bottom left corner at the point
 constexpr int32_t kWatermarkAngle = 45;
@@ -129,7 +136,7 @@ void TTulValFrame::TarkistaTulostusOptiot() {
   if (states.ShowVEd) {
     const TDesignModel& m = DesignModel;
     MNVValues->setText(QString::fromStdString(FloatToStr(m.LevelLoads[1].V) + " / " +
-                                              FloatToStr(m.LevelLoads[2].V) + " kN"));
+                                              FloatToStr(m.LevelLoads[2].V) + " kN/m"));
     MNVValuesLbl->show();
   } else {
     MNVValues->clear();
@@ -174,8 +181,8 @@ void TTulValFrame::SuoritaTulostus() {
   }
   // The shear-reduced curves and the design points of the M-N-V graph belong to these results
   // and to the design loads of the design; a level whose loads leave its curves shows no
-  // design point.
-  CheckDesignLoads();
+  // design point, and the report names every level whose loads are not carried.
+  FLoadVerdicts = CheckDesignLoads();
   TarkistaTulostusOptiot();
   TBaseTulValFrame::SuoritaTulostus();
 }
@@ -218,13 +225,15 @@ void TTulValFrame::PrintPageHeader(int32_t PageNo) {
   p.SetLineHeight(-1);
 
   // The maker's logo at the left margin, standing on the second line.
+  const int32_t top = std::max<int32_t>(kHeaderTopMm, p.TopMargin() - kHeaderAboveMarginMm);
   if (LogoBitmaps[2] && LogoBitmaps[1]) {
-    const int32_t y = p.Pix_MmY(2.0 * p.LineHeight() - LogoBitmaps[1]->height()) + p.TopMargin() + 2;
+    const int32_t y =
+        p.Pix_MmY(2.0 * p.LineHeight() - LogoBitmaps[1]->height()) + top + kLogoBelowHeaderMm;
     p.PrnBitMap(LogoBitmaps[2]->DrawnImage(), kLogoAlign, p.LeftMargin(), y, kLogoHeightMm);
   }
 
   // The program's title centred, its version and the page at the right end.
-  p.SetCurrentHeight(p.Mm_PixY(2));
+  p.SetCurrentHeight(p.Mm_PixY(top));
   p.SetPrnHorizontalAlign(PrnAlignLeft);
   const std::string title = LeftChars(P(1), kTitleLength);
   p.NewLine();
@@ -238,7 +247,7 @@ void TTulValFrame::PrintPageHeader(int32_t PageNo) {
 
   // The date and the time of printing at the right, the company at the left.
   p.SetPrnHorizontalAlign(PrnAlignLeft);
-  const TDateTime now = Now();
+  const TDateTime now = FPrintTime ? *FPrintTime : Now();
   const std::string date = DateToStr(now);
   const int32_t x2 = p.LineWidth() - p.Canvas().TextWidth(date) - p.Mm_PixX(5);
   p.NewLine();

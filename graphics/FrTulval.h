@@ -17,9 +17,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "DateTime.h"
 #include "FrPrintFrame.h"
+#include "VivuzCalc.h"
 
 class QCheckBox;
 class QLabel;
@@ -31,6 +35,8 @@ class TTulValFrame;
 namespace korvalinjari {
 
 class TCoordImage;
+// A line of a section of the report (FrTulvalSections.cpp).
+struct TReportRow;
 
 // The input frame as the report uses it: the accurate calculation of the current design, run
 // to its end on the calling thread.
@@ -79,6 +85,8 @@ class TTulValFrame : public TBaseTulValFrame {
   int TulostaTiedot() override;
   // The page header of the report, called by the printer on every page.
   void PrintPageHeader(int32_t PageNo);
+  // The moment the report's pages are dated: the clock's, unless one is set (tests fix it).
+  void SetPrintTime(std::optional<TDateTime> Time) { FPrintTime = Time; }
 
   TCoordImage& PrnIkku() const { return *FPrnIkku; }
   int32_t GraphMode() const { return FGraphMode; }
@@ -88,13 +96,23 @@ class TTulValFrame : public TBaseTulValFrame {
  private:
   // ---- Sections (FrTulvalSections.cpp) ----
   void PrintGeneralData();
+  // The lines of the general data, the bars beside the fill or below it.
+  void GeneralDataRows(std::vector<TReportRow>& Rows, bool BarsBeside);
   void PrintSectionPicture();
+  // After a picture of PicHeight: its area declared to the printer's record, the printer's
+  // position 3 mm above its bottom.
+  void EndPicture();
   void PrintResults();
+  // The intermediate values: the lines of each part gathered, their columns fitted, then
+  // printed.
   void PrintIntermediateValues();
-  void PrintLevelValues(int32_t Level);
-  void PrintDesignAssumptions();
-  void PrintCompositeValues();
-  void PrintCO2Values();
+  void LevelValueRows(int32_t Level, std::vector<TReportRow>& Rows);
+  void DesignAssumptionRows(std::vector<TReportRow>& Rows);
+  void CompositeValueRows(std::vector<TReportRow>& Rows);
+  void CO2Rows(std::vector<TReportRow>& Rows);
+  // The bold line that names the levels whose design loads the wall does not carry (report
+  // texts 34, 46, 47); nothing when it carries them all.
+  void PrintLoadsNotCarried();
   // ---- Graph pages (FrTulvalGraphs.cpp) ----
   void PrintNMGraph();
   void PrintMVGraph();
@@ -123,6 +141,9 @@ class TTulValFrame : public TBaseTulValFrame {
   int32_t FGraphMode = GraphModeSection;
   int32_t FPileId = 1;
   TCalculationFrame* FCalculationFrame = nullptr;
+  std::optional<TDateTime> FPrintTime;
+  // The verdicts of the design loads on the results printed.
+  TDesignLoadVerdicts FLoadVerdicts{};
 };
 
 }  // namespace korvalinjari

@@ -60,10 +60,8 @@ void TTulValFrame::BeginGraphPage(int32_t Mode, int32_t TitleText, double Xmin, 
 }
 
 void TTulValFrame::EndGraphPage() {
-  TMyPrinter& p = MyPrinter;
   FPrnIkku->RedrawCaptionsOnWhite();
-  p.SetCurrentHeight(p.CurrentHeight() + p.Mm_PixY(FPicHeight - 3));
-  p.SetPrintedOnPage(true);
+  EndPicture();
 }
 
 void TTulValFrame::PrintNMGraph() {
@@ -131,6 +129,7 @@ void TTulValFrame::PrintMNVGraph() {
     for (int32_t level = 1; level <= 2; ++level)
       DrawInteractionCurve(s, 3, level, face, level == 1 ? WallCapasity1Color : WallCapasity2Color);
   EndGraphPage();
+  PrintLoadsNotCarried();
 }
 
 void TTulValFrame::DrawYGaugeEvent() {

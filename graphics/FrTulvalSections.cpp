@@ -1,9 +1,19 @@
 // The sections of text of the design report and its cross-section picture.
+//
+// The tables of the sections lay their lines out at fixed millimetre stops, which the printer
+// stretches onto the printed line. Before a section prints, the texts of its lines are measured
+// and a stop moves right only where the texts before it need the room (the widest of them and a
+// blank), never past the end of the line; a line that still cannot keep to one line puts its rest
+// on a line of its own, and a text that reaches past the end of the line goes on below from its
+// own column.
+#include <QString>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "CoordIma.h"
 #include "DesignCodeRules.h"
@@ -26,12 +36,27 @@ namespace {
 struct TTabTable {
   std::array<int32_t, 12> Stops{};
   int32_t Count = 0;
+  // The number of its first stop among the tables whose stops are fitted together.
+  int32_t Base = 0;
 
   void Set(std::initializer_list<int32_t> mm) {
     Stops.fill(0);
     std::copy(mm.begin(), mm.end(), Stops.begin());
     Count = static_cast<int32_t>(mm.size());
     MyPrinter.LaskeXPixKohdat(Count, Stops);
+  }
+  // The stops of another table moved together, so that its stop `stop` stands at x.
+  void SetShifted(const TTabTable& t, int32_t stop, int32_t x) {
+    Count = t.Count;
+    for (int32_t i = 0; i < Count; ++i)
+      Stops[static_cast<std::size_t>(i)] =
+          t[static_cast<std::size_t>(i)] - t[static_cast<std::size_t>(stop)] + x;
+  }
+  // Stops already in pixels.
+  void SetPixels(std::initializer_list<int32_t> pixels) {
+    Stops.fill(0);
+    std::copy(pixels.begin(), pixels.end(), Stops.begin());
+    Count = static_cast<int32_t>(pixels.size());
   }
   int32_t operator[](std::size_t i) const {
     if (i >= static_cast<std::size_t>(Count)) RaiseRangeError("Tab stop");
@@ -43,8 +68,10 @@ struct TTabTable {
 };
 
 // The tables of the report, set by the general data section; the resistances and the
-// intermediate values set their own.
-TTabTable TabA, TabB, TabC, TabD;
+// intermediate values set their own. TabZ holds the columns of the two tubes of a zig-zag wall,
+// TabP the design principles of the two levels; TabB2, TabC2 and TabZ2 are the columns of TabB,
+// TabC and TabZ for a rest of a line on a line of its own, under the symbols of TabA.
+TTabTable TabA, TabB, TabC, TabD, TabZ, TabP, TabB2, TabC2, TabZ2;
 
 // Number modes and decimals of the printer's number operations.
 constexpr uint16_t kFixed = 1;
@@ -71,12 +98,9 @@ std::string Symbol(const char* name) {
   return std::string(name) + " =";
 }
 
-// A text without its raising and lowering tags, as wide as it is written.
-std::string WithoutTags(std::string text) {
-  for (const char* tag : {"<SUB>", "</SUB>", "<SUP>", "</SUP>", "<sub>", "</sub>", "<sup>", "</sup>"})
-    for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag))
-      text.erase(at, std::char_traits<char>::length(tag));
-  return text;
+// The width of a text as the printer writes it in the current font.
+int32_t Width(const std::string& text) {
+  return MyPrinter.PrintedTextWidth(text);
 }
 
 // A value of the intermediate values on the current line, in the columns of the printer's
@@ -86,33 +110,249 @@ std::string WithoutTags(std::string text) {
 void ValueAt(const TTabTable& t, const std::string& text, const std::string& symbol,
              const std::string& unit, double value, uint16_t decimals) {
   TMyPrinter& p = MyPrinter;
-  TCanvas& c = p.Canvas();
   p.SetPrnHorizontalAlign(PrnAlignLeft);
   if (!text.empty()) p.PrnPixTxt(text, t[0]);
-  const int32_t room = t[3] - c.TextWidth(PrnNumberText(value, kFixed, decimals)) -
-                       c.TextWidth(" ") - c.TextWidth(WithoutTags(symbol));
+  const int32_t room =
+      t[3] - Width(PrnNumberText(value, kFixed, decimals)) - Width(" ") - Width(symbol);
   if (!symbol.empty()) p.PrnPixTxt(symbol, std::min(t[1], room));
   p.PrnUnitNumber(unit, value, kFixed, decimals, 3, t.Span());
 }
 
-// The same on a new line.
-void ValueLine(const TTabTable& t, const std::string& text, const std::string& symbol,
-               const std::string& unit, double value, uint16_t decimals) {
-  MyPrinter.NewLine();
-  ValueAt(t, text, symbol, unit, value, decimals);
+}  // namespace
+
+// ---- Lines in columns -------------------------------------------------------------------------
+
+// A cell of a line of a table: it gives its pieces for the fitting of the stops (and any line the
+// fitting must also hold), and writes itself at the stops as fitted; the last cell of a line
+// goes on below from its column where it reaches past the end of the line.
+struct TReportCell {
+  std::function<void(TColumnLine& Line, std::vector<TColumnRow>& More)> Measure;
+  std::function<void(bool Last)> Print;
+};
+using TReportCells = std::vector<TReportCell>;
+
+// A line of a section: cells of tables on a new line, with a rest that goes to a line of its own
+// where the whole does not fit (Alone: the rest as it stands there, when it differs); or any
+// other step of the section (a title, a heading, blank lines). Rows of one Block (above 0) are
+// written whole or all split alike: a column heading goes over its values wherever they stand.
+struct TReportRow {
+  TReportCells First, Rest, Alone;
+  std::function<void()> Step;
+  int32_t Block = 0;
+  bool Split = false;
+};
+
+namespace {
+
+using TCell = TReportCell;
+using TCells = TReportCells;
+
+TCell TextCell(const TTabTable& t, int32_t stop, const std::string& text) {
+  return {[&t, stop, text](TColumnLine& line, std::vector<TColumnRow>&) {
+            if (!text.empty()) line.push_back({t.Base + stop, 0, Width(text)});
+          },
+          [&t, stop, text](bool last) {
+            if (last)
+              MyPrinter.PrnPixWrappedTxt(text, t[static_cast<std::size_t>(stop)]);
+            else
+              MyPrinter.PrnPixTxt(text, t[static_cast<std::size_t>(stop)]);
+          }};
+}
+
+// A number ending at the stop and its unit at the next stop (PrnUnitNumber).
+TCell NumberCell(const TTabTable& t, int32_t stop, double value, uint16_t decimals,
+                 const std::string& unit) {
+  return {[&t, stop, value, decimals, unit](TColumnLine& line, std::vector<TColumnRow>&) {
+            line.push_back({t.Base + stop, Width(PrnNumberText(value, kFixed, decimals)), 0});
+            if (!unit.empty()) line.push_back({t.Base + stop + 1, 0, Width(unit), true});
+          },
+          [&t, stop, value, decimals, unit](bool) {
+            MyPrinter.PrnUnitNumber(unit, value, kFixed, decimals, stop, t.Span());
+          }};
+}
+
+// A pair of numbers around the stop (PrnPixNumberPair).
+struct TPair {
+  char32_t Separator = U'\0';
+  double First = 0, Second = 0;
+  uint16_t Decimals = 0;
+  int32_t MmApart = 1;
+  bool IgnoreZero = false;
+};
+
+TColumnPiece PairPiece(int32_t stop, const TPair& pair) {
+  const int32_t d = MyPrinter.Mm_PixX(pair.MmApart);
+  const auto reach = [&](double v) {
+    return pair.IgnoreZero && v == 0 ? 0 : d + Width(PrnNumberText(v, kFixed, pair.Decimals));
+  };
+  const int32_t separator =
+      pair.Separator == U'\0' ? 0 : Width(QString::fromUcs4(&pair.Separator, 1).toStdString());
+  return {stop, std::max(reach(pair.First), separator / 2),
+          std::max(reach(pair.Second), separator - separator / 2)};
+}
+
+void PrintPair(int32_t x, const TPair& pair) {
+  MyPrinter.PrnPixNumberPair(pair.Separator, pair.First, pair.Second, kFixed, pair.Decimals,
+                             pair.MmApart, x, pair.IgnoreZero);
+}
+
+TCell PairCell(const TTabTable& t, int32_t stop, const TPair& pair) {
+  return {[&t, stop, pair](TColumnLine& line, std::vector<TColumnRow>&) {
+            line.push_back(PairPiece(t.Base + stop, pair));
+          },
+          [&t, stop, pair](bool) { PrintPair(t[static_cast<std::size_t>(stop)], pair); }};
+}
+
+// A value with its text, symbol and unit (ValueAt): the symbol stands at stop 1 or, with a wide
+// number, further left, but never on the text.
+TCell ValueCell(const TTabTable& t, const std::string& text, const std::string& symbol,
+                const std::string& unit, double value, uint16_t decimals) {
+  return {[&t, text, symbol, unit, value, decimals](TColumnLine& line,
+                                                    std::vector<TColumnRow>& more) {
+            const int32_t number = Width(PrnNumberText(value, kFixed, decimals));
+            const int32_t reach = symbol.empty() ? number : Width(symbol) + Width(" ") + number;
+            if (!text.empty()) line.push_back({t.Base, 0, Width(text)});
+            line.push_back({t.Base + 3, reach, 0});
+            if (!unit.empty()) line.push_back({t.Base + 4, 0, Width(unit), true});
+            if (!text.empty() && !symbol.empty())
+              more.push_back({{{t.Base, 0, Width(text)}, {t.Base + 1, 0, 0}}, {}, {}, false});
+          },
+          [&t, text, symbol, unit, value, decimals](bool) {
+            ValueAt(t, text, symbol, unit, value, decimals);
+          }};
 }
 
 // The column heading of the two tubes of a zig-zag wall: "outer tube 1" ending 1 mm left of
-// the stop, "/" centred on it and "inner tube 2" starting 1 mm right of it.
-void TubeHeadingLine(int32_t stop, const std::string& outer, const std::string& inner) {
+// the stop, "/" centred on it and "inner tube 2" starting 1 mm right of it, one heading.
+TCell HeadingCell(const TTabTable& t, int32_t stop, const std::string& outer,
+                  const std::string& inner) {
+  return {[&t, stop, outer, inner](TColumnLine& line, std::vector<TColumnRow>&) {
+            const int32_t d = MyPrinter.Mm_PixX(1);
+            line.push_back({t.Base + stop, d + Width(outer + " 1"), d + Width(inner + " 2")});
+          },
+          [&t, stop, outer, inner](bool) {
+            TMyPrinter& p = MyPrinter;
+            const int32_t x = t[static_cast<std::size_t>(stop)];
+            p.BeginItem();
+            p.SetPrnHorizontalAlign(PrnAlignRight);
+            p.PrnPixTxt(outer + " 1", x - p.Mm_PixX(1));
+            p.SetPrnHorizontalAlign(PrnAlignCentre);
+            p.PrnPixTxt("/", x);
+            p.SetPrnHorizontalAlign(PrnAlignLeft);
+            p.PrnPixTxt(inner + " 2", x + p.Mm_PixX(1));
+            p.EndItem(x, TA_CENTER);
+          }};
+}
+
+using TRows = std::vector<TReportRow>;
+
+void AddStep(TRows& rows, std::function<void()> step) {
+  TReportRow row;
+  row.Step = std::move(step);
+  rows.push_back(std::move(row));
+}
+
+TReportRow& AddLine(TRows& rows, TCells first, TCells rest = {}, TCells alone = {}) {
+  TReportRow row;
+  row.First = std::move(first);
+  row.Rest = std::move(rest);
+  row.Alone = std::move(alone);
+  rows.push_back(std::move(row));
+  return rows.back();
+}
+
+// The stops of the tables, numbered one table after another, moved as the rows' cells need, and
+// each row told whether its rest goes to a line of its own.
+void FitRows(std::initializer_list<TTabTable*> tables, TRows& rows) {
   TMyPrinter& p = MyPrinter;
-  p.NewLine();
-  p.SetPrnHorizontalAlign(PrnAlignRight);
-  p.PrnPixTxt(outer + " 1", stop - p.Mm_PixX(1));
-  p.SetPrnHorizontalAlign(PrnAlignCentre);
-  p.PrnPixTxt("/", stop);
-  p.SetPrnHorizontalAlign(PrnAlignLeft);
-  p.PrnPixTxt(inner + " 2", stop + p.Mm_PixX(1));
+  std::vector<int32_t> stops;
+  for (TTabTable* t : tables) {
+    t->Base = static_cast<int32_t>(stops.size());
+    stops.insert(stops.end(), t->Stops.begin(), t->Stops.begin() + t->Count);
+  }
+  std::vector<TColumnRow> fit, more;
+  std::vector<std::size_t> of(rows.size(), SIZE_MAX);
+  const auto measure = [&more](const TCells& cells, TColumnLine& line) {
+    for (const TCell& cell : cells)
+      cell.Measure(line, more);
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].Step) continue;
+    TColumnRow row;
+    measure(rows[i].First, row.First);
+    measure(rows[i].Rest, row.Rest);
+    measure(rows[i].Alone, row.Alone);
+    of[i] = fit.size();
+    fit.push_back(std::move(row));
+  }
+  fit.insert(fit.end(), more.begin(), more.end());
+  const std::vector<int32_t> fixedStops = stops;
+  for (;;) {
+    stops = FitColumnRows(fixedStops, fit, p.Canvas().TextWidth(" "), p.LineWidth());
+    // A block splits as a whole.
+    bool changed = false;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      for (std::size_t j = 0; rows[i].Block > 0 && of[i] != SIZE_MAX && j < rows.size(); ++j)
+        if (rows[j].Block == rows[i].Block && of[j] != SIZE_MAX && fit[of[j]].Split &&
+            !fit[of[i]].Split) {
+          fit[of[i]].Split = true;
+          changed = true;
+        }
+    if (!changed) break;
+  }
+  for (TTabTable* t : tables)
+    std::copy_n(stops.begin() + t->Base, t->Count, t->Stops.begin());
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (of[i] != SIZE_MAX) rows[i].Split = fit[of[i]].Split;
+}
+
+void PrintCells(const TCells& cells, bool endsLine) {
+  for (std::size_t k = 0; k < cells.size(); ++k)
+    cells[k].Print(endsLine && k + 1 == cells.size());
+}
+
+void PrintRows(const TRows& rows) {
+  TMyPrinter& p = MyPrinter;
+  for (const TReportRow& row : rows) {
+    if (row.Step) {
+      row.Step();
+      continue;
+    }
+    p.NewLine();
+    PrintCells(row.First, row.Rest.empty() || row.Split);
+    if (row.Rest.empty()) continue;
+    if (row.Split) {
+      if (!row.First.empty()) p.NewLine();
+      PrintCells(row.Alone.empty() ? row.Rest : row.Alone, true);
+    } else {
+      PrintCells(row.Rest, true);
+    }
+  }
+}
+
+// Values of both tubes of a zig-zag wall under their column heading: each line a text, then the
+// symbol, the pair and the unit in the tubes' columns.
+struct TTubePair {
+  std::string Text;
+  const char* Symbol;
+  const char* Unit;
+  double Tube1, Tube2;
+  uint16_t Decimals;
+};
+
+void TubePairRows(TRows& rows, const std::string& outer, const std::string& inner,
+                  std::initializer_list<TTubePair> pairs) {
+  const int32_t block = static_cast<int32_t>(rows.size()) + 1;  // a number of its own
+  AddLine(rows, {}, {HeadingCell(TabZ, 2, outer, inner)}, {HeadingCell(TabZ2, 2, outer, inner)})
+      .Block = block;
+  for (const TTubePair& pair : pairs) {
+    const auto values = [&pair](const TTabTable& t) {
+      return TCells{TextCell(t, 0, Symbol(pair.Symbol)),
+                    PairCell(t, 2, {U'/', pair.Tube1, pair.Tube2, pair.Decimals, 1, false}),
+                    TextCell(t, 3, pair.Unit)};
+    };
+    AddLine(rows, {TextCell(TabA, 0, pair.Text)}, values(TabZ), values(TabZ2)).Block = block;
+  }
 }
 
 }  // namespace
@@ -135,126 +375,153 @@ void TTulValFrame::PrintWrapped(const std::string& Text) {
 void TTulValFrame::PrintGeneralData() {
   TMyPrinter& p = MyPrinter;
   if (!p.Printing()) return;
-  const TDesignModel& m = DesignModel;
   TabA.Set({0, 60, 110});
   TabB.Set({90, 150, 200});
   TabC.Set({0, 60, 80, 100, 101, 110, 130, 150, 151});
   TabD.Set({90, 100, 105, 106, 115, 125, 130, 131});
   p.PrnKeskitaOtsikko(fsBold, P(8));
+  // The bars stand beside the fill where both fit on the line, else below it.
+  TRows rows;
+  GeneralDataRows(rows, true);
+  FitRows({&TabA, &TabB, &TabC}, rows);
+  if (std::any_of(rows.begin(), rows.end(), [](const TReportRow& r) { return r.Split && r.Alone.empty(); })) {
+    rows.clear();
+    GeneralDataRows(rows, false);
+    FitRows({&TabA, &TabB, &TabC}, rows);
+  }
+  PrintRows(rows);
+}
 
-  const auto item = [&](int32_t label, const std::string& value) {
-    p.PrnPixTabbedLine("\t" + P(label) + ":\t" + value, 2, TabA.Span());
+void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside) {
+  TMyPrinter& p = MyPrinter;
+  const TDesignModel& m = DesignModel;
+  const auto newLine = [&p] { p.NewLine(); };
+  const auto heading = [&Rows, &p](int32_t text, const TTabTable& t) {
+    AddStep(Rows, [&p, text, &t] { p.PrnPixTxt(P(text), t[0]); });
   };
-  if (!m.TargetTexts[1].empty()) item(9, m.TargetTexts[1]);
-  if (!m.TargetTexts[3].empty()) item(10, m.TargetTexts[3]);
-  if (!m.TargetTexts[2].empty()) item(11, m.TargetTexts[2]);
-  item(12, DateToStr(m.TargetDate));
-  p.NewLine();
+  const auto item = [&Rows](const std::string& label, const std::string& value,
+                            const std::string& value2 = {}) {
+    TCells cells;
+    for (int32_t stop = 0; const std::string* text : {&label, &value, &value2}) {
+      if (!text->empty()) cells.push_back(TextCell(TabA, stop, *text));
+      ++stop;
+    }
+    AddLine(Rows, std::move(cells));
+  };
+  if (!m.TargetTexts[1].empty()) item(P(9) + ":", m.TargetTexts[1]);
+  if (!m.TargetTexts[3].empty()) item(P(10) + ":", m.TargetTexts[3]);
+  if (!m.TargetTexts[2].empty()) item(P(11) + ":", m.TargetTexts[2]);
+  item(P(12) + ":", DateToStr(m.TargetDate));
+  AddStep(Rows, newLine);
 
   // The design code.
   const int32_t code = m.DesignCode[1];
   const int32_t codeText = DesignCodeReportText(code);
   std::string codeName = codeText >= 0 ? P(codeText) : std::string();
   if (code == 166) codeName += ",  LF" + std::to_string(m.DesignOptions + 1);
-  item(13, codeName);
+  item(P(13) + ":", codeName);
   if (code == 166) {
     std::string reference;
     GetCodeReferenceText(m.DesignCode, reference);
-    p.PrnPixTabbedLine("\t \t" + reference, 2, TabA.Span());
+    AddLine(Rows, {TextCell(TabA, 1, reference)});
   }
-  p.NewLine();
+  AddStep(Rows, newLine);
 
   // The partial factors.
   const TPartialFactorSet& f = m.PartialFactorSet;
-  p.PrnPixTxt(P(26), TabA[0]);
-  p.PrnPixTabbedLine("\t- " + P(27) + ":\t" + Str(f.GammaM0, 2), 2, TabA.Span());
-  p.PrnPixTabbedLine("\t  - " + P(104) + ":\t" + Str(f.GammaM1, 2), 2, TabA.Span());
-  p.PrnPixTabbedLine("\t- " + P(28) + ":\t" + Str(f.GammaS, 2), 2, TabA.Span());
-  p.PrnPixTabbedLine("\t- " + P(29) + ":\t" + Str(f.GammaC, 2), 2, TabA.Span());
-  p.NewLine();
+  heading(26, TabA);
+  item("- " + P(27) + ":", Str(f.GammaM0, 2));
+  item("  - " + P(104) + ":", Str(f.GammaM1, 2));
+  item("- " + P(28) + ":", Str(f.GammaS, 2));
+  item("- " + P(29) + ":", Str(f.GammaC, 2));
+  AddStep(Rows, newLine);
 
   // The wall and its lock.
   const int32_t wallText = WallTypeReportText(m.WallType);
   const int32_t lockText = LockTypeReportText(m.LockType);
-  p.PrnPixTabbedLine("\t" + P(39) + ":\t" + (wallText >= 0 ? P(wallText) : std::string()) + "\t" +
-                         (lockText >= 0 ? P(lockText) : std::string()),
-                     3, TabA.Span());
-  p.NewLine();
-  p.NewLine();
+  item(P(39) + ":", wallText >= 0 ? P(wallText) : std::string(),
+       lockText >= 0 ? P(lockText) : std::string());
+  AddStep(Rows, [&p] {
+    p.NewLine();
+    p.NewLine();
+  });
 
   // The piles of both levels.
   const auto size = [](const TPileRec& pile) {
     return FloatToStrF(pile.Diameter, 4, 1) + "/" + FloatToStrF(pile.Wall, 4, 2);
   };
-  p.PrnPixTxt(P(49), TabA[0]);
-  p.PrnPixTabbedLine("\t- " + P(50) + ":\t" + size(m.PileRecs[1]) + "\t" + size(m.PileRecs[2]), 3,
-                     TabA.Span());
-  p.PrnPixTabbedLine(
-      "\t- " + P(51) + ":\t" + m.SteelRecs[1].TerLujTxt + "\t" + m.SteelRecs[2].TerLujTxt, 3,
-      TabA.Span());
+  heading(49, TabA);
+  item("- " + P(50) + ":", size(m.PileRecs[1]), size(m.PileRecs[2]));
+  item("- " + P(51) + ":", m.SteelRecs[1].TerLujTxt, m.SteelRecs[2].TerLujTxt);
 
-  // The corrosion allowances of both levels: against air, against soil, and inside (the one
-  // the results were computed with).
+  // The corrosion allowances of both levels: against air, against soil (on a line of its own
+  // where the two do not fit on one), and inside (the one the results were computed with).
   const TCorrosionAllowances& c = m.CorrosionAllowances;
   for (int32_t level = 1; level <= 2; ++level) {
-    const std::string label = "- " + P(level == 1 ? 55 : 56) + ":";
-    p.PrnTxtNumberLine(label, P(57), "", "mm", c.Air[level], kFixed, 1, 0, TabC.Span());
-    p.PrnTxtNumber(P(58), "", "mm", c.Soil[level], kFixed, 1, 5, TabC.Span());
-    p.PrnTxtNumberLine(" ", P(59), "", "mm", c.Inside[level][1], kFixed, 1, 0, TabC.Span());
+    AddLine(Rows,
+            {TextCell(TabC, 0, "- " + P(level == 1 ? 55 : 56) + ":"), TextCell(TabC, 1, P(57)),
+             NumberCell(TabC, 3, c.Air[level], 1, "mm")},
+            {TextCell(TabC, 5, P(58)), NumberCell(TabC, 7, c.Soil[level], 1, "mm")},
+            {TextCell(TabC, 1, P(58)), NumberCell(TabC, 3, c.Soil[level], 1, "mm")});
+    AddLine(Rows, {TextCell(TabC, 0, " "), TextCell(TabC, 1, P(59)),
+                   NumberCell(TabC, 3, c.Inside[level][1], 1, "mm")});
   }
 
   // The inner tube.
   if (m.FillType == FillConcreteBarsTube && m.TubeRec.FileId > 0) {
-    p.NewLine();
-    p.NewLine();
-    p.PrnPixTxt(P(52), TabA[0]);
-    p.PrnPixTabbedLine("\t- " + P(50) + ":\t" + m.TubeRec.PileName, 2, TabA.Span());
-    p.PrnPixTabbedLine("\t- " + P(54) + ":\t" + m.TubeRec.Strength.TerLujTxt, 2, TabA.Span());
-    p.NewLine();
+    AddStep(Rows, [&p] {
+      p.NewLine();
+      p.NewLine();
+    });
+    heading(52, TabA);
+    item("- " + P(50) + ":", m.TubeRec.PileName);
+    item("- " + P(54) + ":", m.TubeRec.Strength.TerLujTxt);
+    AddStep(Rows, newLine);
   }
 
-  // The fill, and beside it the bars.
+  // The fill, and beside it (or below it) the bars.
   if (m.FillType >= FillFilled && m.FillType <= FillConcreteBarsTube) {
-    p.NewLine();
-    p.NewLine();
-    const int32_t fillTop = p.CurrentHeight();
-    const int32_t fillLine = p.CurrentLine();
-    p.PrnPixTxt(P(60), TabA[0]);
-    p.PrnPixTabbedLine("\t- " + P(61) + ":\t" + m.ConcreteRec.BetLujTxt, 2, TabA.Span());
-    p.PrnPixTabbedLine("\t- " + P(62) + ":\t" + Str(m.CreepFactor, 1), 2, TabA.Span());
-    p.PrnPixTabbedLine("\t- " + P(63) + ":\t" + Str(m.DeadFactor, 2), 2, TabA.Span());
-    if (m.FillType == FillConcreteBars) {
-      const int32_t fillBottom = p.CurrentHeight();
-      const int32_t fillEnd = p.CurrentLine();
-      p.SetCurrentHeight(fillTop);
-      p.SetCurrentLine(fillLine);
-      p.PrnPixTxt(P(64), TabB[0]);
-      p.PrnPixTabbedLine("\t- " + P(65) + ":\t" + m.BarSteelRec.TerLujTxt, 2, TabB.Span());
-      p.PrnPixTabbedLine("\t- " + P(66) + ":\t" + std::to_string(m.BarCount) + "*" +
-                             std::to_string(m.BarBundle) + "*" + BarSizeName(m.BarSizeRec.TerKokoTxt),
-                         2, TabB.Span());
-      p.PrnPixTabbedLine("\t- " + P(67) + ":\t" + Str(m.ConcreteCover, 0) + " mm", 2,
-                         TabB.Span());
-      // The two blocks end together (a page break inside the bar block leaves it there).
-      if (p.CurrentHeight() < fillBottom) {
-        p.SetCurrentHeight(fillBottom);
-        p.SetCurrentLine(fillEnd);
-      }
+    AddStep(Rows, newLine);
+    const std::pair<std::string, std::string> fill[] = {
+        {"- " + P(61) + ":", m.ConcreteRec.BetLujTxt},
+        {"- " + P(62) + ":", Str(m.CreepFactor, 1)},
+        {"- " + P(63) + ":", Str(m.DeadFactor, 2)}};
+    const std::pair<std::string, std::string> bars[] = {
+        {"- " + P(65) + ":", m.BarSteelRec.TerLujTxt},
+        {"- " + P(66) + ":", std::to_string(m.BarCount) + "*" + std::to_string(m.BarBundle) + "*" +
+                                 BarSizeName(m.BarSizeRec.TerKokoTxt)},
+        {"- " + P(67) + ":", Str(m.ConcreteCover, 0) + " mm"}};
+    const bool withBars = m.FillType == FillConcreteBars;
+    const bool beside = withBars && BarsBeside;
+    AddLine(Rows, {TextCell(TabA, 0, P(60))},
+            beside ? TCells{TextCell(TabB, 0, P(64))} : TCells{});
+    for (std::size_t i = 0; i < 3; ++i)
+      AddLine(Rows, {TextCell(TabA, 0, fill[i].first), TextCell(TabA, 1, fill[i].second)},
+              beside ? TCells{TextCell(TabB, 0, bars[i].first), TextCell(TabB, 1, bars[i].second)}
+                     : TCells{});
+    if (withBars && !beside) {
+      AddStep(Rows, newLine);
+      AddLine(Rows, {TextCell(TabA, 0, P(64))});
+      for (const auto& [label, value] : bars)
+        item(label, value);
     }
   }
 
   // The sheet piles.
   if (m.WallType == WallTypeZavezErod || m.WallType == WallTypeZigZagWall) {
-    p.NewLine();
-    p.NewLine();
-    p.PrnPixTxt(P(68), TabA[0]);
-    p.PrnPixTabbedLine("\t- " + P(69) + ":\t" + m.SheetPileMakers[1].Name + " / " +
-                           m.SheetPileRecs[1].PileName,
-                       2, TabA.Span());
-    p.PrnPixTabbedLine("\t- " + P(70) + ":\t" + m.SteelRecs[5].TerLujTxt, 2, TabA.Span());
+    AddStep(Rows, [&p] {
+      p.NewLine();
+      p.NewLine();
+    });
+    heading(68, TabA);
+    // Without a profile the results are those of the piles alone, and the report says so.
+    item("- " + P(69) + ":",
+         IsSheetPileProfileMissing()
+             ? P(72)
+             : m.SheetPileMakers[1].Name + " / " + m.SheetPileRecs[1].PileName);
+    item("- " + P(70) + ":", m.SteelRecs[5].TerLujTxt);
     if (m.WallType == WallTypeZigZagWall)
-      p.PrnPixTabbedLine("\t- " + P(71) + ":\t" + Str(m.SheetAngle[1], 1) + " \u02DA", 2,
-                         TabA.Span());
+      item("- " + P(71) + ":", Str(m.SheetAngle[1], 1) + " \u02DA");
   }
 }
 
@@ -293,6 +560,14 @@ void TTulValFrame::PrintSectionPicture() {
   const double y = 500 * m.WallDepth[1];
   s.SetMaxMinValues(x, -x, y, -y);
   DrawPileWallSection(s, 2);
+  EndPicture();
+}
+
+void TTulValFrame::EndPicture() {
+  TMyPrinter& p = MyPrinter;
+  const TRect& area = FPrnIkku->WinR();
+  p.PrnPictureArea({area.Left, area.Top + p.CurrentHeight(), area.Right,
+                    area.Bottom + p.CurrentHeight()});
   p.SetCurrentHeight(p.CurrentHeight() + p.Mm_PixY(FPicHeight - 3));
   p.SetPrintedOnPage(true);
 }
@@ -313,44 +588,74 @@ void TTulValFrame::PrintResults() {
                   std::max(p.Canvas().TextWidth(Str(WallMRd(1, 3) / 1000, 3)),
                            p.Canvas().TextWidth(Str(WallNRd(pile, 3), 3)));
 
-  // One framed line: the label, the box over the values, the symbol, the values in bold.
-  const auto framedLine = [&](int32_t label, const std::string& symbol, auto values,
-                              const std::string& unit) {
+  // The three framed lines: the label, then a box over the symbol, the values of the upper and
+  // the lower level in bold and the unit; all three labels over their boxes where one does not
+  // fit beside its box.
+  struct TFramed {
+    int32_t Label;
+    const char* Symbol;
+    TPair Upper, Lower;
+    const char* Unit;
+  };
+  const double nUpper = std::max(WallNRd(pile, 1), WallNRd(pile, 2));
+  const double nLower = std::max(WallNRd(pile, 3), WallNRd(pile, 4));
+  const TFramed framed[] = {
+      {76, "M<SUB>Rd</SUB> = ", {U'-', WallMRd(pile, 1), WallMRd(pile, 2), 0, 2, false},
+       {U'-', WallMRd(pile, 3), WallMRd(pile, 4), 0, 2, false}, "kNm/m"},
+      {75, "N<SUB>Rd</SUB> = ", {U'\0', 0, nUpper, 0, 2, true}, {U'\0', nLower, 0, 0, 2, true},
+       "kN/m"},
+      {77, "V<SUB>Rd</SUB> = ", {U'\0', 0, GetLevelShearCapacity(1, m.FillType), 0, 2, true},
+       {U'\0', GetLevelShearCapacity(2, m.FillType), 0, 0, 2, true}, "kN/m"},
+  };
+  const std::string boxEnd = "kNm/m ";
+  std::vector<TColumnRow> rows;
+  for (const TFramed& f : framed) {
+    TColumnRow row;
+    row.First = {{0, 0, Width(P(f.Label) + ":")}};
+    row.Rest = {{1, Width("F"), Width(f.Symbol)}};
+    p.SetFontStyle(fsBold);
+    const int32_t slash = Width("/");
+    row.Rest.push_back(PairPiece(2, f.Upper));
+    row.Rest.push_back({4, 0, slash});  // written from the stop
+    row.Rest.push_back(PairPiece(3, f.Lower));
+    p.SetFontStyle(0);
+    row.Rest.push_back({5, 0, Width(boxEnd)});
+    rows.push_back(std::move(row));
+  }
+  const int32_t gap = p.Canvas().TextWidth(" ");
+  std::vector<int32_t> stops = FitColumnRows(TabA.Span(), rows, gap, p.LineWidth());
+  const bool apart =
+      std::any_of(rows.begin(), rows.end(), [](const TColumnRow& r) { return r.Split; });
+  if (apart) {
+    for (TColumnRow& row : rows)
+      row.Split = true;
+    stops = FitColumnRows(TabA.Span(), rows, gap, p.LineWidth());
+  }
+  std::copy(stops.begin(), stops.end(), TabA.Stops.begin());
+
+  for (const TFramed& f : framed) {
     p.NewLine();
-    p.PrnPixTxt(P(label) + ":", TabA[0]);
+    p.PrnPixTxt(P(f.Label) + ":", TabA[0]);
+    if (apart) p.NewLine();
     TCanvas& c = p.Canvas();
     const int32_t left = p.Mm_PixX(p.LeftMargin());
     const int32_t top = p.CurrentHeight() - p.LineHeight() / 4;
-    const int32_t bottom = p.CurrentHeight() + c.TextHeight(symbol);
+    const int32_t bottom = p.CurrentHeight() + c.TextHeight(f.Symbol);
     const TBrush brush = c.Brush;
     c.Brush.Style = bsClear;
-    c.Rectangle(left + TabA[1] - c.TextWidth("F"), top,
-                left + TabA[5] + c.TextWidth("kNm/m "), bottom);
+    c.Rectangle(left + TabA[1] - c.TextWidth("F"), top, left + TabA[5] + c.TextWidth(boxEnd),
+                bottom);
     c.Brush = brush;
-    p.PrnPixTxt(symbol, TabA[1]);
+    p.PrnPixTxt(f.Symbol, TabA[1]);
     p.SetFontStyle(fsBold);
-    values();
+    PrintPair(TabA[2], f.Upper);
+    PrintPair(TabA[3], f.Lower);
     p.PrnPixTxt("/", TabA[4]);
     p.SetFontStyle(0);
-    p.PrnPixTxt(unit, TabA[5]);
+    p.PrnPixTxt(f.Unit, TabA[5]);
     p.SetPrintedOnPage(true);
-  };
-  framedLine(76, "M<SUB>Rd</SUB> = ", [&] {
-    p.PrnPixNumberPair(U'-', WallMRd(pile, 1), WallMRd(pile, 2), kFixed, 0, 2, TabA[2], false);
-    p.PrnPixNumberPair(U'-', WallMRd(pile, 3), WallMRd(pile, 4), kFixed, 0, 2, TabA[3], false);
-  }, "kNm/m");
-  framedLine(75, "N<SUB>Rd</SUB> = ", [&] {
-    p.PrnPixNumberPair(U'\0', 0, std::max(WallNRd(pile, 1), WallNRd(pile, 2)), kFixed, 0, 2,
-                       TabA[2], true);
-    p.PrnPixNumberPair(U'\0', std::max(WallNRd(pile, 3), WallNRd(pile, 4)), 0, kFixed, 0, 2,
-                       TabA[3], true);
-  }, "kN/m");
-  framedLine(77, "V<SUB>Rd</SUB> = ", [&] {
-    p.PrnPixNumberPair(U'\0', 0, GetLevelShearCapacity(1, m.FillType), kFixed, 0, 2, TabA[2],
-                       true);
-    p.PrnPixNumberPair(U'\0', GetLevelShearCapacity(2, m.FillType), 0, kFixed, 0, 2, TabA[3],
-                       true);
-  }, "kN/m");
+  }
+  PrintLoadsNotCarried();
 
   p.NewLine();
   p.NewLine();
@@ -358,6 +663,19 @@ void TTulValFrame::PrintResults() {
   PrintWrapped(P(106));
   p.SetCurrentHeight(p.CurrentHeight() + p.LineHeight() / 3);
   p.SetPrintedOnPage(true);
+}
+
+void TTulValFrame::PrintLoadsNotCarried() {
+  std::string levels;
+  for (int32_t level = 1; level <= 2; ++level)
+    if (!FLoadVerdicts[level].Carried())
+      levels += (levels.empty() ? "" : ", ") + P(level == 1 ? 46 : 47);
+  if (levels.empty()) return;
+  TMyPrinter& p = MyPrinter;
+  const TFontStyles style = p.FontStyle();
+  p.SetFontStyle(fsBold);
+  PrintWrapped(FormatMessageText(P(34), {levels}));
+  p.SetFontStyle(style);
 }
 
 // ---- The intermediate values ------------------------------------------------------------------
@@ -368,165 +686,181 @@ void TTulValFrame::PrintIntermediateValues() {
   if (!p.CheckPageEnd(11)) p.NewLine();
   p.PrnKeskitaOtsikko(fsBold, P(79));
   TabA.Set({2, 90, 108, 110, 111});
+  TabB.Set({125, 143, 145, 157});
+  TabC.Set({119, 125, 151, 153, 157});
+  TabZ.Set({90, 123, 125, 140});
+  TabP.SetPixels({0, RoundToInt(p.PageWidth() * 0.46), RoundToInt(p.PageWidth() * 0.64)});
+  TabB2.SetShifted(TabB, 0, TabA[1]);
+  TabC2.SetShifted(TabC, 1, TabA[1]);
+  TabZ2.SetShifted(TabZ, 0, TabA[1]);
+  TRows rows;
   for (int32_t level = 1; level <= 2; ++level)
-    PrintLevelValues(level);
-  PrintDesignAssumptions();
-  PrintCompositeValues();
-  PrintCO2Values();
+    LevelValueRows(level, rows);
+  DesignAssumptionRows(rows);
+  CompositeValueRows(rows);
+  CO2Rows(rows);
+  FitRows({&TabA, &TabB, &TabC, &TabZ, &TabP, &TabB2, &TabC2, &TabZ2}, rows);
+  PrintRows(rows);
 }
 
-void TTulValFrame::PrintLevelValues(int32_t Level) {
+void TTulValFrame::LevelValueRows(int32_t Level, TRows& Rows) {
   TMyPrinter& p = MyPrinter;
   const TDesignModel& m = DesignModel;
   const bool zigZag = m.WallType == WallTypeZigZagWall;
-  TabB.Set({125, 143, 145, 157});
-  TabC.Set({119, 125, 151, 153, 157});
-  KeepLines(9);
-  p.PrnTxtLine(FormatMessageText(P(80), {P(Level == 1 ? 46 : 47)}));
-  p.NewLine();
+  AddStep(Rows, [this, Level, &p] {
+    KeepLines(9);
+    p.PrnTxtLine(FormatMessageText(P(80), {P(Level == 1 ? 46 : 47)}));
+  });
 
   // Diameter and wall of the tube, as given and as they work with the corrosion.
   const TPileRec& pile = m.PileRecs[Level];
   const double working = m.WorkPileRecs[1][Level].Diameter;
   const TCorrosionAllowances& c = m.CorrosionAllowances;
-  ValueAt(TabA, "- " + P(81) + ":", Symbol("d<SUB>1</SUB>"), "mm", pile.Diameter, 1);
-  p.PrnTxtNumberPair(Symbol("d<SUB>eff</SUB>"), "", "mm", U'/',
-                     CorrodedDiameter(working, c.Air[Level]),
-                     CorrodedDiameter(working, c.Soil[Level]), kFixed, 1, 1, 0, TabB.Span());
-  p.NewLine();
-  ValueAt(TabA, "- " + P(83) + ":", Symbol("t<SUB>1</SUB>"), "mm", pile.Wall, 1);
-  p.PrnTxtNumberPair(Symbol("t<SUB>eff</SUB>"), "", "mm", U'/', m.ResidualWallThickness[Level][1],
-                     m.ResidualWallThickness[Level][2], kFixed, 1, 1, 0, TabB.Span());
-  p.NewLine();
+  // A pair with its symbol and unit in the columns of TabB (or of TabB2 on a line of its own).
+  const auto pair = [](const TTabTable& t, const char* symbol, const TPair& values) {
+    return TCells{TextCell(t, 0, Symbol(symbol)), PairCell(t, 2, values), TextCell(t, 3, "mm")};
+  };
+  const TPair deff{U'/', CorrodedDiameter(working, c.Air[Level]),
+                   CorrodedDiameter(working, c.Soil[Level]), 1, 1, false};
+  const TPair teff{U'/', m.ResidualWallThickness[Level][1], m.ResidualWallThickness[Level][2], 1,
+                   1, false};
+  AddLine(Rows, {ValueCell(TabA, "- " + P(81) + ":", Symbol("d<SUB>1</SUB>"), "mm", pile.Diameter, 1)},
+          pair(TabB, "d<SUB>eff</SUB>", deff), pair(TabB2, "d<SUB>eff</SUB>", deff));
+  AddLine(Rows, {ValueCell(TabA, "- " + P(83) + ":", Symbol("t<SUB>1</SUB>"), "mm", pile.Wall, 1)},
+          pair(TabB, "t<SUB>eff</SUB>", teff), pair(TabB2, "t<SUB>eff</SUB>", teff));
 
   // The design strengths of the faces against air and against soil, and the shear strength.
   OneBased<double, 1, 2> fyd;
   CalcLevelDesignStrengths(Level, fyd);
-  ValueAt(TabA, "- " + P(85) + ":", Symbol("f<SUB>yd</SUB>"), "MPa", fyd[1], 1);
-  p.PrnTxtNumber(" / ", Symbol("f<SUB>yd</SUB>"), "", "MPa", fyd[2], kFixed, 1, 0, TabC.Span());
-  p.NewLine();
-  p.PrnPixTxt("   " + P(48), TabA[0]);
-  ValueLine(TabA, "- " + P(127) + ":", Symbol("\u03C4<SUB>d</SUB>"), "MPa",
-            CalcLevelShearStrength(Level), 1);
+  AddLine(Rows, {ValueCell(TabA, "- " + P(85) + ":", Symbol("f<SUB>yd</SUB>"), "MPa", fyd[1], 1)},
+          {TextCell(TabC, 0, " / "), TextCell(TabC, 1, Symbol("f<SUB>yd</SUB>")),
+           NumberCell(TabC, 3, fyd[2], 1, "MPa")},
+          {TextCell(TabC2, 0, " / "), TextCell(TabC2, 1, Symbol("f<SUB>yd</SUB>")),
+           NumberCell(TabC2, 3, fyd[2], 1, "MPa")});
+  AddLine(Rows, {TextCell(TabA, 0, "   " + P(48))});
+  AddLine(Rows, {ValueCell(TabA, "- " + P(127) + ":", Symbol("\u03C4<SUB>d</SUB>"), "MPa",
+                           CalcLevelShearStrength(Level), 1)});
 
   // The section classes.
   const TTubeClasses& classes = m.TubeClass[Level];
   if (zigZag) {
-    ValueLine(TabA, "- " + P(78) + ":", "", "", std::max(classes[1], classes[2]), 0);
+    AddLine(Rows, {ValueCell(TabA, "- " + P(78) + ":", "", "", std::max(classes[1], classes[2]), 0)});
   } else {
-    p.NewLine();
-    p.PrnPixTxt("- " + P(123), TabA[0]);
-    p.NewLine();
-    p.PrnPixTxt("  " + P(48) + ":", TabA[0]);
-    p.PrnTxtNumberPair("", "", "", U'/', classes[1], classes[2], kFixed, 0, 1, 0, TabB.Span());
+    AddLine(Rows, {TextCell(TabA, 0, "- " + P(123))});
+    const TPair both{U'/', double(classes[1]), double(classes[2]), 0, 1, false};
+    AddLine(Rows, {TextCell(TabA, 0, "  " + P(48) + ":")}, {PairCell(TabB, 2, both)},
+            {PairCell(TabB2, 2, both)});
   }
 
   // The steel areas and stiffnesses: of the tube, or of both tubes of a zig-zag unit.
-  ValueLine(TabA, "- " + P(86) + ":", Symbol("A<SUB>s1</SUB>"), "cm2", pile.Area * 0.01, 0);
+  const TCell area = ValueCell(TabA, "- " + P(86) + ":", Symbol("A<SUB>s1</SUB>"), "cm2",
+                               pile.Area * 0.01, 0);
   if (!zigZag) {
-    p.PrnTxtNumber(Symbol("A<SUB>s,eff</SUB>"), "", "cm2", m.SteelArea[1][1][Level], kFixed, 1, 0,
-                   TabB.Span());
-    ValueLine(TabA, "- " + P(88) + ":", Symbol("EI<SUB>eff</SUB>"), "kNm2", m.SteelEI[1][1][Level],
-              0);
-    ValueLine(TabA, "- " + P(89) + ":", Symbol("EA<SUB>eff</SUB>"), "MN", m.SteelEA[1][1][Level], 0);
-  } else {
-    TabB.Set({90, 123, 125, 140});
-    TubeHeadingLine(TabB[2], P(30), P(31));
-    const auto pair = [&](int32_t label, const char* symbol, const char* unit, double tube1,
-                          double tube2, uint16_t decimals) {
-      p.NewLine();
-      p.PrnPixTxt("- " + P(label) + ":", TabA[0]);
-      p.PrnTxtNumberPair(Symbol(symbol), "", unit, U'/', tube1, tube2, kFixed, decimals, 1, 0,
-                         TabB.Span());
+    const auto net = [&](const TTabTable& t) {
+      return TCells{TextCell(t, 0, Symbol("A<SUB>s,eff</SUB>")),
+                    NumberCell(t, 2, m.SteelArea[1][1][Level], 1, "cm2")};
     };
-    pair(87, "A<SUB>s,eff</SUB>", "cm2", m.SteelArea[1][1][Level], m.SteelArea[1][2][Level], 1);
-    pair(88, "EI<SUB>eff</SUB>", "kNm2", m.SteelEI[1][1][Level], m.SteelEI[1][2][Level], 0);
-    pair(89, "EA<SUB>eff</SUB>", "MN", m.SteelEA[1][1][Level], m.SteelEA[1][2][Level], 0);
+    AddLine(Rows, {area}, net(TabB), net(TabB2));
+    AddLine(Rows, {ValueCell(TabA, "- " + P(88) + ":", Symbol("EI<SUB>eff</SUB>"), "kNm2",
+                             m.SteelEI[1][1][Level], 0)});
+    AddLine(Rows, {ValueCell(TabA, "- " + P(89) + ":", Symbol("EA<SUB>eff</SUB>"), "MN",
+                             m.SteelEA[1][1][Level], 0)});
+  } else {
+    AddLine(Rows, {area});
+    TubePairRows(Rows, P(30), P(31),
+                 {{"- " + P(87) + ":", "A<SUB>s,eff</SUB>", "cm2", m.SteelArea[1][1][Level],
+                   m.SteelArea[1][2][Level], 1},
+                  {"- " + P(88) + ":", "EI<SUB>eff</SUB>", "kNm2", m.SteelEI[1][1][Level],
+                   m.SteelEI[1][2][Level], 0},
+                  {"- " + P(89) + ":", "EA<SUB>eff</SUB>", "MN", m.SteelEA[1][1][Level],
+                   m.SteelEA[1][2][Level], 0}});
   }
 }
 
-void TTulValFrame::PrintDesignAssumptions() {
+void TTulValFrame::DesignAssumptionRows(TRows& Rows) {
   TMyPrinter& p = MyPrinter;
   const TDesignModel& m = DesignModel;
-  p.NewLine();
-  p.PrnTxtLine(P(110));
-  p.NewLine();
-  p.PrnPixTxt("  - " + P(117) + ":", 0);
-  p.PrnPixTxt(P(118) + " = " + std::to_string(DesignPrincipleRule(m.TubeClass[1][1])),
-              RoundToInt(p.PageWidth() * 0.46));
-  p.PrnPixTxt(P(119) + " = " + std::to_string(DesignPrincipleRule(m.TubeClass[2][1])),
-              RoundToInt(p.PageWidth() * 0.64));
+  AddStep(Rows, [&p] {
+    p.NewLine();
+    p.PrnTxtLine(P(110));
+  });
+  const std::string upper = P(118) + " = " + std::to_string(DesignPrincipleRule(m.TubeClass[1][1]));
+  const std::string lower = P(119) + " = " + std::to_string(DesignPrincipleRule(m.TubeClass[2][1]));
+  AddLine(Rows, {TextCell(TabP, 0, "  - " + P(117) + ":"), TextCell(TabP, 1, upper)},
+          {TextCell(TabP, 2, lower)}, {TextCell(TabP, 1, lower)});
   // The five principles, kept together on one page.
-  TTextList lines;
-  for (int32_t text = 111; text <= 116; ++text) {
-    const std::string& t = P(text);
-    const int32_t fit = std::max<int32_t>(1, p.TextCutPoint(t, -1, 0));
-    p.PrnTxtLines(t, lines, fit, 0);
-  }
-  KeepLines(static_cast<int32_t>(lines.size()));
-  for (const std::string& line : lines)
-    p.PrnTxtLine(line);
+  AddStep(Rows, [this, &p] {
+    TTextList lines;
+    for (int32_t text = 111; text <= 116; ++text) {
+      const std::string& t = P(text);
+      const int32_t fit = std::max<int32_t>(1, p.TextCutPoint(t, -1, 0));
+      p.PrnTxtLines(t, lines, fit, 0);
+    }
+    KeepLines(static_cast<int32_t>(lines.size()));
+    for (const std::string& line : lines)
+      p.PrnTxtLine(line);
+  });
 }
 
-void TTulValFrame::PrintCompositeValues() {
+void TTulValFrame::CompositeValueRows(TRows& Rows) {
   TMyPrinter& p = MyPrinter;
   const TDesignModel& m = DesignModel;
   if (m.FillType < FillFilled || m.FillType > FillConcreteBarsTube) return;
-  KeepLines(3);
-  p.PrnPixTxt(P(90), TabA[0]);
-  ValueLine(TabA, "- " + P(91) + ":", Symbol("f<SUB>cd</SUB>"), "MPa", m.FillConcreteValues.Fcd, 1);
+  const auto block = [this, &Rows, &p](int32_t lines, const std::string& heading) {
+    AddStep(Rows, [this, &p, lines, heading] {
+      KeepLines(lines);
+      p.PrnPixTxt(heading, TabA[0]);
+    });
+  };
+  block(3, P(90));
+  AddLine(Rows, {ValueCell(TabA, "- " + P(91) + ":", Symbol("f<SUB>cd</SUB>"), "MPa",
+                           m.FillConcreteValues.Fcd, 1)});
   if (m.FillType == FillConcreteBars) {
-    KeepLines(4);
-    p.PrnPixTxt(P(92), TabA[0]);
-    ValueLine(TabA, "- " + P(93) + ":", Symbol("A<SUB>s2</SUB>"), "mm2", m.TotalBarArea, 0);
+    block(4, P(92));
+    AddLine(Rows, {ValueCell(TabA, "- " + P(93) + ":", Symbol("A<SUB>s2</SUB>"), "mm2",
+                             m.TotalBarArea, 0)});
     const double gammaS = m.PartialFactorSet.GammaS;
-    ValueLine(TabA, "- " + P(94) + ":", Symbol("f<SUB>yd2</SUB>"), "MPa",
-              gammaS > 0 ? m.BarSteelRec.AMRaja / gammaS : 0.0, 1);
+    AddLine(Rows, {ValueCell(TabA, "- " + P(94) + ":", Symbol("f<SUB>yd2</SUB>"), "MPa",
+                             gammaS > 0 ? m.BarSteelRec.AMRaja / gammaS : 0.0, 1)});
   }
-  KeepLines(7);
-  const bool zigZag = m.WallType == WallTypeZigZagWall;
-  if (zigZag) TabB.Set({90, 123, 125, 140});
+  AddStep(Rows, [this] { KeepLines(7); });
   for (int32_t level = 1; level <= 2; ++level) {
-    KeepLines(3);
-    p.PrnPixTxt(FormatMessageText(P(95), {std::to_string(level)}), TabA[0]);
-    if (!zigZag) {
-      ValueLine(TabA, "- " + P(96) + ":", Symbol("EI<SUB>eff</SUB>"), "kNm2",
-                m.CompositeEI[1][level], 0);
-      ValueLine(TabA, "- " + P(97) + ":", Symbol("EA<SUB>eff</SUB>"), "MN", m.CompositeEA[1][level],
-                0);
+    block(3, FormatMessageText(P(95), {std::to_string(level)}));
+    if (m.WallType != WallTypeZigZagWall) {
+      AddLine(Rows, {ValueCell(TabA, "- " + P(96) + ":", Symbol("EI<SUB>eff</SUB>"), "kNm2",
+                               m.CompositeEI[1][level], 0)});
+      AddLine(Rows, {ValueCell(TabA, "- " + P(97) + ":", Symbol("EA<SUB>eff</SUB>"), "MN",
+                               m.CompositeEA[1][level], 0)});
     } else {
-      TubeHeadingLine(TabB[2], P(30), P(31));
-      p.NewLine();
-      p.PrnPixTxt("- " + P(96) + ":", TabA[0]);
-      p.PrnTxtNumberPair(Symbol("EI<SUB>eff</SUB>"), "", "kNm2", U'/', m.CompositeEI[1][level],
-                         m.CompositeEI[2][level], kFixed, 0, 1, 0, TabB.Span());
-      p.NewLine();
-      p.PrnPixTxt("- " + P(97) + ":", TabA[0]);
-      p.PrnTxtNumberPair(Symbol("EA<SUB>eff</SUB>"), "", "MN", U'/', m.CompositeEA[1][level],
-                         m.CompositeEA[2][level], kFixed, 0, 1, 0, TabB.Span());
+      TubePairRows(Rows, P(30), P(31),
+                   {{"- " + P(96) + ":", "EI<SUB>eff</SUB>", "kNm2", m.CompositeEI[1][level],
+                     m.CompositeEI[2][level], 0},
+                    {"- " + P(97) + ":", "EA<SUB>eff</SUB>", "MN", m.CompositeEA[1][level],
+                     m.CompositeEA[2][level], 0}});
     }
   }
 }
 
-void TTulValFrame::PrintCO2Values() {
+void TTulValFrame::CO2Rows(TRows& Rows) {
   TMyPrinter& p = MyPrinter;
-  KeepLines(6);
+  AddStep(Rows, [this, &p] {
+    KeepLines(6);
+    p.PrnKeskitaOtsikko(fsBold, P(124));
+  });
   OneBased<double, 0, 2> upper, lower;
   CalcLevelCO2(1, upper);
   CalcLevelCO2(2, lower);
-  p.PrnKeskitaOtsikko(fsBold, P(124));
-  p.NewLine();
-  const auto line = [&](int32_t label, const OneBased<double, 0, 2>& v) {
+  const auto line = [&Rows](int32_t label, const OneBased<double, 0, 2>& v) {
     const std::string unit = " kg CO<sub>2</sub>/m";
-    p.PrnPixTxt(P(label) + ":", TabA[0]);
-    p.PrnPixTxt(FloatToFixedText(5, 1, v[0]) + unit + " - " + FloatToFixedText(5, 1, v[1]) + unit +
-                    " = " + FloatToFixedText(5, 1, v[2]) + unit,
-                TabA[1]);
+    AddLine(Rows, {TextCell(TabA, 0, P(label) + ":"),
+                   TextCell(TabA, 1,
+                            FloatToFixedText(5, 1, v[0]) + unit + " - " +
+                                FloatToFixedText(5, 1, v[1]) + unit + " = " +
+                                FloatToFixedText(5, 1, v[2]) + unit)});
   };
   line(125, upper);
-  p.NewLine();
   line(126, lower);
-  p.SetPrintedOnPage(true);
+  AddStep(Rows, [&p] { p.SetPrintedOnPage(true); });
 }
 
 }  // namespace korvalinjari

@@ -333,6 +333,8 @@ bool TMyPrinter::PrnBegin(uint16_t RiviPit, uint16_t OletPixTuum) {
     FCurrentHeight = CheckedSub(Mm_PixY(FMargRec.FTopMargin), FLineHeight);
     FCurrentLine = CheckedDiv(FCurrentHeight, FLineHeight);
     if (!FContinousNumbering) FPageNo = 0;
+    FRecordPage = 1;
+    if (FRecordItems) SetRecordItems(true);
     FHeaderPrinted = false;
     FPrintedOnPage = false;
   } catch (...) {
@@ -444,6 +446,7 @@ void TMyPrinter::PrnCharIncActPos(char32_t AChar, int32_t CharCount) {
 void TMyPrinter::NewPage() {
   if (!Printing()) return;
   FPageNo = CheckedAdd(FPageNo, 1);
+  FRecordPage = CheckedAdd(FRecordPage, 1);
   if (FPrintPreview) {
     std::unique_ptr<TRecordingCanvas> done = std::move(TM);
     StartMetaPage(done.get());

@@ -69,6 +69,64 @@ std::string InsertCharAt(const std::string& text, char c, std::size_t pos);
 // More than 127 decimals raise ERangeError.
 std::string PrnNumberText(double luku, uint16_t mode, uint16_t des);
 
+// One thing the printer put on a page, as its record keeps it while RecordItems is on: a text
+// (one per PrnPixTxt call, a tagged text whole, each cell of a tabbed text; a number with its
+// unit and a pair of numbers with their separator count as one) or a picture (a bitmap, or a
+// drawing a report declares with PrnPictureArea). Millimetres from the printable area's top left
+// corner.
+struct TPrintedItem {
+  int32_t Page = 0;   // the document's page, from 1
+  int32_t Line = 0;   // the printer's line (CurrentLine) it was written on
+  std::string Text;   // without its tags; empty for a picture
+  bool Picture = false;
+  uint32_t Align = 0;  // the horizontal alignment it was placed by (TA_LEFT, TA_RIGHT, TA_CENTER)
+  double Anchor = 0;   // the x it was placed at
+  double Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// ---- Columns that hold their texts ----
+// A report lays a table out at fixed stops (pixels from the left margin, from millimetres of the
+// nominal line); the texts of a line are not measured by the stops themselves. A stop moves
+// right only where the texts before it need the room: every piece of a line starts at least a
+// gap (a blank) right of where the piece before it ends.
+
+// A piece of a line of a table: it stands at the table's stop Stop and reaches Left pixels left
+// and Right pixels right of it (a left-aligned text to its right, a right-aligned number to its
+// left, a pair of numbers both ways). An attached piece keeps the distance the table gives its
+// stop from the stop of the piece before it (a unit beside its number).
+struct TColumnPiece {
+  int32_t Stop = 0;
+  int32_t Left = 0;
+  int32_t Right = 0;
+  bool Attached = false;
+};
+using TColumnLine = std::vector<TColumnPiece>;
+
+// A line of a table that may be written as two: its first part, and a rest that goes to a line
+// of its own (Split) when the whole does not fit; Alone is the rest as it stands on that line
+// when its pieces stand elsewhere there (empty: as in Rest).
+struct TColumnRow {
+  TColumnLine First;
+  TColumnLine Rest;
+  TColumnLine Alone;
+  bool Split = false;
+};
+
+// The stops moved right as far as the lines need, each to the largest of where it stands and
+// what every line asks of it, never past Limit; no stop moves left. A piece at the same stop as
+// the one before it asks nothing.
+std::vector<int32_t> FitColumnStops(std::span<const int32_t> Stops,
+                                    std::span<const TColumnLine> Lines, int32_t Gap,
+                                    int32_t Limit);
+// Whether every piece of the line lies between 0 and Limit at the stops, each a Gap right of
+// the one before it.
+bool ColumnLineFits(const TColumnLine& Line, std::span<const int32_t> Stops, int32_t Gap,
+                    int32_t Limit);
+// The stops for rows: every row whole where it fits at the stops all rows ask for, else split
+// (its rest on a line of its own); the rows' Split says which.
+std::vector<int32_t> FitColumnRows(std::span<const int32_t> Stops, std::span<TColumnRow> Rows,
+                                   int32_t Gap, int32_t Limit);
+
 class TMyPrinter {
  public:
   TMyPrinter();
@@ -202,6 +260,13 @@ class TMyPrinter {
   // How many leading characters of Txt fit on the line after IndentPos pixels and PadChar
   // blanks (none when negative).
   int32_t TextCutPoint(const std::string& Txt, int32_t PadChar, int32_t IndentPos);
+  // The width a text takes when written in the current font: without its tags, and character
+  // by character where it has tags (as PrnFormatedPixTxt writes it).
+  int32_t PrintedTextWidth(const std::string& PTxt);
+  // The text written at PointX and, where it reaches past the end of the line, its words that do
+  // not fit on new lines from the same PointX (a word longer than the room is cut where it
+  // reaches the end).
+  void PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX);
   void PrnParagraph(const std::string& TxtStr, int32_t DeltaLeft, int32_t DeltaRight);
 
   // ---- Graphics ----
@@ -229,6 +294,21 @@ class TMyPrinter {
                  int32_t NewHeight);
   TPoint PrnDraw(const TRecordingCanvas& aGraphic, int32_t PointX, int32_t PointY,
                  int32_t NewHeight);
+  // Declares the area (device pixels from the printable area's top left corner) of a picture
+  // drawn on the page by other means than the printer's own operations; only the record
+  // (RecordItems) keeps it.
+  void PrnPictureArea(const TRect& Area);
+
+  // ---- The record of what is printed ----
+  // While on, every text and picture put on a page is kept (TPrintedItem); turning it on
+  // empties the record, and every document starts it anew.
+  void SetRecordItems(bool On);
+  bool RecordItems() const { return FRecordItems; }
+  const std::vector<TPrintedItem>& PrintedItems() const { return FPrintedItems; }
+  // The texts written between BeginItem and EndItem are kept as one item, placed at Anchor
+  // (pixels from the left margin) by Align (a heading of two columns, a number with its unit).
+  void BeginItem();
+  void EndItem(int32_t Anchor, uint32_t Align);
 
   // ---- Properties ----
   const std::string& CompName() const { return FCompName; }
@@ -353,6 +433,11 @@ class TMyPrinter {
                       int32_t PointY, double NewHeight, bool ChangeLines, TRect& rect);
   void TabbedTextOut(const std::string& PTxt, int32_t PointX, int32_t TabCount,
                      std::span<const int32_t> TabStopPositions);
+  // The record: a text written at x (device pixels from the printable area's left edge) and y
+  // with the canvas's alignment, and the span of lines it reaches above and below y.
+  void RecordText(const std::string& Text, int32_t X, int32_t Y, int32_t Width, int32_t Above,
+                  int32_t Below);
+  void RecordPicture(const TRect& Area);
 
   TPrintHeaderProc FPrintHeaderProc;
   TPrintHeaderProc FNewPageProc;
@@ -395,6 +480,13 @@ class TMyPrinter {
   double FMmToPixX = 1, FMmToPixY = 1;
   TPrintOut* FPrintPreviewer = nullptr;
   bool FPrintPreview = false;
+
+  // The record of what is printed.
+  bool FRecordItems = false;
+  std::vector<TPrintedItem> FPrintedItems;
+  int32_t FRecordPage = 0;
+  int32_t FItemDepth = 0;
+  std::size_t FItemStart = 0;
 
   // The state of the open document.
   bool FDocOpen = false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "Printer.h"
 #include "UPrint.h"
@@ -79,6 +80,96 @@ uint32_t Horizontal(uint32_t align) {
 
 }  // namespace
 
+// ---- Columns that hold their texts -------------------------------------------------------------
+
+namespace {
+
+// Where the piece b must stand at least, after the piece a of its line.
+int32_t NeededStop(const TColumnPiece& a, const TColumnPiece& b, std::span<const int32_t> fixed,
+                   std::span<const int32_t> stops, int32_t gap) {
+  const auto at = [](std::span<const int32_t> s, int32_t i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= s.size()) RaiseRangeError("Column stop out of range");
+    return s[static_cast<std::size_t>(i)];
+  };
+  at(stops, b.Stop);
+  if (b.Attached) return CheckedAdd(at(stops, a.Stop), CheckedSub(at(fixed, b.Stop), at(fixed, a.Stop)));
+  return CheckedAdd(CheckedAdd(CheckedAdd(at(stops, a.Stop), a.Right), gap), b.Left);
+}
+
+}  // namespace
+
+std::vector<int32_t> FitColumnStops(std::span<const int32_t> Stops,
+                                    std::span<const TColumnLine> Lines, int32_t Gap,
+                                    int32_t Limit) {
+  std::vector<int32_t> stops(Stops.begin(), Stops.end());
+  // Stops only rise, and not past Limit; needs that run from left to right settle in as many
+  // rounds as there are stops.
+  for (std::size_t round = 0; round <= stops.size(); ++round) {
+    bool changed = false;
+    for (const TColumnLine& line : Lines)
+      for (std::size_t k = 1; k < line.size(); ++k) {
+        const TColumnPiece& a = line[k - 1];
+        const TColumnPiece& b = line[k];
+        if (a.Stop == b.Stop) continue;
+        const int32_t need = std::min(NeededStop(a, b, Stops, stops, Gap), Limit);
+        int32_t& stop = stops[static_cast<std::size_t>(b.Stop)];
+        if (need > stop) {
+          stop = need;
+          changed = true;
+        }
+      }
+    if (!changed) break;
+  }
+  return stops;
+}
+
+bool ColumnLineFits(const TColumnLine& Line, std::span<const int32_t> Stops, int32_t Gap,
+                    int32_t Limit) {
+  for (std::size_t k = 0; k < Line.size(); ++k) {
+    const TColumnPiece& b = Line[k];
+    if (b.Stop < 0 || static_cast<std::size_t>(b.Stop) >= Stops.size())
+      RaiseRangeError("Column stop out of range");
+    const int32_t x = Stops[static_cast<std::size_t>(b.Stop)];
+    if (x - b.Left < 0 || x + b.Right > Limit) return false;
+    // The distance to the piece before it is not checked for an attached piece: the table
+    // keeps it.
+    if (k > 0 && !b.Attached && Line[k - 1].Stop != b.Stop) {
+      const TColumnPiece& a = Line[k - 1];
+      if (x - b.Left < Stops[static_cast<std::size_t>(a.Stop)] + a.Right + Gap) return false;
+    }
+  }
+  return true;
+}
+
+std::vector<int32_t> FitColumnRows(std::span<const int32_t> Stops, std::span<TColumnRow> Rows,
+                                   int32_t Gap, int32_t Limit) {
+  for (;;) {
+    std::vector<TColumnLine> lines;
+    std::vector<std::size_t> whole(Rows.size(), SIZE_MAX);  // the line of a row written whole
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+      const TColumnRow& row = Rows[i];
+      if (row.Split) {
+        lines.push_back(row.First);
+        lines.push_back(row.Alone.empty() ? row.Rest : row.Alone);
+      } else {
+        whole[i] = lines.size();
+        lines.push_back(row.First);
+        lines.back().insert(lines.back().end(), row.Rest.begin(), row.Rest.end());
+      }
+    }
+    const std::vector<int32_t> stops = FitColumnStops(Stops, lines, Gap, Limit);
+    // A row that does not fit whole is split, which only lowers what the others need.
+    bool changed = false;
+    for (std::size_t i = 0; i < Rows.size(); ++i)
+      if (whole[i] != SIZE_MAX && !Rows[i].Rest.empty() &&
+          !ColumnLineFits(lines[whole[i]], stops, Gap, Limit)) {
+        Rows[i].Split = true;
+        changed = true;
+      }
+    if (!changed) return stops;
+  }
+}
+
 // ---- Tab fields ---------------------------------------------------------------------------------
 
 bool CharInDelims(char c, const std::string& delims) {
@@ -143,9 +234,11 @@ void TMyPrinter::PrnPixTxt(const std::string& PTxt, int32_t PointX) {
     return;
   }
   TCanvas& c = Canvas();
-  c.TextOut(CheckedAdd(PointX, LeftMarginPix()), FCurrentHeight, PTxt);
+  const int32_t x = CheckedAdd(PointX, LeftMarginPix());
+  c.TextOut(x, FCurrentHeight, PTxt);
   FCurrentPosition = CheckedAdd(PointX, c.TextWidth(PTxt));
   FPrintedOnPage = true;
+  if (FRecordItems) RecordText(PTxt, x, FCurrentHeight, c.TextWidth(PTxt), 0, 0);
 }
 
 void TMyPrinter::PrnMmTxt(const std::string& PTxt, int32_t PointX) {
@@ -215,6 +308,7 @@ void TMyPrinter::PrnFormatedPixTxt(const std::string& PTxt, int32_t PointX) {
   // Centred or right-aligned tagged text is placed as a whole; its characters then go left to
   // right from its left end.
   const bool placed = horizontal == TA_CENTER || horizontal == TA_RIGHT;
+  const int32_t anchor = PointX;
   if (placed) {
     const int32_t width = Canvas().TextWidth(WithoutTags(PTxt));
     Canvas().SetTextAlign(TA_LEFT | TA_TOP);
@@ -223,12 +317,15 @@ void TMyPrinter::PrnFormatedPixTxt(const std::string& PTxt, int32_t PointX) {
   FCurrentPosition = PointX;
   const int32_t height = FCurrentHeight;
   const int32_t quarter = FLineHeight / 4;
+  int32_t above = 0, below = 0;
   std::string rest = PTxt;
   while (!rest.empty()) {
     // At most one tag before each character.
     if (const TTextTag* tag = LeadingTag(rest)) {
       rest.erase(0, std::char_traits<char>::length(tag->Name));
       FCurrentHeight = CheckedAdd(FCurrentHeight, CheckedMul(tag->Shift, quarter));
+      above = std::max(above, height - FCurrentHeight);
+      below = std::max(below, FCurrentHeight - height);
     }
     if (!rest.empty()) {
       const std::string first = LeftChars(rest, 1);
@@ -241,6 +338,13 @@ void TMyPrinter::PrnFormatedPixTxt(const std::string& PTxt, int32_t PointX) {
   }
   FCurrentHeight = height;
   if (placed) Canvas().SetTextAlign(align);
+  if (FRecordItems) {
+    // One item, placed as asked, reaching as far as its characters were written.
+    RecordText(WithoutTags(PTxt), CheckedAdd(anchor, LeftMarginPix()), height,
+               CheckedSub(FCurrentPosition, PointX), above, below);
+    FPrintedItems.back().Left = CheckedAdd(PointX, LeftMarginPix()) / FMmToPixX;
+    FPrintedItems.back().Right = CheckedAdd(FCurrentPosition, LeftMarginPix()) / FMmToPixX;
+  }
 }
 
 void TMyPrinter::PrnFramedPixTxt(const std::string& TxtStr, int32_t PointX, double RadCorner) {
@@ -304,6 +408,7 @@ void TMyPrinter::TabbedTextOut(const std::string& PTxt, int32_t PointX, int32_t 
     }
     if (!field.empty()) {
       c.TextOut(x, FCurrentHeight, field);
+      if (FRecordItems) RecordText(field, x, FCurrentHeight, c.TextWidth(field), 0, 0);
       x = CheckedAdd(x, c.TextWidth(field));
     }
     first = false;
@@ -386,10 +491,12 @@ void TMyPrinter::PrnUnitStr(const std::string& Laatu, const std::string& Luku, i
                             std::span<const int32_t> PosAr) {
   const int32_t numberX = Column(PosAr, TbId);
   const uint32_t align = Canvas().GetTextAlign();
+  BeginItem();
   Canvas().SetTextAlign(FVertAlign | TA_RIGHT);
   PrnPixTxt(Luku, numberX);
   Canvas().SetTextAlign(FVertAlign);
   if (!Laatu.empty()) PrnPixTxt(Laatu, Column(PosAr, TbId + 1));
+  EndItem(numberX, TA_RIGHT);
   Canvas().SetTextAlign(align);
 }
 
@@ -440,6 +547,7 @@ void TMyPrinter::PrnPixNumberPair(char32_t VaChar, double Luku1, double Luku2, u
                                   uint16_t Des, int32_t MmVali, int32_t TabPosition,
                                   bool IgnoreZero) {
   const int32_t d = Mm_PixX(MmVali);
+  BeginItem();
   if (!(IgnoreZero && Luku1 == 0)) {
     Canvas().SetTextAlign(FVertAlign | TA_RIGHT);
     PrnPixTxt(PrnNumberText(Luku1, Mode, Des), CheckedSub(TabPosition, d));
@@ -452,6 +560,7 @@ void TMyPrinter::PrnPixNumberPair(char32_t VaChar, double Luku1, double Luku2, u
     Canvas().SetTextAlign(FVertAlign | TA_LEFT);
     PrnPixTxt(PrnNumberText(Luku2, Mode, Des), CheckedAdd(TabPosition, d));
   }
+  EndItem(TabPosition, TA_CENTER);
   Canvas().SetTextAlign(FVertAlign);
 }
 
@@ -509,6 +618,69 @@ int32_t TMyPrinter::TextCutPoint(const std::string& Txt, int32_t PadChar, int32_
     text.erase(blank);
   }
   return CharCountOf(text);
+}
+
+int32_t TMyPrinter::PrintedTextWidth(const std::string& PTxt) {
+  TCanvas& c = Canvas();
+  if (!ContainsTag(PTxt)) return c.TextWidth(PTxt);
+  int32_t width = 0;
+  for (const std::string& ch : TextChars(WithoutTags(PTxt)))
+    width = CheckedAdd(width, c.TextWidth(ch));
+  return width;
+}
+
+void TMyPrinter::PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX) {
+  if (PTxt.empty() || !Printing()) return;
+  const int32_t room = CheckedSub(FLineWidth, PointX);
+  if (PrintedTextWidth(PTxt) <= room) {
+    PrnPixTxt(PTxt, PointX);
+    return;
+  }
+  // The text in words, each with the blanks before it; a tag counts as part of its word.
+  std::vector<std::pair<std::string, std::string>> words;
+  for (std::size_t at = 0; at < PTxt.size();) {
+    const std::size_t start = PTxt.find_first_not_of(' ', at);
+    if (start == std::string::npos) break;
+    std::size_t end = PTxt.find(' ', start);
+    if (end == std::string::npos) end = PTxt.size();
+    words.emplace_back(PTxt.substr(at, start - at), PTxt.substr(start, end - start));
+    at = end;
+  }
+  std::string line;
+  const auto writeLine = [&] {
+    PrnPixTxt(line, PointX);
+    line.clear();
+  };
+  for (const auto& [blanks, word] : words) {
+    if (line.empty() && PrintedTextWidth(word) > room) {
+      // A word longer than the line: cut where it reaches the end, tags kept whole.
+      std::string piece;
+      for (std::size_t i = 0; i < word.size();) {
+        std::size_t n = 1;
+        if (const TTextTag* tag = LeadingTag(word.substr(i)))
+          n = std::char_traits<char>::length(tag->Name);
+        else
+          n = LeftChars(word.substr(i), 1).size();
+        const std::string next = word.substr(i, n);
+        if (!piece.empty() && PrintedTextWidth(piece + next) > room) {
+          line = piece;
+          writeLine();
+          NewLine();
+          piece.clear();
+        }
+        piece += next;
+        i += n;
+      }
+      line = piece;
+      continue;
+    }
+    if (!line.empty() && PrintedTextWidth(line + blanks + word) > room) {
+      writeLine();
+      NewLine();
+    }
+    line += line.empty() ? word : blanks + word;
+  }
+  if (!line.empty()) writeLine();
 }
 
 void TMyPrinter::PrnParagraph(const std::string& TxtStr, int32_t DeltaLeft, int32_t DeltaRight) {
@@ -703,7 +875,10 @@ TPoint TMyPrinter::PrnPixBitMap(const QImage& BMap, int32_t Align, int32_t Point
   TRect rect;
   const TPoint result = PlacePicture(BMap.width(), BMap.height(), Align, PointX, PointY, NewHeight,
                                      ChangeLines, rect);
-  if (Printing() && !BMap.isNull()) Canvas().StretchDraw(rect, BMap);
+  if (Printing() && !BMap.isNull()) {
+    Canvas().StretchDraw(rect, BMap);
+    if (FRecordItems) RecordPicture(rect);
+  }
   return result;
 }
 
@@ -723,7 +898,10 @@ TPoint TMyPrinter::PrnPixDraw(const TRecordingCanvas& aGraphic, int32_t Align, i
   const TSize size = aGraphic.PageSizePixels();
   const TPoint result =
       PlacePicture(size.cx, size.cy, Align, PointX, PointY, NewHeight, ChangeLines, rect);
-  if (Printing()) aGraphic.ReplayScaled(Canvas(), rect);
+  if (Printing()) {
+    aGraphic.ReplayScaled(Canvas(), rect);
+    if (FRecordItems) RecordPicture(rect);
+  }
   return result;
 }
 
@@ -735,6 +913,83 @@ TPoint TMyPrinter::PrnDraw(const TRecordingCanvas& aGraphic, int32_t Align, int3
 TPoint TMyPrinter::PrnDraw(const TRecordingCanvas& aGraphic, int32_t PointX, int32_t PointY,
                            int32_t NewHeight) {
   return PrnDraw(aGraphic, 0, PointX, PointY, NewHeight);
+}
+
+void TMyPrinter::PrnPictureArea(const TRect& Area) {
+  if (FRecordItems && Printing()) RecordPicture(Area);
+}
+
+// ---- The record of what is printed --------------------------------------------------------------
+
+void TMyPrinter::SetRecordItems(bool On) {
+  FRecordItems = On;
+  FPrintedItems.clear();
+  FItemDepth = 0;
+}
+
+void TMyPrinter::RecordText(const std::string& Text, int32_t X, int32_t Y, int32_t Width,
+                            int32_t Above, int32_t Below) {
+  TCanvas& c = Canvas();
+  const TTextMetric tm = c.GetTextMetrics();
+  const uint32_t align = c.GetTextAlign();
+  const uint32_t horizontal = Horizontal(align);
+  int32_t left = X;
+  if (horizontal == TA_CENTER)
+    left = X - Width / 2;
+  else if (horizontal == TA_RIGHT)
+    left = X - Width;
+  int32_t top = Y;
+  if ((align & TA_BASELINE) == TA_BASELINE)
+    top = Y - tm.Ascent;
+  else if (align & TA_BOTTOM)
+    top = Y - tm.Height;
+  TPrintedItem item;
+  item.Page = FRecordPage;
+  item.Line = FCurrentLine;
+  item.Text = Text;
+  item.Align = horizontal;
+  item.Anchor = X / FMmToPixX;
+  item.Left = left / FMmToPixX;
+  item.Right = (left + Width) / FMmToPixX;
+  item.Top = (top - Above) / FMmToPixY;
+  item.Bottom = (top + tm.Height + Below) / FMmToPixY;
+  FPrintedItems.push_back(std::move(item));
+}
+
+void TMyPrinter::RecordPicture(const TRect& Area) {
+  TPrintedItem item;
+  item.Page = FRecordPage;
+  item.Line = FCurrentLine;
+  item.Picture = true;
+  item.Anchor = Area.Left / FMmToPixX;
+  item.Left = Area.Left / FMmToPixX;
+  item.Right = Area.Right / FMmToPixX;
+  item.Top = Area.Top / FMmToPixY;
+  item.Bottom = Area.Bottom / FMmToPixY;
+  FPrintedItems.push_back(std::move(item));
+}
+
+void TMyPrinter::BeginItem() {
+  if (!FRecordItems) return;
+  if (FItemDepth++ == 0) FItemStart = FPrintedItems.size();
+}
+
+void TMyPrinter::EndItem(int32_t Anchor, uint32_t Align) {
+  if (!FRecordItems || FItemDepth == 0 || --FItemDepth > 0) return;
+  if (FItemStart >= FPrintedItems.size()) return;
+  TPrintedItem whole = FPrintedItems[FItemStart];
+  for (std::size_t i = FItemStart + 1; i < FPrintedItems.size(); ++i) {
+    const TPrintedItem& part = FPrintedItems[i];
+    whole.Text += " " + part.Text;
+    whole.Left = std::min(whole.Left, part.Left);
+    whole.Right = std::max(whole.Right, part.Right);
+    whole.Top = std::min(whole.Top, part.Top);
+    whole.Bottom = std::max(whole.Bottom, part.Bottom);
+  }
+  whole.Align = Align;
+  whole.Anchor = CheckedAdd(Anchor, LeftMarginPix()) / FMmToPixX;
+  FPrintedItems.resize(FItemStart);
+  FPrintedItems.push_back(std::move(whole));
 }
 
 }  // namespace korvalinjari

@@ -569,6 +569,13 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
   }
   if (!printing) drawCurve();
 
+  // The design load of the level, a cross in the level's colour, also where the curves do not
+  // reach it.
+  if (Family == 3 && Face == 1 && IsDesignLoadMarked(Level)) {
+    const TLevelLoad& load = m.LevelLoads[Level];
+    surface.NolRist(load.M, load.N, kDesignLoadCross);
+  }
+
   // A level whose loads the last check could not place on its curves has no design points.
   if (Family != 3 || m.WallType == WallTypeZigZagWall || !m.DesignPointsCurrent[Level]) return;
   // The design points, and their values in the graph's upper corner, below the legends of both
@@ -584,14 +591,20 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
   const double drop = gap > 0 ? gap / surface.MmToPixY() : 0;
   const double k = (Level == 1 ? 0 : 10) + drop;
   const auto value = [](double v) { return FloatToStrFixed(v, 5, 0); };
+  // The values in the right corner start 25.6 mm left of it, or further left where a wide text
+  // would reach past the graph's edge (1 mm clear of it); the legend circle 1.9 mm before them.
+  const auto fromRight = [&](const std::string& label) {
+    return std::min(-25.6, -(c.TextWidth(label) / surface.MmToPixX() + 1.0));
+  };
   if (m.LevelLoads[Level].ShowN) {
     c.Pen.Color = RgbColor(0, 128, 0);
     const Double2Point& p = m.DesignPointsAtAxialForce[Level][Face];
     surface.NolYmp(p, 1.0);
     const std::string label = "N: " + value(p.Yk) + ", M: " + value(p.Xk);
     if (Face == 1) {
-      surface.NolYmp(xRight, yTop, 0.7, -27.5, 13.5 + k - u);
-      surface.CoCaTextOut(xRight, yTop, -25.6, u - 15 - k, label);
+      const double dx = fromRight(label);
+      surface.NolYmp(xRight, yTop, 0.7, dx - 1.9, 13.5 + k - u);
+      surface.CoCaTextOut(xRight, yTop, dx, u - 15 - k, label);
     } else {
       surface.NolYmp(xLeft, yTop, 0.7, 2, 13.5 + k - u);
       surface.CoCaTextOut(xLeft, yTop, 4, u - 15 - k, label);
@@ -602,10 +615,17 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
     c.Pen.Color = RgbColor(255, 0, 0);
     const Double2Point& p = m.DesignPointAtMoment[Level];
     surface.NolYmp(p, 1.0);
-    surface.NolYmp(xRight, yTop, 0.7, -27.5, 18.5 + k - u);
-    surface.CoCaTextOut(xRight, yTop, -25.6, u - 20 - k,
-                        "M: " + value(p.Xk) + ", N: " + value(p.Yk));
+    const std::string label = "M: " + value(p.Xk) + ", N: " + value(p.Yk);
+    const double dx = fromRight(label);
+    surface.NolYmp(xRight, yTop, 0.7, dx - 1.9, 18.5 + k - u);
+    surface.CoCaTextOut(xRight, yTop, dx, u - 20 - k, label);
   }
+}
+
+bool IsDesignLoadMarked(int32_t Level) {
+  const TDesignModel& m = DesignModel;
+  const TLevelLoad& load = m.LevelLoads[Level];
+  return m.WallType != WallTypeZigZagWall && (load.ShowM || load.ShowN);
 }
 
 bool IsSelectableAnnexCode(int32_t Code) {
@@ -705,6 +725,14 @@ void GetMNVCurveLimits(int32_t PileId, double& Xmin, double& Xmax, double& Ymin,
   Xmax = MaxReal(m.CurveMaxMoment[1][1][1][1], m.CurveMaxMoment[1][1][2][1]);
   Ymin = 0;
   Ymax = MaxReal(WallNRd(PileId, 1), WallNRd(PileId, 3));
+  for (int32_t level = 1; level <= 2; ++level) {
+    if (!IsDesignLoadMarked(level)) continue;
+    const TLevelLoad& load = m.LevelLoads[level];
+    Xmin = MinReal(Xmin, load.M);
+    Xmax = MaxReal(Xmax, load.M);
+    Ymin = MinReal(Ymin, load.N);
+    Ymax = MaxReal(Ymax, load.N);
+  }
 }
 
 }  // namespace korvalinjari

@@ -44,8 +44,14 @@ void DrawSectionCapacityCurve(TCoordImage& surface, int32_t LegendMode, int32_t 
 // One capacity curve of the set (always 1), cut where the axial force reaches 0.
 void DrawCapacityCurve(TCoordImage& surface, int32_t Set, int32_t PileId, int32_t Level,
                        int32_t Face);
+// Whether the M-N-V graph marks the design load (MEd, NEd) of a level: a load of the level is
+// given and the wall's loads are checked (not a zig-zag wall).
+bool IsDesignLoadMarked(int32_t Level);
+// The size (mm) of the cross that marks a design load.
+inline constexpr double kDesignLoadCross = 3.0;
 // One interaction curve (family 1 wall M-V, 2 section N-V, 3 shear-reduced N-M) with its legend
-// in the colour of DrawingColors[ColorIndex] and, for family 3, the design points.
+// in the colour of DrawingColors[ColorIndex] and, for family 3, the design load of the level (a
+// cross, drawn with face 1) and its design points.
 void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, int32_t Face,
                           int32_t ColorIndex);
 // The design codes of the national annexes that can be chosen: 161, 162, 163, 167, 170, 171.
@@ -59,7 +65,8 @@ void DrawCapacityPointMark(TCoordImage& surface, TColor Color, double Y, double 
 double WallMRd(int32_t PileId, int32_t Column);
 double WallNRd(int32_t PileId, int32_t Column);
 
-// The raw extremes of the result graphs; callers widen them as their graphs need.
+// The raw extremes of the result graphs; callers widen them as their graphs need. The M-N-V
+// graph's reach the marked design loads as well.
 void GetNMCurveLimits(int32_t PileId, double& Xmin, double& Xmax, double& Ymin, double& Ymax);
 void GetMVCurveLimits(double& Xmin, double& Xmax, double& Ymin, double& Ymax);
 void GetNVCurveLimits(double& Xmin, double& Xmax, double& Ymin, double& Ymax);

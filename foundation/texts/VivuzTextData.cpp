@@ -699,7 +699,7 @@ constexpr TTextRow kPrintTexts[] = {
     {31, "sisempi putki"},
     {32, "Seinän ulkopinta (ilmaa vasten)"},
     {33, "Seinän sisäpinta (maata vasten)"},
-    {34, kFreeText},
+    {34, "Seinä ei kestä mitoituskuormia: %s"},
     {35, "käytetään plastista mitoitusta"},
     {36, "käytetään elastista mitoitusta"},
     {37, "paaluputken lommahdus huomioidaan"},
@@ -749,7 +749,7 @@ constexpr TTextRow kPrintTexts[] = {
     {69, "valmistaja/tyyppi"},
     {70, "lujuus"},
     {71, "pontin kulma"},
-    {72, kFreeText},
+    {72, "ei ponttiprofiilia: tulokset ovat vain paaluille"},
 
     // Resistance of the section
     {73, "Poikkileikkaus"},

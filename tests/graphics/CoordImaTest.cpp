@@ -131,6 +131,39 @@ TEST(CoordImaTest, TheRoomForLabelsMovesTheOriginButKeepsTheMargins) {
   EXPECT_LT(a.Axes.YOrig(), 300 - a.Canvas.TextHeight("M"));
 }
 
+// On paper the picture's left margin holds the Y labels: it stays as given where they fit and
+// grows only as far as they need, so that no label reaches out of the picture's window.
+TEST(CoordImaTest, OnPaperTheLeftMarginGrowsOnlyAsFarAsTheLabelsNeed) {
+  for (const int32_t points : {8, 16}) {
+    SCOPED_TRACE(points);
+    TRecordingCanvas paper(600, {4960, 2000}, false, TTextMeasure::Fixed);
+    paper.Font.PixelsPerInch = 600;
+    paper.Font.SetSize(points);
+    TCoordImage printed(nullptr);
+    printed.SetCanvas(&paper);
+    const TRect win{472, 0, 4724, 1600};  // 20 mm from the left of the page
+    printed.SetWinR(win);
+    printed.SetMargins({5, 5, 15, 5});
+    printed.SetScaleType(stSeparate);
+    printed.SetMaxMinValues(1000, 0, 9000, 0);
+    printed.DrawAxis();
+    int32_t leftmost = win.Right;
+    for (const TCanvasOp* op : paper.OpsOf(TCanvasOpKind::Text)) {
+      paper.Font = op->State.Font;
+      const int32_t w = paper.TextWidth(op->Text);
+      const uint32_t h = op->State.TextAlign & TA_CENTER;
+      leftmost = std::min(leftmost, op->Points[0].X - (h == TA_CENTER ? w / 2 : h == TA_RIGHT ? w : 0));
+    }
+    EXPECT_GE(leftmost, win.Left);
+    // " + 9000" in 8 points (33 pixels a character) fits the 12 mm left of the ticks.
+    if (points == 8) {
+      EXPECT_EQ(printed.YAksOrig(), win.Left + printed.Mm_PixX(15));
+    } else {
+      EXPECT_LT(leftmost, win.Left + printed.Mm_PixX(2));  // no more room than needed
+    }
+  }
+}
+
 TEST(CoordImaTest, TheScaleChangedEventComesFromTheOwner) {
   TAxes a;
   QObject* sender = nullptr;

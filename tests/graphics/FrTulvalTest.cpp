@@ -7,10 +7,17 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../calculation/VivuzCalcDesignFixture.h"
@@ -24,6 +31,7 @@
 #include "ReportRules.h"
 #include "ResultLists.h"
 #include "ScriptedMessages.h"
+#include "SheetPileDat.h"
 #include "UPrint.h"
 #include "VivuzDraw.h"
 #include "VivuzText.h"
@@ -658,7 +666,7 @@ TEST_F(FrTulvalTest, TheChoicesFollowTheDesign) {
   EXPECT_TRUE(Frame->NVCurveChkBox->isEnabled());
   EXPECT_TRUE(Frame->MNVCurveChkBox->isEnabled());
   EXPECT_FALSE(Frame->MNVValuesLbl->isHidden());
-  EXPECT_EQ(Frame->MNVValues->text().toStdString(), "300 / 250,5 kN");
+  EXPECT_EQ(Frame->MNVValues->text().toStdString(), "300 / 250,5 kN/m");  // per metre of wall
   // A concrete fill: no shear forces shown.
   DesignModel.FillType = FillConcrete;
   Frame->TarkistaTulostusOptiot();
@@ -670,6 +678,443 @@ TEST_F(FrTulvalTest, TheChoicesFollowTheDesign) {
   Frame->TarkistaTulostusOptiot();
   EXPECT_FALSE(Frame->MNVCurveChkBox->isEnabled());
   EXPECT_FALSE(Frame->MNVCurveChkBox->isChecked());
+}
+
+// ---- The layout of the report ----------------------------------------------------------------
+
+// A word of a PDF page as pdftotext places it (mm from the page's top left corner).
+struct TPdfWord {
+  std::size_t Page = 0;  // from 1
+  std::string Text;
+  double Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// The words of a PDF, page by page, without the turned watermark.
+std::vector<TPdfWord> PdfWords(const std::string& pdf) {
+  const std::string xhtml = Shell("pdftotext -bbox-layout -nodiag '" + pdf + "' -");
+  constexpr double kMmPerPoint = 25.4 / 72;
+  // The number of an attribute of the element that starts at `at`.
+  const auto attribute = [&xhtml](std::size_t at, const char* name) {
+    const std::size_t value = xhtml.find(std::string(name) + "=\"", at) + std::strlen(name) + 2;
+    return std::stod(xhtml.substr(value, xhtml.find('"', value) - value)) * kMmPerPoint;
+  };
+  std::vector<TPdfWord> words;
+  std::size_t page = 0;
+  for (std::size_t at = xhtml.find('<'); at != std::string::npos; at = xhtml.find('<', at + 1)) {
+    if (xhtml.compare(at, 6, "<page ") == 0) ++page;
+    if (xhtml.compare(at, 6, "<word ") != 0) continue;
+    const std::size_t text = xhtml.find('>', at) + 1;
+    words.push_back({page, xhtml.substr(text, xhtml.find('<', text) - text),
+                     attribute(at, "xMin"), attribute(at, "yMin"), attribute(at, "xMax"),
+                     attribute(at, "yMax")});
+  }
+  return words;
+}
+
+// The settings a report is printed at: the margins (top, bottom, left, right) and the font size
+// (0 the report's own).
+struct TReportSetting {
+  const char* Name;
+  TMarginRec Margins;
+  int32_t FontSize;
+};
+constexpr TReportSetting kDefaultSetting{"default", {5, 10, 20, 10}, 0};
+constexpr TReportSetting kReportSettings[] = {
+    kDefaultSetting,
+    {"margins20_40", {20, 20, 40, 40}, 0},
+    {"font11", {5, 10, 20, 10}, 11},
+};
+
+// The three walls of the layout tests: each wall with sheet piles has its profile.
+struct TLayoutWall {
+  const char* Design;
+  int32_t WallType;
+};
+constexpr TLayoutWall kLayoutWalls[] = {
+    {"Type1Bars", 1}, {"Type2Empty", 2}, {"Type3Concrete", 3}};
+
+// The record of the report's positions at the default settings (tests/graphics/
+// ReportPositions.txt): per wall and language, every item's page, line, alignment, the x it was
+// placed at and its top (mm), and its text.
+std::string PositionsFile() {
+  return std::string(KORV_SOURCE_DIR) + "/tests/graphics/ReportPositions.txt";
+}
+
+// P a picture, L, R or C a text placed left, right or centred.
+std::string AlignCode(const TPrintedItem& item) {
+  return item.Picture ? "P" : item.Align == TA_CENTER ? "C" : item.Align == TA_RIGHT ? "R" : "L";
+}
+
+std::string PositionLine(const TPrintedItem& item) {
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "%d %d %s %.2f %.2f ", item.Page, item.Line,
+                AlignCode(item).c_str(), item.Anchor, item.Top);
+  return buffer + item.Text;
+}
+
+struct TRecordedPosition {
+  int32_t Page = 0, Line = 0;
+  std::string Align;
+  double Anchor = 0, Top = 0;
+  std::string Text;
+};
+
+// The positions of one wall and language in the record, in the order printed.
+std::vector<TRecordedPosition> RecordedPositions(const std::string& name) {
+  std::ifstream file(PositionsFile());
+  std::vector<TRecordedPosition> positions;
+  bool in = false;
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line.front() == '[') {
+      in = line == "[" + name + "]";
+      continue;
+    }
+    if (!in) continue;
+    std::istringstream fields(line);
+    TRecordedPosition p;
+    fields >> p.Page >> p.Line >> p.Align >> p.Anchor >> p.Top;
+    fields.get();
+    std::getline(fields, p.Text);
+    positions.push_back(p);
+  }
+  return positions;
+}
+
+bool HasDigit(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The items stand where the record has them (0.1 mm), each with its text where the text holds no
+// number (numbers belong to the calculation, not to the layout).
+void ExpectRecordedPositions(const std::string& name, std::vector<TPrintedItem> items) {
+  std::vector<TRecordedPosition> recorded = RecordedPositions(name);
+  // In the order of the page, not the order drawn.
+  const auto place = [](const auto& a) { return std::tuple(a.Page, a.Line, std::round(a.Anchor * 10)); };
+  std::stable_sort(items.begin(), items.end(),
+                   [&](const TPrintedItem& a, const TPrintedItem& b) { return place(a) < place(b); });
+  std::stable_sort(recorded.begin(), recorded.end(), [&](const TRecordedPosition& a,
+                                                         const TRecordedPosition& b) {
+    return place(a) < place(b);
+  });
+  ASSERT_FALSE(recorded.empty()) << name;
+  ASSERT_EQ(items.size(), recorded.size()) << name;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const TRecordedPosition& r = recorded[i];
+    EXPECT_TRUE(items[i].Page == r.Page && items[i].Line == r.Line && AlignCode(items[i]) == r.Align &&
+                std::abs(items[i].Anchor - r.Anchor) <= 0.1 &&
+                std::abs(items[i].Top - r.Top) <= 0.1 &&
+                (HasDigit(r.Text) || HasDigit(items[i].Text) || items[i].Text == r.Text))
+        << "recorded: " << r.Page << " " << r.Line << " " << r.Align << " " << r.Anchor << " "
+        << r.Top << " " << r.Text << "\n     now: " << PositionLine(items[i]);
+  }
+}
+
+class FrTulvalLayoutTest : public FrTulvalTest {
+ protected:
+  void SetUp() override {
+    FrTulvalTest::SetUp();
+    FSavedVersion = ProgramVersion;
+    FSavedFont = MyPrinter.Font();
+    ProgramVersion = "1.0.0";
+    Frame->SetPrintTime(EncodeDate(2024, 3, 7) + EncodeTime(14, 5, 9, 0));
+  }
+  void TearDown() override {
+    MyPrinter.SetRecordItems(false);
+    MyPrinter.SetFont(FSavedFont);
+    ProgramVersion = FSavedVersion;
+    DesignModel.SelectedSheetPile[1] = nullptr;
+    FrTulvalTest::TearDown();
+  }
+
+  // A sheet-pile profile of the maker's list, 700 mm wide.
+  static TSheetPileClass& Profile() {
+    static std::unique_ptr<TSheetPileClass> sheet;
+    if (!sheet) {
+      TSheetPileRec rec;
+      rec.PileName = "AZ 18-700";
+      rec.FileId = 45000;
+      rec.Flags = 3;
+      rec.NodeCount = 6;
+      rec.SysWidth = 0.7;
+      rec.Weight = 97.1;
+      rec.Area = 123.6;
+      sheet = std::make_unique<TSheetPileClass>(rec);
+      for (const auto& [x, y] : std::vector<std::pair<double, double>>{
+               {0, 0}, {60, 0}, {200, -180}, {500, -180}, {640, 0}, {700, 0}})
+        sheet->AddTlNode({Double2Point{x, y}, 1});
+    }
+    return *sheet;
+  }
+
+  // The wall with its profile where it has sheet piles, and design loads that it carries.
+  void ComputeWall(const TLayoutWall& wall) {
+    Compute(wall.Design, [&wall](TDesignModel& m) {
+      ASSERT_EQ(m.WallType, wall.WallType);
+      if (wall.WallType != WallTypeVYPileWall) {
+        m.SheetPileMakers[1] = {"ArcelorMittal", MakerArcelorMittal};
+        m.SheetPileRecs[1] = Profile().PileRec();
+        m.SelectedSheetPile[1] = &Profile();
+        CopySheetPileOutline();
+      }
+      m.LevelLoads[1] = {120, 400, 150, true, true};
+      m.LevelLoads[2] = {100, 300, 120, true, true};
+    });
+    const TDesignLoadVerdicts verdicts = CheckDesignLoads();
+    ASSERT_TRUE(verdicts[1].Carried() && verdicts[2].Carried()) << wall.Design;
+    ASSERT_FALSE(IsSheetPileProfileMissing());
+  }
+
+  void Apply(const TReportSetting& setting) {
+    MyPrinter.SetPrnMargins(setting.Margins);
+    TFont font = FSavedFont;
+    if (setting.FontSize > 0) font.SetSize(setting.FontSize);
+    MyPrinter.SetFont(font);
+  }
+
+  // The report of every section into a PDF file with the printer's record kept; the pages as
+  // pictures of 60 dpi beside it.
+  std::vector<TPrintedItem> RecordedReport(const std::string& stem) {
+    ChooseAll();
+    MyPrinter.SetRecordItems(true);
+    const std::string pdf = Artifact(stem + ".pdf");
+    ReportToPdf(pdf);
+    Shell("pdftoppm -r 60 -png '" + pdf + "' '" + Artifact(stem) + "'");
+    return MyPrinter.PrintedItems();
+  }
+
+  // Two texts on one line stand at least a blank apart, and every text and picture lies inside
+  // the page frame.
+  void ExpectItemsApartInsideTheFrame(const std::vector<TPrintedItem>& items) {
+    const double space = SpaceWidth();
+    const TRect& f = MyPrinter.PageFrame();
+    const double fx = MyPrinter.MmToPixX(), fy = MyPrinter.MmToPixY();
+    constexpr double kEps = 0.01;
+    for (const TPrintedItem& item : items) {
+      EXPECT_TRUE(item.Left >= f.Left / fx - kEps && item.Right <= f.Right / fx + kEps &&
+                  item.Top >= f.Top / fy - kEps && item.Bottom <= f.Bottom / fy + kEps)
+          << "outside the frame: " << PositionLine(item) << " [" << item.Left << ", "
+          << item.Right << "] x [" << item.Top << ", " << item.Bottom << "]";
+    }
+    for (std::size_t i = 0; i < items.size(); ++i)
+      for (std::size_t j = i + 1; j < items.size(); ++j) {
+        const TPrintedItem& a = items[i];
+        const TPrintedItem& b = items[j];
+        if (a.Picture || b.Picture || a.Page != b.Page || a.Line != b.Line) continue;
+        const double gap = std::max(b.Left - a.Right, a.Left - b.Right);
+        EXPECT_GE(gap, space - kEps) << "\"" << a.Text << "\" and \"" << b.Text
+                                     << "\" on page " << a.Page << ", line " << a.Line
+                                     << " [" << a.Left << ", " << a.Right << "] [" << b.Left
+                                     << ", " << b.Right << "]";
+      }
+  }
+
+  // Each word of the PDF lies inside one item of the record (0.2 mm either way).
+  void ExpectPdfWordsInItems(const std::string& pdf, const std::vector<TPrintedItem>& items) {
+    constexpr double kTolerance = 0.2;
+    const std::vector<TPdfWord> words = PdfWords(pdf);
+    ASSERT_FALSE(words.empty());
+    for (const TPdfWord& w : words) {
+      bool inside = false;
+      for (const TPrintedItem& item : items)
+        inside = inside || (static_cast<std::size_t>(item.Page) == w.Page &&
+                            w.Left >= item.Left - kTolerance && w.Right <= item.Right + kTolerance &&
+                            w.Top >= item.Top - kTolerance && w.Bottom <= item.Bottom + kTolerance);
+      EXPECT_TRUE(inside) << "\"" << w.Text << "\" on page " << w.Page << " at [" << w.Left
+                          << ", " << w.Right << "] x [" << w.Top << ", " << w.Bottom << "]";
+    }
+  }
+
+  // The width of a blank of the report's font (mm).
+  double SpaceWidth() {
+    Printer().SelectPdf(Artifact("measure.pdf"));
+    TCanvas& c = Printer().Canvas();
+    TFont f = MyPrinter.Font();
+    f.PixelsPerInch = Printer().LogPixelsY();
+    f.SetSize(MyPrinter.Font().Size());
+    c.Font = f;
+    return c.TextWidth(" ") * 25.4 / Printer().LogPixelsX();
+  }
+
+ private:
+  std::string FSavedVersion;
+  TFont FSavedFont;
+};
+
+TEST_F(FrTulvalLayoutTest, EveryTextHoldsItsPlaceInsideTheFrame) {
+  const bool recordPositions = std::getenv("KORV_RECORD_REPORT_POSITIONS") != nullptr;
+  std::ostringstream positions;
+  for (const TLayoutWall& wall : kLayoutWalls) {
+    for (const TLanguageCase& language :
+         {TLanguageCase{LanqFinnish, "fi_FI", "fi", "", ""},
+          TLanguageCase{LanqEnglish, "en_GB", "en", "", ""}}) {
+      TLocaleScope locale(language.Locale);
+      SetReportLanguage(language.Lanq);
+      ComputeWall(wall);
+      for (const TReportSetting& setting : kReportSettings) {
+        const std::string stem =
+            std::string("layout_") + wall.Design + "_" + language.Stem + "_" + setting.Name;
+        SCOPED_TRACE(stem);
+        Apply(setting);
+        const std::vector<TPrintedItem> items = RecordedReport(stem);
+        ASSERT_FALSE(items.empty());
+        ExpectItemsApartInsideTheFrame(items);
+        ExpectPdfWordsInItems(Artifact(stem + ".pdf"), items);
+        if (&setting != &kReportSettings[0]) continue;
+        // The preview lays its columns out unstretched, on the same pages.
+        ASSERT_GT(ReportToPreview(), 0);
+        ExpectItemsApartInsideTheFrame(MyPrinter.PrintedItems());
+        const std::string name = std::string(wall.Design) + " " + language.Stem;
+        if (recordPositions) {
+          positions << "[" << name << "]\n";
+          for (const TPrintedItem& item : items)
+            positions << PositionLine(item) << "\n";
+        } else {
+          ExpectRecordedPositions(name, items);
+        }
+      }
+    }
+  }
+  if (recordPositions) std::ofstream(PositionsFile()) << positions.str();
+}
+
+// The page header stands inside the page frame under every top margin the margin dialog takes
+// (0 to 50 mm), its logo beside its title as at the default margin, where it stands as before.
+TEST_F(FrTulvalLayoutTest, ThePageHeaderStaysInsideTheFrameAtEveryTopMargin) {
+  ComputeWall(kLayoutWalls[0]);
+  ChooseAll();
+  for (QCheckBox* box : Boxes())
+    box->setChecked(false);
+  MyPrinter.SetRecordItems(true);
+  std::optional<double> logoBelowTitle;
+  for (const uint16_t top : {0, 5, 20, 50}) {
+    SCOPED_TRACE(top);
+    MyPrinter.SetPrnMargins({top, 10, 20, 10});
+    Report();
+    ASSERT_TRUE(Frame->LastRunSucceeded());
+    const std::vector<TPrintedItem>& items = MyPrinter.PrintedItems();
+    // The header: everything on page 1 before the general data's title.
+    std::vector<TPrintedItem> header;
+    for (const TPrintedItem& item : items) {
+      if (item.Text == P(8)) break;
+      header.push_back(item);
+    }
+    ASSERT_GE(header.size(), 9u);  // the logo, title, version, page, date, company, time
+    const TPrintedItem& logo = header.front();
+    const TPrintedItem& title = header[1];
+    ASSERT_TRUE(logo.Picture);
+    ASSERT_EQ(title.Text, P(1));
+    const double frameTop = MyPrinter.PageFrame().Top / MyPrinter.MmToPixY();
+    for (const TPrintedItem& item : header)
+      EXPECT_GE(item.Top, frameTop) << PositionLine(item);
+    // The title's line starts 2 mm from the top, or 3 mm above a larger margin.
+    EXPECT_NEAR(title.Top - MyPrinter.Mm_PixY(std::max(2, top - 3)) / MyPrinter.MmToPixY(),
+                MyPrinter.LineHeight() / MyPrinter.MmToPixY(), 0.05);
+    if (!logoBelowTitle) logoBelowTitle = logo.Top - title.Top;
+    EXPECT_NEAR(logo.Top - title.Top, *logoBelowTitle, 0.05);
+  }
+}
+
+// A wall with sheet piles whose profile is missing says, where the maker and the profile would
+// stand, that its results are those of the piles alone.
+TEST_F(FrTulvalLayoutTest, AWallWithoutItsSheetPileProfileSaysSoWhereTheProfileWouldStand) {
+  for (const TLanguageFlag lanq : {LanqFinnish, LanqEnglish}) {
+    SetReportLanguage(lanq);
+    // The maker chosen, its profile not.
+    Compute("Type1Empty", [](TDesignModel& m) {
+      m.SheetPileMakers[1] = {"ArcelorMittal", MakerArcelorMittal};
+      m.SelectedSheetPile[1] = nullptr;
+    });
+    ASSERT_TRUE(IsSheetPileProfileMissing());
+    ChooseAll();
+    Report();
+    EXPECT_TRUE(Printed(P(72))) << P(72);
+    EXPECT_FALSE(Printed("ArcelorMittal / "));
+    ComputeWall(kLayoutWalls[0]);
+    Report();
+    EXPECT_TRUE(Printed("ArcelorMittal / AZ 18-700"));
+    EXPECT_FALSE(Printed(P(72)));
+  }
+}
+
+// A level whose design loads the wall does not carry is named, in bold, on the first page under
+// the resistances and again under the M-N-V graph; a design that carries its loads prints no such
+// line.
+TEST_F(FrTulvalLayoutTest, TheReportNamesTheLevelsWhoseLoadsAreNotCarried) {
+  for (const TLanguageFlag lanq : {LanqFinnish, LanqEnglish}) {
+    SetReportLanguage(lanq);
+    ComputeWall(kLayoutWalls[1]);
+    ChooseAll();
+    Report();
+    for (const TPlacedText& t : Texts())
+      EXPECT_EQ(t.Op->Text.find(FormatMessageText(P(34), {""})), std::string::npos) << t.Op->Text;
+    DesignModel.LevelLoads[2].M = 9000;
+    ASSERT_FALSE(CheckDesignLoads()[2].Carried());
+    ASSERT_TRUE(CheckDesignLoads()[1].Carried());
+    Report();
+    const std::vector<TPlacedText> lines = Find(FormatMessageText(P(34), {P(47)}));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Op->State.Font.Style, fsBold);
+    EXPECT_EQ(lines[0].Page, One(P(74)).Page);  // with the resistances
+    const TPlacedText graph = One(P(120));
+    EXPECT_EQ(lines[1].Page, graph.Page);  // under the M-N-V graph
+    EXPECT_GT(lines[1].At.Y, graph.At.Y + MyPrinter.Mm_PixY(MinPictureHeight));
+  }
+}
+
+// The trial wall with MEd 300 kNm/m on its upper level and 400 on its lower one (VEd 20 kN/m,
+// NEd not given): the PDF names the lower level, not the upper, on page 1 and under the M-N-V
+// graph, where the line stands clear of the graph; with 300 on the lower level as well the wall
+// carries both and no such line is printed.
+TEST_F(FrTulvalLayoutTest, TheTrialWallNamesTheLevelWhoseLoadsItDoesNotCarry) {
+  for (const TLanguageCase& language : {TLanguageCase{LanqFinnish, "fi_FI", "fi", "", ""},
+                                        TLanguageCase{LanqEnglish, "en_GB", "en", "", ""}}) {
+    SCOPED_TRACE(language.Stem);
+    TLocaleScope locale(language.Locale);
+    SetReportLanguage(language.Lanq);
+    const std::string prefix = FormatMessageText(P(34), {""});
+    const std::string lower = FormatMessageText(P(34), {P(47)});
+    for (const double lowerMEd : {400.0, 300.0}) {
+      test::LoadTrialWall();
+      TDesignModel& m = DesignModel;
+      m.LevelLoads[1] = {20, 1, 300, true, false};
+      m.LevelLoads[2] = {20, 1, lowerMEd, true, false};
+      ASSERT_EQ(Run(true), 0);
+      const TDesignLoadVerdicts verdicts = CheckDesignLoads();
+      ASSERT_TRUE(verdicts[1].Carried());
+      ASSERT_EQ(verdicts[2].Carried(), lowerMEd == 300.0);
+      ChooseAll();
+      ASSERT_TRUE(Frame->MNVCurveChkBox->isChecked());
+      MyPrinter.SetRecordItems(true);
+      const std::string stem = "report_trial_wall_" + std::string(language.Stem) + "_" +
+                               FloatToFixedText(0, lowerMEd);
+      const std::vector<std::string> pages = ReportToPdf(Artifact(stem + ".pdf"));
+      ASSERT_GE(pages.size(), 3u);
+      std::size_t named = 0;
+      for (std::size_t i = 0; i < pages.size(); ++i)
+        for (std::size_t at = pages[i].find(prefix); at != std::string::npos;
+             at = pages[i].find(prefix, at + 1)) {
+          EXPECT_EQ(pages[i].compare(at, lower.size() + 1, lower + "\n"), 0)
+              << pages[i].substr(at, 80);  // the lower level, and it alone
+          EXPECT_TRUE(named == 0 ? i == 0 : Contains(pages[i], P(120))) << i;
+          ++named;
+        }
+      EXPECT_EQ(named, lowerMEd == 300.0 ? 0u : 2u);
+      if (named == 2) {
+        // Under the graph, clear of it.
+        const std::vector<TPrintedItem> items = MyPrinter.PrintedItems();
+        const auto line = std::find_if(items.rbegin(), items.rend(), [&](const TPrintedItem& i) {
+          return i.Text == lower;
+        });
+        const auto graph = std::find_if(items.rbegin(), items.rend(),
+                                        [](const TPrintedItem& i) { return i.Picture; });
+        ASSERT_TRUE(line != items.rend() && graph != items.rend());
+        EXPECT_EQ(line->Page, graph->Page);
+        EXPECT_GT(line->Top, graph->Bottom);
+        ExpectItemsApartInsideTheFrame(items);
+        ExpectPdfWordsInItems(Artifact(stem + ".pdf"), items);
+      }
+    }
+  }
 }
 
 }  // namespace

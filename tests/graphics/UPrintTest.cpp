@@ -944,5 +944,144 @@ TEST_F(UPrintTest, AThreePageReportToPdfAndToThePreview) {
   store.Print_Preview()->hide();
 }
 
+// The record of what is printed: one item a text (a tagged text whole, a tab cell each, a number
+// with its unit and a pair of numbers as one), in millimetres of the page, with its page and
+// line; pictures by their area. A new document starts the record anew.
+TEST_F(UPrintTest, TheRecordKeepsEveryTextAndPictureWhereItWasPrinted) {
+  P.SetRecordItems(true);
+  Open();
+  P.NewLine();  // line 1 at the top margin, 5 mm
+  P.PrnPixTxt("ab", 240);
+  P.SetPrnHorizontalAlign(PrnAlignRight);
+  P.PrnPixTxt("m<SUP>2</SUP>", 1200);  // three characters, raised a quarter line at the 2
+  P.SetPrnHorizontalAlign(PrnAlignLeft);
+  const int32_t stops[] = {480, 960};
+  P.PrnPixTabbedLine("\tx:\tyz", 2, stops);
+  P.PrnUnitNumber("mm", 2.5, 1, 1, 0, std::vector<int32_t>{1920, 1944});
+  P.PrnPixNumberPair(U'/', 11.5, 12.5, 1, 1, 1, 2880, false);
+  P.PrnPictureArea({480, 960, 960, 1200});
+  P.NewPage();
+  P.NewLine();
+  P.PrnPixTxt("c", 0);
+  const std::vector<TPrintedItem>& items = P.PrintedItems();
+  ASSERT_EQ(items.size(), 8u);
+  const auto mm = [](int32_t pixels) { return pixels / 24.0; };
+  const TPrintedItem& ab = items[0];
+  EXPECT_EQ(ab.Text, "ab");
+  EXPECT_EQ(ab.Page, 1);
+  EXPECT_EQ(ab.Line, 1);
+  EXPECT_EQ(ab.Align, TA_LEFT);
+  EXPECT_DOUBLE_EQ(ab.Left, mm(kLeft + 240));
+  EXPECT_DOUBLE_EQ(ab.Right, mm(kLeft + 240 + 2 * kChar));
+  EXPECT_DOUBLE_EQ(ab.Top, 5.0);
+  EXPECT_DOUBLE_EQ(ab.Bottom, mm(120 + 67 + 16));  // ascent and descent
+  const TPrintedItem& m2 = items[1];
+  EXPECT_EQ(m2.Text, "m2");
+  EXPECT_EQ(m2.Align, TA_RIGHT);
+  EXPECT_DOUBLE_EQ(m2.Anchor, mm(kLeft + 1200));
+  EXPECT_DOUBLE_EQ(m2.Left, mm(kLeft + 1200 - 2 * kChar));
+  EXPECT_DOUBLE_EQ(m2.Top, mm(120 - kQuarter));
+  EXPECT_EQ(items[2].Text, "x:");
+  EXPECT_EQ(items[2].Line, 2);
+  EXPECT_DOUBLE_EQ(items[2].Left, mm(kLeft + 480));
+  EXPECT_EQ(items[3].Text, "yz");
+  EXPECT_DOUBLE_EQ(items[3].Left, mm(kLeft + 960));
+  EXPECT_EQ(items[4].Text, "2.5 mm");  // the number ends at its column, the unit starts at the next
+  EXPECT_DOUBLE_EQ(items[4].Left, mm(kLeft + 1920 - 3 * kChar));
+  EXPECT_DOUBLE_EQ(items[4].Right, mm(kLeft + 1944 + 2 * kChar));
+  EXPECT_EQ(items[5].Text, "11.5 / 12.5");
+  EXPECT_EQ(items[5].Align, TA_CENTER);
+  EXPECT_DOUBLE_EQ(items[5].Left, mm(kLeft + 2880 - 24 - 4 * kChar));
+  EXPECT_DOUBLE_EQ(items[5].Right, mm(kLeft + 2880 + 24 + 4 * kChar));
+  EXPECT_TRUE(items[6].Picture);
+  EXPECT_DOUBLE_EQ(items[6].Top, 40.0);
+  EXPECT_DOUBLE_EQ(items[6].Right, 40.0);
+  EXPECT_EQ(items[7].Page, 2);
+  EXPECT_TRUE(P.PrnEndDoc());
+  Open();
+  EXPECT_TRUE(P.PrintedItems().empty());
+  P.SetRecordItems(false);
+  P.NewLine();
+  P.PrnPixTxt("d", 0);
+  EXPECT_TRUE(P.PrintedItems().empty());
+}
+
+// ---- Columns that hold their texts --------------------------------------------------------------
+
+// A stop moves right only as far as the pieces before it on a line need, a gap apart (an attached
+// piece keeps the table's own distance), never left and never past the limit.
+TEST(ColumnStops, AStopMovesRightOnlyAsFarAsThePiecesBeforeItNeed) {
+  const std::vector<int32_t> stops = {0, 100, 200, 205};
+  struct TCase {
+    const char* What;
+    std::vector<TColumnLine> Lines;
+    std::vector<int32_t> Expected;
+  };
+  const TCase cases[] = {
+      {"room enough", {{{0, 0, 89}, {1, 0, 50}}}, {0, 100, 200, 205}},
+      {"a wide text", {{{0, 0, 95}, {1, 0, 50}}}, {0, 106, 200, 205}},
+      {"the push goes on", {{{0, 0, 95}, {1, 0, 100}, {2, 0, 10}}}, {0, 106, 217, 205}},
+      {"a number ending at its stop", {{{1, 0, 60}, {2, 45, 0}}}, {0, 100, 216, 205}},
+      {"a unit keeps its distance",
+       {{{1, 0, 60}, {2, 45, 0}, {3, 0, 20, true}}},
+       {0, 100, 216, 221}},
+      {"the widest of all lines", {{{0, 0, 95}, {1, 0, 5}}, {{0, 0, 120}, {1, 0, 5}}},
+       {0, 131, 200, 205}},
+      {"never past the limit", {{{0, 0, 400}, {1, 0, 5}}}, {0, 300, 200, 205}},
+      {"a piece at the same stop asks nothing", {{{2, 30, 30}, {2, 0, 40}}}, {0, 100, 200, 205}},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(FitColumnStops(stops, c.Lines, 11, 300), c.Expected) << c.What;
+  EXPECT_TRUE(ColumnLineFits({{0, 0, 89}, {1, 0, 50}}, stops, 11, 300));
+  EXPECT_FALSE(ColumnLineFits({{0, 0, 95}, {1, 0, 50}}, stops, 11, 300));   // less than a gap
+  EXPECT_FALSE(ColumnLineFits({{1, 0, 50}, {2, 0, 101}}, stops, 11, 300));  // past the end
+  EXPECT_THROW(FitColumnStops(stops, std::vector<TColumnLine>{{{0, 0, 1}, {4, 0, 1}}}, 11, 300),
+               ERangeError);
+}
+
+// A row that does not fit whole puts its rest on a line of its own (where its pieces may stand
+// elsewhere), and then asks nothing of the stops after its first part.
+TEST(ColumnStops, ARowThatDoesNotFitWholeIsSplit) {
+  const std::vector<int32_t> stops = {0, 100, 200};
+  std::vector<TColumnRow> rows = {
+      {{{0, 0, 50}}, {{1, 0, 80}}, {}, false},                 // fits whole
+      {{{0, 0, 150}}, {{2, 0, 120}}, {{1, 0, 120}}, false},     // 200 + 120 is past the end
+      {{{0, 0, 60}}, {{1, 0, 30}}, {}, true},                   // split before
+  };
+  EXPECT_EQ(FitColumnRows(stops, rows, 11, 300), (std::vector<int32_t>{0, 100, 200}));
+  EXPECT_FALSE(rows[0].Split);
+  EXPECT_TRUE(rows[1].Split);
+  EXPECT_TRUE(rows[2].Split);
+}
+
+// A text that reaches past the end of the line goes on below from its own column, word by word;
+// a word longer than the room is cut; tags stay whole; what fits is written as it stands.
+TEST_F(UPrintTest, ATextPastTheEndOfTheLineGoesOnBelowFromItsColumn) {
+  P.SetRecordItems(true);
+  Open();
+  P.NewLine();
+  EXPECT_EQ(P.PrintedTextWidth("CO<sub>2</sub>/m"), 5 * kChar);
+  const int32_t x = 4080 - 20 * kChar;  // room for 20 characters
+  P.PrnPixWrappedTxt("short text", x);
+  P.NewLine();
+  P.PrnPixWrappedTxt("12.5 kg CO<sub>2</sub>/m - 1.5 kg CO<sub>2</sub>/m = 11.0", x);
+  P.NewLine();
+  P.PrnPixWrappedTxt("abcdefghijklmnopqrstuvwxyz", x);
+  P.PrnEndDoc();
+  std::vector<std::pair<int32_t, std::string>> lines;  // the texts written, by line
+  for (const TPrintedItem& item : P.PrintedItems()) {
+    lines.push_back({item.Line, item.Text});
+    EXPECT_DOUBLE_EQ(item.Left, (kLeft + x) / 24.0);
+    EXPECT_LE(item.Right, (kLeft + 4080) / 24.0) << item.Text;
+  }
+  const std::vector<std::string> expected = {"short text", "12.5 kg CO2/m - 1.5", "kg CO2/m = 11.0",
+                                             "abcdefghijklmnopqrst", "uvwxyz"};
+  ASSERT_EQ(lines.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(lines[i].second, expected[i]) << i;
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].first, lines[i - 1].first + 1) << i;
+}
+
 }  // namespace
 }  // namespace korvalinjari

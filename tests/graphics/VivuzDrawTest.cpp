@@ -341,7 +341,7 @@ TEST_F(VivuzDrawTest, DesignPointsAreMarkedOnTheShearReducedCurve) {
   EXPECT_EQ(marks[1]->Points[0], (TPoint{corner.X - s.Image.Mm_PixX(27.5) - r07,
                                          corner.Y + s.Image.Mm_PixY(13.5) - r07}));
   const auto lines = s.Canvas.OpsOf(TCanvasOpKind::Line);
-  EXPECT_EQ(lines.size(), 3u);  // legend, two segments
+  EXPECT_EQ(lines.size(), 5u);  // legend, two segments, the design load's cross
 
   // Not for a zig-zag wall, and only for the loads given.
   m.LevelLoads[1].ShowM = false;
@@ -360,6 +360,51 @@ TEST_F(VivuzDrawTest, DesignPointsAreMarkedOnTheShearReducedCurve) {
   s.Canvas.Clear();
   DrawInteractionCurve(s.Image, 3, 1, 1, WallCapasity1Color);
   EXPECT_TRUE(s.Canvas.OpsOf(TCanvasOpKind::Ellipse).empty());
+}
+
+// The design load (MEd, NEd) of a level is a cross in the level's colour on the M-N-V graph, also
+// where the level has no design points (its loads leave its curves), and the graph's limits
+// reach it; a load not given at all, or a zig-zag wall's, is not marked.
+TEST_F(VivuzDrawTest, TheDesignLoadIsACrossInTheLevelsColourInsideTheGraph) {
+  TDesignModel& m = DesignModel;
+  for (int32_t face = 1; face <= 2; ++face) {
+    AddInteractionCurvePoint(3, 2, face, {0, 900});
+    AddInteractionCurvePoint(3, 2, face, {face == 1 ? 150.0 : -150.0, 0});
+  }
+  m.LevelLoads[1] = {0, 100, 50, true, true};
+  m.LevelLoads[2] = {0, 1200, 400, true, true};  // beyond the curves: no design points
+  m.DesignPointsCurrent[2] = false;
+  double x0, x1, y0, y1;
+  GetMNVCurveLimits(1, x0, x1, y0, y1);
+  EXPECT_EQ(std::vector({x0, x1, y0, y1}), std::vector({0.0, 400.0, 0.0, 1200.0}));
+  TSurface s(false, true);
+  s.Image.SetMaxMinValues(1.05 * x1, 1.05 * x0, 1.05 * y1, y0);
+  DrawInteractionCurve(s.Image, 3, 2, 1, WallCapasity2Color);
+  EXPECT_TRUE(s.Canvas.OpsOf(TCanvasOpKind::Ellipse).empty());
+  // The legend, the curve's segment and the cross: two strokes through the load's point, in
+  // the level's colour.
+  const auto lines = s.Canvas.OpsOf(TCanvasOpKind::Line);
+  ASSERT_EQ(lines.size(), 4u);
+  const TPoint at = s.Image.DoubleToPoint(400, 1200);
+  const int32_t h = s.Image.Mm_PixX(kDesignLoadCross) / 2;
+  EXPECT_EQ(lines[2]->Points, (std::vector<TPoint>{{at.X - h, at.Y}, {at.X + h + 1, at.Y}}));
+  EXPECT_EQ(lines[3]->Points[0].X, at.X);
+  for (const TCanvasOp* stroke : {lines[2], lines[3]})
+    EXPECT_EQ(stroke->State.Pen.Color, DrawingColor(WallCapasity2Color));
+  // Once per level, with the curve of face 1.
+  s.Canvas.Clear();
+  DrawInteractionCurve(s.Image, 3, 2, 2, WallCapasity2Color);
+  EXPECT_EQ(s.Canvas.OpsOf(TCanvasOpKind::Line).size(), 2u);  // the legend, the segment
+
+  // Not marked without a given load, nor for a zig-zag wall; the limits are the curves' then.
+  m.LevelLoads[2].ShowM = m.LevelLoads[2].ShowN = false;
+  EXPECT_FALSE(IsDesignLoadMarked(2));
+  GetMNVCurveLimits(1, x0, x1, y0, y1);
+  EXPECT_EQ(std::vector({x0, x1, y0, y1}), std::vector({0.0, 50.0, 0.0, 100.0}));
+  m.LevelLoads[2].ShowM = true;
+  m.WallType = WallTypeZigZagWall;
+  EXPECT_FALSE(IsDesignLoadMarked(1));
+  EXPECT_FALSE(IsDesignLoadMarked(2));
 }
 
 // The texts of the interaction graph, its legend and the values of the design points, never
@@ -419,6 +464,34 @@ TEST_F(VivuzDrawTest, TheDesignPointValuesStandBelowTheLegend) {
       for (const QRect& v : values)
         EXPECT_FALSE(l.intersects(v)) << l.top() << ".." << l.bottom() << " meets " << v.top()
                                       << ".." << v.bottom();
+  }
+}
+
+// The design points' values in the graph's right corner stay inside the graph in any font: a
+// text wider than the 25.6 mm they start from the corner starts further left.
+TEST_F(VivuzDrawTest, TheDesignPointValuesStayInsideTheGraphInALargeFont) {
+  TDesignModel& m = DesignModel;
+  AddInteractionCurvePoint(3, 1, 1, {0, 900});
+  AddInteractionCurvePoint(3, 1, 1, {200, 0});
+  m.DesignPointsAtAxialForce[1][1] = {180.4, 400};
+  m.DesignPointAtMoment[1] = {120, 850.4};
+  m.DesignPointsCurrent[1] = true;
+  for (const int32_t points : {8, 16}) {
+    SCOPED_TRACE(points);
+    TSurface s(false, true);
+    s.Canvas.Font.SetSize(points);
+    s.Image.SetMaxMinValues(300, -300, 1000, 0);
+    DrawInteractionCurve(s.Image, 3, 1, 1, WallCapasity1Color);
+    const int32_t corner = s.Image.XRuutu(300);
+    for (const char* text : {"N: 400, M: 180", "M: 120, N: 850"}) {
+      const auto found = s.TextsOf(text);
+      ASSERT_EQ(found.size(), 1u) << text;
+      const int32_t x = found.front()->Points[0].X;
+      EXPECT_LE(x + s.Canvas.TextWidth(text), corner - s.Image.Mm_PixX(1)) << text;
+      if (points == 8) {
+        EXPECT_EQ(x, corner - s.Image.Mm_PixX(25.6)) << text;  // as it stood
+      }
+    }
   }
 }
 
