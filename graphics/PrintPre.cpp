@@ -367,7 +367,12 @@ void TPrintPrevForm::ShowPrintError() {
   ShowAppMessage(text + "\r" + reason, mtError, Btn(mbOK), 0);
 }
 
+bool TPrintPrevForm::OutputChosen() {
+  return !OnChooseOutput || OnChooseOutput(this);
+}
+
 void TPrintPrevForm::ThisPageBtnClick() {
+  if (PrintOut->Page(FPageDisplaying) == nullptr || !OutputChosen()) return;
   if (!PrintOut->PrintPage(FPageDisplaying)) ShowPrintError();
 }
 
@@ -378,6 +383,7 @@ void TPrintPrevForm::PrintAllBtnClick() {
     close();
     return;
   }
+  if (PrintOut->PageCount() == 0 || !OutputChosen()) return;
   if (!PrintOut->PrintAll()) ShowPrintError();
 }
 
