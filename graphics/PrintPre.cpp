@@ -585,6 +585,8 @@ void TPrintOut::DisplayPage(int32_t Page) {
       for (int32_t i = 0; i < page.ObjCount(); ++i)
         page.Control(i)->setParent(area);
       ReScaleObjects(scaleX, scaleY, Page);
+      // Another page opens at its top, header first, wherever the last one was scrolled to.
+      form.ScrollBox->verticalScrollBar()->setValue(0);
     } else if (scaleX != FlastScaleX || scaleY != FlastScaleY) {
       ReScaleObjects(scaleX, scaleY, Page);
     }
