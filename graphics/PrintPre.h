@@ -141,12 +141,14 @@ class TPrintPrevForm : public QDialog {
 
  private:
   void PlacePaintArea(int32_t left, int32_t top, int32_t width, int32_t height);
+  bool PreviewKey(const QKeyEvent& event);
   bool FormKeyUp(int key);
   void FormMouseWheel(int delta);
   bool OutputChosen();
   void ShowPrintError();
 
   int FHelpIndex = -1;
+  int FKeyPressed = 0;  // the window's key pressed last and not yet released
 };
 
 class TPrintOut {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -328,6 +329,9 @@ TEST_F(FrPrintFrameTest, ThePreviewPrintsIntoTheFileItAsksForAndNothingOnCancel)
       EXPECT_EQ(asked.FileName, "Laituri.pdf");
       EXPECT_EQ(asked.Filter, "PDF (*.pdf)|*.pdf");
       EXPECT_TRUE(test::ReadFileBytes(all) == allBytes) << "all.pdf was written again";
+      // The release of the Escape that cancelled the dialog comes to the preview: it stays.
+      QTest::keyRelease(preview, Qt::Key_Escape);
+      EXPECT_TRUE(preview->isVisible());
       // The page shown, into the file named.
       FileDialogs.Choose(page2);
       preview->ThisPageBtn->click();
