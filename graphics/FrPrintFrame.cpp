@@ -297,8 +297,9 @@ void TBaseTulValFrame::SuoritaEsikatselu() {
   {
     TPreviewerBack previewerBack;
     MyPrinter.SetPrintPreviewer(store.get());
-    // The preview prints on the chosen printer; a PDF file is made with the print button.
-    window->SetPrintingEnabled(FPrintingEnabled && !PdfChosen());
+    // The preview prints where the print button does, asking for the PDF file as it does.
+    window->SetPrintingEnabled(FPrintingEnabled);
+    window->OnChooseOutput = [this](QWidget* Parent) { return ChooseOutput(Parent); };
     if (UIStrings) {
       window->SetFormStrings(PreviewTextsStart, UIStrings.get());
       store->SetAbortStrings(AbortDlgTextsStart, UIStrings.get());
@@ -328,7 +329,7 @@ void TBaseTulValFrame::SuoritaEsikatselu() {
 
 void TBaseTulValFrame::RunFromButton(bool Preview) {
   TButtonsBack buttonsBack(*this);
-  if (!Preview && PdfChosen() && !ChoosePdfFile()) return;
+  if (!Preview && !ChooseOutput(window())) return;
   if (ui->SivuNoChkBox->isChecked()) {
     int32_t first = MyPrinter.PageNo();
     try {
@@ -353,10 +354,14 @@ void TBaseTulValFrame::PrintPrevBtnClick() {
   RunFromButton(true);
 }
 
-bool TBaseTulValFrame::ChoosePdfFile() {
+bool TBaseTulValFrame::ChooseOutput(QWidget* Parent) {
+  return !PdfChosen() || ChoosePdfFile(Parent);
+}
+
+bool TBaseTulValFrame::ChoosePdfFile(QWidget* Parent) {
   TFileDialogRequest request;
   request.Kind = TFileDialogKind::Save;
-  request.Parent = window();
+  request.Parent = Parent;
   request.Filter = "PDF (*.pdf)|*.pdf";
   request.DefaultExt = "pdf";
   if (UIStrings) request.Title = UIText(PdfDialogTitleText);

@@ -123,8 +123,11 @@ class TBaseTulValFrame : public QWidget {
 
  private:
   void FillPrinterList();
-  // Asks for the PDF file when the PDF entry is chosen; false when the user cancels.
-  bool ChoosePdfFile();
+  // Where the pages of a print go: with the PDF entry chosen, asks for the file with the save
+  // dialog over Parent (proposing the design's name; the dialog asks before it replaces a
+  // file). False when the user cancels; nothing is printed then.
+  bool ChooseOutput(QWidget* Parent);
+  bool ChoosePdfFile(QWidget* Parent);
   void RunFromButton(bool Preview);
 
   bool FLastRunSucceeded = false;

@@ -95,6 +95,16 @@ TTulValFrame::TTulValFrame(QWidget* parent)
   for (QCheckBox* box : {SectionChkBox, CalcValuesChkBox, MNCurveChkBox, MVCurveChkBox,
                          NVCurveChkBox, MNVCurveChkBox})
     connect(box, &QCheckBox::toggled, this, [this] { CheckButtons(); });
+  // The keyboard goes through the page as it reads, from the top: the printer, the page
+  // settings, the sections, the numbering, then print and preview.
+  QWidget* previous = nullptr;
+  for (QWidget* next : std::initializer_list<QWidget*>{
+           ui->PrinterCboBox, ui->PrinterSettingsBtn, ui->MarginsBtn, ui->PrinterFontBtn,
+           SectionChkBox, CalcValuesChkBox, MNCurveChkBox, MVCurveChkBox, NVCurveChkBox,
+           MNVCurveChkBox, ui->SivuNoChkBox, ui->SivuNoFld, ui->TulostaBtn, ui->PrintPrevBtn}) {
+    if (previous != nullptr) setTabOrder(previous, next);
+    previous = next;
+  }
 
   // The drawing surface of the report's pictures: it draws on the printer's page.
   FPrnIkku = std::make_unique<TCoordImage>(nullptr);

@@ -367,7 +367,12 @@ void TPrintPrevForm::ShowPrintError() {
   ShowAppMessage(text + "\r" + reason, mtError, Btn(mbOK), 0);
 }
 
+bool TPrintPrevForm::OutputChosen() {
+  return !OnChooseOutput || OnChooseOutput(this);
+}
+
 void TPrintPrevForm::ThisPageBtnClick() {
+  if (PrintOut->Page(FPageDisplaying) == nullptr || !OutputChosen()) return;
   if (!PrintOut->PrintPage(FPageDisplaying)) ShowPrintError();
 }
 
@@ -378,6 +383,7 @@ void TPrintPrevForm::PrintAllBtnClick() {
     close();
     return;
   }
+  if (PrintOut->PageCount() == 0 || !OutputChosen()) return;
   if (!PrintOut->PrintAll()) ShowPrintError();
 }
 
@@ -417,9 +423,22 @@ void TPrintPrevForm::FormMouseWheel(int delta) {
   bar->setValue(bar->value() + (delta < 0 ? step : -step));
 }
 
+bool TPrintPrevForm::PreviewKey(const QKeyEvent& event) {
+  const int key = event.key();
+  if (!IsPreviewKey(key)) return false;
+  // The keys of the window act when they are released, and only when they were pressed here:
+  // the release of the Escape that cancelled a file dialog over the window leaves it open.
+  if (event.type() == QEvent::KeyPress) {
+    FKeyPressed = key;
+    return true;
+  }
+  if (FKeyPressed != key) return true;
+  FKeyPressed = 0;
+  return FormKeyUp(key);
+}
+
 void TPrintPrevForm::keyPressEvent(QKeyEvent* event) {
-  // The keys of the window act when they are released.
-  if (IsPreviewKey(event->key())) {
+  if (PreviewKey(*event)) {
     event->accept();
     return;
   }
@@ -427,7 +446,7 @@ void TPrintPrevForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TPrintPrevForm::keyReleaseEvent(QKeyEvent* event) {
-  if (IsPreviewKey(event->key()) && FormKeyUp(event->key())) {
+  if (PreviewKey(*event)) {
     event->accept();
     return;
   }
@@ -437,11 +456,8 @@ void TPrintPrevForm::keyReleaseEvent(QKeyEvent* event) {
 bool TPrintPrevForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
-      return IsPreviewKey(static_cast<QKeyEvent*>(event)->key());
-    case QEvent::KeyRelease: {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      return IsPreviewKey(key) && FormKeyUp(key);
-    }
+    case QEvent::KeyRelease:
+      return PreviewKey(*static_cast<QKeyEvent*>(event));
     case QEvent::Wheel:
       if (watched == ScrollBox->viewport()) {
         if (ScrollBox->verticalScrollBar()->isVisible())
@@ -579,6 +595,8 @@ void TPrintOut::DisplayPage(int32_t Page) {
       for (int32_t i = 0; i < page.ObjCount(); ++i)
         page.Control(i)->setParent(area);
       ReScaleObjects(scaleX, scaleY, Page);
+      // Another page opens at its top, header first, wherever the last one was scrolled to.
+      form.ScrollBox->verticalScrollBar()->setValue(0);
     } else if (scaleX != FlastScaleX || scaleY != FlastScaleY) {
       ReScaleObjects(scaleX, scaleY, Page);
     }

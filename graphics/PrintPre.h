@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,11 @@ class TPrintPrevForm : public QDialog {
   int32_t FPrintMode = 0;
   std::string PageString = "Sivu %d ( %d )";
 
+  // Asked, with the window, before each print from the window: false prints nothing (the user
+  // cancelled the choice of where the pages go). While none is set, the pages go to the chosen
+  // printer as it stands.
+  std::function<bool(QWidget* Parent)> OnChooseOutput;
+
   void SetFormStrings(int32_t AStrBegin, const TTextList* AStrings);
   bool PrintingEnabled() const { return FPrintingEnabled; }
   void SetPrintingEnabled(bool v) { FPrintingEnabled = v; }
@@ -135,11 +141,14 @@ class TPrintPrevForm : public QDialog {
 
  private:
   void PlacePaintArea(int32_t left, int32_t top, int32_t width, int32_t height);
+  bool PreviewKey(const QKeyEvent& event);
   bool FormKeyUp(int key);
   void FormMouseWheel(int delta);
+  bool OutputChosen();
   void ShowPrintError();
 
   int FHelpIndex = -1;
+  int FKeyPressed = 0;  // the window's key pressed last and not yet released
 };
 
 class TPrintOut {

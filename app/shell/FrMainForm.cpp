@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -257,6 +258,10 @@ void TMainForm::CreateMenusAndActions() {
   TrayIcon->setObjectName("TrayIcon");
   EnterAsTab = new TEnterAsTab(this);
   EnterAsTab->setObjectName("EnterAsTab");
+  // The pages' scroll areas only carry controls: the keyboard goes to those (each brought into
+  // view as it takes the focus), never to the area, which would show nothing.
+  for (QScrollArea* area : findChildren<QScrollArea*>())
+    area->setFocusPolicy(Qt::NoFocus);
 }
 
 void TMainForm::ConnectHandlers() {

@@ -1,9 +1,12 @@
 #include "AppHints.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QToolTip>
 
 #include "GradientPanel.h"
@@ -27,7 +30,10 @@ class THintFilter : public QObject {
   }
 };
 
-// The delays of the hint windows.
+// The program's style over the platform's: the delays of the hint windows, and the focus of a
+// tool button and of a scroll area that takes the keyboard (a table, a page view), which the
+// platform's style marks too faintly to tell from a raised or checked button, or not at all:
+// each is outlined as an entry field with the focus is.
 class THintStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
@@ -36,6 +42,28 @@ class THintStyle : public QProxyStyle {
     if (hint == SH_ToolTip_WakeUpDelay) return ApplicationHints().HintPause;
     if (hint == SH_ToolTip_FallAsleepDelay) return ApplicationHints().HintHidePause;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ToolButton) DrawFocusOutline(*option, painter);
+  }
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_ShapedFrame && qobject_cast<const QAbstractScrollArea*>(widget) != nullptr)
+      DrawFocusOutline(*option, painter);
+  }
+
+ private:
+  static void DrawFocusOutline(const QStyleOption& option, QPainter* painter) {
+    if (!option.state.testFlag(State_HasFocus)) return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(option.palette.color(QPalette::Highlight).darker(125), 1.5));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRectF(option.rect).adjusted(1, 1, -1, -1), 2, 2);
+    painter->restore();
   }
 };
 

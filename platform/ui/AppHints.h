@@ -16,7 +16,8 @@ struct TApplicationHints {
 
 // The one set of the running application; the colour is the platform's until set.
 TApplicationHints& ApplicationHints();
-// Puts the settings into force: hints on or off, their delays and colour.
+// Puts the settings into force: hints on or off, their delays and colour. The program's style,
+// which it installs, also outlines the tool button or scroll area that has the focus.
 void ApplyApplicationHints();
 
 }  // namespace korvalinjari

@@ -141,6 +141,8 @@ void TPolyListItem::paintEvent(QPaintEvent* event) {
 // ---- The list ---------------------------------------------------------------------------------
 
 TPolyList::TPolyList(QWidget* parent) : QScrollArea(parent) {
+  // The keyboard goes to the items; the list itself takes no input.
+  setFocusPolicy(Qt::NoFocus);
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

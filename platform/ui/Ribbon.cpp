@@ -76,9 +76,12 @@ TRibbon::TRibbon(QWidget* parent)
   FFileTabBtn->setObjectName("FileTabBtn");
   FFileTabBtn->setText(QStringLiteral("Tiedosto"));
   FFileTabBtn->setAutoRaise(false);
+  // With the focus, a white dotted frame inside its edge.
   FFileTabBtn->setStyleSheet(QStringLiteral(
-      "QToolButton { color: white; background-color: #2b579a; border: none; padding: 2px 8px; }"
-      "QToolButton:hover { background-color: #3c6bb0; }"));
+      "QToolButton { color: white; background-color: #2b579a; border: 1px solid #2b579a;"
+      " padding: 1px 7px; }"
+      "QToolButton:hover { background-color: #3c6bb0; border-color: #3c6bb0; }"
+      "QToolButton:focus { border: 1px dotted white; }"));
   connect(FFileTabBtn, &QToolButton::clicked, this, [this] { emit FileTabClick(); });
   // The file tab stands in the margin before the first tab, 3 pixels from it.
   auto* left = new QWidget(this);

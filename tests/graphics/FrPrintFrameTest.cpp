@@ -6,7 +6,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -41,9 +44,9 @@ std::string Artifact(const std::string& name) {
   return std::string(KORV_ARTIFACTS_DIR) + "/" + name;
 }
 
-std::string PdfText(const std::string& pdf) {
+std::string CommandOutput(const std::string& command) {
   std::string out;
-  FILE* pipe = ::popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r");
+  FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return out;
   char buffer[4096];
   std::size_t n = 0;
@@ -51,6 +54,17 @@ std::string PdfText(const std::string& pdf) {
     out.append(buffer, n);
   ::pclose(pipe);
   return out;
+}
+
+std::string PdfText(const std::string& pdf) {
+  return CommandOutput("pdftotext -layout '" + pdf + "' -");
+}
+
+// The number of pages pdfinfo finds in the file; -1 when it reads none.
+int PdfPageCount(const std::string& pdf) {
+  const std::string info = CommandOutput("pdfinfo '" + pdf + "' 2>/dev/null");
+  const std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
 
 // A report of three pages with the printer's own header ("Sivu n" at the right), as the
@@ -278,6 +292,71 @@ TEST_F(FrPrintFrameTest, APdfIsWrittenWhereTheUserSaysAndNotAtAllOnCancel) {
   EXPECT_FALSE(fs::exists(bad));
   EXPECT_TRUE(U().TulostaBtn->isEnabled());
   EXPECT_TRUE(U().PrintPrevBtn->isEnabled());
+  ClearDesignModel();
+}
+
+// The preview's two print buttons print into a PDF file as the print button does: each asks for
+// the file, a cancel writes nothing, and no file is written but the one given.
+TEST_F(FrPrintFrameTest, ThePreviewPrintsIntoTheFileItAsksForAndNothingOnCancel) {
+  TDesignModel& m = DesignModel;
+  m.CurrentFileTitle = "Laituri.Vuv";
+  m.CurrentFolder = Folder.Dir();
+  ASSERT_TRUE(Frame->PdfChosen());
+  const std::string all = Folder.File("all.pdf");
+  FileDialogs.Choose(all);
+  U().TulostaBtn->click();
+  ASSERT_EQ(PdfPageCount(all), 3);
+  const std::string allBytes = test::ReadFileBytes(all);
+  const std::string page2 = Folder.File("page2.pdf");
+  const std::string whole = Folder.File("whole.pdf");
+  bool shown = false;
+  {
+    TModalUser user([&](QWidget* w) {
+      auto* preview = qobject_cast<TPrintPrevForm*>(w);
+      ASSERT_NE(preview, nullptr);
+      shown = true;
+      EXPECT_TRUE(preview->ThisPageBtn->isEnabled());
+      EXPECT_TRUE(preview->PrintAllBtn->isEnabled());
+      preview->NextPageBtn->click();
+      ASSERT_EQ(preview->PageDisplaying(), 2);
+      // Cancelled: nothing is written, the file of the last print stays byte for byte.
+      FileDialogs.Cancel();
+      preview->ThisPageBtn->click();
+      ASSERT_EQ(FileDialogs.Count(), 2u);
+      const TFileDialogRequest& asked = FileDialogs.Last();
+      EXPECT_EQ(asked.Kind, TFileDialogKind::Save);
+      EXPECT_EQ(asked.Parent, preview);  // over the preview, not behind it
+      EXPECT_EQ(asked.FileName, "Laituri.pdf");
+      EXPECT_EQ(asked.Filter, "PDF (*.pdf)|*.pdf");
+      EXPECT_TRUE(test::ReadFileBytes(all) == allBytes) << "all.pdf was written again";
+      // The release of the Escape that cancelled the dialog comes to the preview: it stays.
+      QTest::keyRelease(preview, Qt::Key_Escape);
+      EXPECT_TRUE(preview->isVisible());
+      // The page shown, into the file named.
+      FileDialogs.Choose(page2);
+      preview->ThisPageBtn->click();
+      EXPECT_EQ(PdfPageCount(page2), 1);
+      EXPECT_NE(PdfText(page2).find("Line of page 2"), std::string::npos);
+      // The whole document.
+      FileDialogs.Cancel();
+      preview->PrintAllBtn->click();
+      EXPECT_FALSE(fs::exists(whole));
+      FileDialogs.Choose(whole);
+      preview->PrintAllBtn->click();
+      EXPECT_EQ(PdfPageCount(whole), 3);
+      EXPECT_EQ(FileDialogs.Count(), 5u);
+    });
+    U().PrintPrevBtn->click();
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(test::ReadFileBytes(all) == allBytes) << "all.pdf was written again";
+  EXPECT_EQ(PdfPageCount(page2), 1);
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(Folder.Path()))
+    files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"all.pdf", "page2.pdf", "whole.pdf"}));
+  EXPECT_EQ(Messages.Count(), 0u);
   ClearDesignModel();
 }
 

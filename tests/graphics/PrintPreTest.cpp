@@ -109,6 +109,39 @@ TEST_F(PrintPreTest, KeysPageThroughTheReport) {
   EXPECT_FALSE(Form().isVisible());
 }
 
+// Fitted to the page width, a page is taller than the window: another page, by button or key,
+// opens at its top with its header, wherever the last one was scrolled to; the page shown keeps
+// its place while it is painted again.
+TEST_F(PrintPreTest, AnotherPageOpensAtItsTop) {
+  Report(3);
+  Show();
+  Form().WidthBtn->click();
+  QApplication::processEvents();
+  QScrollBar* bar = Form().ScrollBox->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  const auto pageTop = [this](int page) {
+    return Store->Page(page)->Control(0)->mapTo(Form().ScrollBox->viewport(), QPoint(0, 0)).y();
+  };
+  bar->setValue(bar->maximum() / 2);
+  ASSERT_LT(pageTop(1), 0);
+  Form().NextPageBtn->click();
+  EXPECT_EQ(Form().PageDisplaying(), 2);
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(pageTop(2), 15 + 1);
+  bar->setValue(bar->maximum());
+  QTest::keyClick(&Form(), Qt::Key_PageDown);
+  EXPECT_EQ(Form().PageDisplaying(), 3);
+  EXPECT_EQ(bar->value(), 0);
+  bar->setValue(bar->maximum() / 3);
+  const int kept = bar->value();
+  Form().PaintArea->repaint();
+  EXPECT_EQ(bar->value(), kept);
+  QTest::keyClick(&Form(), Qt::Key_PageUp);
+  EXPECT_EQ(Form().PageDisplaying(), 2);
+  EXPECT_EQ(bar->value(), 0);
+  Form().hide();
+}
+
 TEST_F(PrintPreTest, TheWholePageFitsTheWindowsHeightCentredAndThePageWidthItsWidth) {
   Report(2);
   Show();
