@@ -16,6 +16,7 @@
 #include "ErrorUni.h"
 #include "ExeInfo.h"
 #include "FrMainForm.h"
+#include "FrSplash.h"
 #include "FrTulval.h"
 #include "FrVivuzFrame.h"
 #include "GradientPanel.h"
@@ -350,6 +351,9 @@ void TTMSFrame::MRUItemClick(TPolyListItem* Item) {
 int TTMSFrame::CheckStartUpParams() {
   std::string fileName;
   if (!CommandLineWords().empty() && GetParamValue("FileName", fileName) && !fileName.empty()) {
+    // The splash stays on top: a notice of the design would open under it, where a key press
+    // meant for the splash would close it unread.
+    CloseSplash();
     OpenFileByName(fileName);
     SetCalcFrame(1, false);
   }

@@ -15,20 +15,27 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QPointer>
+#include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "../calculation/VivuzCalcReference.h"
 #include "AppHelp.h"
 #include "ColumnGrid.h"
+#include "DlgCustomValueNotification.h"
 #include "ExeInfo.h"
 #include "FrMainForm.h"
 #include "FrResFrame1.h"
 #include "FrResFrame2.h"
+#include "FrSplash.h"
 #include "FrPrintFrameTexts.h"
 #include "FrTulval.h"
 #include "FrVivuzFrame.h"
@@ -37,6 +44,7 @@
 #include "PolyList.h"
 #include "Printer.h"
 #include "ProfLista.h"
+#include "SheetPileDat.h"
 #include "StatusBar.h"
 #include "UPrint.h"
 #include "UserLista.h"
@@ -298,6 +306,61 @@ TEST_F(FileMenuTest, SaveAsWritesTheDesignAndOpenReadsItBack) {
   EXPECT_EQ(Ui().ToolBarPager->currentIndex(), Form->FPilePageId);
   EXPECT_EQ(Ui().PileTypeBtn->text().toStdString(), UIText(72));
   EXPECT_EQ(Ui().ProjectFld->text().toStdString(), "Quay 7");
+}
+
+// A design saved without a sheet-pile profile (the makers' lists ship empty) opens again without
+// one after its maker's list has gained a profile: the same results, nothing marked changed,
+// the page's notice of the missing profile. A maker the user then chooses offers its first
+// profile.
+TEST_F(FileMenuTest, ADesignWithoutASheetPileProfileOpensAgainWithoutOne) {
+  Start();
+  TDesignModel& m = DesignModel;
+  Ui::TVivuzFrame& page = *Form->PileFrame->ui;
+  ASSERT_EQ(m.SelectedSheetPile[1], nullptr);
+  ASSERT_EQ(m.SelectedSheetPile[2], nullptr);
+  const auto results = [&] {
+    std::vector<std::string> shown;
+    for (const QLabel* label : {static_cast<const QLabel*>(page.BFordwardFld),
+                                static_cast<const QLabel*>(page.MRdLvl1Air),
+                                static_cast<const QLabel*>(page.MRdLvl1Soil),
+                                static_cast<const QLabel*>(page.NRdLvl1Air),
+                                static_cast<const QLabel*>(page.MrsUserFld)})
+      shown.push_back(label->text().toStdString());
+    return shown;
+  };
+  const std::vector<std::string> before = results();
+  const std::string file = Design("noprofile.Vuv");
+  SaveAs(file);
+
+  // A profile of 1156 mm in the list of the design's maker and of its comparison structure.
+  for (const int32_t maker : {m.SheetPileMakers[1].Id, m.SheetPileMakers[2].Id}) {
+    if (SheetPileLists[maker][1]->Lista().IndexOf("AZ 46-1156") >= 0) continue;
+    TSheetPileRec rec;
+    rec.PileName = "AZ 46-1156";
+    rec.FileId = 45000;
+    rec.Flags = 3;
+    rec.SysWidth = 1.156;
+    rec.Weight = 180;
+    rec.Area = 230;
+    SheetPileLists[maker][1]->Lista().Add(rec.PileName, std::make_unique<TSheetPileClass>(rec));
+  }
+  FileDialogs.Choose(file);
+  OpenFileMenu();
+  Menu().OpenMenu->click();
+  EXPECT_EQ(m.CurrentFileName, file);
+  EXPECT_EQ(m.SelectedSheetPile[1], nullptr);
+  EXPECT_EQ(m.SelectedSheetPile[2], nullptr);
+  EXPECT_EQ(page.StandSheetPileCboBox->currentIndex(), -1);
+  EXPECT_EQ(page.UserSheetPileCboBox->currentIndex(), -1);
+  EXPECT_EQ(results(), before);
+  EXPECT_FALSE(m.ModelChanged);
+  EXPECT_FALSE(page.NoSheetPileLbl->isHidden());
+
+  Choose(page.StandFactorCboBox, page.StandFactorCboBox->currentIndex());
+  EXPECT_EQ(page.StandSheetPileCboBox->currentText().toStdString(), "AZ 46-1156");
+  ASSERT_NE(m.SelectedSheetPile[1], nullptr);
+  EXPECT_EQ(m.SheetPileRecs[1].PileName, "AZ 46-1156");
+  EXPECT_TRUE(m.ModelChanged);
 }
 
 TEST_F(FileMenuTest, SaveUpdatesTheOwnFileKeepingUnknownElementsSaveAsWritesANewDocument) {
@@ -689,6 +752,52 @@ TEST_F(FileMenuTest, TheFileNamedOnTheCommandLineOpensAtStart) {
   EXPECT_EQ(Ui().FileNameFld->text().toStdString(), other);
   EXPECT_EQ(Ui().PileTypeBtn->text().toStdString(), UIText(74));
   EXPECT_EQ(Ui().ToolBarPager->currentIndex(), Form->FPilePageId);
+}
+
+// A design named on the command line whose pile this computer does not have: its notice is the
+// window in front, and the splash, which stays on top for its 8 seconds, has closed, so that a
+// key pressed to close the splash cannot close the notice unread.
+TEST_F(FileMenuTest, TheNoticeOfADesignOnTheCommandLineIsNotLeftUnderTheSplash) {
+  Start();
+  const std::string file = Design("unknownpile.Vuv");
+  DesignModel.FileNamed = false;
+  SaveDesignFile(file);
+  // The upper pile's file id one that no list holds.
+  std::string text = test::ReadFileBytes(file);
+  const std::size_t id = text.find("product_id1=\"");
+  ASSERT_NE(id, std::string::npos);
+  const std::size_t from = id + std::string("product_id1=\"").size();
+  text.replace(from, text.find('"', from) - from, "12345.5");
+  test::WriteFileBytes(file, text);
+  Form.reset();
+  CreateCustomValueNotificationDlg();
+  SetCommandLine(std::vector<std::string>{file});
+  InitialiseUnits();
+  const QPointer<TSplashForm> splash = ShowSplash();
+  ASSERT_TRUE(splash && splash->isVisible());
+  bool noticed = false, inFront = false, splashGone = false;
+  QTimer user;
+  user.setInterval(5);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    auto* notice = qobject_cast<TCustomValueNotificationDlg*>(QApplication::activeModalWidget());
+    if (notice == nullptr || !notice->isVisible()) return;
+    user.stop();
+    noticed = true;
+    inFront = QTest::qWaitFor([notice] { return QApplication::activeWindow() == notice; });
+    splashGone = splash.isNull() || !splash->isVisible();
+    notice->accept();
+  });
+  user.start();
+  Form = std::make_unique<TMainForm>();
+  Form->show();
+  QApplication::processEvents();
+  user.stop();
+  if (splash) splash->close();
+  FreeCustomValueNotificationDlg();
+  EXPECT_TRUE(noticed);
+  EXPECT_TRUE(inFront);
+  EXPECT_TRUE(splashGone);
+  EXPECT_EQ(DesignModel.CurrentFileName, file);
 }
 
 TEST_F(FileMenuTest, ARelativeNameOnTheCommandLineIsKeptWithItsFolder) {
