@@ -529,12 +529,23 @@ void TTMSFrame::ShowInfoValues() {
   MemBuffer.dwLength = 32;
   GlobalMemoryStatus(MemBuffer);
   ui->MemVal->setText(QString::number(MemBuffer.AvailPhys >> 10) + QStringLiteral(" kB"));
+  // A link is offered only where it leads somewhere: to a file that is there, or an address.
+  const bool readme = FileExists(ProgramFolder + kReadmeFile);
+  ui->ReadmeLbl->setVisible(readme);
+  ui->ReadmeVal->setVisible(readme);
+  const bool terms = FileExists(ProgramFolder + kTermsFile);
+  ui->EULALbl->setVisible(terms);
+  ui->EULALinkLbl->setVisible(terms);
+  const bool termsOnline = *kTermsOfUseUrl != '\0';
+  ui->TermsOfUseLbl->setVisible(termsOnline);
+  ui->TermsOfUseLblLink->setVisible(termsOnline);
 }
 
 void TTMSFrame::SetSelvikURL(const std::string& url) {
   FSelvikURL = url;
   const QString address = QString::fromStdString(url).toHtmlEscaped();
   ui->URLLbl->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(address));
+  ui->URLLbl->setVisible(!url.empty());
 }
 
 void TTMSFrame::ChangeColors() {

@@ -252,6 +252,45 @@ TEST_F(FileMenuTest, TheNotesAndTermsOpenFromTheProgramFolderAndTheWebLinkReport
   SetUrlOpener(previous);
 }
 
+// The information page offers the notes of this version, which ship in the program folder, and
+// opens them; the links that lead nowhere (terms of use that do not ship, web addresses the
+// program does not know) are not shown.
+TEST_F(FileMenuTest, TheInformationPageOffersOnlyTheLinksThatLeadSomewhere) {
+  fs::copy_file(fs::path(KORV_PROGRAM_DIR) / "readme.txt", ProgDir() + "readme.txt");
+  Start();
+  std::vector<std::string> opened;
+  const TUrlOpener previous = SetUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  OpenFileMenu();
+  Menu().InfoMenu->click();
+  EXPECT_TRUE(MenuUi().ReadmeLbl->isVisible());
+  EXPECT_TRUE(MenuUi().ReadmeVal->isVisible());
+  EXPECT_EQ(MenuUi().ReadmeLbl->text().toStdString(), UIText(263));
+  for (const QLabel* hidden : {MenuUi().EULALbl, MenuUi().EULALinkLbl, MenuUi().TermsOfUseLbl,
+                               MenuUi().TermsOfUseLblLink, MenuUi().URLLbl})
+    EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+  emit MenuUi().ReadmeVal->linkActivated(QString());
+  EXPECT_EQ(opened, std::vector<std::string>{"file://" + ProgDir() + "readme.txt"});
+  SetUrlOpener(previous);
+
+  // The notes begin with what this version brings, then say what the program is, where it
+  // keeps its files and what it does not do yet.
+  const std::string notes = test::ReadFileBytes(ProgDir() + "readme.txt");
+  EXPECT_EQ(notes.rfind("Korvalinjari " + TExeInfo().FileVersion() + "\n", 0), 0u);
+  std::size_t at = 0;
+  for (const char* heading : {"What is new in this version", "What the program is",
+                              "Where it keeps its files", "What it does not do yet"}) {
+    const std::size_t found = notes.find(std::string("\n") + heading + "\n", at);
+    ASSERT_NE(found, std::string::npos) << heading;
+    at = found + 1;
+  }
+  // A web address, once the program knows it, is offered.
+  Menu().SetSelvikURL("https://example.com/piles");
+  EXPECT_TRUE(MenuUi().URLLbl->isVisible());
+}
+
 // ---- Saving and opening -----------------------------------------------------------------------
 
 TEST_F(FileMenuTest, SaveAsWritesTheDesignAndOpenReadsItBack) {
