@@ -754,6 +754,86 @@ TEST_F(FileMenuTest, AListOfNoEntriesReadsNothingAndWritesOnlyItsLength) {
   EXPECT_EQ(Ini().ReadString("RecentFiles", "File1", ""), file);
 }
 
+// Two programs, each opening designs of its own, exit in turn: the list stored last holds the
+// newest files of both, newest first, then the older ones the list held before. The programs
+// are this test program started twice more, each running this test as one of the programs in
+// the folders of the test that started it.
+TEST_F(FileMenuTest, TwoProgramsThatExitInTurnKeepEachOthersRecentFiles) {
+  if (const char* designs = std::getenv("KORV_TEST_PROGRAM_OPENS")) {
+    const std::string root = std::getenv("KORV_TEST_PROGRAM_ROOT");
+    const test::ScopedEnv home("HOME", root + "home"),
+        config("XDG_CONFIG_HOME", root + "home/.config"),
+        publicFolder("KORVALINJARI_PUBLIC_DOCUMENTS", root + "public"),
+        registry("KORVALINJARI_REGISTRY_DIR", root + "registry");
+    SetExecutablePathForTests(root + "prog/korvalinjari");
+    Start();
+    const QStringList files = QString::fromUtf8(designs).split('|');
+    for (const QString& f : files)
+      Menu().OpenFileByName(f.toStdString());
+    EXPECT_EQ(Menu().MRUFiles().front(), files.back().toStdString());
+    std::printf("program ready\n");
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);  // until the test lets it exit
+    EXPECT_TRUE(CloseForm());
+    return;
+  }
+
+  Start();
+  std::map<std::string, std::string> file;
+  for (const char* name : {"old1", "old2", "a1", "a2", "b1", "b2"}) {
+    file[name] = Design(std::string(name) + ".Vuv");
+    DesignModel.FileNamed = false;
+    SaveDesignFile(file[name]);
+  }
+  Form.reset();
+  test::WriteFileBytes(IniPath(), "[RecentFiles]\nListSize=10\nFile1=" + file["old1"] +
+                                      "\nFile2=" + file["old2"] + "\n");
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* sharding : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS",
+                               "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+    environment.remove(QString::fromLatin1(sharding));
+  environment.insert(QStringLiteral("KORV_TEST_PROGRAM_ROOT"), QString::fromStdString(Root.Dir()));
+  // Their leaks are this process's to find: the font configuration, read again under the test's
+  // home folder, keeps a little.
+  environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                     environment.value(QStringLiteral("ASAN_OPTIONS")) + ":detect_leaks=0");
+  const QString self = QString::fromUtf8(
+      ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+                       '.' + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  QProcess programs[2];
+  const char* opens[2][2] = {{"a1", "a2"}, {"b1", "b2"}};
+  for (int k = 0; k < 2; ++k) {
+    environment.insert(QStringLiteral("KORV_TEST_PROGRAM_OPENS"),
+                       QString::fromStdString(file[opens[k][0]] + '|' + file[opens[k][1]]));
+    programs[k].setProcessEnvironment(environment);
+    programs[k].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    programs[k].start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=") + self});
+  }
+  // Both have read the list and opened their designs; then the first exits, then the second.
+  QByteArray output[2];
+  for (int k = 0; k < 2; ++k) {
+    while (!output[k].contains("program ready\n") && programs[k].waitForReadyRead(120000))
+      output[k] += programs[k].readAllStandardOutput();
+    ASSERT_TRUE(output[k].contains("program ready\n")) << output[k].toStdString();
+  }
+  for (int k = 0; k < 2; ++k) {
+    programs[k].write("exit\n");
+    programs[k].closeWriteChannel();
+    ASSERT_TRUE(programs[k].waitForFinished(120000));
+    output[k] += programs[k].readAllStandardOutput();
+    EXPECT_EQ(programs[k].exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programs[k].exitCode(), 0) << output[k].toStdString();
+  }
+  const TIniFile ini = Ini();
+  std::vector<std::string> stored;
+  for (int i = 1; i <= 7; ++i)
+    stored.push_back(ini.ReadString("RecentFiles", "File" + std::to_string(i), ""));
+  EXPECT_EQ(stored, (std::vector<std::string>{file["b2"], file["b1"], file["a2"], file["a1"],
+                                              file["old1"], file["old2"], ""}));
+}
+
 // The test runs in a folder of its own, so that names without a folder mean files there.
 class ScopedCurrentFolder {
  public:
