@@ -23,7 +23,7 @@ DATA_FILES = [
     "PileStrength.Bin", "SheetPileStrength.Bin", "TANKOLUJ.BIN", "BETONI.BIN", "IRTOTANK.BIN",
     "VxlWPiles.Bin", "VylWPiles.Bin", "ArcelorMittal.Bin", "HoeschZ.Bin", "HoeschU.Bin",
     "Vitkovice.Bin", "Zizhu.Bin", "EmiratesSteel.Bin", "Korvalinjari.PLF",
-    "Korvalinjari.TEN", "Korvalinjari.PEN",
+    "Korvalinjari.TEN", "Korvalinjari.PEN", "readme.txt",
 ]
 ICON_SIZES = [48, 128, 256]
 

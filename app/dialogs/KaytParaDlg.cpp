@@ -215,6 +215,9 @@ TKaytParaDlg::TKaytParaDlg(QWidget* parent)
   connect(ui->CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
   connect(ui->HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
   connect(ui->SaveIniBtn, &QPushButton::clicked, this, [this] { SaveIniBtnClick(); });
+  // Cancelling and asking for help are possible while a field holds a refused value.
+  LetTakeFocusFromRefusedField(ui->CancelBtn);
+  LetTakeFocusFromRefusedField(ui->HelpBtn);
 }
 
 TKaytParaDlg::~TKaytParaDlg() = default;

@@ -81,6 +81,9 @@ void TProductListDlg::BindControls() {
   connect(FileIdBtn, &QPushButton::clicked, this, [this] { FileIdBtnClick(); });
   connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
   connect(CloseBtn, &QPushButton::clicked, this, [this] { reject(); });
+  // Closing and asking for help are possible while a field holds a refused value.
+  LetTakeFocusFromRefusedField(CloseBtn);
+  LetTakeFocusFromRefusedField(HelpBtn);
 }
 
 void TProductListDlg::SetFileIdValue(double value) {

@@ -16,6 +16,7 @@
 #include "ErrorUni.h"
 #include "ExeInfo.h"
 #include "FrMainForm.h"
+#include "FrSplash.h"
 #include "FrTulval.h"
 #include "FrVivuzFrame.h"
 #include "GradientPanel.h"
@@ -28,6 +29,7 @@
 #include "ProductLists.h"
 #include "ProfLista.h"
 #include "ProfLuetteloDlg.h"
+#include "RecentFiles.h"
 #include "SystPack.h"
 #include "UserLista.h"
 #include "VivuzText.h"
@@ -350,6 +352,9 @@ void TTMSFrame::MRUItemClick(TPolyListItem* Item) {
 int TTMSFrame::CheckStartUpParams() {
   std::string fileName;
   if (!CommandLineWords().empty() && GetParamValue("FileName", fileName) && !fileName.empty()) {
+    // The splash stays on top: a notice of the design would open under it, where a key press
+    // meant for the splash would close it unread.
+    CloseSplash();
     OpenFileByName(fileName);
     SetCalcFrame(1, false);
   }
@@ -456,6 +461,12 @@ void TTMSFrame::ExitMenuItemClick() {
 // ---- Recent files -----------------------------------------------------------------------------
 
 void TTMSFrame::SetFileToMRUList(int Mode, const std::string& aFileName) {
+  if (Mode == 1) {
+    std::erase(FRecentInThisRun, aFileName);
+    FRecentInThisRun.insert(FRecentInThisRun.begin(), aFileName);
+    if (FRecentInThisRun.size() > static_cast<std::size_t>(kMaxListSize))
+      FRecentInThisRun.pop_back();
+  }
   TPolyList* list = ui->ResentList;
   const QString path = QString::fromStdString(aFileName);
   // One entry per file. The comparison is exact: A.vuv and a.vuv are two files here.
@@ -487,24 +498,33 @@ void TTMSFrame::ReadMRUList(const TIniFile& IniFile) {
   // A negative length reads as no list at all.
   FListSizeMks = std::clamp(IniFile.ReadInteger(FSettingsSecName, FListSizeIdent, FListSizeMks),
                             0, kMaxListSize);
+  for (const std::string& file : StoredMRUFiles(IniFile))
+    SetFileToMRUList(0, file);
+}
+
+std::vector<std::string> TTMSFrame::StoredMRUFiles(const TIniFile& IniFile) const {
+  std::vector<std::string> files;
   for (int32_t i = 1; i <= FListSizeMks; ++i) {
     const std::string value = IniFile.ReadString(FSettingsSecName, "File" + std::to_string(i), "");
     try {
-      if (!value.empty() && IsUsableDrive(value[0]) && FileExists(value))
-        SetFileToMRUList(0, value);
+      if (!value.empty() && IsUsableDrive(value[0]) && FileExists(value)) files.push_back(value);
     } catch (const std::exception& e) {
       LogExceptionLines("FMF:RML poikkeus ", e, " Sisempi poikkeus ", " Triggeröijä ");
       MessageBeep(MB_OK);
     }
   }
+  return files;
 }
 
 void TTMSFrame::WriteMRUList(TIniFile& IniFile) {
-  IniFile.WriteInteger(FSettingsSecName, FListSizeIdent, FListSizeMks);
-  if (FListSizeMks <= 0) return;
-  const std::vector<std::string> files = MRUFiles();
-  for (std::size_t i = 0; i < files.size(); ++i)
-    IniFile.WriteString(FSettingsSecName, "File" + std::to_string(i + 1), files[i]);
+  IniFile.Update([&] {
+    IniFile.WriteInteger(FSettingsSecName, FListSizeIdent, FListSizeMks);
+    if (FListSizeMks <= 0) return;
+    const std::vector<std::string> files =
+        MergeRecentFiles(FRecentInThisRun, StoredMRUFiles(IniFile), MRUFiles(), FListSizeMks);
+    for (std::size_t i = 0; i < files.size(); ++i)
+      IniFile.WriteString(FSettingsSecName, "File" + std::to_string(i + 1), files[i]);
+  });
 }
 
 std::vector<std::string> TTMSFrame::MRUFiles() const {
@@ -525,12 +545,23 @@ void TTMSFrame::ShowInfoValues() {
   MemBuffer.dwLength = 32;
   GlobalMemoryStatus(MemBuffer);
   ui->MemVal->setText(QString::number(MemBuffer.AvailPhys >> 10) + QStringLiteral(" kB"));
+  // A link is offered only where it leads somewhere: to a file that is there, or an address.
+  const bool readme = FileExists(ProgramFolder + kReadmeFile);
+  ui->ReadmeLbl->setVisible(readme);
+  ui->ReadmeVal->setVisible(readme);
+  const bool terms = FileExists(ProgramFolder + kTermsFile);
+  ui->EULALbl->setVisible(terms);
+  ui->EULALinkLbl->setVisible(terms);
+  const bool termsOnline = *kTermsOfUseUrl != '\0';
+  ui->TermsOfUseLbl->setVisible(termsOnline);
+  ui->TermsOfUseLblLink->setVisible(termsOnline);
 }
 
 void TTMSFrame::SetSelvikURL(const std::string& url) {
   FSelvikURL = url;
   const QString address = QString::fromStdString(url).toHtmlEscaped();
   ui->URLLbl->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(address));
+  ui->URLLbl->setVisible(!url.empty());
 }
 
 void TTMSFrame::ChangeColors() {

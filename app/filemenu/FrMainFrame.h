@@ -92,6 +92,9 @@ class TTMSFrame : public QWidget {
   // again. The list keeps at most ListSize() entries.
   void SetFileToMRUList(int Mode, const std::string& aFileName);
   void ReadMRUList(const TIniFile& IniFile);
+  // Writes the list under the INI file's lock over the list as it is then stored (which another
+  // program may have written meanwhile): the files opened or saved in this run first, then the
+  // stored ones, then the rest of this list.
   void WriteMRUList(TIniFile& IniFile);
   // The full paths of the list, newest first.
   std::vector<std::string> MRUFiles() const;
@@ -147,6 +150,9 @@ class TTMSFrame : public QWidget {
   TMainForm* MainWindow() const;
   bool QuerySaveChanges() const;
   void SetCalcFrame(int Mode, bool DoClick2) const;
+  // The stored files of the recent-files list (at most its length) that are shown: those on a
+  // usable drive that exist.
+  std::vector<std::string> StoredMRUFiles(const TIniFile& IniFile) const;
   // The version, operating system, memory and user group of the information page.
   void ShowInfoValues();
   void ShowPage(QWidget* Page);
@@ -158,6 +164,8 @@ class TTMSFrame : public QWidget {
   std::string FSettingsSecName;
   std::string FListSizeIdent;
   int32_t FListSizeMks = 10;
+  // The files opened or saved in this run, newest first.
+  std::vector<std::string> FRecentInThisRun;
   int FActiveFileHelpIndex = -1;
   int FActivePage = -1;
   std::string FSelvikURL;

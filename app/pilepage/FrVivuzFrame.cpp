@@ -114,6 +114,8 @@ TVivuzFrame::~TVivuzFrame() = default;
 
 void TVivuzFrame::CreateControls() {
   ApplyFieldFormats();
+  // The cover's field only warns: a refused cover does not hold the focus.
+  ui->ConcreteCoverFld->SetSoftValidation(true);
   for (TPictureLabel* l : {ui->MRdLvl1Air, ui->MRdLvl1Soil, ui->MRdLvl2Air, ui->MRdLvl2Soil,
                            ui->NRdLvl1Air, ui->NRdLvl2Air, ui->VRdLvl1Air, ui->VRdLvl2Air,
                            ui->As2Fld, ui->HzAzSectionModulusFld})

@@ -373,7 +373,7 @@ void TVivuzFrame::ExecuteStandFactorCboBoxChange(bool ShouldSelectActiveItem) {
     if (ShouldSelectActiveItem) {
       TItemList items;
       ComboToItems(piles, items);
-      piles->setCurrentIndex(SelectSheetPileInComboByFileId(items, m.SheetPileRecs[1]));
+      piles->setCurrentIndex(SelectDesignSheetPileInCombo(items, m.SheetPileRecs[1]));
     } else {
       piles->setCurrentIndex(piles->count() > 0 ? 0 : -1);
       NotifyDataChanged();
@@ -390,11 +390,13 @@ void TVivuzFrame::ExecuteStandSheetPileCboBoxChange(bool UseForceUpdate) {
     TItemList items;
     ComboToItems(piles, items);
     int index = piles->currentIndex();
-    const bool changed = GetComboSheetPileObj(items, index, m.SelectedSheetPile[1]);
+    // A design without a profile keeps none until the user chooses one.
+    const bool none = index < 0 && NamesNoSheetPile(m.SheetPileRecs[1]);
+    const bool changed = !none && GetComboSheetPileObj(items, index, m.SelectedSheetPile[1]);
     piles->setCurrentIndex(index);
     if (changed || UseForceUpdate) NotifyDataChanged();
-    if (items.Empty()) {
-      // A maker without profiles: the wall has no sheet pile of another maker.
+    if (items.Empty() || none) {
+      // A maker without profiles, or a design without one: the wall has no sheet pile.
       m.SelectedSheetPile[1] = nullptr;
       m.SheetPileRecs[1] = TSheetPileRec{};
     } else if (m.SelectedSheetPile[1] != nullptr) {
@@ -683,7 +685,7 @@ void TVivuzFrame::ExecuteUserFactorCboBoxChange(bool ShouldResetPileSelection) {
     } else {
       TItemList items;
       ComboToItems(piles, items);
-      piles->setCurrentIndex(SelectSheetPileInComboByFileId(items, m.SheetPileRecs[2]));
+      piles->setCurrentIndex(SelectDesignSheetPileInCombo(items, m.SheetPileRecs[2]));
     }
     if (ShouldResetPileSelection) piles->setCurrentIndex(piles->count() > 0 ? 0 : -1);
     UserSheetPileCboBoxChange(nullptr);
@@ -698,9 +700,11 @@ void TVivuzFrame::UserSheetPileCboBoxChange(QObject* Sender) {
     TItemList items;
     ComboToItems(piles, items);
     int index = piles->currentIndex();
-    GetComboSheetPileObj(items, index, m.SelectedSheetPile[2]);
+    // A comparison structure without a profile keeps none until the user chooses one.
+    const bool none = index < 0 && NamesNoSheetPile(m.SheetPileRecs[2]);
+    if (!none) GetComboSheetPileObj(items, index, m.SelectedSheetPile[2]);
     piles->setCurrentIndex(items.Empty() ? -1 : index);
-    if (items.Empty()) {
+    if (items.Empty() || none) {
       m.SelectedSheetPile[2] = nullptr;
       m.SheetPileRecs[2] = TSheetPileRec{};
     } else if (m.SelectedSheetPile[2] != nullptr) {

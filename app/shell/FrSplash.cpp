@@ -49,4 +49,10 @@ TSplashForm* ShowSplash() {
   return splash;
 }
 
+void CloseSplash() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* splash = qobject_cast<TBaseSplashForm*>(window); splash && splash->isVisible())
+      splash->close();
+}
+
 }  // namespace korvalinjari

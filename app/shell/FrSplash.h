@@ -28,4 +28,8 @@ void StartModeInit();
 // closes. Returns it (for as long as it is open).
 TSplashForm* ShowSplash();
 
+// Closes the splash when it is on screen, so that a message of the start-up is not left under
+// it.
+void CloseSplash();
+
 }  // namespace korvalinjari

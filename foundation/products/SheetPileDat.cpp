@@ -202,6 +202,14 @@ int SelectSheetPileInComboByFileId(const TItemList& items, const TSheetPileRec& 
   return SelectItemInComboByFileId<TSheetPileClass>(items, Rec.FileId);
 }
 
+bool NamesNoSheetPile(const TSheetPileRec& Rec) {
+  return !(Rec.FileId > 0) && Rec.PileName.empty();
+}
+
+int SelectDesignSheetPileInCombo(const TItemList& items, const TSheetPileRec& Rec) {
+  return NamesNoSheetPile(Rec) ? -1 : SelectSheetPileInComboByFileId(items, Rec);
+}
+
 bool GetComboSheetPileObj(const TItemList& items, int& itemIndex, TSheetPileClass*& Obj) {
   if (itemIndex < 0 || itemIndex >= items.Count()) itemIndex = items.Empty() ? -1 : 0;
   return TakeComboItemObj(items, itemIndex, Obj);

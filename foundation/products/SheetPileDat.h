@@ -145,6 +145,12 @@ int SelectComboItemByObject(const TItemList& items, const TObject* Obj);
 // Item 0 when the file id is not above 0; else the first profile with the same file id, item 0
 // when none (-1 for a box without items).
 int SelectSheetPileInComboByFileId(const TItemList& items, const TSheetPileRec& Rec);
+// A record with neither a file id above 0 nor a name: a design without a sheet-pile profile.
+bool NamesNoSheetPile(const TSheetPileRec& Rec);
+// The item that shows a design's own sheet pile when the page is filled from the design: none
+// (-1) for a design without a profile, which keeps none whatever the maker now offers; else
+// as SelectSheetPileInComboByFileId.
+int SelectDesignSheetPileInCombo(const TItemList& items, const TSheetPileRec& Rec);
 // First forces the selection into range (none, or past the last item, selects item 0); then
 // with a profile selected: Obj := it, True unless Obj was set and has the same file id. An item
 // without object gives False and leaves Obj.

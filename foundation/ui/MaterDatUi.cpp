@@ -213,6 +213,9 @@ TBaseMatEditDlg::TBaseMatEditDlg(QWidget* parent)
   connect(ui->FileIdBtn, &QPushButton::clicked, this, [this] { FileIdBtnClick(); });
   connect(ui->HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
   connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { reject(); });
+  // Closing and asking for help are possible while a field holds a refused value.
+  LetTakeFocusFromRefusedField(ui->CloseBtn);
+  LetTakeFocusFromRefusedField(ui->HelpBtn);
 
   // The state of a new form.
   SetFileIdVisible(false);

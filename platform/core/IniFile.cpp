@@ -222,6 +222,8 @@ void TIniFile::Load() const {
 }
 
 void TIniFile::Refresh() const {
+  // Inside an update the lines are those read under the lock, with its writes not yet saved.
+  if (FUpdating) return;
   const TFileStamp now = StampOf(FFileName);
   if (now == FStamp && !ChangedRecently(now)) return;
   Load();
@@ -279,6 +281,11 @@ bool TIniFile::Save() {
 }
 
 bool TIniFile::Modify(const std::function<bool()>& change) {
+  // A write inside an update: the update holds the lock and saves once.
+  if (FUpdating) {
+    FUpdateChanged = change() || FUpdateChanged;
+    return true;
+  }
   const TWriteLock lock(FFileName);
   if (lock.TimedOut()) {
     FLastError = "Cannot save file " + FFileName + ": another program holds it";
@@ -292,6 +299,29 @@ bool TIniFile::Modify(const std::function<bool()>& change) {
   }
   FLastError.clear();
   return change() ? Save() : true;
+}
+
+bool TIniFile::Update(const std::function<void()>& change) {
+  if (FUpdating) {
+    change();
+    return true;
+  }
+  const bool saved = Modify([&] {
+    FUpdating = true;
+    FUpdateChanged = false;
+    try {
+      change();
+    } catch (...) {
+      FUpdating = false;
+      Load();  // the writes made so far are dropped
+      throw;
+    }
+    FUpdating = false;
+    return FUpdateChanged;
+  });
+  // Writes that could not be saved are not kept: the lines are the file's again.
+  if (!saved) Load();
+  return saved;
 }
 
 // The first section of the name wins, as the first occurrence of a key does. The lines

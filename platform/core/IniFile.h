@@ -46,6 +46,12 @@ class TIniFile {
   bool EraseSection(const std::string& section);
   bool DeleteKey(const std::string& section, const std::string& key);
 
+  // Reads and writes that belong together, made as one change under the file's lock: the file
+  // is read again, `change` runs (its reads see the file as it now stands, with the writes it
+  // made so far; its writes report success) and the file is saved once. False, with
+  // LastError, when the file could not be written; nothing is then kept.
+  bool Update(const std::function<void()>& change);
+
   // Why the last write, erase or delete failed: a text naming the file and the cause; empty
   // after one that succeeded.
   const std::string& LastError() const { return FLastError; }
@@ -97,6 +103,8 @@ class TIniFile {
   mutable std::string FReadError;    // why, when it could not
   std::string FLastError;
   mutable TFileStamp FStamp;         // the file's state when FSections was taken from it
+  bool FUpdating = false;            // inside Update: writes change FSections only
+  bool FUpdateChanged = false;       // a write inside Update changed something
 };
 
 }  // namespace korvalinjari

@@ -1,6 +1,9 @@
 #include "PictureField.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QPointer>
+#include <QVariant>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -18,6 +21,13 @@ TEntryFieldErrorHandler& ErrorHandler() {
   static TEntryFieldErrorHandler handler;
   return handler;
 }
+
+// The dynamic property that marks a control which may take the focus from a refused field.
+constexpr char kMayTakeFocusProperty[] = "korvMayTakeFocusFromRefusedField";
+
+// The field that is taking the focus back after refusing its contents: the control the focus
+// had gone to loses it again, and for a field that is no exit.
+const TPictureField* FieldTakingFocusBack = nullptr;
 
 std::string Trimmed(const std::string& text) {
   const auto b = text.find_first_not_of(" \t");
@@ -76,6 +86,14 @@ void SetFieldRangeLoFromValue(TPictureField* field, int decimals, double value) 
 
 TEntryFieldErrorHandler SetEntryFieldErrorHandler(TEntryFieldErrorHandler handler) {
   return std::exchange(ErrorHandler(), std::move(handler));
+}
+
+void LetTakeFocusFromRefusedField(QWidget* control) {
+  if (control != nullptr) control->setProperty(kMayTakeFocusProperty, true);
+}
+
+bool MayTakeFocusFromRefusedField(const QWidget* control) {
+  return control != nullptr && control->property(kMayTakeFocusProperty).toBool();
 }
 
 TPictureField::TPictureField(QWidget* parent) : QLineEdit(parent) {}
@@ -171,7 +189,21 @@ void TPictureField::focusOutEvent(QFocusEvent* event) {
   // Leaving the window or opening a popup menu is no exit from the field.
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
     return;
+  if (FieldTakingFocusBack != nullptr && FieldTakingFocusBack != this) return;
+  // Where the focus went, noted now: the message about refused contents takes the focus away
+  // while it is open, and gives it back to whatever the window system chooses.
+  const QPointer<QWidget> went = QApplication::focusWidget();
+  const bool refused = Validate() != 0;
+  const QPointer<TPictureField> self = this;
   DoExit();
+  if (self.isNull() || !refused || FSoftValidation || !isVisible() || !isEnabled()) return;
+  if (!went.isNull() && (went->window() != window() || MayTakeFocusFromRefusedField(went)))
+    return;
+  // The correction is typed over the refused text, here and not in the next field.
+  FieldTakingFocusBack = this;
+  setFocus(Qt::OtherFocusReason);
+  FieldTakingFocusBack = nullptr;
+  selectAll();
 }
 
 }  // namespace korvalinjari

@@ -3,9 +3,12 @@
 // and an optional range. The contents are checked when the focus leaves the field: refused
 // contents are reported through the entry-field error handler with an error code of
 // EntryField.h (the program routes them to its localised entry-field error message), then
-// AfterExit is emitted in every case, so that its handler can test IsValid. Numbers are written
-// and read with a point as the decimal separator whatever the locale (a comma is accepted as
-// well when typed).
+// AfterExit is emitted in every case, so that its handler can test IsValid. A field whose
+// contents were refused then takes the focus back, with its text selected for the correction,
+// unless the focus went to a control that may take it from a refused field (a dialog's Close,
+// Cancel or Help button), to another window, or the field is now hidden or disabled, or it
+// validates softly. Numbers are written and read with a point as the decimal separator
+// whatever the locale (a comma is accepted as well when typed).
 #pragma once
 
 #include <QLineEdit>
@@ -57,6 +60,10 @@ class TPictureField : public QLineEdit, public IEntryFieldRange {
   // number in the field's format, and emits AfterExit.
   void DoExit();
 
+  // A field that validates softly reports refused contents but lets the focus go.
+  void SetSoftValidation(bool soft) { FSoftValidation = soft; }
+  bool SoftValidation() const { return FSoftValidation; }
+
  signals:
   void AfterExit(QObject* sender);
 
@@ -68,7 +75,13 @@ class TPictureField : public QLineEdit, public IEntryFieldRange {
   TPictureFieldType FDataType = TPictureFieldType::String;
   int FDecimals = 0;
   std::string FRangeLo, FRangeHi;
+  bool FSoftValidation = false;
 };
+
+// Marks a control that may take the focus from a field whose contents are refused (a dialog's
+// Close, Cancel or Help button): the field still reports its contents, but lets the focus go.
+void LetTakeFocusFromRefusedField(QWidget* control);
+bool MayTakeFocusFromRefusedField(const QWidget* control);
 
 // Where a field reports refused contents. Without a handler the field only beeps. Returns the
 // handler it replaces.

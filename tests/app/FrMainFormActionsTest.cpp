@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "AnsweredMessages.h"
 #include "FrMainForm.h"
 #include "KaytPara.h"
 #include "MainFormFixture.h"
@@ -84,6 +85,34 @@ TEST_F(MainFormActionsTest, ARefusedFactorKeepsTheModelsValue) {
   Ui().ToolBarPager->setCurrentIndex(1);
   EXPECT_EQ(m.PartialFactorSet.GammaS, 1.3);
   EXPECT_EQ(m.PartialFactorSet.GammaC, 1.5);
+}
+
+// As the engineer met it: 0 typed into the pile's material factor, Tab, the message answered
+// with OK, then 1.05 typed. The correction lands in the refused field, which holds the focus
+// with its value selected; the local-buckling factor beside it is neither changed nor left.
+TEST_F(MainFormActionsTest, ACorrectionAfterARefusedFactorLandsInTheRefusedField) {
+  const test::TProgramEntryErrors errors;
+  test::TAnsweredMessages messages;
+  TDesignModel& m = DesignModel;
+  Ui().ToolBarPager->setCurrentIndex(Form->FCodePageId);
+  ActivateWindow(Form.get());
+  const double gammaM1 = m.PartialFactorSet.GammaM1;
+  const QString shownM1 = Ui().PileSafety1Fld->text();
+  Ui().PileSafety0Fld->setFocus(Qt::TabFocusReason);
+  TypeKeys("0");
+  PressKey(Qt::Key_Tab);
+  ASSERT_EQ(messages.Count(), 1u);
+  EXPECT_NE(messages.Texts()[0].find("(0.01 <= X <=10)"), std::string::npos) << messages.Texts()[0];
+  EXPECT_EQ(QApplication::focusWidget(), Ui().PileSafety0Fld);
+  EXPECT_EQ(Ui().PileSafety0Fld->selectedText(), "1.00");
+  TypeKeys("1.05");
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.05);
+  EXPECT_EQ(Ui().PileSafety0Fld->text(), "1.05");
+  EXPECT_EQ(m.PartialFactorSet.GammaM1, gammaM1);
+  EXPECT_EQ(Ui().PileSafety1Fld->text(), shownM1);
+  EXPECT_EQ(QApplication::focusWidget(), Ui().PileSafety1Fld);
+  EXPECT_EQ(messages.Count(), 1u);
 }
 
 TEST_F(MainFormActionsTest, WallTypesRebuildTheLockMenu) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 
+#include "AnsweredMessages.h"
 #include "BaseKayttajaDlg.h"
 #include "EditorTestSupport.h"
 #include "FrBetoni.h"
@@ -34,6 +35,7 @@
 #include "UserLista.h"
 #include "ui_BaseKayttajaDlg.h"
 #include "ui_FrMainFrame.h"
+#include "ui_FrTerasUi.h"
 #include "ui_FrVivuzFrame.h"
 #include "ui_MaterDatUi.h"
 #include "ui_PileListDlg.h"
@@ -119,6 +121,44 @@ TEST_F(MainFormEditorsTest, ACopiedGradeSavedToTheUserCopyIsOfferedOnThePilePage
   EXPECT_TRUE(Items(P().StandStrengthLev1CboBox).contains("S420 oma"));
   EXPECT_TRUE(Items(P().UserPileStrengthCboBox).contains("S420 oma"));
   EXPECT_EQ(Messages.Count(), 0u);
+}
+
+// A strength that the steel editor refuses keeps the focus, and the correction typed lands in
+// it. While the field holds a refused value, Close still closes: the first press shows the
+// message (whose window takes the release of the button, as it does the user's), the second
+// closes the editor.
+TEST_F(MainFormEditorsTest, ARefusedValueHoldsTheFocusButCloseStillCloses) {
+  const test::TProgramEntryErrors errors;
+  test::TAnsweredMessages messages;
+  OpenEditorsPage();
+  bool closed = false;
+  int presses = 0;
+  WithEditor<TTerasDlg>(Ui().EditPileStrengths, [&](TTerasDlg& dlg) {
+    ActivateWindow(&dlg);
+    TPictureField* strength = dlg.terasUi->MurtLujFld;
+    ASSERT_TRUE(strength->isEnabled());
+    strength->setFocus(Qt::TabFocusReason);
+    TypeKeys("abc");
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), strength);
+    EXPECT_EQ(strength->selectedText(), "abc");
+    TypeKeys("510");
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(strength->text(), "510.0");
+    EXPECT_NE(QApplication::focusWidget(), strength);
+
+    strength->setFocus(Qt::TabFocusReason);
+    TypeKeys("abc");
+    while (dlg.isVisible() && presses < 3) {
+      messages.Click(dlg.ui->CloseBtn);
+      ++presses;
+    }
+    closed = !dlg.isVisible();
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(presses, 2);
+  EXPECT_EQ(messages.Count(), 2u);
 }
 
 TEST_F(MainFormEditorsTest, ARenamedGradeStaysChosen) {

@@ -15,20 +15,27 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QPointer>
+#include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "../calculation/VivuzCalcReference.h"
 #include "AppHelp.h"
 #include "ColumnGrid.h"
+#include "DlgCustomValueNotification.h"
 #include "ExeInfo.h"
 #include "FrMainForm.h"
 #include "FrResFrame1.h"
 #include "FrResFrame2.h"
+#include "FrSplash.h"
 #include "FrPrintFrameTexts.h"
 #include "FrTeras.h"
 #include "FrTulval.h"
@@ -39,6 +46,7 @@
 #include "PolyList.h"
 #include "Printer.h"
 #include "ProfLista.h"
+#include "SheetPileDat.h"
 #include "StatusBar.h"
 #include "UPrint.h"
 #include "UserLista.h"
@@ -246,6 +254,45 @@ TEST_F(FileMenuTest, TheNotesAndTermsOpenFromTheProgramFolderAndTheWebLinkReport
   SetUrlOpener(previous);
 }
 
+// The information page offers the notes of this version, which ship in the program folder, and
+// opens them; the links that lead nowhere (terms of use that do not ship, web addresses the
+// program does not know) are not shown.
+TEST_F(FileMenuTest, TheInformationPageOffersOnlyTheLinksThatLeadSomewhere) {
+  fs::copy_file(fs::path(KORV_PROGRAM_DIR) / "readme.txt", ProgDir() + "readme.txt");
+  Start();
+  std::vector<std::string> opened;
+  const TUrlOpener previous = SetUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  OpenFileMenu();
+  Menu().InfoMenu->click();
+  EXPECT_TRUE(MenuUi().ReadmeLbl->isVisible());
+  EXPECT_TRUE(MenuUi().ReadmeVal->isVisible());
+  EXPECT_EQ(MenuUi().ReadmeLbl->text().toStdString(), UIText(263));
+  for (const QLabel* hidden : {MenuUi().EULALbl, MenuUi().EULALinkLbl, MenuUi().TermsOfUseLbl,
+                               MenuUi().TermsOfUseLblLink, MenuUi().URLLbl})
+    EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+  emit MenuUi().ReadmeVal->linkActivated(QString());
+  EXPECT_EQ(opened, std::vector<std::string>{"file://" + ProgDir() + "readme.txt"});
+  SetUrlOpener(previous);
+
+  // The notes begin with what this version brings, then say what the program is, where it
+  // keeps its files and what it does not do yet.
+  const std::string notes = test::ReadFileBytes(ProgDir() + "readme.txt");
+  EXPECT_EQ(notes.rfind("Korvalinjari " + TExeInfo().FileVersion() + "\n", 0), 0u);
+  std::size_t at = 0;
+  for (const char* heading : {"What is new in this version", "What the program is",
+                              "Where it keeps its files", "What it does not do yet"}) {
+    const std::size_t found = notes.find(std::string("\n") + heading + "\n", at);
+    ASSERT_NE(found, std::string::npos) << heading;
+    at = found + 1;
+  }
+  // A web address, once the program knows it, is offered.
+  Menu().SetSelvikURL("https://example.com/piles");
+  EXPECT_TRUE(MenuUi().URLLbl->isVisible());
+}
+
 // ---- Saving and opening -----------------------------------------------------------------------
 
 TEST_F(FileMenuTest, SaveAsWritesTheDesignAndOpenReadsItBack) {
@@ -390,6 +437,61 @@ TEST_F(FileMenuTest, TheComparisonStructuresAngleComesBackWithTheDesign) {
   EXPECT_EQ(DesignModel.WallType, WallTypeZigZagWall);
   EXPECT_EQ(DesignModel.SheetAngle[2], 33.3);
   EXPECT_EQ(field->text(), "33.3");
+}
+
+// A design saved without a sheet-pile profile (the makers' lists ship empty) opens again without
+// one after its maker's list has gained a profile: the same results, nothing marked changed,
+// the page's notice of the missing profile. A maker the user then chooses offers its first
+// profile.
+TEST_F(FileMenuTest, ADesignWithoutASheetPileProfileOpensAgainWithoutOne) {
+  Start();
+  TDesignModel& m = DesignModel;
+  Ui::TVivuzFrame& page = *Form->PileFrame->ui;
+  ASSERT_EQ(m.SelectedSheetPile[1], nullptr);
+  ASSERT_EQ(m.SelectedSheetPile[2], nullptr);
+  const auto results = [&] {
+    std::vector<std::string> shown;
+    for (const QLabel* label : {static_cast<const QLabel*>(page.BFordwardFld),
+                                static_cast<const QLabel*>(page.MRdLvl1Air),
+                                static_cast<const QLabel*>(page.MRdLvl1Soil),
+                                static_cast<const QLabel*>(page.NRdLvl1Air),
+                                static_cast<const QLabel*>(page.MrsUserFld)})
+      shown.push_back(label->text().toStdString());
+    return shown;
+  };
+  const std::vector<std::string> before = results();
+  const std::string file = Design("noprofile.Vuv");
+  SaveAs(file);
+
+  // A profile of 1156 mm in the list of the design's maker and of its comparison structure.
+  for (const int32_t maker : {m.SheetPileMakers[1].Id, m.SheetPileMakers[2].Id}) {
+    if (SheetPileLists[maker][1]->Lista().IndexOf("AZ 46-1156") >= 0) continue;
+    TSheetPileRec rec;
+    rec.PileName = "AZ 46-1156";
+    rec.FileId = 45000;
+    rec.Flags = 3;
+    rec.SysWidth = 1.156;
+    rec.Weight = 180;
+    rec.Area = 230;
+    SheetPileLists[maker][1]->Lista().Add(rec.PileName, std::make_unique<TSheetPileClass>(rec));
+  }
+  FileDialogs.Choose(file);
+  OpenFileMenu();
+  Menu().OpenMenu->click();
+  EXPECT_EQ(m.CurrentFileName, file);
+  EXPECT_EQ(m.SelectedSheetPile[1], nullptr);
+  EXPECT_EQ(m.SelectedSheetPile[2], nullptr);
+  EXPECT_EQ(page.StandSheetPileCboBox->currentIndex(), -1);
+  EXPECT_EQ(page.UserSheetPileCboBox->currentIndex(), -1);
+  EXPECT_EQ(results(), before);
+  EXPECT_FALSE(m.ModelChanged);
+  EXPECT_FALSE(page.NoSheetPileLbl->isHidden());
+
+  Choose(page.StandFactorCboBox, page.StandFactorCboBox->currentIndex());
+  EXPECT_EQ(page.StandSheetPileCboBox->currentText().toStdString(), "AZ 46-1156");
+  ASSERT_NE(m.SelectedSheetPile[1], nullptr);
+  EXPECT_EQ(m.SheetPileRecs[1].PileName, "AZ 46-1156");
+  EXPECT_TRUE(m.ModelChanged);
 }
 
 TEST_F(FileMenuTest, SaveUpdatesTheOwnFileKeepingUnknownElementsSaveAsWritesANewDocument) {
@@ -744,6 +846,86 @@ TEST_F(FileMenuTest, AListOfNoEntriesReadsNothingAndWritesOnlyItsLength) {
   EXPECT_EQ(Ini().ReadString("RecentFiles", "File1", ""), file);
 }
 
+// Two programs, each opening designs of its own, exit in turn: the list stored last holds the
+// newest files of both, newest first, then the older ones the list held before. The programs
+// are this test program started twice more, each running this test as one of the programs in
+// the folders of the test that started it.
+TEST_F(FileMenuTest, TwoProgramsThatExitInTurnKeepEachOthersRecentFiles) {
+  if (const char* designs = std::getenv("KORV_TEST_PROGRAM_OPENS")) {
+    const std::string root = std::getenv("KORV_TEST_PROGRAM_ROOT");
+    const test::ScopedEnv home("HOME", root + "home"),
+        config("XDG_CONFIG_HOME", root + "home/.config"),
+        publicFolder("KORVALINJARI_PUBLIC_DOCUMENTS", root + "public"),
+        registry("KORVALINJARI_REGISTRY_DIR", root + "registry");
+    SetExecutablePathForTests(root + "prog/korvalinjari");
+    Start();
+    const QStringList files = QString::fromUtf8(designs).split('|');
+    for (const QString& f : files)
+      Menu().OpenFileByName(f.toStdString());
+    EXPECT_EQ(Menu().MRUFiles().front(), files.back().toStdString());
+    std::printf("program ready\n");
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);  // until the test lets it exit
+    EXPECT_TRUE(CloseForm());
+    return;
+  }
+
+  Start();
+  std::map<std::string, std::string> file;
+  for (const char* name : {"old1", "old2", "a1", "a2", "b1", "b2"}) {
+    file[name] = Design(std::string(name) + ".Vuv");
+    DesignModel.FileNamed = false;
+    SaveDesignFile(file[name]);
+  }
+  Form.reset();
+  test::WriteFileBytes(IniPath(), "[RecentFiles]\nListSize=10\nFile1=" + file["old1"] +
+                                      "\nFile2=" + file["old2"] + "\n");
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* sharding : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS",
+                               "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+    environment.remove(QString::fromLatin1(sharding));
+  environment.insert(QStringLiteral("KORV_TEST_PROGRAM_ROOT"), QString::fromStdString(Root.Dir()));
+  // Their leaks are this process's to find: the font configuration, read again under the test's
+  // home folder, keeps a little.
+  environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                     environment.value(QStringLiteral("ASAN_OPTIONS")) + ":detect_leaks=0");
+  const QString self = QString::fromUtf8(
+      ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+                       '.' + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  QProcess programs[2];
+  const char* opens[2][2] = {{"a1", "a2"}, {"b1", "b2"}};
+  for (int k = 0; k < 2; ++k) {
+    environment.insert(QStringLiteral("KORV_TEST_PROGRAM_OPENS"),
+                       QString::fromStdString(file[opens[k][0]] + '|' + file[opens[k][1]]));
+    programs[k].setProcessEnvironment(environment);
+    programs[k].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    programs[k].start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=") + self});
+  }
+  // Both have read the list and opened their designs; then the first exits, then the second.
+  QByteArray output[2];
+  for (int k = 0; k < 2; ++k) {
+    while (!output[k].contains("program ready\n") && programs[k].waitForReadyRead(120000))
+      output[k] += programs[k].readAllStandardOutput();
+    ASSERT_TRUE(output[k].contains("program ready\n")) << output[k].toStdString();
+  }
+  for (int k = 0; k < 2; ++k) {
+    programs[k].write("exit\n");
+    programs[k].closeWriteChannel();
+    ASSERT_TRUE(programs[k].waitForFinished(120000));
+    output[k] += programs[k].readAllStandardOutput();
+    EXPECT_EQ(programs[k].exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programs[k].exitCode(), 0) << output[k].toStdString();
+  }
+  const TIniFile ini = Ini();
+  std::vector<std::string> stored;
+  for (int i = 1; i <= 7; ++i)
+    stored.push_back(ini.ReadString("RecentFiles", "File" + std::to_string(i), ""));
+  EXPECT_EQ(stored, (std::vector<std::string>{file["b2"], file["b1"], file["a2"], file["a1"],
+                                              file["old1"], file["old2"], ""}));
+}
+
 // The test runs in a folder of its own, so that names without a folder mean files there.
 class ScopedCurrentFolder {
  public:
@@ -781,6 +963,52 @@ TEST_F(FileMenuTest, TheFileNamedOnTheCommandLineOpensAtStart) {
   EXPECT_EQ(Ui().FileNameFld->text().toStdString(), other);
   EXPECT_EQ(Ui().PileTypeBtn->text().toStdString(), UIText(74));
   EXPECT_EQ(Ui().ToolBarPager->currentIndex(), Form->FPilePageId);
+}
+
+// A design named on the command line whose pile this computer does not have: its notice is the
+// window in front, and the splash, which stays on top for its 8 seconds, has closed, so that a
+// key pressed to close the splash cannot close the notice unread.
+TEST_F(FileMenuTest, TheNoticeOfADesignOnTheCommandLineIsNotLeftUnderTheSplash) {
+  Start();
+  const std::string file = Design("unknownpile.Vuv");
+  DesignModel.FileNamed = false;
+  SaveDesignFile(file);
+  // The upper pile's file id one that no list holds.
+  std::string text = test::ReadFileBytes(file);
+  const std::size_t id = text.find("product_id1=\"");
+  ASSERT_NE(id, std::string::npos);
+  const std::size_t from = id + std::string("product_id1=\"").size();
+  text.replace(from, text.find('"', from) - from, "12345.5");
+  test::WriteFileBytes(file, text);
+  Form.reset();
+  CreateCustomValueNotificationDlg();
+  SetCommandLine(std::vector<std::string>{file});
+  InitialiseUnits();
+  const QPointer<TSplashForm> splash = ShowSplash();
+  ASSERT_TRUE(splash && splash->isVisible());
+  bool noticed = false, inFront = false, splashGone = false;
+  QTimer user;
+  user.setInterval(5);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    auto* notice = qobject_cast<TCustomValueNotificationDlg*>(QApplication::activeModalWidget());
+    if (notice == nullptr || !notice->isVisible()) return;
+    user.stop();
+    noticed = true;
+    inFront = QTest::qWaitFor([notice] { return QApplication::activeWindow() == notice; });
+    splashGone = splash.isNull() || !splash->isVisible();
+    notice->accept();
+  });
+  user.start();
+  Form = std::make_unique<TMainForm>();
+  Form->show();
+  QApplication::processEvents();
+  user.stop();
+  if (splash) splash->close();
+  FreeCustomValueNotificationDlg();
+  EXPECT_TRUE(noticed);
+  EXPECT_TRUE(inFront);
+  EXPECT_TRUE(splashGone);
+  EXPECT_EQ(DesignModel.CurrentFileName, file);
 }
 
 TEST_F(FileMenuTest, ARelativeNameOnTheCommandLineIsKeptWithItsFolder) {

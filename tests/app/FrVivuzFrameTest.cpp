@@ -17,6 +17,7 @@
 #include <functional>
 #include <future>
 
+#include "AnsweredMessages.h"
 #include "FrEditFrame.h"
 #include "FrMainForm.h"
 #include "FrMainFrame.h"
@@ -534,6 +535,40 @@ TEST_F(PileFrameTest, CorrosionRefusedOnExitReplacedAfterAPileChange) {
   EXPECT_EQ(m.CorrosionAllowances.Inside[1][2], 0);
   EXPECT_EQ(U().CorOutAirFld1->text(), "7.0");
   EXPECT_EQ(U().CorInFld1->text(), "0.0");
+}
+
+// As the engineer met it: "abc" typed into a corrosion field, Tab, the message answered with
+// OK, then a number typed. It lands in the refused field, which holds the focus with its value
+// selected: no other allowance changes. The cover's field only warns and lets the focus go.
+TEST_F(PileFrameTest, ACorrectionAfterARefusedEntryLandsInTheRefusedField) {
+  const test::TProgramEntryErrors errors;
+  test::TAnsweredMessages messages;
+  TDesignModel& m = DesignModel;
+  ActivateWindow(Form.get());
+  TCorrosionAllowances expected = m.CorrosionAllowances;
+  U().CorOutAirFld1->setFocus(Qt::TabFocusReason);
+  TypeKeys("abc");
+  PressKey(Qt::Key_Tab);
+  ASSERT_EQ(messages.Count(), 1u);
+  EXPECT_EQ(QApplication::focusWidget(), U().CorOutAirFld1);
+  EXPECT_EQ(U().CorOutAirFld1->selectedText(), U().CorOutAirFld1->text());
+  EXPECT_EQ(m.CorrosionAllowances, expected);
+  TypeKeys("2.5");
+  PressKey(Qt::Key_Tab);
+  expected.Air[1] = 2.5;
+  EXPECT_EQ(m.CorrosionAllowances, expected);
+  EXPECT_NE(QApplication::focusWidget(), U().CorOutAirFld1);
+  EXPECT_EQ(messages.Count(), 1u);
+
+  Ui().CompPileWithBars->trigger();
+  ASSERT_TRUE(U().ConcreteCoverFld->isVisible());
+  const double cover = m.ConcreteCover;
+  U().ConcreteCoverFld->setFocus(Qt::TabFocusReason);
+  TypeKeys("x");
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(messages.Count(), 2u);
+  EXPECT_NE(QApplication::focusWidget(), U().ConcreteCoverFld);
+  EXPECT_EQ(m.ConcreteCover, cover);
 }
 
 TEST_F(PileFrameTest, BarsSkipTheResidualWallCheck) {

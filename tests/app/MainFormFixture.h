@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QImage>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,7 @@
 
 #include "AppHints.h"
 #include "AutomationHost.h"
+#include "ErrorUniUi.h"
 #include "ExeInfo.h"
 #include "FrMainForm.h"
 #include "FrSplash.h"
@@ -128,6 +130,18 @@ class ProgramFixture : public ::testing::Test {
     field->setModified(true);
     field->DoExit();
   }
+  // The same with the keyboard, into the window in front: keys go to the control that has the
+  // focus, as the user's do; after a key the window system has done what it was asked.
+  static void ActivateWindow(QWidget* window) {
+    window->activateWindow();
+    // Not qWaitForWindowActive: a dialog counts as active while the window it belongs to is.
+    EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+  }
+  static void TypeKeys(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+  static void PressKey(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QApplication::processEvents();
+  }
 
   std::string ProgDir() const { return Root.Dir() + "prog/"; }
   std::string IniPath() const { return ProgDir() + "korvalinjari.INI"; }
@@ -150,6 +164,22 @@ class ProgramFixture : public ::testing::Test {
   std::array<TLanguageFlag, 2> FSavedLanq{};
   std::array<bool, 2> FSavedFlags{};
   TApplicationHints FSavedHints;
+};
+
+// While it lives, refused entries are reported in the program's entry-field message.
+class TProgramEntryErrors {
+ public:
+  TProgramEntryErrors()
+      : FSaved(SetEntryFieldErrorHandler([](TPictureField* field, int code,
+                                            const std::string& text) {
+          ShowEntryFieldError(field, code, text, UIStrings.get(), field->window(), 0);
+        })) {}
+  ~TProgramEntryErrors() { SetEntryFieldErrorHandler(std::move(FSaved)); }
+  TProgramEntryErrors(const TProgramEntryErrors&) = delete;
+  TProgramEntryErrors& operator=(const TProgramEntryErrors&) = delete;
+
+ private:
+  TEntryFieldErrorHandler FSaved;
 };
 
 // Every entry field of the page is in the page's input table once, and takes its entry's

@@ -186,6 +186,28 @@ TEST(SheetPileDat, LookupsAndSelectionBoxes) {
   EXPECT_EQ(obj, list.PileObjAt(1));
 }
 
+// A design without a sheet-pile profile keeps none when the page is filled from it, whatever the
+// maker offers; a record with a name or a file id is looked for as before (item 0 when it is
+// not found).
+TEST(SheetPileDat, ADesignWithoutAProfileSelectsNone) {
+  TSheetPileList list(2, "", "Z", true);
+  list.Lista().Add("A", Profile("A", 45000.5, 0));
+  list.Lista().Add("B", Profile("B", 45001.5, 0));
+  struct TCase {
+    const char* Name;
+    double FileId;
+    int Selected;
+  } cases[] = {{"", -1, -1}, {"", 0, -1}, {"", 45001.5, 1}, {"B", -1, 0}, {"Gone", 7, 0}};
+  for (const TCase& c : cases) {
+    TSheetPileRec rec;
+    rec.PileName = c.Name;
+    rec.FileId = c.FileId;
+    EXPECT_EQ(NamesNoSheetPile(rec), c.Selected == -1) << c.Name << " " << c.FileId;
+    EXPECT_EQ(SelectDesignSheetPileInCombo(list.Lista(), rec), c.Selected)
+        << c.Name << " " << c.FileId;
+  }
+}
+
 TEST(SheetPileDat, DamagedCopiesNeverCrash) {
   TempDir dir;
   const std::string name = dir.File("EmiratesSteel.Bin");

@@ -346,6 +346,35 @@ TEST(IniFile, AFailedWriteNamesTheFileAndTheCause) {
 
 // Two programs writing one INI file at the same time keep every key that either wrote: each
 // write reads the file again under the lock beside it, and the lock file itself stays.
+// Reads and writes that belong together: they see the file as another program left it, and are
+// saved once; writes that could not be saved are not kept.
+TEST(IniFile, AnUpdateWorksOnTheFileAsItStandsAndSavesOnce) {
+  TempDir tmp;
+  const std::string path = tmp.File("shared.ini");
+  WriteFileBytes(path, "[RecentFiles]\nFile1=a\n");
+  TIniFile mine(path);
+  EXPECT_EQ(mine.ReadString("RecentFiles", "File1", ""), "a");
+  TIniFile(path).WriteString("RecentFiles", "File1", "b");  // another program, meanwhile
+  std::string seen;
+  EXPECT_TRUE(mine.Update([&] {
+    seen = mine.ReadString("RecentFiles", "File1", "");
+    EXPECT_TRUE(mine.WriteString("RecentFiles", "File1", "c"));
+    EXPECT_TRUE(mine.WriteString("RecentFiles", "File2", seen));
+    EXPECT_EQ(mine.ReadString("RecentFiles", "File2", ""), "b");
+    EXPECT_EQ(ReadFileBytes(path), "[RecentFiles]\nFile1=b\n");  // saved at the end, once
+  }));
+  EXPECT_EQ(seen, "b");
+  EXPECT_EQ(ReadFileBytes(path), "[RecentFiles]\nFile1=c\nFile2=b\n");
+  EXPECT_TRUE(mine.LastError().empty());
+
+  // A folder of the name cannot be written: the update fails and keeps nothing.
+  std::filesystem::create_directory(tmp.File("folder.ini"));
+  TIniFile folder(tmp.File("folder.ini"));
+  EXPECT_FALSE(folder.Update([&] { folder.WriteString("RecentFiles", "File1", "c"); }));
+  EXPECT_FALSE(folder.LastError().empty());
+  EXPECT_EQ(folder.ReadString("RecentFiles", "File1", ""), "");
+}
+
 TEST(IniFile, TwoProcessesWritingOneFileKeepEveryKey) {
   TempDir tmp;
   const std::string path = tmp.File("shared.ini");

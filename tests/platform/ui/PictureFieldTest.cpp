@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
 #include <vector>
 
 #include "Exceptions.h"
@@ -119,6 +127,130 @@ TEST(PictureFieldBeep, WithoutAHandlerARefusedEntryBeeps) {
   SetEntryFieldErrorHandler(std::move(savedHandler));
   SetMessageBeepHook(std::move(saved));
   EXPECT_EQ(beeps, (std::vector<uint32_t>{MB_ICONHAND}));
+}
+
+// A window as the forms have them: two factor fields, an OK button and a Close button that may
+// be pressed while a field holds a refused value. Refused contents are reported in a modal
+// window of their own, which takes the focus while it is open, as the program's message does;
+// the user answers it at once, and the window is activated again a moment later, as a window
+// manager does.
+class RefusedFieldFocusTest : public ::testing::Test {
+ protected:
+  RefusedFieldFocusTest() {
+    auto* layout = new QVBoxLayout(&Form);
+    for (TPictureField* f : {First, Next}) {
+      f->SetDataType(TPictureFieldType::Float);
+      f->SetPictureMask("##.##");
+      f->SetRangeLo("0.01");
+      f->SetRangeHi("10");
+      f->SetAsFloat(1.2);
+      layout->addWidget(f);
+    }
+    layout->addWidget(OkBtn);
+    layout->addWidget(CloseBtn);
+    LetTakeFocusFromRefusedField(CloseBtn);
+    QObject::connect(Next, &TPictureField::AfterExit, [this](QObject*) { ++NextExits; });
+    FSaved = SetEntryFieldErrorHandler([this](TPictureField*, int, const std::string&) {
+      ++Reports;
+      QDialog message(&Form);
+      QTimer::singleShot(0, &message, &QDialog::accept);
+      message.exec();
+      QTimer::singleShot(0, &Form, [this] { Form.activateWindow(); });
+    });
+    Form.show();
+    QApplication::setActiveWindow(&Form);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
+  }
+  ~RefusedFieldFocusTest() override { SetEntryFieldErrorHandler(std::move(FSaved)); }
+
+  // The user types into the field with the focus.
+  static void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+  static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+  QWidget Form;
+  TPictureField* First = new TPictureField;
+  TPictureField* Next = new TPictureField;
+  QPushButton* OkBtn = new QPushButton("OK");
+  QPushButton* CloseBtn = new QPushButton("Close");
+  int Reports = 0;
+  int NextExits = 0;
+
+ private:
+  TEntryFieldErrorHandler FSaved;
+};
+
+// After the message the refused field holds the focus with its text selected, so that the
+// correction is typed over it, and the next field has neither changed nor been left.
+TEST_F(RefusedFieldFocusTest, TheCorrectionLandsInTheRefusedField) {
+  struct TCase {
+    const char* Name;
+    std::function<void()> Leave;
+  } cases[] = {
+      {"Tab", [] { Press(Qt::Key_Tab); }},
+      {"a click into the next field", [this] { QTest::mouseClick(Next, Qt::LeftButton); }},
+      {"a click on OK", [this] { QTest::mouseClick(OkBtn, Qt::LeftButton); }},
+  };
+  for (const TCase& c : cases) {
+    First->SetAsFloat(1.2);
+    Next->SetAsFloat(1.2);
+    First->setFocus();
+    First->selectAll();
+    Reports = NextExits = 0;
+    Type("0");
+    c.Leave();
+    QApplication::processEvents();
+    EXPECT_EQ(Reports, 1) << c.Name;
+    EXPECT_EQ(QApplication::focusWidget(), First) << c.Name;
+    EXPECT_EQ(First->selectedText(), "0") << c.Name;
+    Type("1.05");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(First->text(), "1.05") << c.Name;
+    EXPECT_EQ(Next->text(), "1.20") << c.Name;
+    EXPECT_EQ(QApplication::focusWidget(), Next) << c.Name;
+    EXPECT_EQ(Reports, 1) << c.Name;
+    EXPECT_EQ(NextExits, 0) << c.Name;
+  }
+}
+
+// The refused field lets the focus go to a button that may take it, when it is hidden or
+// disabled by what its exit does, and when it validates softly; the report comes all the same.
+TEST_F(RefusedFieldFocusTest, TheFocusGoesWhereTheFieldMayNotHoldIt) {
+  struct TCase {
+    const char* Name;
+    std::function<void()> Prepare;
+    std::function<void()> Leave;
+    QWidget* Focus;
+  } cases[] = {
+      {"Close", [] {}, [this] { QTest::mouseClick(CloseBtn, Qt::LeftButton); }, CloseBtn},
+      {"soft validation", [this] { First->SetSoftValidation(true); },
+       [] { Press(Qt::Key_Tab); }, Next},
+      {"hidden on exit",
+       [this] {
+         QObject::connect(First, &TPictureField::AfterExit, First, &QWidget::hide,
+                          Qt::SingleShotConnection);
+       },
+       [] { Press(Qt::Key_Tab); }, Next},
+      {"disabled on exit",
+       [this] {
+         QObject::connect(First, &TPictureField::AfterExit, First,
+                          [this] { First->setEnabled(false); }, Qt::SingleShotConnection);
+       },
+       [] { Press(Qt::Key_Tab); }, Next},
+  };
+  for (const TCase& c : cases) {
+    First->show();
+    First->setEnabled(true);
+    First->SetSoftValidation(false);
+    First->setFocus();
+    First->selectAll();
+    Reports = 0;
+    c.Prepare();
+    Type("abc");
+    c.Leave();
+    QApplication::processEvents();
+    EXPECT_EQ(Reports, 1) << c.Name;
+    EXPECT_EQ(QApplication::focusWidget(), c.Focus) << c.Name;
+  }
 }
 
 TEST(PictureLabel, ShowsValuesThroughItsMask) {
