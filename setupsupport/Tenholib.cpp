@@ -187,9 +187,17 @@ TIniDirectory IniDirectoryOf(int32_t flags, const std::string& dir, const std::s
   return r;
 }
 
-// The INI file of the program `name` in `folder` (a "/" added when missing).
+// The INI file of the program `name` in `folder` (a "/" added when missing). An empty folder
+// names no file: it is never taken for the file system's root.
 std::string IniFileIn(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return "";
   return IncludeTrailingSlash(folder) + ProgramFileName(name, ".INI");
+}
+
+// The INI file to be written in `folder`: an empty folder is refused.
+std::string NewIniFileIn(const std::string& folder, const std::string& name) {
+  if (folder.empty()) throw ESetupCallError("no folder is given for the new INI file");
+  return IniFileIn(folder, name);
 }
 
 // ---- Countries and languages ----------------------------------------------------------------
@@ -417,8 +425,9 @@ int32_t ReadOldOvsFile(const char* newDir, const char* name, const char* oldDir,
   return kl::Guarded("ReadOldOvsFile", [&] {
     const std::string program = kl::Text(name, "name");
     const std::string source = kl::IniFileIn(kl::Text(oldDir, "old folder"), program);
-    const std::string target = kl::IniFileIn(kl::Text(newDir, "new folder"), program);
+    const std::string newFolder = kl::Text(newDir, "new folder");
     if (!kl::FileExists(source)) return 0;
+    const std::string target = kl::NewIniFileIn(newFolder, program);
     std::string bytes;
     if (const int err = kl::ReadAllBytes(source, bytes, kl::kIniFileReadLimit); err != 0)
       throw kl::EInOutError("Cannot read file " + source + " (" +
@@ -503,7 +512,7 @@ int32_t ModifyOvsFile(const char* oldDir, const char* name, const char* installD
                                 " bytes long, more than the " +
                                 std::to_string(TENHOLIB_PATH_SIZE - 1) + " a folder may have");
     const std::string work = kl::Text(workDir, "work folder");
-    const std::string newFile = kl::IniFileIn(kl::Text(newDir, "new folder"), program);
+    const std::string newFile = kl::NewIniFileIn(kl::Text(newDir, "new folder"), program);
     const std::string company = kl::Text(regCompany, "company");
     const bool skipOld = kl::Integer(pSkipOld, "skip flag") != 0;
     const std::string oldFolder = kl::Text(oldDir, "old folder");

@@ -56,7 +56,8 @@ int32_t GetOldAppDirectories(int32_t* pFlags, const char* appName, const char* c
                              char* outAppDir, char* outIniDir);
 
 /* Copies the earlier installation's INI file from oldDir into newDir, replacing the one there;
- * 0 (also when oldDir holds none). The four further arguments are not used. */
+ * 0 (also when oldDir holds none, or is empty); -1 when newDir is empty. The four further
+ * arguments are not used. */
 int32_t ReadOldOvsFile(const char* newDir, const char* name, const char* oldDir, char* unused4,
                        char* unused5, char* unused6, int32_t unused7);
 
@@ -70,7 +71,7 @@ int32_t GetCountryList(const char* unused1, const char* unused2, char* listBuf, 
 int32_t CountryCode(char* name, int32_t* pCode);
 
 /* Deletes the INI file of the program `name` in `dir`; the number of deletions that failed
- * (0 or 1). */
+ * (0 or 1). An empty dir holds none. */
 int32_t RemoveTempFiles(const char* dir, const char* name);
 
 /* Makes the work folder `dir` with its missing parents: as given when keepGivenPath is not 0
@@ -87,10 +88,10 @@ int32_t GetLanguageID(const char* languageName);
  * *pSkipOld is not 0, the work folder, recent files, languages and character sets of the INI
  * file in oldDir; records installDir in the registry (a refused write is ignored). languageName
  * (or a null pointer for none) fills in the languages that the earlier file lacks. 0; -1 when
- * installDir is longer than a folder buffer takes (TENHOLIB_PATH_SIZE - 1 bytes), or when the
- * new INI file cannot be written or would grow past the 8 MiB that an INI file may have to be
- * read: then nothing is written, and the new INI file is as it was. Arguments 4, 5, 11 and 12
- * are not used. */
+ * installDir is longer than a folder buffer takes (TENHOLIB_PATH_SIZE - 1 bytes), when newDir
+ * is empty (an empty oldDir holds no earlier file), or when the new INI file cannot be written
+ * or would grow past the 8 MiB that an INI file may have to be read: then nothing is written,
+ * and the new INI file is as it was. Arguments 4, 5, 11 and 12 are not used. */
 int32_t ModifyOvsFile(const char* oldDir, const char* name, const char* installDir,
                       const char* unused4, const char* unused5, const char* languageName,
                       const char* workDir, const char* newDir, const char* regCompany,

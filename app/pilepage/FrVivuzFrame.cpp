@@ -708,8 +708,19 @@ void TVivuzFrame::SetWallType() {
     const int32_t wall = DesignModel.WallType;
     ui->SecElemGrpBox->setVisible(wall == WallTypeZavezErod || wall == WallTypeZigZagWall);
     UpdateSheetAngleVisibility();
+    if (ui->UserWallTypeCboBox->currentIndex() != 1) UpdateUserWallFields();
     if (FAlustettu) ExecuteStandSheetPileCboBoxChange(false);
   });
+}
+
+void TVivuzFrame::UpdateUserWallFields() {
+  const int32_t wall = DesignModel.WallType;
+  ui->UserSecElemPanel->setVisible(wall == WallTypeZavezErod || wall == WallTypeZigZagWall);
+  const bool zigZag = wall == WallTypeZigZagWall;
+  for (QWidget* w : {static_cast<QWidget*>(ui->UserSheetAngleLbl1),
+                     static_cast<QWidget*>(ui->UserSheetAngleFld),
+                     static_cast<QWidget*>(ui->UserSheetAngleLbl2)})
+    w->setVisible(zigZag);
 }
 
 void TVivuzFrame::UpdateSheetAngleVisibility() {
@@ -725,7 +736,6 @@ void TVivuzFrame::SetUserWallType() {
     TDesignModel& m = DesignModel;
     const bool hzAz = ui->UserWallTypeCboBox->currentIndex() == 1;
     m.UserStructureKind = hzAz ? 1 : 0;
-    const int32_t wall = m.WallType;
     if (hzAz) {
       for (QWidget* w : {static_cast<QWidget*>(ui->HzAzPanel),
                          static_cast<QWidget*>(ui->HzAzMWallLbl),
@@ -756,11 +766,7 @@ void TVivuzFrame::SetUserWallType() {
         w->setVisible(shown);
       ui->TubularPanel->setVisible(true);
       UpdateSheetAngleVisibility();
-      ui->UserSecElemPanel->setVisible(wall == WallTypeZavezErod || wall == WallTypeZigZagWall);
-      const bool zigZag = wall == WallTypeZigZagWall;
-      ui->UserSheetAngleLbl1->setVisible(zigZag);
-      ui->UserSheetAngleFld->setVisible(zigZag);
-      ui->UserSheetAngleLbl2->setVisible(zigZag);
+      UpdateUserWallFields();
     }
     if (FAlustettu && !hzAz) UserSheetPileCboBoxChange(nullptr);
   });

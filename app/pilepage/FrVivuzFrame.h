@@ -235,6 +235,9 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   // The pile, tube and steel boxes of the series with their choices made again.
   void RefillPileLists();
   void UpdateSheetAngleVisibility();
+  // The comparison structure's sheet-pile section and angle, shown as the wall type has them
+  // while the comparison structure is of tubes.
+  void UpdateUserWallFields();
   void SetCustomSizeVisible(bool Custom);
   // Greys the piles out of production; the steel "S550J2H" when the flag is set.
   static void DrawPileComboItem(QComboBox* Combo);

@@ -11,6 +11,7 @@
 #include "FrMainFrame.h"
 #include "FrTulval.h"
 #include "IniFile.h"
+#include "KaytMuut.h"
 #include "KaytPara.h"
 #include "KnownFolders.h"
 #include "Logger.h"
@@ -128,12 +129,16 @@ void TMainForm::ReadIniSettings() {
   // The file dialogs' rectangle and splitter.
   DirectoryFormRect =
       TextToRect(ini.ReadString("Forms", "DirectoryForm", RectToText({10, 10, 310, 210}, true)));
-  DirSplitterPos = ini.ReadInteger("Forms", "DirSplitterPos", 50);
-  // The column widths of the file list.
+  // The splitter and the column widths of the file list are pixels on a screen: a stored value
+  // outside 0 to kLargestStoredExtent is replaced by its default, with a line in the log.
+  constexpr int32_t kLargestStoredExtent = 8192;
+  DirSplitterPos =
+      IniReadIntegerWithin(ini, "Forms", "DirSplitterPos", 50, 0, kLargestStoredExtent);
   const int columnDefaults[4] = {180, 90, 135, 135};
   for (int i = 0; i < 4; ++i)
     TMSFrame1->SetFileColWidth(
-        i, ini.ReadInteger("Forms", "ColumnWidth" + std::to_string(i), columnDefaults[i]));
+        i, IniReadIntegerWithin(ini, "Forms", "ColumnWidth" + std::to_string(i), columnDefaults[i],
+                                0, kLargestStoredExtent));
   // The work folder: the stored one, else the default, else the program folder.
   const std::string defaultDir = GetDataDir(2, MakerFolderName, ProgramName) + "WorkDir";
   std::string workDir = ini.ReadString("Application", "WorkDir", defaultDir);

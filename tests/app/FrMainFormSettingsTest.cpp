@@ -86,9 +86,11 @@ TEST_F(MainFormSettingsTest, StoredValuesOutsideTheirLimitsStartAsTheDefaultsWit
       {"Settings", "HintPause", "-1"},
       {"Colors", "PileTubeColor", "-1"},
       {"Colors", "SoilColor", "16777216"},
+      {"Forms", "DirSplitterPos", "-40"},
+      {"Forms", "ColumnWidth1", "100000"},
   };
   std::string text;
-  for (const char* section : {"UnitPrices", "Settings", "Colors"}) {
+  for (const char* section : {"UnitPrices", "Settings", "Colors", "Forms"}) {
     text += std::string("[") + section + "]\r\n";
     for (const auto& s : stored)
       if (std::string(s.Section) == section) text += std::string(s.Key) + "=" + s.Stored + "\r\n";
@@ -109,6 +111,8 @@ TEST_F(MainFormSettingsTest, StoredValuesOutsideTheirLimitsStartAsTheDefaultsWit
   EXPECT_EQ(ApplicationHints().HintPause, hintsBefore.HintPause);
   EXPECT_EQ(DrawingColors->GetColor(2), 8421504u);   // the pile tube
   EXPECT_EQ(DrawingColors->GetColor(14), 5667513u);  // the soil
+  EXPECT_EQ(DirSplitterPos, 50);
+  EXPECT_EQ(Form->TMSFrame1->GetFileColWidth(1), 90);
   const std::string log = LogText();
   for (const auto& s : stored) {
     const std::string line = std::string("[") + s.Section + "] " + s.Key + "=" + s.Stored + " is ";

@@ -418,10 +418,6 @@ TEST_F(FileMenuTest, ADesignWhoseOwnProductsWereRenamedOpensChanged) {
 TEST_F(FileMenuTest, TheComparisonStructuresAngleComesBackWithTheDesign) {
   Start();
   Ui().ZigZagWallAction->trigger();
-  // The comparison structure's fields follow the wall type when its kind is chosen.
-  QComboBox* kind = Form->PileFrame->ui->UserWallTypeCboBox;
-  Choose(kind, 1);
-  Choose(kind, 0);
   TPictureField* field = Form->PileFrame->ui->UserSheetAngleFld;
   ASSERT_FALSE(field->isHidden());
   TypeAndLeave(field, "33.3");
@@ -492,6 +488,33 @@ TEST_F(FileMenuTest, ADesignWithoutASheetPileProfileOpensAgainWithoutOne) {
   ASSERT_NE(m.SelectedSheetPile[1], nullptr);
   EXPECT_EQ(m.SheetPileRecs[1].PileName, "AZ 46-1156");
   EXPECT_TRUE(m.ModelChanged);
+}
+
+// The comparison structure of tubes shows its sheet-pile section and angle as the wall type
+// chosen on the ribbon has them; of the HZ-M/AZ kind, neither.
+TEST_F(FileMenuTest, TheComparisonStructuresFieldsFollowTheWallTypeChosenOnTheRibbon) {
+  Start();
+  const auto& p = *Form->PileFrame->ui;
+  const auto shown = [&](QWidget* w) { return w->isVisibleTo(Form->PileFrame); };
+  const struct {
+    QAction* Wall;
+    bool Section, Angle;
+  } cases[] = {{Ui().ZigZagWallAction, true, true},
+               {Ui().VYPileWallAction, false, false},
+               {Ui().ZavezErodAction, true, false},
+               {Ui().ZigZagWallAction, true, true}};
+  for (const auto& c : cases) {
+    c.Wall->trigger();
+    SCOPED_TRACE(DesignModel.WallType);
+    EXPECT_EQ(shown(p.UserSecElemPanel), c.Section);
+    EXPECT_EQ(shown(p.UserSheetAngleFld), c.Angle);
+    EXPECT_EQ(shown(p.UserSheetAngleLbl1), c.Angle);
+  }
+  Choose(p.UserWallTypeCboBox, 1);
+  Ui().ZavezErodAction->trigger();
+  Ui().ZigZagWallAction->trigger();
+  EXPECT_FALSE(shown(p.UserSecElemPanel));
+  EXPECT_FALSE(shown(p.UserSheetAngleFld));
 }
 
 TEST_F(FileMenuTest, SaveUpdatesTheOwnFileKeepingUnknownElementsSaveAsWritesANewDocument) {

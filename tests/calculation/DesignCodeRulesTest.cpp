@@ -155,6 +155,64 @@ TEST_F(DesignCodeRulesTest, TubeSectionClasses) {
   EXPECT_EQ(TubeSectionClass(Tube(610, 20), none, 0), 4);
 }
 
+// The class limits of a tube, r = (D - 2c) / (t - c) against 50, 70 and 90 ε² with ε² = 235 / fy:
+// a tube exactly at a limit is of the lower class, a hair beyond it of the next.
+TEST_F(DesignCodeRulesTest, TubeSectionClassLimitsStandAt50And70And90EpsilonSquared) {
+  // fy 235 gives ε² = 1: the limits are the plain ratios, met exactly by whole millimetres.
+  TTerasRec s235 = S355();
+  s235.AMRaja = 235;
+  s235.PaksutAMRajaArvot[1] = s235.PaksutAMRajaArvot[2] = 225;
+  struct {
+    double D, t, c;
+    int32_t cls;
+  } exact[] = {
+      {500, 10, 0, 1}, {700, 10, 0, 2}, {900, 10, 0, 3},  // r 50, 70, 90
+      {504, 12, 2, 1}, {704, 12, 2, 2}, {904, 12, 2, 3},  // (D - 4) / 10: the same, corroded
+      {501, 10, 0, 2}, {701, 10, 0, 3}, {901, 10, 0, 4},  // a millimetre beyond each
+  };
+  UseCode(161);
+  for (const auto& e : exact)
+    EXPECT_EQ(TubeSectionClass(Tube(e.D, e.t), s235, e.c), e.cls)
+        << e.D << " x " << e.t << " c " << e.c;
+
+  // A hair either side of each limit, for several steels, both yield rules (the nominal yield
+  // of codes 161, 163, 170 and 171; the wall's own yield of the others, 345 for S355 above
+  // 16 mm) and with and without an allowance.
+  TTerasRec s460 = S355();
+  s460.AMRaja = 460;
+  s460.PaksutAMRajaArvot[1] = s460.PaksutAMRajaArvot[2] = 440;
+  struct {
+    const char* name;
+    TTerasRec steel;
+    int32_t code;
+    double t;
+    double fy;  // the yield strength the code takes for the wall
+  } steels[] = {
+      {"S235 nominal", s235, 161, 20, 235}, {"S235 thick wall", s235, 162, 20, 225},
+      {"S355 nominal", S355(), 163, 20, 355}, {"S355 thin wall", S355(), 162, 12, 355},
+      {"S355 thick wall", S355(), 167, 20, 345}, {"S460 nominal", s460, 171, 25, 460},
+      {"S460 thick wall", s460, 162, 25, 440},
+  };
+  const double limits[] = {50, 70, 90};
+  const double hair = 1e-9;
+  for (const auto& s : steels) {
+    UseCode(s.code);
+    for (const double c : {0.0, 1.5}) {
+      for (int32_t k = 0; k < 3; ++k) {
+        const double rLimit = limits[k] * 235 / s.fy;
+        for (const double side : {-1.0, 1.0}) {
+          const double r = rLimit * (1 + side * hair);
+          const double D = r * (s.t - c) + 2 * c;
+          const int32_t expected = side < 0 ? k + 1 : k + 2;
+          EXPECT_EQ(TubeSectionClass(Tube(D, s.t), s.steel, c), expected)
+              << s.name << ", c " << c << ", r " << (side < 0 ? "below " : "above ")
+              << limits[k] << " ε²";
+        }
+      }
+    }
+  }
+}
+
 TEST_F(DesignCodeRulesTest, ShellBucklingStressByHandCalculation) {
   struct {
     int32_t bc, qc;

@@ -881,6 +881,38 @@ TEST_F(MigrationTest, AFailedCallLeavesTheNewIniFileAsItWasAndWritesNothing) {
         << entry.path();
 }
 
+// An empty folder is no folder: never the file system's root, where a setup run by the
+// administrator could write an INI file that every user shares.
+TEST_F(MigrationTest, AnEmptyFolderIsNeverTheFileSystemsRoot) {
+  const std::string atRoot = "/korvalinjari.INI";
+  if (fs::exists(atRoot)) GTEST_SKIP() << atRoot << " exists on this machine";
+  WriteFileBytes(OldDir + "/korvalinjari.INI", R(kOldIni));
+  int32_t skip = 0, unused = 0;
+  {
+    TCapturedStderr err(Root.File("err.txt"));
+    EXPECT_EQ(L.ModifyOvsFile(OldDir.c_str(), "Korvalinjari", Install.c_str(), "", "", nullptr,
+                              "/new/w", "", "Selvik", &skip, &unused, 0),
+              -1);
+    EXPECT_EQ(L.ReadOldOvsFile("", "Korvalinjari", OldDir.c_str(), nullptr, nullptr, nullptr, 0),
+              -1);
+    EXPECT_EQ(LibraryLines(err.Text()).size(), 2u);
+  }
+  EXPECT_EQ(RegistryAppDir("Software\\Selvik\\Korvalinjari\\Application"), "(none)");
+  // An empty old folder holds no earlier file: nothing is carried, nothing fails.
+  const std::string before = ReadFileBytes(OldDir + "/korvalinjari.INI");
+  EXPECT_EQ(L.ReadOldOvsFile(NewDir.c_str(), "Korvalinjari", "", nullptr, nullptr, nullptr, 0), 0);
+  EXPECT_FALSE(fs::exists(NewDir + "/korvalinjari.INI"));
+  EXPECT_EQ(L.ModifyOvsFile("", "Korvalinjari", Install.c_str(), "", "", nullptr, "/new/w",
+                            NewDir.c_str(), "Selvik", &skip, &unused, 0),
+            0);
+  EXPECT_EQ(NewIni(), "[Application]\nAppDir=" + Install + "/\n");
+  EXPECT_EQ(L.RemoveTempFiles("", "Korvalinjari"), 0);
+  EXPECT_EQ(ReadFileBytes(OldDir + "/korvalinjari.INI"), before);
+  const bool written = fs::exists(atRoot);
+  if (written) fs::remove(atRoot);
+  EXPECT_FALSE(written) << atRoot << " was written";
+}
+
 TEST_F(MigrationTest, UnreadableOldFileLeavesOnlyTheProgramFolder) {
   WriteFileBytes(OldDir + "/korvalinjari.INI", R(kOldIni));
   test::OpenTreeToOthers(Root.Path());
