@@ -30,7 +30,7 @@ FOLDERS = [
     "foundation/model",
     "calculation",
     "platform/ui",
-    "foundation/ui",
+    "editors",
     "graphics",
     "designfile",
     "app",
