@@ -2,8 +2,9 @@
 """Checks that no source folder includes a header of a folder above it.
 
 The program's folders are layered: a folder may include headers of its own folder and of the
-folders below it, never of one above it. FOLDERS gives the order once, lowest first; a file
-belongs to the longest listed folder its path starts with (app/shell belongs to app). Every
+folders below it, never of one above it. FOLDERS gives the order once, lowest first (folders of
+one rank in a tuple may include each other); a file belongs to the longest listed folder its
+path starts with (app/shell/FrMainForm.cpp to app/shell, app/main.cpp to app). Every
 quoted #include of every .cpp and .h of these folders is mapped to the folder of the header it
 names (ui_<Form>.h to the folder of <Form>.ui); headers that are not the program's own (Qt,
 the standard library, gtest) are left alone. A source file of a program folder that lies in no
@@ -19,7 +20,9 @@ import re
 import sys
 
 # Lowest first. The same order as the top CMakeLists.txt adds the folders, with the rooms of
-# foundation/ (foundation/CMakeLists.txt) in their own order.
+# foundation/ (foundation/CMakeLists.txt) in their own order, and app/ by its folders: one
+# library, whose pages and dialogs stand on its controls and whose main window stands on all of
+# them; app itself (main.cpp) on the main window.
 FOLDERS = [
     "platform/core",
     "foundation/core",
@@ -30,17 +33,29 @@ FOLDERS = [
     "foundation/model",
     "calculation",
     "platform/ui",
-    "foundation/ui",
+    "editors",
     "graphics",
     "designfile",
+    "app/controls",
+    "app/dialogs",
+    ("app/quantities", "app/results", "app/pilepage"),
+    "app/filemenu",
+    "app/shell",
     "app",
     "setupsupport",
     "data",
 ]
 
+# Every listed folder with its rank (folders of one rank share it).
+RANK = {
+    folder: index
+    for index, entry in enumerate(FOLDERS)
+    for folder in (entry if isinstance(entry, tuple) else (entry,))
+}
+
 # The top folders that hold the program's sources: each source file below them must lie in
 # one of FOLDERS.
-PROGRAM_ROOTS = sorted({folder.split("/")[0] for folder in FOLDERS})
+PROGRAM_ROOTS = sorted({folder.split("/")[0] for folder in RANK})
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 SOURCE_SUFFIXES = (".cpp", ".h")
@@ -49,7 +64,7 @@ SOURCE_SUFFIXES = (".cpp", ".h")
 def folder_of(path):
     """The listed folder a path (relative to the source folder, with '/') belongs to, or None."""
     best = None
-    for folder in FOLDERS:
+    for folder in RANK:
         if (path == folder or path.startswith(folder + "/")) and (
             best is None or len(folder) > len(best)
         ):
@@ -93,7 +108,6 @@ def main():
             faults.append(f"{path}: a header of the same name lies in {header_folder[name]}")
         header_folder.setdefault(name, folder)
 
-    rank = {folder: index for index, folder in enumerate(FOLDERS)}
     checked = 0
     for path in files:
         folder = folder_of(path)
@@ -108,7 +122,7 @@ def main():
                 target_folder = folder_of(target.replace(os.sep, "/"))
             else:
                 target_folder = header_folder.get(include)
-            if target_folder is not None and rank[target_folder] > rank[folder]:
+            if target_folder is not None and RANK[target_folder] > RANK[folder]:
                 faults.append(
                     f"{path}: includes {include} of {target_folder}, above its folder {folder}"
                 )
@@ -116,8 +130,10 @@ def main():
     for fault in faults:
         print(fault)
     if faults:
-        print(f"Dependency check: {len(faults)} fault(s); the order, lowest first: "
-              + " < ".join(FOLDERS))
+        order = " < ".join(
+            ", ".join(entry) if isinstance(entry, tuple) else entry for entry in FOLDERS
+        )
+        print(f"Dependency check: {len(faults)} fault(s); the order, lowest first: {order}")
         return 1
     print(f"Dependency check: {checked} files, every include points down or sideways.")
     return 0

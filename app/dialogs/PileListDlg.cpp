@@ -15,7 +15,6 @@
 #include "BinDataUi.h"
 #include "ErrorUni.h"
 #include "ErrorUniUi.h"
-#include "FrMainForm.h"
 #include "FrTeras.h"
 #include "Hints.h"
 #include "Logger.h"
@@ -23,6 +22,7 @@
 #include "MessageBeep.h"
 #include "PictureField.h"
 #include "PileListDlgTexts.h"
+#include "PileTypeStrip.h"
 #include "VivuzTextData.h"
 #include "ui_PileListDlg.h"
 

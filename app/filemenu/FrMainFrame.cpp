@@ -15,8 +15,7 @@
 #include "Checked.h"
 #include "ErrorUni.h"
 #include "ExeInfo.h"
-#include "FrMainForm.h"
-#include "FrSplash.h"
+#include "FileMenuHost.h"
 #include "FrTulval.h"
 #include "FrVivuzFrame.h"
 #include "GradientPanel.h"
@@ -217,17 +216,17 @@ TTulValFrame* TTMSFrame::PrintFrame() const {
   return ui->PrintFrame;
 }
 
-TMainForm* TTMSFrame::MainWindow() const {
-  return qobject_cast<TMainForm*>(window());
+TFileMenuHost* TTMSFrame::MainWindow() const {
+  return dynamic_cast<TFileMenuHost*>(window());
 }
 
 bool TTMSFrame::QuerySaveChanges() const {
-  TMainForm* form = MainWindow();
+  TFileMenuHost* form = MainWindow();
   return form == nullptr || form->QuerySaveChanges();
 }
 
 void TTMSFrame::SetCalcFrame(int Mode, bool DoClick2) const {
-  if (TMainForm* form = MainWindow()) form->SetCalcFrame(Mode, DoClick2);
+  if (TFileMenuHost* form = MainWindow()) form->SetCalcFrame(Mode, DoClick2);
 }
 
 int TTMSFrame::GetFileColWidth(int ColId) const {
@@ -249,7 +248,7 @@ void TTMSFrame::ShowPage(QWidget* Page) {
 void TTMSFrame::ChangePage(int PageID) {
   switch (PageID) {
     case 0:
-      if (TMainForm* form = MainWindow()) form->NewCalcModel();
+      if (TFileMenuHost* form = MainWindow()) form->NewCalcModel();
       break;
     case 1:
       DesignModel.HelpContextId = kRecentFilesHelp;
@@ -354,7 +353,7 @@ int TTMSFrame::CheckStartUpParams() {
   if (!CommandLineWords().empty() && GetParamValue("FileName", fileName) && !fileName.empty()) {
     // The splash stays on top: a notice of the design would open under it, where a key press
     // meant for the splash would close it unread.
-    CloseSplash();
+    if (TFileMenuHost* form = MainWindow()) form->CloseSplash();
     OpenFileByName(fileName);
     SetCalcFrame(1, false);
   }
@@ -623,7 +622,7 @@ void TTMSFrame::ChangeUserItemItemClick() {
       UserGroupFlags = chooser.ProgOptGrp3();
       if (UserGroupList)
         ui->GroupPanel->setText(QString::fromStdString(UserGroupList->GetAboutRyhma(UserGroupFlags)));
-      if (TMainForm* main = MainWindow()) main->UserChanged();
+      if (TFileMenuHost* main = MainWindow()) main->UserChanged();
     }
   }
   SetCalcFrame(1, true);

@@ -29,7 +29,7 @@ class TTMSFrame;
 namespace korvalinjari {
 
 class TIniFile;
-class TMainForm;
+class TFileMenuHost;
 class TPolyListItem;
 class TTulValFrame;
 class TVivuzFrame;
@@ -147,7 +147,7 @@ class TTMSFrame : public QWidget {
   TFileDialogRequest DesignFileDialog(TFileDialogKind Kind, int HelpContext) const;
   static void KeepDialogPlacement(const TFileDialogResult& Result);
   // The main window that hosts the frame; none while the frame stands alone.
-  TMainForm* MainWindow() const;
+  TFileMenuHost* MainWindow() const;
   bool QuerySaveChanges() const;
   void SetCalcFrame(int Mode, bool DoClick2) const;
   // The stored files of the recent-files list (at most its length) that are shown: those on a

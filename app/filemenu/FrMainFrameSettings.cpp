@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "AppHints.h"
-#include "FrMainForm.h"
+#include "FileMenuHost.h"
 #include "FrMainFrame.h"
 #include "FrRegistTavo.h"
 #include "FrTulval.h"
@@ -41,7 +41,7 @@ void TTMSFrame::ShowSettingsDialog(int Mode) {
     dialog.ActivePage = -1;
   }
   if (dialog.exec() != QDialog::Accepted) return;
-  TMainForm* form = MainWindow();
+  TFileMenuHost* form = MainWindow();
   if (dialog.ColorChanged && form != nullptr) form->ChangePictureColors();
   if (dialog.LanguageChanged && form != nullptr) form->ChangeLanguage();
   if (dialog.PrintLanguageChanged) ApplyPrintLanguage(Mode);

@@ -12,16 +12,16 @@
 #include "Betoni.h"
 #include "BinDataUi.h"
 #include "CoordBox.h"
+#include "DatabaseChanges.h"
 #include "DesignCodeRules.h"
 #include "ErrorUni.h"
 #include "FrBetoni.h"
-#include "FrEditFrame.h"
 #include "FrHarTer.h"
-#include "FrMainForm.h"
 #include "FrTeras.h"
 #include "FrVivuzFrameParts.h"
 #include "Hints.h"
 #include "KaytMuutUi.h"
+#include "ObjectTag.h"
 #include "PictureField.h"
 #include "PictureLabel.h"
 #include "PileDat.h"
@@ -838,7 +838,7 @@ void TVivuzFrame::UpdateComboBoxLists() {
   if (FEditFrame == nullptr) return;
   Batch([&] {
     TDesignModel& m = DesignModel;
-    const TEditFrame& e = *FEditFrame;
+    const TDatabaseChanges& e = *FEditFrame;
     // Each list changed in the edit frame is filled again, its selection found again by file id
     // or name and its consequences worked out.
     if (e.IsPileListChanged || e.IsPileStrengthListChanged) {

@@ -36,7 +36,7 @@ class TVivuzFrame;
 
 namespace korvalinjari {
 
-class TEditFrame;
+struct TDatabaseChanges;
 class TItemList;
 class TPictureField;
 class TTerasRec;
@@ -208,7 +208,7 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   // The first result page rescales and repaints its pictures.
   std::function<void()> FResultPicturesEvent;
   // The editors page, whose flags tell which databases were edited.
-  TEditFrame* FEditFrame = nullptr;
+  const TDatabaseChanges* FEditFrame = nullptr;
 
  private:
   class TCalcBatch;

@@ -28,16 +28,6 @@ bool TEditFrame::GetIsUserFolderActive() const {
   return UserFolderRdBtn->isChecked();
 }
 
-void TEditFrame::SetChangedFlagsToFalse() {
-  IsPileListChanged = false;
-  IsPileStrengthListChanged = false;
-  IsHarTerKokoListChanged = false;
-  IsHarTerLujListChanged = false;
-  IsBetLujListChanged = false;
-  IsSheetStrenghtListChanged = false;
-  AreSheetPileListsChanged = false;
-}
-
 void TEditFrame::ChangeLanguage() {
   if (!UIStrings || FFormLanq == InterfaceLanq) return;
   FolderSelectionGrpBox->setTitle(QString::fromStdString(UIText(1040)));

@@ -8,7 +8,6 @@
 // the exception handler).
 #pragma once
 
-#include <QImage>
 #include <QMainWindow>
 #include <array>
 #include <exception>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "FileMenuHost.h"
 #include "KaytMuut.h"
 #include "VivuzMuutUi.h"
 
@@ -42,11 +42,6 @@ class TRes2Frame;
 class TTMSFrame;
 class TVivuzFrame;
 
-// The work folder where the open and save dialogs of design files start.
-extern std::string WorkDir;
-// The placement of the open and save dialogs of design files, kept in the INI file.
-extern TRect DirectoryFormRect;
-extern int32_t DirSplitterPos;
 // The help file of the interface language (the program folder's "Korvalinjari_Fin.chm" until
 // the language is applied).
 extern std::string ApplicationHelpFile;
@@ -71,7 +66,7 @@ inline constexpr int kPageHelpContexts[7] = {200, 300, 400, 500, 550, -1, 600};
 // The help context of the file menu when it has shown no page of its own.
 inline constexpr int kFileMenuHelpContext = 150;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public TFileMenuHost {
   Q_OBJECT
 
  public:
@@ -138,8 +133,8 @@ class TMainForm : public QMainWindow {
   void FileTabBtnClick(QObject* Sender);
   void HelpActionExecute(QObject* Sender);
   void ShowSubFrame(QWidget* Frame);
-  void SetCalcFrame(int Mode, bool DoClick2);
-  void NewCalcModel();
+  void SetCalcFrame(int Mode, bool DoClick2) override;
+  void NewCalcModel() override;
   void CalcDoneNotify();
   // The input frame's calculation stopped: the resistances shown here no longer apply, and the
   // status bar says why.
@@ -148,12 +143,12 @@ class TMainForm : public QMainWindow {
   // takes the last one away unless a hint has replaced it since.
   void ShowCalcMessage(const std::string& Text);
   void MarkModelChanged(QObject* Sender);
-  void UserChanged();
-  void ChangeLanguage();
-  void ChangePictureColors();
+  void UserChanged() override;
+  void ChangeLanguage() override;
+  void ChangePictureColors() override;
   void ShowHintOnBar(const QString& Hint);
   // Routes the hints to the status bar's hint panel, or stops that and empties the panel.
-  void SetHintBarOn(bool On);
+  void SetHintBarOn(bool On) override;
   // Index of the first checked item of the menu; 0 when none is checked.
   static int GetCurrentIndex(const QMenu* Menu);
 
@@ -197,7 +192,7 @@ class TMainForm : public QMainWindow {
   bool SaveCurrentDesign();
   // Asks whether to save unsaved changes before the design is left; true when the caller may
   // go on (nothing unsaved, No, or Yes and the design was saved).
-  bool QuerySaveChanges();
+  bool QuerySaveChanges() override;
   void ExitActionExecute(QObject* Sender);
 
   // ---- Database editors (FrMainFormEditors.cpp) ----------------------------------------------
@@ -255,6 +250,8 @@ class TMainForm : public QMainWindow {
   void KillStartUpTimer();
   // Where the calculation's notices for the user are routed to the message dialog.
   void InstallCalcNoticeHandler();
+  // Closes the start-up splash when it is on screen.
+  void CloseSplash() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -298,12 +295,5 @@ class TMainForm : public QMainWindow {
   bool FShowingProject = false;
   int FTimerId = 0;
 };
-
-// The object's tag (0 when it has none); tags of actions and buttons are dynamic properties.
-int Tag(const QObject* object);
-void SetTag(QObject* object, int tag);
-// The pile-type picture strip: four frames of 48 x 48 pixels, one per pile type (the pile
-// page's series picture and the pile list editor).
-QImage DrawPileTypeStrip();
 
 }  // namespace korvalinjari

@@ -22,6 +22,7 @@
 #include "Logger.h"
 #include "MathPack.h"
 #include "NormConsUi.h"
+#include "ObjectTag.h"
 #include "PictureField.h"
 #include "VivuzMuut.h"
 #include "ui_FrMainForm.h"

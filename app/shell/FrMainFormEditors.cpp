@@ -14,6 +14,7 @@
 #include "FrTerasUi.h"
 #include "FrVivuzFrame.h"
 #include "MaterDatTexts.h"
+#include "ObjectTag.h"
 #include "PileListDlg.h"
 #include "PonttiEditDlg.h"
 #include "ProductLists.h"

@@ -141,6 +141,10 @@ void TMainForm::WMTimer() {
   }
 }
 
+void TMainForm::CloseSplash() {
+  korvalinjari::CloseSplash();
+}
+
 void TMainForm::AppException(const std::exception& E) {
   LogExceptionLines("Poikkeus ", E, " Sisempi poikkeus ", " Triggeröijä ");
   const std::string format = UIStrings ? UIText(3) : "%s";

@@ -55,6 +55,9 @@ std::string ProgramName = BaseNameOf(StartExecutablePath());
 std::string MakerFolderName;
 int32_t DataFolderKind = 0;
 std::string ProgramVersion;
+std::string WorkDir;
+TRect DirectoryFormRect;
+int32_t DirSplitterPos = 50;
 
 // ---- Languages ------------------------------------------------------------------------------
 

@@ -1,7 +1,8 @@
-// The program's folder globals, its language settings and everything that depends on them
-// (language flags, character sets, language text files, help-file names, the common button
-// texts), the small types of the report printer, and the conversions between numbers, truth
-// values and rectangles and their texts.
+// The program's folder globals (with the work folder and the placement of the design files'
+// dialogs), its language settings and everything that depends on them (language flags,
+// character sets, language text files, help-file names, the common button texts), the small
+// types of the report printer, and the conversions between numbers, truth values and rectangles
+// and their texts.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,15 @@ extern int32_t DataFolderKind;
 // The program's file version ("1.0.0"), or "VerEr" when it cannot be read; empty until the
 // start-up reads it.
 extern std::string ProgramVersion;
+
+// ---- The design files' dialogs --------------------------------------------------------------
+// Read from the INI file with the main window's settings and written back at exit.
+
+// The work folder where the open and save dialogs of design files start.
+extern std::string WorkDir;
+// The placement of the open and save dialogs of design files.
+extern TRect DirectoryFormRect;
+extern int32_t DirSplitterPos;
 
 // ---- Languages ------------------------------------------------------------------------------
 

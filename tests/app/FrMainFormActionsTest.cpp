@@ -9,6 +9,7 @@
 #include "FrMainForm.h"
 #include "KaytPara.h"
 #include "MainFormFixture.h"
+#include "ObjectTag.h"
 #include "StatusBar.h"
 
 namespace korvalinjari {

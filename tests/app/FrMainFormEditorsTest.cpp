@@ -26,6 +26,7 @@
 #include "FrTerasUi.h"
 #include "FrVivuzFrame.h"
 #include "MainFormFixture.h"
+#include "ObjectTag.h"
 #include "PileListDlg.h"
 #include "PolyList.h"
 #include "PonttiEditDlg.h"

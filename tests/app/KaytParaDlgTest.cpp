@@ -20,6 +20,7 @@
 #include "KnownFolders.h"
 #include "LayoutCheck.h"
 #include "MainFormFixture.h"
+#include "ObjectTag.h"
 #include "PictureField.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedMessages.h"

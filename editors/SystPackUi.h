@@ -1,4 +1,4 @@
-// foundation/ui: the foundation's parts that need widgets, on the whole foundation and
+// editors: the foundation's parts that need widgets, on the whole foundation and
 // platform/ui. The bitmap resources and cursor (SystPackUi), the flag pictures of the design
 // codes (NormConsUi), the logo pictures of the product lists (ProductListsUi), the message
 // dialog behind ErrorUni (ErrorUniUi), labels, numbers and dates in the user's locale
