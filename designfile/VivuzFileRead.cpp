@@ -405,8 +405,7 @@ void TDesignReader::ReadConcreteSection(TXMLConcreteType concrete) {
                  accepted ? &current : nullptr);
   }
   m.ConcreteRec = EtsiBetoniRec(m.ConcreteRec, GetConcreteNameList());
-  SetBetoniLujuusRec(m.DesignCode, m.ConcreteRec, 1, GetMaterialPartialFactor(MaterialKindConcrete),
-                     28.0, 1, m.FillConcreteValues);
+  SetFillConcreteValues();
 }
 
 void TDesignReader::ReadCorrosionSection(TXMLCorrosionType corrosion) {

@@ -829,9 +829,7 @@ void TVivuzFrame::NormValuesChanged() {
 }
 
 void TVivuzFrame::ComputeConcreteDesignValues() {
-  TDesignModel& m = DesignModel;
-  SetBetoniLujuusRec(m.DesignCode, m.ConcreteRec, 1, GetMaterialPartialFactor(MaterialKindConcrete),
-                     28.0, 1, m.FillConcreteValues);
+  SetFillConcreteValues();
 }
 
 void TVivuzFrame::UpdateComboBoxLists() {

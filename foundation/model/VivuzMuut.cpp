@@ -141,6 +141,12 @@ double GetMaterialPartialFactor(int32_t Kind) {
   }
 }
 
+void SetFillConcreteValues() {
+  TDesignModel& m = DesignModel;
+  SetBetoniLujuusRec(m.DesignCode, m.ConcreteRec, 1, GetMaterialPartialFactor(MaterialKindConcrete),
+                     28, 1, m.FillConcreteValues);
+}
+
 void TubeRingIndex(const TPileRec& Pile, double X, double Y, int32_t& Index1, int32_t& Index2) {
   const double width = (Pile.Diameter - 2 * Pile.Wall) / 42;
   const double rings = std::sqrt(X * X + Y * Y) / width;

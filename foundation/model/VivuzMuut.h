@@ -473,6 +473,9 @@ bool HasConcreteFill();
 int32_t PileIdForWallType(int32_t WallType, int32_t Default);
 // 1 γc, 2 γs, 4 γM0, 6 γM1 of PartialFactorSet; any other kind 1.0.
 double GetMaterialPartialFactor(int32_t Kind);
+// The design values of the fill concrete (FillConcreteValues) from the model's concrete, design
+// code and γc: the fill of a composite section, at 28 days, of ordinary aggregate.
+void SetFillConcreteValues();
 // The concrete ring (21 at the axis down to 0 at the inner face) of a point (X, Y, mm, from the
 // tube axis): the ring width is (Diameter - 2 Wall) / 42. A ring number that does not fit a
 // 32-bit integer (a tube without inside room) raises ERangeError.
