@@ -508,10 +508,11 @@ void TDesignReader::ReadMNVSection(TXMLMNVType mnv) {
     if (!t.ShowM.empty()) load.ShowM = TextToBool(t.ShowM);
     SetLevelMValue(
         level, load.ShowM,
-        load.ShowM ? Number(t.M, load.M, "MNV", name[0], RangeOf(MomentLoadInput)) : 1.0);
+        load.ShowM ? Number(t.M, load.M, "MNV", name[0], RangeOf(MomentLoadInput)) : NotGivenLoad);
     if (!t.ShowN.empty()) load.ShowN = TextToBool(t.ShowN);
-    SetLevelNValue(level, load.ShowN,
-                   load.ShowN ? Number(t.N, load.N, "MNV", name[1], RangeOf(AxialLoadInput)) : 1.0);
+    SetLevelNValue(
+        level, load.ShowN,
+        load.ShowN ? Number(t.N, load.N, "MNV", name[1], RangeOf(AxialLoadInput)) : NotGivenLoad);
   }
 }
 

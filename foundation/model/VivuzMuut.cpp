@@ -95,12 +95,12 @@ bool WriteUnitPriceSet(TIniFile& ini, const TUnitPriceSet& prices) {
 
 void SetLevelMValue(int32_t Level, bool Show, double Value) {
   if (Level < 1 || Level > 2) return;
-  DesignModel.LevelLoads[Level].M = Show ? Value : 1.0;
+  DesignModel.LevelLoads[Level].M = HeldLoad(Show, Value);
 }
 
 void SetLevelNValue(int32_t Level, bool Show, double Value) {
   if (Level < 1 || Level > 2) return;
-  DesignModel.LevelLoads[Level].N = Show ? Value : 1.0;
+  DesignModel.LevelLoads[Level].N = HeldLoad(Show, Value);
 }
 
 bool IsNominalYieldCode() {

@@ -195,7 +195,7 @@ const TInputLimits& UnitPriceInput(int32_t Kind);
 bool IsInputChanged(const TInputLimits& Limits, double FieldValue, double ModelValue);
 
 // The design loads of one level and whether its moment and axial force are given; a value that
-// is not given is held at 1.0.
+// is not given is held at 1.0 (HeldLoad).
 struct TLevelLoad {
   double V = ShearLoadInput.Default;   // shear, kN/m
   double N = AxialLoadInput.Default;   // axial force, kN/m
@@ -204,6 +204,13 @@ struct TLevelLoad {
   bool ShowN = true;
   friend bool operator==(const TLevelLoad&, const TLevelLoad&) = default;
 };
+
+// The value of a moment or axial force that is not given.
+inline constexpr double NotGivenLoad = 1.0;
+// A moment or axial force as the design takes it: the value given, else NotGivenLoad.
+constexpr double HeldLoad(bool Given, double Value) {
+  return Given ? Value : NotGivenLoad;
+}
 
 // One text annotation of a graph: the text at a world point of the graph, in a colour.
 struct GraphInfoText {
