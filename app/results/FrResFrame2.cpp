@@ -17,6 +17,7 @@
 #include "VivuzDraw.h"
 #include "VivuzKapJayk.h"
 #include "VivuzMuut.h"
+#include "VivuzMuutUi.h"
 #include "XlsWorkbook.h"
 #include "ui_FrResFrame2.h"
 
@@ -83,10 +84,7 @@ TRes2Frame::TRes2Frame(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
   ui->LeftPanel->setFixedWidth(grid.ColWidth(0) + 4 * grid.ColWidth(1) + 40);
 
   for (TPictureField* field : {ui->EpsTopFld, ui->EpsBotFld}) {
-    field->SetDataType(TPictureFieldType::Float);
-    field->SetPictureMask("###.#####");
-    field->SetRangeLo("-9999");
-    field->SetRangeHi("9999");
+    ApplyInputLimits(field, EdgeStrainInput);
     connect(field, &TPictureField::AfterExit, this, [this, field] {
       // The field has told the user what it refuses; it shows the strain it holds again.
       if (!field->IsValid()) field->SetAsFloat(field == ui->EpsTopFld ? EpsTop : EpsBot);

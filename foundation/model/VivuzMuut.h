@@ -127,9 +127,9 @@ struct TWallMassInputs {
 
 // What an input field takes: its range (High included, Low included unless LowOpen), its
 // decimals, its width in characters, and the value a new design gets. Every numeric input of
-// the pile page, of the quantities page and of the main window's ribbon has its entry below, and
-// only there: the fields, the reset of a new design and the design-file reader take their limits
-// from it.
+// the pile page, of the quantities page, of the main window's ribbon, of the section page and of
+// the print margins has its entry below, and only there: the fields, the reset of a new design,
+// the design-file reader and the settings' reader take their limits from it.
 struct TInputLimits {
   double Low = 0;
   double High = 0;
@@ -182,6 +182,14 @@ inline constexpr TInputLimits GammaSInput{0, 10, 2, 4, 1.15, true};
 inline constexpr TInputLimits ShearLoadInput{0, 20000, 0, 14, 1.0};
 inline constexpr TInputLimits AxialLoadInput{1, 20000, 0, 14, 1.0};
 inline constexpr TInputLimits MomentLoadInput{-20000, 20000, 0, 14, 1.0};
+// The strains of the section's top and bottom edge that the section page computes the forces
+// at (‰).
+inline constexpr TInputLimits EdgeStrainInput{-9999, 9999, 5, 9, 0};
+// The report's print margins (mm, whole), each with the value of a first start.
+inline constexpr TInputLimits TopMarginInput{0, 50, 0, 3, 5};
+inline constexpr TInputLimits BottomMarginInput{0, 50, 0, 3, 10};
+inline constexpr TInputLimits LeftMarginInput{0, 50, 0, 3, 20};
+inline constexpr TInputLimits RightMarginInput{0, 50, 0, 3, 10};
 // The quantities inputs of a new design.
 TWallMassInputs DefaultWallMassInputs();
 

@@ -249,6 +249,27 @@ TEST_F(VivuzMuutTest, TheLimitsOfTheRibbonInputs) {
   EXPECT_EQ(load.M, MomentLoadInput.Default);
 }
 
+TEST_F(VivuzMuutTest, TheLimitsOfTheEdgeStrainsAndThePrintMargins) {
+  // The section page's strains: ±9999 ‰ with five decimals in nine characters, 0 at first.
+  EXPECT_TRUE(EdgeStrainInput.Holds(-9999) && EdgeStrainInput.Holds(9999));
+  EXPECT_FALSE(EdgeStrainInput.Holds(-9999.5) || EdgeStrainInput.Holds(9999.5));
+  EXPECT_EQ(EdgeStrainInput.Decimals, 5);
+  EXPECT_EQ(EdgeStrainInput.Width, 9);
+  EXPECT_EQ(EdgeStrainInput.Default, 0);
+  // Each print margin whole millimetres from 0 to 50; top 5, bottom 10, left 20, right 10 at
+  // first.
+  const std::pair<const TInputLimits*, double> margins[] = {{&TopMarginInput, 5},
+                                                            {&BottomMarginInput, 10},
+                                                            {&LeftMarginInput, 20},
+                                                            {&RightMarginInput, 10}};
+  for (const auto& [margin, first] : margins) {
+    EXPECT_TRUE(margin->Holds(0) && margin->Holds(50)) << first;
+    EXPECT_FALSE(margin->Holds(-1) || margin->Holds(51)) << first;
+    EXPECT_EQ(margin->Decimals, 0) << first;
+    EXPECT_EQ(margin->Default, first);
+  }
+}
+
 TEST_F(VivuzMuutTest, TheFillConcreteTakesTheCodeAndGammaCAt28Days) {
   TBetoniRec c35;
   c35.BetLujTxt = "C35/45";
