@@ -25,6 +25,12 @@ namespace korvalinjari {
 
 namespace {
 
+// The saving of the capacity table: the dialog's title, its filter ("%s" the extension) and
+// the message of the file saved.
+constexpr int32_t kSaveTableTitleText = 382;
+constexpr int32_t kSaveTableFilterText = 383;
+constexpr int32_t kTableSavedText = 384;
+
 constexpr int kColumns = 5;
 constexpr int kHeaderRows = 3;
 constexpr int kFixedColWidth = 40;
@@ -402,8 +408,8 @@ void TRes2Frame::SaveExcelFile() {
   TFileDialogRequest request;
   request.Kind = TFileDialogKind::Save;
   request.Parent = this;
-  request.Title = UIText(382);
-  request.Filter = FormatMessageText(UIText(383), {"xls"});
+  request.Title = UIText(kSaveTableTitleText);
+  request.Filter = FormatMessageText(UIText(kSaveTableFilterText), {"xls"});
   request.DefaultExt = "xls";
   // A design without a file starts in the work folder, as the design's own dialogs do.
   request.InitialDir = m.CurrentFileName == "-" ? WorkDir : ExtractFilePath(proposed);
@@ -416,7 +422,7 @@ void TRes2Frame::SaveExcelFile() {
     ShowAppMessage(WriteFailedText(chosen.FileName, e.what()), mtError, Btn(mbOK), 0);
     return;
   }
-  ShowAppMessage(UIText(384) + "\r" + chosen.FileName, mtInformation, Btn(mbOK), 0);
+  ShowAppMessage(UIText(kTableSavedText) + "\r" + chosen.FileName, mtInformation, Btn(mbOK), 0);
 }
 
 }  // namespace korvalinjari
