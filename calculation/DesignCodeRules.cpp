@@ -13,6 +13,14 @@ namespace korvalinjari {
 
 namespace {
 
+// The code references of the Swedish and the Norwegian annex.
+constexpr int32_t kSwedishAnnexText = 35;
+constexpr int32_t kNorwegianAnnexText = 36;
+// The lock types' captions: E21 and E22 of a combined or zig-zag wall, RM/RF of a pile wall.
+constexpr int32_t kE21LockText = 61;
+constexpr int32_t kE22LockText = 62;
+constexpr int32_t kRmRfLockText = 63;
+
 // Below this diameter a tube is made to the better fabrication quality class (a limit the
 // shear buckling of the tube elements uses as well).
 constexpr double QualityDiameterLimit = 350.0;
@@ -65,10 +73,10 @@ void GetCodeReferenceText(const TNormi& Code, std::string& Text) {
       Text = "PO-2011 SFS-EN 1994-1-1:2005";
       break;
     case 162:
-      Text = UIText(35);
+      Text = UIText(kSwedishAnnexText);
       break;
     case 163:
-      Text = UIText(36);
+      Text = UIText(kNorwegianAnnexText);
       break;
     default:
       Text.clear();
@@ -146,12 +154,12 @@ void GetLockTypeCaption(int32_t WallType, int32_t Index, std::string& Text) {
     case WallTypeZavezErod:
     case WallTypeZigZagWall:
       if (Index == 1)
-        Text = UIText(61);
+        Text = UIText(kE21LockText);
       else if (Index == 2)
-        Text = UIText(62);
+        Text = UIText(kE22LockText);
       break;
     case WallTypeVYPileWall:
-      Text = UIText(63);
+      Text = UIText(kRmRfLockText);
       break;
     default:
       break;

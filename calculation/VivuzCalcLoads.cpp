@@ -272,8 +272,8 @@ TLevelLoadVerdict CheckLevelDesignLoads(int32_t Level) {
   if (m.WallType == WallTypeZigZagWall) return verdict;
 
   const double VEd = load.V;
-  const double NEd = load.ShowN ? load.N : 1.0;
-  const double MEd = load.ShowM ? load.M : 1.0;
+  const double NEd = HeldLoad(load.ShowN, load.N);
+  const double MEd = HeldLoad(load.ShowM, load.M);
   // The loads against the level's resistances. Each comparison fails on an undefined number.
   const double NRd = m.CurveMaxAxialForce[1][1][Level][1];
   const double MRdAir = m.MomentAtZeroAxial[1][1][Level][1];

@@ -12,7 +12,7 @@
 
 namespace korvalinjari {
 
-TCustomValueNotificationDlg* CustomValueNotificationDlg = nullptr;
+std::unique_ptr<TCustomValueNotificationDlg> CustomValueNotificationDlg;
 
 namespace {
 
@@ -73,9 +73,9 @@ void TCustomValueNotificationDlg::ShowDialog(
                                             : aNoTextIndex;
     const QString texts[3] = {QString::fromStdString(info.valueType),
                               QString::fromStdString(info.name), Text(found)};
-    std::vector<QLabel*> cells;
+    std::vector<std::unique_ptr<QLabel>> cells;
     for (int column = 0; column < 3; ++column) {
-      auto* label = new QLabel(texts[column], FUi->CustomValueGrid);
+      auto label = std::make_unique<QLabel>(texts[column], FUi->CustomValueGrid);
       QFont font = label->font();
       font.setPointSize(9);
       label->setFont(font);
@@ -87,8 +87,8 @@ void TCustomValueNotificationDlg::ShowDialog(
                                                                  : kNotFoundColor);
         label->setPalette(palette);
       }
-      grid->addWidget(label, row, column);
-      cells.push_back(label);
+      grid->addWidget(label.get(), row, column);
+      cells.push_back(std::move(label));
     }
     FRows.push_back(std::move(cells));
   }
@@ -105,7 +105,7 @@ int TCustomValueNotificationDlg::RowCount() const {
 
 QLabel* TCustomValueNotificationDlg::CellLabel(int row, int column) const {
   if (row < 1 || row > RowCount() || column < 1 || column > 3) return nullptr;
-  return FRows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+  return FRows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)].get();
 }
 
 void TCustomValueNotificationDlg::OkButtonClick() {
@@ -122,10 +122,8 @@ void TCustomValueNotificationDlg::ClearRows() {
   grid->setRowStretch(static_cast<int>(FRows.size()) + 1, 0);
   // From the last row to the first, each with its three cells.
   while (!FRows.empty()) {
-    for (QLabel* label : FRows.back()) {
-      grid->removeWidget(label);
-      delete label;
-    }
+    for (const std::unique_ptr<QLabel>& label : FRows.back())
+      grid->removeWidget(label.get());
     FRows.pop_back();
   }
   grid->setRowStretch(1, 1);
@@ -133,7 +131,7 @@ void TCustomValueNotificationDlg::ClearRows() {
 
 void CreateCustomValueNotificationDlg() {
   if (CustomValueNotificationDlg == nullptr)
-    CustomValueNotificationDlg = new TCustomValueNotificationDlg();
+    CustomValueNotificationDlg = std::make_unique<TCustomValueNotificationDlg>();
   SetCustomValueNoticeHandler([](const TCustomValueInfoList& list, int32_t notificationText,
                                  int32_t noText, int32_t yesText, int32_t changedText) {
     if (CustomValueNotificationDlg != nullptr)
@@ -143,8 +141,7 @@ void CreateCustomValueNotificationDlg() {
 
 void FreeCustomValueNotificationDlg() {
   SetCustomValueNoticeHandler(nullptr);
-  delete CustomValueNotificationDlg;
-  CustomValueNotificationDlg = nullptr;
+  CustomValueNotificationDlg.reset();
 }
 
 }  // namespace korvalinjari

@@ -51,11 +51,11 @@ class TCustomValueNotificationDlg : public QDialog {
   void ClearRows();
 
   std::unique_ptr<Ui::TCustomValueNotificationDlg> FUi;
-  std::vector<std::vector<QLabel*>> FRows;  // owned by the form
+  std::vector<std::vector<std::unique_ptr<QLabel>>> FRows;  // each row's three cells
 };
 
 // The one notice form; none until created.
-extern TCustomValueNotificationDlg* CustomValueNotificationDlg;
+extern std::unique_ptr<TCustomValueNotificationDlg> CustomValueNotificationDlg;
 // Creates the form (once) and makes it the notice of the design file.
 void CreateCustomValueNotificationDlg();
 // Removes it from the design file and frees it; before the application object goes.

@@ -405,8 +405,7 @@ void TDesignReader::ReadConcreteSection(TXMLConcreteType concrete) {
                  accepted ? &current : nullptr);
   }
   m.ConcreteRec = EtsiBetoniRec(m.ConcreteRec, GetConcreteNameList());
-  SetBetoniLujuusRec(m.DesignCode, m.ConcreteRec, 1, GetMaterialPartialFactor(MaterialKindConcrete),
-                     28.0, 1, m.FillConcreteValues);
+  SetFillConcreteValues();
 }
 
 void TDesignReader::ReadCorrosionSection(TXMLCorrosionType corrosion) {
@@ -509,10 +508,11 @@ void TDesignReader::ReadMNVSection(TXMLMNVType mnv) {
     if (!t.ShowM.empty()) load.ShowM = TextToBool(t.ShowM);
     SetLevelMValue(
         level, load.ShowM,
-        load.ShowM ? Number(t.M, load.M, "MNV", name[0], RangeOf(MomentLoadInput)) : 1.0);
+        load.ShowM ? Number(t.M, load.M, "MNV", name[0], RangeOf(MomentLoadInput)) : NotGivenLoad);
     if (!t.ShowN.empty()) load.ShowN = TextToBool(t.ShowN);
-    SetLevelNValue(level, load.ShowN,
-                   load.ShowN ? Number(t.N, load.N, "MNV", name[1], RangeOf(AxialLoadInput)) : 1.0);
+    SetLevelNValue(
+        level, load.ShowN,
+        load.ShowN ? Number(t.N, load.N, "MNV", name[1], RangeOf(AxialLoadInput)) : NotGivenLoad);
   }
 }
 

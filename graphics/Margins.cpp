@@ -15,19 +15,20 @@
 #include "ErrorUniTexts.h"
 #include "Hints.h"
 #include "MarginsTexts.h"
+#include "VivuzMuut.h"
 
 namespace korvalinjari {
 
 namespace {
 
-constexpr int32_t kMarginLo = 0;
-constexpr int32_t kMarginHi = 50;
-
-// A margin field: it reports its exit to the dialog, which decides whether it may be left.
+// A margin field: it takes its margin's limits and reports its exit to the dialog, which decides
+// whether it may be left.
 class TMarginField : public TPictureField {
  public:
-  TMarginField(QWidget* parent, std::function<void(TPictureField*)> onExit)
-      : TPictureField(parent), FOnExit(std::move(onExit)) {}
+  TMarginField(QWidget* parent, const TInputLimits& limits,
+               std::function<void(TPictureField*)> onExit)
+      : TPictureField(parent), FLimits(limits), FOnExit(std::move(onExit)) {}
+  const TInputLimits& Limits() const { return FLimits; }
 
  protected:
   void focusOutEvent(QFocusEvent* event) override {
@@ -39,8 +40,13 @@ class TMarginField : public TPictureField {
   }
 
  private:
+  const TInputLimits& FLimits;
   std::function<void(TPictureField*)> FOnExit;
 };
+
+std::string BoundText(double bound) {
+  return std::to_string(static_cast<int32_t>(bound));
+}
 
 QLabel* NewLabel(QWidget* parent, const char* name, std::string_view text) {
   auto* label =
@@ -50,14 +56,14 @@ QLabel* NewLabel(QWidget* parent, const char* name, std::string_view text) {
 }
 
 // The message of a refused entry: the program's text for the error, with the range.
-std::string EntryErrorText(int code, const std::string& fieldText) {
+std::string EntryErrorText(int code, const std::string& fieldText, const TInputLimits& limits) {
   const int32_t offset = code - oeRangeError + 1;
   std::string text;
   if (EntryErrorTextsBegin >= 0) text = UIText(EntryErrorTextsBegin + offset);
   if (text.empty()) text = std::string(EntryErrorBuiltInText(offset));
   if (text.empty()) text = fieldText;
   if (code == oeRangeError)
-    text += "\r(" + std::to_string(kMarginLo) + " <= X <= " + std::to_string(kMarginHi) + ")";
+    text += "\r(" + BoundText(limits.Low) + " <= X <= " + BoundText(limits.High) + ")";
   return text;
 }
 
@@ -81,21 +87,21 @@ TMarginDlg::TMarginDlg(QWidget* parent) : QDialog(parent) {
   LeftMargLbl = NewLabel(bevel, "LeftMargLbl", MarginBuiltInText(7));
   RightMargLbl = NewLabel(bevel, "RightMargLbl", MarginBuiltInText(9));
   MittaLbl = NewLabel(bevel, "MittaLbl", MarginBuiltInText(2));
-  const auto field = [&](const char* name) {
-    auto* f = new TMarginField(bevel, [this](TPictureField* left) { FieldExit(left); });
+  const auto field = [&](const char* name, const TInputLimits& limits) {
+    auto* f = new TMarginField(bevel, limits, [this](TPictureField* left) { FieldExit(left); });
     f->setObjectName(name);
     f->SetDataType(TPictureFieldType::Integer);
     f->SetPictureMask("999");
-    f->SetRangeLo(std::to_string(kMarginLo));
-    f->SetRangeHi(std::to_string(kMarginHi));
+    f->SetRangeLo(BoundText(limits.Low));
+    f->SetRangeHi(BoundText(limits.High));
     f->setAlignment(Qt::AlignRight);
     f->setFixedWidth(60);
     return f;
   };
-  YMargFld = field("YMargFld");
-  AMargFld = field("AMargFld");
-  VMargFld = field("VMargFld");
-  OMargFld = field("OMargFld");
+  YMargFld = field("YMargFld", TopMarginInput);
+  AMargFld = field("AMargFld", BottomMarginInput);
+  VMargFld = field("VMargFld", LeftMarginInput);
+  OMargFld = field("OMargFld", RightMarginInput);
   auto* grid = new QGridLayout(bevel);
   grid->addWidget(OtsLbl, 0, 0, 1, 2);
   grid->addWidget(TopMargLbl, 1, 0);
@@ -194,7 +200,8 @@ bool TMarginDlg::ReportFieldError(TPictureField* field) {
   std::string message;
   const int code = field->Validate(&message);
   if (code == 0) return false;
-  ShowAppMessage(EntryErrorText(code, message), mtWarning, Btn(mbOK), 0);
+  const TInputLimits& limits = static_cast<const TMarginField*>(field)->Limits();
+  ShowAppMessage(EntryErrorText(code, message, limits), mtWarning, Btn(mbOK), 0);
   return true;
 }
 

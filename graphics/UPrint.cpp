@@ -16,14 +16,11 @@
 #include "PrintPre.h"
 #include "Printer.h"
 #include "SystPack.h"
+#include "VivuzMuut.h"
 
 namespace korvalinjari {
 
 namespace {
-
-// Margins the settings accept, mm.
-constexpr int32_t kMarginMin = 0;
-constexpr int32_t kMarginMax = 50;
 
 // The user's short date and long time (hours, minutes and seconds, without a time zone).
 std::string ShortDateText() {
@@ -679,14 +676,15 @@ void TMyPrinter::ReadMargin() {
   try {
     const TIniFile ini(SettingsFileName());
     const std::string& s = FSettingsKeyName;
-    const auto read = [&](const char* key, uint16_t defaultValue) {
-      return static_cast<uint16_t>(
-          IniReadIntegerWithin(ini, s, key, defaultValue, kMarginMin, kMarginMax));
+    const auto read = [&](const char* key, const TInputLimits& limits) {
+      return static_cast<uint16_t>(IniReadIntegerWithin(
+          ini, s, key, static_cast<int32_t>(limits.Default), static_cast<int32_t>(limits.Low),
+          static_cast<int32_t>(limits.High)));
     };
-    FMargRec.FTopMargin = read("TopMargin", 5);
-    FMargRec.FBottomMargin = read("BottomMargin", 10);
-    FMargRec.FLeftMargin = read("LeftMargin", 20);
-    FMargRec.FRightMargin = read("RightMargin", 10);
+    FMargRec.FTopMargin = read("TopMargin", TopMarginInput);
+    FMargRec.FBottomMargin = read("BottomMargin", BottomMarginInput);
+    FMargRec.FLeftMargin = read("LeftMargin", LeftMarginInput);
+    FMargRec.FRightMargin = read("RightMargin", RightMarginInput);
   } catch (const std::exception& e) {
     LogException("UPrint.ReadMargin ", e);
   }

@@ -30,6 +30,9 @@ namespace korvalinjari {
 
 namespace {
 
+// The note of a wall thicker than half the diameter.
+constexpr int32_t kNoSectionValuesText = 1033;
+
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -274,7 +277,7 @@ void TPileListDlg::CalcBtnClick() {
   const double D = u.DiameterFld->AsFloat();
   const double t = u.WallFld->AsFloat();
   if (!TubeWallFits(D, t)) {
-    std::string text = UIText(1033);
+    std::string text = UIText(kNoSectionValuesText);
     if (text.empty()) text = std::string(RowsText(BuiltInUITexts924(), 1033));
     ShowAppMessageOver(this, text, "", mtWarning, Btn(mbOK), 0, 0);
     return;

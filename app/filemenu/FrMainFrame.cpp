@@ -40,6 +40,9 @@ namespace korvalinjari {
 
 namespace {
 
+// The message of a web browser that did not start.
+constexpr int32_t kBrowserFailedText = 9;
+
 // The help contexts of the pages and of the two file dialogs.
 constexpr int kRecentFilesHelp = 150;
 constexpr int kPrintHelp = 160;
@@ -630,7 +633,7 @@ void TTMSFrame::ChangeUserItemItemClick() {
 }
 
 void TTMSFrame::URLLblClick() {
-  if (!OpenUrl(FSelvikURL)) ShowAppMessage(UIText(9), mtError, Btn(mbOK), 0);
+  if (!OpenUrl(FSelvikURL)) ShowAppMessage(UIText(kBrowserFailedText), mtError, Btn(mbOK), 0);
 }
 
 void TTMSFrame::ReadmeValClick() {

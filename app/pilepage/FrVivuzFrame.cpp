@@ -38,6 +38,32 @@ namespace korvalinjari {
 
 namespace {
 
+// The words of the two wall levels in the hints of either level's fields.
+constexpr int32_t kUpperWallText = 26;
+constexpr int32_t kLowerWallText = 27;
+// The hints that a field of the designed wall and the same field of the comparison structure,
+// or of either level, share.
+constexpr int32_t kSheetMakerHintText = 273;
+constexpr int32_t kSheetTypeHintText = 275;
+constexpr int32_t kSheetAngleHintText = 279;
+constexpr int32_t kCo2HintText = 338;
+constexpr int32_t kCustomWallHintText = 982;
+// The first item of the inner-tube box.
+constexpr int32_t kNoInnerTubeText = 327;
+// The two items of the comparison structure's wall type.
+constexpr int32_t kTubeWallTypeText = 956;
+constexpr int32_t kHzAzWallTypeText = 957;
+// The resistances' hints: the parts, the faces, and the moment, axial and shear resistance.
+constexpr int32_t kUpperPartText = 1008;
+constexpr int32_t kLowerPartText = 1009;
+constexpr int32_t kOutsideText = 1010;
+constexpr int32_t kInsideText = 1011;
+constexpr int32_t kMomentResistanceText = 1012;
+constexpr int32_t kAxialResistanceText = 1013;
+constexpr int32_t kShearResistanceText = 1014;
+// The caption of the section class.
+constexpr int32_t kClassText = 1052;
+
 // The sheet-pile makers in the order of their boxes, with their ids.
 struct TMakerItem {
   const char* Name;
@@ -341,7 +367,8 @@ void TVivuzFrame::AlustaNippuLkmCboBox() {
 }
 
 void TVivuzFrame::AlustaUserWallTypeCboBox() {
-  FillIntCombo(ui->UserWallTypeCboBox, {{UIText(956), 1}, {UIText(957), 2}}, 0);
+  FillIntCombo(ui->UserWallTypeCboBox,
+               {{UIText(kTubeWallTypeText), 1}, {UIText(kHzAzWallTypeText), 2}}, 0);
 }
 
 void TVivuzFrame::AlustaHzCombos() {
@@ -361,7 +388,7 @@ void TVivuzFrame::AlustaHzCombos() {
 void TVivuzFrame::FillTubeComboBox() {
   TItemList items;
   AppendStandardAndCustomItems(VyPileLists[1].get(), VyPileLists[2].get(), items);
-  items.InsertRef(0, UIText(327), nullptr);
+  items.InsertRef(0, UIText(kNoInnerTubeText), nullptr);
   ItemsToCombo(ui->TubeComboBox, items);
 }
 
@@ -829,9 +856,7 @@ void TVivuzFrame::NormValuesChanged() {
 }
 
 void TVivuzFrame::ComputeConcreteDesignValues() {
-  TDesignModel& m = DesignModel;
-  SetBetoniLujuusRec(m.DesignCode, m.ConcreteRec, 1, GetMaterialPartialFactor(MaterialKindConcrete),
-                     28.0, 1, m.FillConcreteValues);
+  SetFillConcreteValues();
 }
 
 void TVivuzFrame::UpdateComboBoxLists() {
@@ -979,27 +1004,27 @@ void TVivuzFrame::ChangeLanguage() {
         {ui->StandPileSizeLbl, 266, none},
         {ui->SizeInfoLbl1, 267, none},
         {ui->SizeInfoLbl2, 268, none},
-        {ui->StandPileLev1CboBox, -1, format(269, {26, 26})},
-        {ui->StandPileLev2CboBox, -1, format(269, {27, 27})},
-        {ui->StandStrengthLev1CboBox, -1, format(270, {26, 26})},
-        {ui->StandStrengthLev2CboBox, -1, format(270, {27, 27})},
+        {ui->StandPileLev1CboBox, -1, format(269, {kUpperWallText, kUpperWallText})},
+        {ui->StandPileLev2CboBox, -1, format(269, {kLowerWallText, kLowerWallText})},
+        {ui->StandStrengthLev1CboBox, -1, format(270, {kUpperWallText, kUpperWallText})},
+        {ui->StandStrengthLev2CboBox, -1, format(270, {kLowerWallText, kLowerWallText})},
         {ui->SecElemGrpBox, 271, none},
         {ui->SecElemLbl, 271, none},
         {ui->StandFactorLbl, 272, none},
         {ui->UserFactorLbl, 272, none},
-        {ui->StandFactorCboBox, -1, UIText(273)},
-        {ui->UserFactorCboBox, -1, UIText(273)},
+        {ui->StandFactorCboBox, -1, UIText(kSheetMakerHintText)},
+        {ui->UserFactorCboBox, -1, UIText(kSheetMakerHintText)},
         {ui->StandSheetPileLbl, 274, none},
         {ui->UserSheetPileLbl, 274, none},
-        {ui->StandSheetPileCboBox, -1, UIText(275)},
-        {ui->UserSheetPileCboBox, -1, UIText(275)},
+        {ui->StandSheetPileCboBox, -1, UIText(kSheetTypeHintText)},
+        {ui->UserSheetPileCboBox, -1, UIText(kSheetTypeHintText)},
         {ui->StandSheetPileStrLbl, 276, none},
         {ui->StandSheetPileStrCboBox, -1, UIText(277)},
         {ui->StandSheetAngleLbl1, 278, none},
         {ui->UserSheetAngleLbl1, 278, none},
-        {ui->StandSheetAngleFld, -1, UIText(279)},
+        {ui->StandSheetAngleFld, -1, UIText(kSheetAngleHintText)},
         {ui->NoSheetPileLbl, 1053, none},
-        {ui->UserSheetAngleFld, -1, UIText(279)},
+        {ui->UserSheetAngleFld, -1, UIText(kSheetAngleHintText)},
         {ui->ConcreteGrpBox, 280, none},
         {ui->ConcStrengthLbl, 281, none},
         {ui->ConcStrengthCbBox, -1, UIText(282)},
@@ -1022,17 +1047,17 @@ void TVivuzFrame::ChangeLanguage() {
         {ui->TubeStrengthCboBox, -1, UIText(298)},
         {ui->CorrosionGrpBox, 299, none},
         {ui->CorrosionInLbl1, 300, none},
-        {ui->CorInFld1, -1, format(301, {26, 26})},
-        {ui->CorInFld2, -1, format(301, {27, 27})},
+        {ui->CorInFld1, -1, format(301, {kUpperWallText, kUpperWallText})},
+        {ui->CorInFld2, -1, format(301, {kLowerWallText, kLowerWallText})},
         {ui->CorrosionOutHeaderLbl, 302, none},
         {ui->CorrosionOutAirLbl1, 303, none},
-        {ui->CorOutAirFld1, -1, format(304, {26, 26})},
-        {ui->CorOutAirFld2, -1, format(304, {27, 27})},
+        {ui->CorOutAirFld1, -1, format(304, {kUpperWallText, kUpperWallText})},
+        {ui->CorOutAirFld2, -1, format(304, {kLowerWallText, kLowerWallText})},
         {ui->CorrosionOutSoilLbl1, 305, none},
-        {ui->CorOutSoilFld1, -1, format(306, {26, 26})},
-        {ui->CorOutSoilFld2, -1, format(306, {27, 27})},
-        {ui->CorrosionUpperLbl, 1008, none},
-        {ui->CorrosionLowerLbl, 1009, none},
+        {ui->CorOutSoilFld1, -1, format(306, {kUpperWallText, kUpperWallText})},
+        {ui->CorOutSoilFld2, -1, format(306, {kLowerWallText, kLowerWallText})},
+        {ui->CorrosionUpperLbl, kUpperPartText, none},
+        {ui->CorrosionLowerLbl, kLowerPartText, none},
         {ui->DedLoadFactorLbl, 308, none},
         {ui->DedLoadFactorFld, -1, UIText(309)},
         {ui->UserWallTypeLbl, 955, none},
@@ -1067,8 +1092,8 @@ void TVivuzFrame::ChangeLanguage() {
         {ui->YpNetPileFld, -1, UIText(324)},
         {ui->ClassBrutFld, -1, UIText(325)},
         {ui->ClassNetFld, -1, UIText(326)},
-        {ui->CO2UpperPanel, -1, UIText(338)},
-        {ui->CO2LowerPanel, -1, UIText(338)},
+        {ui->CO2UpperPanel, -1, UIText(kCo2HintText)},
+        {ui->CO2LowerPanel, -1, UIText(kCo2HintText)},
         {ui->UpperPileWallWeightFld, -1, UIText(1050)},
         {ui->LowerPileWallWeightFld, -1, UIText(1051)},
         {ui->ResultsMainLbl, 330, none},
@@ -1076,16 +1101,20 @@ void TVivuzFrame::ChangeLanguage() {
         {ui->MrsUserFld, -1, UIText(334)},
         {ui->StandardPileSizesShowBtn, 980, none},
         {ui->UpperCustomDiameterFld, -1, UIText(981)},
-        {ui->UpperCustomWallSizeFld, -1, UIText(982)},
-        {ui->LowerCustomWallSizeFld, -1, UIText(982)},
-        {ui->MRdLvl1Air, -1, format(1012, {1008, 1010, 1008})},
-        {ui->MRdLvl1Soil, -1, format(1012, {1008, 1011, 1008})},
-        {ui->MRdLvl2Air, -1, format(1012, {1009, 1010, 1009})},
-        {ui->MRdLvl2Soil, -1, format(1012, {1009, 1011, 1009})},
-        {ui->NRdLvl1Air, -1, format(1013, {1008, 1008})},
-        {ui->NRdLvl2Air, -1, format(1013, {1009, 1009})},
-        {ui->VRdLvl1Air, -1, format(1014, {1008, 1008})},
-        {ui->VRdLvl2Air, -1, format(1014, {1009, 1009})},
+        {ui->UpperCustomWallSizeFld, -1, UIText(kCustomWallHintText)},
+        {ui->LowerCustomWallSizeFld, -1, UIText(kCustomWallHintText)},
+        {ui->MRdLvl1Air, -1,
+         format(kMomentResistanceText, {kUpperPartText, kOutsideText, kUpperPartText})},
+        {ui->MRdLvl1Soil, -1,
+         format(kMomentResistanceText, {kUpperPartText, kInsideText, kUpperPartText})},
+        {ui->MRdLvl2Air, -1,
+         format(kMomentResistanceText, {kLowerPartText, kOutsideText, kLowerPartText})},
+        {ui->MRdLvl2Soil, -1,
+         format(kMomentResistanceText, {kLowerPartText, kInsideText, kLowerPartText})},
+        {ui->NRdLvl1Air, -1, format(kAxialResistanceText, {kUpperPartText, kUpperPartText})},
+        {ui->NRdLvl2Air, -1, format(kAxialResistanceText, {kLowerPartText, kLowerPartText})},
+        {ui->VRdLvl1Air, -1, format(kShearResistanceText, {kUpperPartText, kUpperPartText})},
+        {ui->VRdLvl2Air, -1, format(kShearResistanceText, {kLowerPartText, kLowerPartText})},
         {ui->UpperPartLbl, 166, none},
         {ui->LowerPartLbl, 168, none},
         {ui->CO2UpperPanelHeader, 1048, none},
@@ -1104,16 +1133,16 @@ void TVivuzFrame::ChangeLanguage() {
       if (!place.Hint.empty()) SetControlHint(qobject_cast<QWidget*>(place.Target), place.Hint);
     }
     // The row captions of the resistances: the symbol and the face.
-    SetHTMLLabelText(ui->MRdAirLbl, "M<sub>Rd</sub>, " + UIText(1010));
-    SetHTMLLabelText(ui->MRdSoilLbl, "M<sub>Rd</sub>, " + UIText(1011));
+    SetHTMLLabelText(ui->MRdAirLbl, "M<sub>Rd</sub>, " + UIText(kOutsideText));
+    SetHTMLLabelText(ui->MRdSoilLbl, "M<sub>Rd</sub>, " + UIText(kInsideText));
     // The bar lists, with their selections.
     AlustaTerasLkmCboBox();
     AlustaNippuLkmCboBox();
-    ui->UserWallTypeCboBox->setItemText(0, Text(956));
-    ui->UserWallTypeCboBox->setItemText(1, Text(957));
-    if (ui->TubeComboBox->count() > 0) ui->TubeComboBox->setItemText(0, Text(327));
-    ui->ClassLbl->setText(Text(1052) + QStringLiteral(" ="));
-    SetHTMLLabelText(ui->ClassNetLbl, UIText(1052) + "<sub>net</sub> =");
+    ui->UserWallTypeCboBox->setItemText(0, Text(kTubeWallTypeText));
+    ui->UserWallTypeCboBox->setItemText(1, Text(kHzAzWallTypeText));
+    if (ui->TubeComboBox->count() > 0) ui->TubeComboBox->setItemText(0, Text(kNoInnerTubeText));
+    ui->ClassLbl->setText(Text(kClassText) + QStringLiteral(" ="));
+    SetHTMLLabelText(ui->ClassNetLbl, UIText(kClassText) + "<sub>net</sub> =");
     ui->AccCalcInfoLbl->setText(Text(1047));
     ShowCompositeInfo();
     FFormLanq = InterfaceLanq;

@@ -33,6 +33,9 @@ namespace korvalinjari {
 
 namespace {
 
+// The status line of a wall without a sheet-pile profile.
+constexpr int32_t kNoSheetPileText = 1053;
+
 // The calculation step of the wall: what CalcWholeWallCapacity does, with what stopped it. It
 // touches no window and writes nothing but the design model and the calculation's objects, so
 // the accurate calculation runs it on its worker thread.
@@ -131,7 +134,7 @@ void TVivuzFrame::ShowSheetPileNotice(bool ToStatusBar) {
   // beside the profile box, and with new results the status bar says it too.
   const bool missing = IsSheetPileProfileMissing();
   ui->NoSheetPileLbl->setVisible(missing);
-  if (missing && ToStatusBar && FCalcMessageEvent) FCalcMessageEvent(UIText(1053));
+  if (missing && ToStatusBar && FCalcMessageEvent) FCalcMessageEvent(UIText(kNoSheetPileText));
 }
 
 std::string TVivuzFrame::StopReason(const TWallCalcOutcome& Outcome) const {

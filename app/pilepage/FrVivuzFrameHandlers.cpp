@@ -35,6 +35,23 @@ namespace korvalinjari {
 
 namespace {
 
+// The messages of the pile page's checks: the cover below its minimum, the corrosion through
+// the chosen pile's wall (changed) or a custom pile's (refused), the inner tube too large, the
+// bars that do not fit.
+constexpr int32_t kCoverBelowMinimumText = 21;
+constexpr int32_t kCorrosionChangedText = 22;
+constexpr int32_t kCorrosionRefusedText = 23;
+constexpr int32_t kInnerTubeTooLargeText = 24;
+constexpr int32_t kBarsDoNotFitText = 25;
+// The notices of a chosen standard pile: not common, or no longer produced.
+constexpr int32_t kUncommonPileText = 328;
+constexpr int32_t kNotProducedPileText = 337;
+// The standard pile sizes' popup: its title, the warning of a critical d/t and of a value too
+// large for the steel.
+constexpr int32_t kStandardSizesText = 980;
+constexpr int32_t kCriticalRatioText = 984;
+constexpr int32_t kTooLargeForSteelText = 989;
+
 // The field's number; the fallback for contents that are none.
 double FieldValue(const TPictureField* field, double fallback) {
   return field->IsValid() ? field->AsFloat() : fallback;
@@ -146,7 +163,7 @@ void TVivuzFrame::CheckBarsOfUpperPile() {
   if (ui->SteelBarGrpBox->isHidden() || m.BarCount <= 0) return;
   const int32_t spacing = CheckBarSpacing(m.BarCount, m.BarSizeRec, m.BarBundle, m.ConcreteCover);
   if (spacing == -1) {
-    ErrorMessage(UIText(25));
+    ErrorMessage(UIText(kBarsDoNotFitText));
     BarNumberCboBoxSetSel(0);
     // No bars are left in the list that the count no longer has.
     LayoutBars(true, 0, m.BarSizeRec, m.ConcreteCover, m.BarBundle);
@@ -159,8 +176,8 @@ void TVivuzFrame::CheckBarsOfUpperPile() {
 }
 
 void TVivuzFrame::ShowProductionMessages(int32_t Flags) {
-  if ((Flags & PileFlagInRange) == 0) InformationMessage(UIText(337));
-  if ((Flags & PileFlagStandard) == 0) InformationMessage(UIText(328));
+  if ((Flags & PileFlagInRange) == 0) InformationMessage(UIText(kNotProducedPileText));
+  if ((Flags & PileFlagStandard) == 0) InformationMessage(UIText(kUncommonPileText));
 }
 
 void TVivuzFrame::ExecuteStandPileLev2CboBoxChange(QObject* Sender, bool UseForceUpdate) {
@@ -262,7 +279,7 @@ void TVivuzFrame::CustomDiameterWallFldExit(QObject* Sender) {
       return;
     std::string message;
     if (IsCriticalDiameterToWall(D, upper) || IsCriticalDiameterToWall(D, lower))
-      message = UIText(984);
+      message = UIText(kCriticalRatioText);
     IsUpperS550J2HDisabled = !S550J2HAllowed(D, upper);
     IsLowerS550J2HDisabled = !S550J2HAllowed(D, lower);
     DrawStrengthComboItem(ui->StandStrengthLev1CboBox, IsUpperS550J2HDisabled);
@@ -270,7 +287,7 @@ void TVivuzFrame::CustomDiameterWallFldExit(QObject* Sender) {
     if ((IsUpperS550J2HDisabled && ShowsS550J2H(ui->StandStrengthLev1CboBox)) ||
         (IsLowerS550J2HDisabled && ShowsS550J2H(ui->StandStrengthLev2CboBox))) {
       if (!message.empty()) message += "\r\n\r\n";
-      message += UIText(989);
+      message += UIText(kTooLargeForSteelText);
     }
     if (!message.empty()) ErrorMessage(message);
     HaveCustomPileValuesChanged = false;
@@ -281,7 +298,7 @@ void TVivuzFrame::CustomDiameterWallFldExit(QObject* Sender) {
 
 void TVivuzFrame::StandardPileSizesShowBtnClick() {
   TStandardPilePopup popup(this);
-  popup.setWindowTitle(QString::fromStdString(UIText(980)));
+  popup.setWindowTitle(QString::fromStdString(UIText(kStandardSizesText)));
   if (InterfaceLanq == LanqFinnish)
     popup.ShowFinnishImage();
   else
@@ -322,7 +339,7 @@ void TVivuzFrame::CheckCorrosionInput(int32_t Mode, int32_t Level) {
       inside->SetAsFloat(0);
     }
     air->setFocus();
-    ErrorMessage(UIText(22));
+    ErrorMessage(UIText(kCorrosionChangedText));
   } else if (Mode == 1) {
     const double a = FieldValue(air, c.Air[Level]);
     const double s = FieldValue(soil, c.Soil[Level]);
@@ -335,7 +352,7 @@ void TVivuzFrame::CheckCorrosionInput(int32_t Mode, int32_t Level) {
       air->SetAsFloat(c.Air[Level]);
       soil->SetAsFloat(c.Soil[Level]);
       if (insideCounts) inside->SetAsFloat(c.Inside[Level][2]);
-      ErrorMessage(UIText(23));
+      ErrorMessage(UIText(kCorrosionRefusedText));
     }
   }
 }
@@ -475,11 +492,12 @@ void TVivuzFrame::ConcreteCoverFldExit() {
     TDesignModel& m = DesignModel;
     const double cover = FieldValue(ui->ConcreteCoverFld, m.ConcreteCover);
     if (IsConcreteCoverBelowMinimum(cover))
-      InformationMessage(FormatMessageText(
-          UIText(21), {"prEN12699:2013", FloatToFixedText(0, ConcreteCoverMinimum)}));
+      InformationMessage(
+          FormatMessageText(UIText(kCoverBelowMinimumText),
+                            {"prEN12699:2013", FloatToFixedText(0, ConcreteCoverMinimum)}));
     const int32_t spacing = CheckBarSpacing(m.BarCount, m.BarSizeRec, m.BarBundle, cover);
     if (spacing == -1) {
-      ErrorMessage(UIText(25));
+      ErrorMessage(UIText(kBarsDoNotFitText));
       ui->ConcreteCoverFld->SetAsFloat(m.ConcreteCover);
       return;
     }
@@ -526,7 +544,7 @@ void TVivuzFrame::BarNumberCboBoxChange() {
     const int32_t bundle = std::max(ui->BarBundleCboBox->currentData().toInt(), 1);
     const int32_t spacing = CheckBarSpacing(count, m.BarSizeRec, bundle, m.ConcreteCover);
     if (spacing == -1) {
-      ErrorMessage(UIText(25));
+      ErrorMessage(UIText(kBarsDoNotFitText));
       BarNumberCboBoxSetSel(m.BarCount);
       BarBundleCboBoxSetSel(m.BarBundle);
       return;
@@ -559,7 +577,7 @@ void TVivuzFrame::ExecuteBarDiameterCboBoxChange(bool UseForceUpdate) {
     const THarTerRec rec = size->HarjaTerRec;
     const int32_t spacing = CheckBarSpacing(m.BarCount, rec, m.BarBundle, m.ConcreteCover);
     if (spacing == -1) {
-      ErrorMessage(UIText(25));
+      ErrorMessage(UIText(kBarsDoNotFitText));
       TItemList items;
       ComboToItems(ui->BarDiameterCboBox, items);
       ui->BarDiameterCboBox->setCurrentIndex(SetHarTerComboIndex(items, m.BarSizeRec));
@@ -604,7 +622,8 @@ void TVivuzFrame::ExecuteTubeComboBoxChange(bool UseForceUpdate) {
       // The gap is measured against the pile in effect, a custom size included.
       if (!InnerTubeFits(m.PileRecs[1].Diameter, tube->PileRec().Diameter)) {
         m.TubeRec.FileId = -1;
-        ErrorMessage(FormatMessageText(UIText(24), {FloatToFixedText(0, InnerTubeGap)}));
+        ErrorMessage(
+            FormatMessageText(UIText(kInnerTubeTooLargeText), {FloatToFixedText(0, InnerTubeGap)}));
         tubes->setCurrentIndex(0);
       } else {
         m.TubeRec = tube->PileRec();

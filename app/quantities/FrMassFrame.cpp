@@ -32,6 +32,25 @@ constexpr const char* kMakerWord = "Tavo";
 constexpr int kOriginalText = 33;
 constexpr int kUpperLevelText = 26;
 constexpr int kLowerLevelText = 27;
+// The hint of the info icons beside the notes of the locks and of the HZ-AZ systems.
+constexpr int32_t kInfoIconText = 17;
+// The hint of the comparison structure's price per kilogram.
+constexpr int32_t kUserCostPerKgText = 188;
+// The hints that a value of the designed wall and the same value of the comparison structure
+// share: masses, the sheet piles' coated area, prices.
+constexpr int32_t kPileMassText = 418;
+constexpr int32_t kSheetMassText = 419;
+constexpr int32_t kLockMassText = 420;
+constexpr int32_t kWallMassText = 421;
+constexpr int32_t kWallMassPerMetreText = 422;
+constexpr int32_t kWallMassPerSquareMetreText = 423;
+constexpr int32_t kSheetCoatAreaText = 440;
+constexpr int32_t kPileMaterialPriceText = 444;
+constexpr int32_t kSheetMaterialPriceText = 446;
+constexpr int32_t kLockMaterialPriceText = 448;
+constexpr int32_t kPileCoatPriceText = 450;
+constexpr int32_t kSheetCoatPriceText = 452;
+constexpr int32_t kTotalPriceText = 454;
 
 QString Text(int number) {
   return QString::fromStdString(UIText(number));
@@ -301,7 +320,7 @@ void TMassFrame::ShowComparisonStructure() {
   Show(ui->SheetUserCoatPriceFld, c, all, m.SheetCoatCost[c]);
   Show(ui->TotalUserCostFld, c, all, m.TotalCost[c]);
   Show(ui->TotalUserCostPerKgFld, c, TQuantityDivisor::TotalMass, m.CostPerKg);
-  SetControlHint(ui->TotalUserCostPerKgFld, UIText(188));
+  SetControlHint(ui->TotalUserCostPerKgFld, UIText(kUserCostPerKgText));
 }
 
 // ---- Handlers ---------------------------------------------------------------------------------
@@ -394,18 +413,18 @@ void TMassFrame::ChangeLanguage() {
       {ui->LockStandMWeightFld, -1, UIText(416)},
       {ui->PileStandTotWeight1Fld, -1, F(417, upper)},
       {ui->PileStandTotWeight2Fld, -1, F(417, lower)},
-      {ui->PileStandTotWeight3Fld, -1, UIText(418)},
-      {ui->PileUserWeight2Fld, -1, UIText(418)},
-      {ui->SheetStandTotWeightFld, -1, UIText(419)},
-      {ui->SheetUserWeightFld, -1, UIText(419)},
-      {ui->LockStandTotWeightFld, -1, UIText(420)},
-      {ui->LockUserWeightFld, -1, UIText(420)},
-      {ui->TotStandWeightFld, -1, UIText(421)},
-      {ui->TotUserWeightFld, -1, UIText(421)},
-      {ui->TotStandMWeightFld, -1, UIText(422)},
-      {ui->TotUserMWeightFld, -1, UIText(422)},
-      {ui->TotStandM2WeightFld, -1, UIText(423)},
-      {ui->TotUserM2WeightFld, -1, UIText(423)},
+      {ui->PileStandTotWeight3Fld, -1, UIText(kPileMassText)},
+      {ui->PileUserWeight2Fld, -1, UIText(kPileMassText)},
+      {ui->SheetStandTotWeightFld, -1, UIText(kSheetMassText)},
+      {ui->SheetUserWeightFld, -1, UIText(kSheetMassText)},
+      {ui->LockStandTotWeightFld, -1, UIText(kLockMassText)},
+      {ui->LockUserWeightFld, -1, UIText(kLockMassText)},
+      {ui->TotStandWeightFld, -1, UIText(kWallMassText)},
+      {ui->TotUserWeightFld, -1, UIText(kWallMassText)},
+      {ui->TotStandMWeightFld, -1, UIText(kWallMassPerMetreText)},
+      {ui->TotUserMWeightFld, -1, UIText(kWallMassPerMetreText)},
+      {ui->TotStandM2WeightFld, -1, UIText(kWallMassPerSquareMetreText)},
+      {ui->TotUserM2WeightFld, -1, UIText(kWallMassPerSquareMetreText)},
       {ui->CoatingGrpBox, 424, none},
       {ui->PileCoatModeLbl, 425, none},
       {ui->PileCoatModeCboBox, -1, UIText(426)},
@@ -424,34 +443,34 @@ void TMassFrame::ChangeLanguage() {
       {ui->PileStandTotCoatArea2Fld, -1, F(437, lower)},
       {ui->PileUserTotCoatAreaFld, -1, UIText(438)},
       {ui->SheetMCoatAreaFld, -1, UIText(439)},
-      {ui->SheetStandTotCoatAreaFld, -1, UIText(440)},
-      {ui->SheetUserTotCoatAreaFld, -1, UIText(440)},
+      {ui->SheetStandTotCoatAreaFld, -1, UIText(kSheetCoatAreaText)},
+      {ui->SheetUserTotCoatAreaFld, -1, UIText(kSheetCoatAreaText)},
       {ui->PriceGrpBox, 441, none},
       {ui->PriceUserHeader, 442, none},
       {ui->PileMatPriceLbl1, 443, none},
-      {ui->PileStandMatPriceFld, -1, UIText(444)},
-      {ui->PileUserMatPriceFld, -1, UIText(444)},
+      {ui->PileStandMatPriceFld, -1, UIText(kPileMaterialPriceText)},
+      {ui->PileUserMatPriceFld, -1, UIText(kPileMaterialPriceText)},
       {ui->SheetMatPriceLbl1, 445, none},
-      {ui->SheetStandMatPriceFld, -1, UIText(446)},
-      {ui->SheetUserMatPriceFld, -1, UIText(446)},
+      {ui->SheetStandMatPriceFld, -1, UIText(kSheetMaterialPriceText)},
+      {ui->SheetUserMatPriceFld, -1, UIText(kSheetMaterialPriceText)},
       {ui->LockMatPriceLbl1, 447, none},
-      {ui->LockStandMatPriceFld, -1, UIText(448)},
-      {ui->LockUserMatPriceFld, -1, UIText(448)},
+      {ui->LockStandMatPriceFld, -1, UIText(kLockMaterialPriceText)},
+      {ui->LockUserMatPriceFld, -1, UIText(kLockMaterialPriceText)},
       {ui->PileCoatPriceLbl1, 449, none},
-      {ui->PileStandCoatPriceFld, -1, UIText(450)},
-      {ui->PileUserCoatPriceFld, -1, UIText(450)},
+      {ui->PileStandCoatPriceFld, -1, UIText(kPileCoatPriceText)},
+      {ui->PileUserCoatPriceFld, -1, UIText(kPileCoatPriceText)},
       {ui->SheetCoatPriceLbl1, 451, none},
-      {ui->SheetStandCoatPriceFld, -1, UIText(452)},
-      {ui->SheetUserCoatPriceFld, -1, UIText(452)},
+      {ui->SheetStandCoatPriceFld, -1, UIText(kSheetCoatPriceText)},
+      {ui->SheetUserCoatPriceFld, -1, UIText(kSheetCoatPriceText)},
       {ui->TotalCostLbl1, 453, none},
-      {ui->TotalStandCostFld, -1, UIText(454)},
-      {ui->TotalUserCostFld, -1, UIText(454)},
+      {ui->TotalStandCostFld, -1, UIText(kTotalPriceText)},
+      {ui->TotalUserCostFld, -1, UIText(kTotalPriceText)},
       {ui->LockInfoLbl1, 985, none},
       {ui->HzAzInfoLbl, 986, none},
       {ui->LockInfoLbl2, 987, none},
-      {ui->LockInfoIcon2, -1, UIText(17)},
-      {ui->LockInfoIcon1, -1, UIText(17)},
-      {ui->HzAzInfoIcon, -1, UIText(17)},
+      {ui->LockInfoIcon2, -1, UIText(kInfoIconText)},
+      {ui->LockInfoIcon1, -1, UIText(kInfoIconText)},
+      {ui->HzAzInfoIcon, -1, UIText(kInfoIconText)},
   };
   for (const TTextPlace& place : places) {
     if (place.Caption >= 0) {
@@ -462,7 +481,7 @@ void TMassFrame::ChangeLanguage() {
     }
     if (!place.Hint.empty()) SetControlHint(place.Target, place.Hint);
   }
-  SetControlHint(ui->TotalUserCostPerKgFld, UIText(188));
+  SetControlHint(ui->TotalUserCostPerKgFld, UIText(kUserCostPerKgText));
   SetCoatingTexts();
   FFormLanq = InterfaceLanq;
   FTextsApplied = true;

@@ -28,6 +28,20 @@ namespace korvalinjari {
 
 namespace {
 
+// The words of the two wall levels.
+constexpr int32_t kUpperWallText = 26;
+constexpr int32_t kLowerWallText = 27;
+// The moment resistances' hints: the faces and the moment resistance.
+constexpr int32_t kOutsideText = 1010;
+constexpr int32_t kInsideText = 1011;
+constexpr int32_t kMomentResistanceText = 1012;
+// The legend of the steel graph: the outer tube of either part, the inner tube, the bars.
+constexpr int32_t kOuterTubeText = 1020;
+constexpr int32_t kInnerTubeText = 1021;
+constexpr int32_t kUpperPartText = 1022;
+constexpr int32_t kLowerPartText = 1023;
+constexpr int32_t kBarsText = 1024;
+
 // Colours of the material graphs (0x00BBGGRR).
 constexpr TColor ConcreteCurveColor = 0x0000FF;
 constexpr TColor Level1SteelColor = 0x2600A5;
@@ -585,7 +599,7 @@ void TRes1Frame::ChangePictureColors() {
 void TRes1Frame::ChangeLanguage() {
   if (!UIStrings || (FTextsPut && FFormLanq == InterfaceLanq)) return;
   Ui::TRes1Frame& u = *ui;
-  const std::string upper = UIText(26), lower = UIText(27);
+  const std::string upper = UIText(kUpperWallText), lower = UIText(kLowerWallText);
   const auto level = [&](int l) { return l == 1 ? upper : lower; };
   const auto with = [](const std::string& a, int b) { return a + " " + UIText(b); };
   // Captions.
@@ -673,14 +687,15 @@ void TRes1Frame::ChangeLanguage() {
   }
   // The resistances of the wall: the level, and for the moment the compressed side.
   const auto wallLevel = [](int l) { return UIText(l == 1 ? 1008 : 1009); };
-  const std::pair<TPictureLabel*, std::array<int, 2>> moments[] = {{u.MRdLvl1Air, {1, 1010}},
-                                                                   {u.MRdLvl1Soil, {1, 1011}},
-                                                                   {u.MRdLvl2Air, {2, 1010}},
-                                                                   {u.MRdLvl2Soil, {2, 1011}}};
+  const std::pair<TPictureLabel*, std::array<int, 2>> moments[] = {
+      {u.MRdLvl1Air, {1, kOutsideText}},
+      {u.MRdLvl1Soil, {1, kInsideText}},
+      {u.MRdLvl2Air, {2, kOutsideText}},
+      {u.MRdLvl2Soil, {2, kInsideText}}};
   for (const auto& [label, qualifiers] : moments)
-    SetControlHint(label,
-                   FormatMessageText(UIText(1012), {wallLevel(qualifiers[0]), UIText(qualifiers[1]),
-                                                    wallLevel(qualifiers[0])}));
+    SetControlHint(label, FormatMessageText(UIText(kMomentResistanceText),
+                                            {wallLevel(qualifiers[0]), UIText(qualifiers[1]),
+                                             wallLevel(qualifiers[0])}));
   for (int l = 1; l <= 2; ++l) {
     SetControlHint(l == 1 ? u.NRdLvl1Air : u.NRdLvl2Air, Qualified(1013, wallLevel(l)));
     SetControlHint(l == 1 ? u.VRdLvl1Air : u.VRdLvl2Air, Qualified(1014, wallLevel(l)));
@@ -814,13 +829,14 @@ void TRes1Frame::SteelStressStrainGraph() {
   std::vector<MGGraphLegend> legend;
   for (int32_t level = 1; level <= 2; ++level) {
     const TColor color = level == 1 ? Level1SteelColor : Level2SteelColor;
-    legend.push_back(entry(reduced, "fyd", "fyk", "fyk/fyd", color, color,
-                           UIText(1020) + " - " + UIText(level == 1 ? 1022 : 1023)));
+    legend.push_back(entry(
+        reduced, "fyd", "fyk", "fyk/fyd", color, color,
+        UIText(kOuterTubeText) + " - " + UIText(level == 1 ? kUpperPartText : kLowerPartText)));
   }
   const bool tube = m.FillType == FillConcreteBarsTube && m.TubeRec.FileId != -1;
   if (tube)
     legend.push_back(entry(reduced, "fyd", "fyk", "fyk/fyd", InnerTubeDesignColor,
-                           InnerTubeCharacteristicColor, UIText(1021)));
+                           InnerTubeCharacteristicColor, UIText(kInnerTubeText)));
   const auto characteristic = [](const MGGraphLegend& e) {
     return e.Color[1] != NoLegendLine ? 1 : 0;
   };
@@ -851,7 +867,8 @@ void TRes1Frame::SteelStressStrainGraph() {
   }
   if (m.FillType == FillConcreteBars) {
     const bool barsReduced = gammaS > 1;
-    legend.push_back(entry(barsReduced, "fsd", "fsk", "fsk/fsd", BarColor, BarColor, UIText(1024)));
+    legend.push_back(
+        entry(barsReduced, "fsd", "fsk", "fsk/fsd", BarColor, BarColor, UIText(kBarsText)));
     const MGGraphLegend& b = legend.back();
     const int k = characteristic(b);
     DrawResultCurve(image, b.Color[k], m.BarCurveLast, 1, 0, 0, m.BarDesignCurve, b.Dashed[k]);

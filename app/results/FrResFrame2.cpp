@@ -17,12 +17,19 @@
 #include "VivuzDraw.h"
 #include "VivuzKapJayk.h"
 #include "VivuzMuut.h"
+#include "VivuzMuutUi.h"
 #include "XlsWorkbook.h"
 #include "ui_FrResFrame2.h"
 
 namespace korvalinjari {
 
 namespace {
+
+// The saving of the capacity table: the dialog's title, its filter ("%s" the extension) and
+// the message of the file saved.
+constexpr int32_t kSaveTableTitleText = 382;
+constexpr int32_t kSaveTableFilterText = 383;
+constexpr int32_t kTableSavedText = 384;
 
 constexpr int kColumns = 5;
 constexpr int kHeaderRows = 3;
@@ -83,10 +90,7 @@ TRes2Frame::TRes2Frame(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
   ui->LeftPanel->setFixedWidth(grid.ColWidth(0) + 4 * grid.ColWidth(1) + 40);
 
   for (TPictureField* field : {ui->EpsTopFld, ui->EpsBotFld}) {
-    field->SetDataType(TPictureFieldType::Float);
-    field->SetPictureMask("###.#####");
-    field->SetRangeLo("-9999");
-    field->SetRangeHi("9999");
+    ApplyInputLimits(field, EdgeStrainInput);
     connect(field, &TPictureField::AfterExit, this, [this, field] {
       // The field has told the user what it refuses; it shows the strain it holds again.
       if (!field->IsValid()) field->SetAsFloat(field == ui->EpsTopFld ? EpsTop : EpsBot);
@@ -404,8 +408,8 @@ void TRes2Frame::SaveExcelFile() {
   TFileDialogRequest request;
   request.Kind = TFileDialogKind::Save;
   request.Parent = this;
-  request.Title = UIText(382);
-  request.Filter = FormatMessageText(UIText(383), {"xls"});
+  request.Title = UIText(kSaveTableTitleText);
+  request.Filter = FormatMessageText(UIText(kSaveTableFilterText), {"xls"});
   request.DefaultExt = "xls";
   // A design without a file starts in the work folder, as the design's own dialogs do.
   request.InitialDir = m.CurrentFileName == "-" ? WorkDir : ExtractFilePath(proposed);
@@ -418,7 +422,7 @@ void TRes2Frame::SaveExcelFile() {
     ShowAppMessage(WriteFailedText(chosen.FileName, e.what()), mtError, Btn(mbOK), 0);
     return;
   }
-  ShowAppMessage(UIText(384) + "\r" + chosen.FileName, mtInformation, Btn(mbOK), 0);
+  ShowAppMessage(UIText(kTableSavedText) + "\r" + chosen.FileName, mtInformation, Btn(mbOK), 0);
 }
 
 }  // namespace korvalinjari

@@ -64,6 +64,17 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
+// The price fields' hints: the comparison structure's word, and the first of the hints of the
+// price kinds (two entries a kind).
+constexpr int32_t kOriginalText = 33;
+constexpr int32_t kFirstPriceHintText = 175;
+// The resistances' hints: the parts, the faces and the moment resistance.
+constexpr int32_t kUpperPartText = 1008;
+constexpr int32_t kLowerPartText = 1009;
+constexpr int32_t kOutsideText = 1010;
+constexpr int32_t kInsideText = 1011;
+constexpr int32_t kMomentResistanceText = 1012;
+
 // The status bar's panels.
 constexpr int kChangedPanel = 0;
 constexpr int kHintPanel = 1;
@@ -847,19 +858,21 @@ void TMainForm::ApplyTexts() {
     ui->ToolBarPager->setTabText(page, PageCaption(106 + page));
   // The price fields: the hint of their kind with the maker's word or "original" twice.
   for (const TPriceField& price : PriceFields()) {
-    const std::string word = price.Owner == 1 ? "Tavo" : UIText(33);
-    SetControlHint(price.Field, FormatMessageText(UIText(175 + 2 * price.Kind), {word, word}));
+    const std::string word = price.Owner == 1 ? "Tavo" : UIText(kOriginalText);
+    SetControlHint(price.Field,
+                   FormatMessageText(UIText(kFirstPriceHintText + 2 * price.Kind), {word, word}));
   }
   SetHTMLLabelText(ui->BucklingInfoLbl, UIText(152));
-  // The resistance labels: text 1012 with the level, the face and the level.
+  // The resistance labels: the moment resistance with the level, the face and the level.
   const std::pair<TPictureLabel*, std::array<int, 2>> resistances[] = {
-      {ui->MRdLvl1Air, {1008, 1010}},
-      {ui->MRdLvl1Soil, {1008, 1011}},
-      {ui->MRdLvl2Air, {1009, 1010}},
-      {ui->MRdLvl2Soil, {1009, 1011}}};
+      {ui->MRdLvl1Air, {kUpperPartText, kOutsideText}},
+      {ui->MRdLvl1Soil, {kUpperPartText, kInsideText}},
+      {ui->MRdLvl2Air, {kLowerPartText, kOutsideText}},
+      {ui->MRdLvl2Soil, {kLowerPartText, kInsideText}}};
   for (const auto& [label, words] : resistances)
-    SetControlHint(label, FormatMessageText(UIText(1012), {UIText(words[0]), UIText(words[1]),
-                                                           UIText(words[0])}));
+    SetControlHint(label,
+                   FormatMessageText(UIText(kMomentResistanceText),
+                                     {UIText(words[0]), UIText(words[1]), UIText(words[0])}));
 }
 
 void TMainForm::ApplyChoiceCaptions() {

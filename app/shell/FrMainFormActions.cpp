@@ -33,6 +33,8 @@ namespace {
 
 // The message that the unit prices could not be saved to the INI file ("%s" its path).
 constexpr int32_t kUnitPricesNotSavedText = 1057;
+// The question whether the changed design is saved.
+constexpr int32_t kSaveChangesText = 5;
 
 bool IsOneOf(const QObject* sender, std::initializer_list<const QObject*> objects) {
   for (const QObject* o : objects)
@@ -409,8 +411,8 @@ bool TMainForm::SaveCurrentDesign() {
 
 bool TMainForm::QuerySaveChanges() {
   if (!DesignModel.ModelChanged) return true;
-  const int answer =
-      ShowAppMessage(UIText(5), mtConfirmation, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel), 0);
+  const int answer = ShowAppMessage(UIText(kSaveChangesText), mtConfirmation,
+                                    Btn(mbYes) | Btn(mbNo) | Btn(mbCancel), 0);
   if (answer == mrYes) return SaveCurrentDesign();
   return answer == mrNo;
 }

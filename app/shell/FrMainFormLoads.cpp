@@ -126,15 +126,15 @@ void TMainForm::NMInput(QObject* Sender) {
 void TMainForm::CheckLoadInput() {
   TDesignModel& m = DesignModel;
   if (m.WallType == WallTypeZigZagWall) return;
-  // A load not given is held at 1.
+  // The fields' loads into the model, each not given held (and saved so with the design).
   for (int level = 1; level <= 2; ++level) {
     const TLoadFields f = LoadFields(*ui, level);
     TLevelLoad& load = m.LevelLoads[level];
     load.V = FieldValue(f.V, load.V);
     load.N = FieldValue(f.N, load.N);
     load.M = FieldValue(f.M, load.M);
-    if (!load.ShowN) load.N = 1;
-    if (!load.ShowM) load.M = 1;
+    load.N = HeldLoad(load.ShowN, load.N);
+    load.M = HeldLoad(load.ShowM, load.M);
   }
   // Each level is checked on its own; a load the wall does not carry is yellow.
   const TDesignLoadVerdicts verdicts = CheckDesignLoads();
@@ -198,13 +198,13 @@ void TMainForm::SetGiveNormalForce(int Level, bool On) {
 }
 
 void TMainForm::ResetMoment(int Level) {
-  DesignModel.LevelLoads[Level].M = 1.0;
-  LoadFields(*ui, Level).M->SetAsFloat(1.0);
+  DesignModel.LevelLoads[Level].M = NotGivenLoad;
+  LoadFields(*ui, Level).M->SetAsFloat(NotGivenLoad);
 }
 
 void TMainForm::ResetNormalForce(int Level) {
-  DesignModel.LevelLoads[Level].N = 1.0;
-  LoadFields(*ui, Level).N->SetAsFloat(1.0);
+  DesignModel.LevelLoads[Level].N = NotGivenLoad;
+  LoadFields(*ui, Level).N->SetAsFloat(NotGivenLoad);
 }
 
 void TMainForm::ShowShearFields(bool Visible) {

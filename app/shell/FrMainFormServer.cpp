@@ -25,6 +25,9 @@ int AutomationErrorCode = 0;
 
 namespace {
 
+// The message of a failed request from another program ("%s" the error).
+constexpr int32_t kExecutionErrorText = 3;
+
 // The tray icon's pictures: 0 idle, 1 to 3 the turns of a running calculation.
 QIcon TrayImage(int index) {
   QImage image(32, 32, QImage::Format_ARGB32);
@@ -147,7 +150,7 @@ void TMainForm::CloseSplash() {
 
 void TMainForm::AppException(const std::exception& E) {
   LogExceptionLines("Poikkeus ", E, " Sisempi poikkeus ", " Triggeröijä ");
-  const std::string format = UIStrings ? UIText(3) : "%s";
+  const std::string format = UIStrings ? UIText(kExecutionErrorText) : "%s";
   const int answer =
       ShowAppMessage(FormatMessageText(format, {E.what()}), mtError, Btn(mbYes) | Btn(mbNo), 0);
   if (answer == mrNo) close();

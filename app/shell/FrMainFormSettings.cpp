@@ -38,6 +38,8 @@ void LogCaught(const std::string& prefix, const std::exception& e) {
 constexpr const char* kRegistryPath = "Software\\Selvik\\Korvalinjari";
 // "The settings could not be saved to the file" with the file's name.
 constexpr int32_t kSettingsNotSavedText = 1058;
+// The refusal to close while the program serves another program.
+constexpr int32_t kServerRunningText = 10;
 // The INI key of the window bounds is read up to this many characters.
 constexpr std::size_t kMainFormKeyLength = 30;
 
@@ -206,7 +208,7 @@ void TMainForm::WriteIniSettings() {
 bool TMainForm::CanCloseMainForm() {
   // Never while automation clients hold the program.
   if (AutomationHost().LiveObjectCount() > 0) {
-    ShowAppMessage(UIText(10), mtError, Btn(mbOK), 0);
+    ShowAppMessage(UIText(kServerRunningText), mtError, Btn(mbOK), 0);
     return false;
   }
   // Unsaved changes: Yes saves (a save that is cancelled or fails keeps the window open),

@@ -95,12 +95,12 @@ bool WriteUnitPriceSet(TIniFile& ini, const TUnitPriceSet& prices) {
 
 void SetLevelMValue(int32_t Level, bool Show, double Value) {
   if (Level < 1 || Level > 2) return;
-  DesignModel.LevelLoads[Level].M = Show ? Value : 1.0;
+  DesignModel.LevelLoads[Level].M = HeldLoad(Show, Value);
 }
 
 void SetLevelNValue(int32_t Level, bool Show, double Value) {
   if (Level < 1 || Level > 2) return;
-  DesignModel.LevelLoads[Level].N = Show ? Value : 1.0;
+  DesignModel.LevelLoads[Level].N = HeldLoad(Show, Value);
 }
 
 bool IsNominalYieldCode() {
@@ -139,6 +139,12 @@ double GetMaterialPartialFactor(int32_t Kind) {
     default:
       return 1.0;
   }
+}
+
+void SetFillConcreteValues() {
+  TDesignModel& m = DesignModel;
+  SetBetoniLujuusRec(m.DesignCode, m.ConcreteRec, 1, GetMaterialPartialFactor(MaterialKindConcrete),
+                     28, 1, m.FillConcreteValues);
 }
 
 void TubeRingIndex(const TPileRec& Pile, double X, double Y, int32_t& Index1, int32_t& Index2) {

@@ -127,9 +127,9 @@ struct TWallMassInputs {
 
 // What an input field takes: its range (High included, Low included unless LowOpen), its
 // decimals, its width in characters, and the value a new design gets. Every numeric input of
-// the pile page, of the quantities page and of the main window's ribbon has its entry below, and
-// only there: the fields, the reset of a new design and the design-file reader take their limits
-// from it.
+// the pile page, of the quantities page, of the main window's ribbon, of the section page and of
+// the print margins has its entry below, and only there: the fields, the reset of a new design,
+// the design-file reader and the settings' reader take their limits from it.
 struct TInputLimits {
   double Low = 0;
   double High = 0;
@@ -182,6 +182,14 @@ inline constexpr TInputLimits GammaSInput{0, 10, 2, 4, 1.15, true};
 inline constexpr TInputLimits ShearLoadInput{0, 20000, 0, 14, 1.0};
 inline constexpr TInputLimits AxialLoadInput{1, 20000, 0, 14, 1.0};
 inline constexpr TInputLimits MomentLoadInput{-20000, 20000, 0, 14, 1.0};
+// The strains of the section's top and bottom edge that the section page computes the forces
+// at (‰).
+inline constexpr TInputLimits EdgeStrainInput{-9999, 9999, 5, 9, 0};
+// The report's print margins (mm, whole), each with the value of a first start.
+inline constexpr TInputLimits TopMarginInput{0, 50, 0, 3, 5};
+inline constexpr TInputLimits BottomMarginInput{0, 50, 0, 3, 10};
+inline constexpr TInputLimits LeftMarginInput{0, 50, 0, 3, 20};
+inline constexpr TInputLimits RightMarginInput{0, 50, 0, 3, 10};
 // The quantities inputs of a new design.
 TWallMassInputs DefaultWallMassInputs();
 
@@ -195,7 +203,7 @@ const TInputLimits& UnitPriceInput(int32_t Kind);
 bool IsInputChanged(const TInputLimits& Limits, double FieldValue, double ModelValue);
 
 // The design loads of one level and whether its moment and axial force are given; a value that
-// is not given is held at 1.0.
+// is not given is held at 1.0 (HeldLoad).
 struct TLevelLoad {
   double V = ShearLoadInput.Default;   // shear, kN/m
   double N = AxialLoadInput.Default;   // axial force, kN/m
@@ -204,6 +212,13 @@ struct TLevelLoad {
   bool ShowN = true;
   friend bool operator==(const TLevelLoad&, const TLevelLoad&) = default;
 };
+
+// The value of a moment or axial force that is not given.
+inline constexpr double NotGivenLoad = 1.0;
+// A moment or axial force as the design takes it: the value given, else NotGivenLoad.
+constexpr double HeldLoad(bool Given, double Value) {
+  return Given ? Value : NotGivenLoad;
+}
 
 // One text annotation of a graph: the text at a world point of the graph, in a colour.
 struct GraphInfoText {
@@ -473,6 +488,9 @@ bool HasConcreteFill();
 int32_t PileIdForWallType(int32_t WallType, int32_t Default);
 // 1 γc, 2 γs, 4 γM0, 6 γM1 of PartialFactorSet; any other kind 1.0.
 double GetMaterialPartialFactor(int32_t Kind);
+// The design values of the fill concrete (FillConcreteValues) from the model's concrete, design
+// code and γc: the fill of a composite section, at 28 days, of ordinary aggregate.
+void SetFillConcreteValues();
 // The concrete ring (21 at the axis down to 0 at the inner face) of a point (X, Y, mm, from the
 // tube axis): the ring width is (Diameter - 2 Wall) / 42. A ring number that does not fit a
 // 32-bit integer (a tube without inside room) raises ERangeError.

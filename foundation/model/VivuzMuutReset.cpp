@@ -164,8 +164,7 @@ void ResetDesignModel() {
 
   SetConcreteDefaults(m.ConcreteRec);
   if (ConcreteLists[1]) m.ConcreteRec = EtsiBetoniRec(m.ConcreteRec, ConcreteLists[1]->Lista());
-  SetBetoniLujuusRec(m.DesignCode, m.ConcreteRec, 1, GetMaterialPartialFactor(MaterialKindConcrete),
-                     28, 1, m.FillConcreteValues);
+  SetFillConcreteValues();
 
   m.BarCount = 0;
   m.BarBundle = 1;

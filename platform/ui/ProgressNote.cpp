@@ -22,8 +22,9 @@ TProgressNote::TProgressNote(QWidget* owner, const std::string& text) : FText(te
     handler(FText, true);
     return;
   }
-  auto* note = new QDialog(owner != nullptr ? owner->window() : nullptr);
-  FWindow = note;
+  FWindow = std::make_unique<QDialog>(owner != nullptr ? owner->window() : nullptr);
+  QDialog* note = FWindow.get();
+  QObject::connect(note, &QObject::destroyed, [this] { (void)FWindow.release(); });
   note->setObjectName(QStringLiteral("ProgressNote"));
   note->setWindowTitle(QApplication::applicationDisplayName());
   auto* layout = new QHBoxLayout(note);
@@ -46,10 +47,8 @@ TProgressNote::~TProgressNote() {
     if (const auto& handler = Handler()) handler(FText, false);
     return;
   }
-  if (FWindow) {
-    FWindow->close();
-    delete FWindow;
-  }
+  if (FWindow) FWindow->close();
+  FWindow.reset();
 }
 
 TProgressNoteHandler SetProgressNoteHandler(TProgressNoteHandler handler) {

@@ -5,9 +5,10 @@
 #pragma once
 
 #include <functional>
-#include <QPointer>
+#include <memory>
 #include <string>
 
+class QDialog;
 class QWidget;
 
 namespace korvalinjari {
@@ -20,7 +21,8 @@ class TProgressNote {
   TProgressNote& operator=(const TProgressNote&) = delete;
 
  private:
-  QPointer<QWidget> FWindow;
+  // The note's window; let go of when its owner window takes it along first.
+  std::unique_ptr<QDialog> FWindow;
   std::string FText;
   bool FHandled = false;
 };

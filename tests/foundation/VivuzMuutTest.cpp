@@ -249,6 +249,57 @@ TEST_F(VivuzMuutTest, TheLimitsOfTheRibbonInputs) {
   EXPECT_EQ(load.M, MomentLoadInput.Default);
 }
 
+TEST_F(VivuzMuutTest, TheLimitsOfTheEdgeStrainsAndThePrintMargins) {
+  // The section page's strains: ±9999 ‰ with five decimals in nine characters, 0 at first.
+  EXPECT_TRUE(EdgeStrainInput.Holds(-9999) && EdgeStrainInput.Holds(9999));
+  EXPECT_FALSE(EdgeStrainInput.Holds(-9999.5) || EdgeStrainInput.Holds(9999.5));
+  EXPECT_EQ(EdgeStrainInput.Decimals, 5);
+  EXPECT_EQ(EdgeStrainInput.Width, 9);
+  EXPECT_EQ(EdgeStrainInput.Default, 0);
+  // Each print margin whole millimetres from 0 to 50; top 5, bottom 10, left 20, right 10 at
+  // first.
+  const std::pair<const TInputLimits*, double> margins[] = {{&TopMarginInput, 5},
+                                                            {&BottomMarginInput, 10},
+                                                            {&LeftMarginInput, 20},
+                                                            {&RightMarginInput, 10}};
+  for (const auto& [margin, first] : margins) {
+    EXPECT_TRUE(margin->Holds(0) && margin->Holds(50)) << first;
+    EXPECT_FALSE(margin->Holds(-1) || margin->Holds(51)) << first;
+    EXPECT_EQ(margin->Decimals, 0) << first;
+    EXPECT_EQ(margin->Default, first);
+  }
+}
+
+TEST_F(VivuzMuutTest, TheFillConcreteTakesTheCodeAndGammaCAt28Days) {
+  TBetoniRec c35;
+  c35.BetLujTxt = "C35/45";
+  c35.BetIndex = BetoniCubeEntered;
+  c35.BetKuuLuj = 45;
+  c35.BetLieLuj = 35;
+  // fcd = fck / γc; fctd = αct fctk / γc, αct 0.85 under code 163 only; Ecm the 28-day modulus
+  // (34,077 MPa for C35/45; at 7 days it would be 31,615).
+  const struct {
+    int32_t Code;
+    double GammaC;
+    double Fcd;
+    double Fctd;
+  } cases[] = {{161, 1.5, 23.333, 1.4980}, {161, 1.35, 25.926, 1.6644}, {163, 1.5, 23.333, 1.2733}};
+  for (const auto& c : cases) {
+    SetNormi(c.Code, c.Code, NormiStatusEN, DesignModel.DesignCode);
+    DesignModel.PartialFactorSet.GammaC = c.GammaC;
+    DesignModel.ConcreteRec = c35;
+    SetFillConcreteValues();
+    const TBetoniLujuusRec& v = DesignModel.FillConcreteValues;
+    EXPECT_EQ(v.BetLujTxt, "C35/45") << c.Code << " " << c.GammaC;
+    EXPECT_EQ(v.RakenneTyyppi, 1) << c.Code << " " << c.GammaC;
+    EXPECT_EQ(v.RunkoAines, 1) << c.Code << " " << c.GammaC;
+    EXPECT_EQ(v.BetVarmKer, c.GammaC) << c.Code << " " << c.GammaC;
+    EXPECT_NEAR(v.Fcd, c.Fcd, 5e-4) << c.Code << " " << c.GammaC;
+    EXPECT_NEAR(v.Fctd, c.Fctd, 5e-5) << c.Code << " " << c.GammaC;
+    EXPECT_EQ(std::round(v.Ecm), 34077) << c.Code << " " << c.GammaC;
+  }
+}
+
 TEST_F(VivuzMuutTest, ResetGivesTheDefaultsOfANewDesign) {
   PileSteelLists[1] = SteelList({});  // an empty standard pile-steel list
   TDesignModel& m = DesignModel;
