@@ -158,10 +158,10 @@ void UpdateColorCaptions() {
     DrawingColors->SetString(i, (*UIStrings)[static_cast<std::size_t>(ColorTextBase + i)]);
 }
 
-void LoadLanguageTexts() {
+void LoadLanguageTexts(bool ShowMessage) {
   if (!UIStrings || UIStringsCount == 0) SetDefaultTexts();
-  const int result =
-      ReadUILanguageFile(*UIStrings, LanguageFileBase, LanguageFileRevision, UIStringsCount, true);
+  const int result = ReadUILanguageFile(*UIStrings, LanguageFileBase, LanguageFileRevision,
+                                        UIStringsCount, ShowMessage);
   if (result != 0) SetDefaultTexts();
   UpdateColorCaptions();
 }

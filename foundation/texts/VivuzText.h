@@ -68,8 +68,9 @@ void SetDefaultColors();
 // Names every colour after its text in UIStrings (ColorTextBase + position).
 void UpdateColorCaptions();
 // Reads the interface language file of InterfaceLanq; on any failure (and for Finnish) the
-// built-in texts are rebuilt. The colour names follow the list in force.
-void LoadLanguageTexts();
+// built-in texts are rebuilt. The colour names follow the list in force. A file of the wrong
+// length is reported unless ShowMessage is false.
+void LoadLanguageTexts(bool ShowMessage = true);
 // Reads the report language file of PrinterLanq, rebuilding the built-in texts on any failure,
 // then sets the disclaimer (report texts 5 and 6) in the report language.
 void LoadPrintTexts();
