@@ -768,6 +768,9 @@ void TMainForm::ChangeLanguage() {
   // The names of the product lists, then the printer's texts.
   ApplyProductListNames();
   MyPrinter.SetPrintStrings(PrinterTextBase, PrintStrings.get());
+  // The changed mark of the status bar, where it shows.
+  if (!ui->StatusBar->PanelText(kChangedPanel).isEmpty())
+    ui->StatusBar->SetPanelText(kChangedPanel, Text(4));
 }
 
 void TMainForm::ApplyTexts() {

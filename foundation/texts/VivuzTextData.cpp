@@ -652,7 +652,8 @@ constexpr TTextRow kUITexts924[] = {
     {1056, "Materiaalit"},
     {1057, "Yksikköhintoja ei voitu tallentaa INI-tiedostoon\r%s"},
     {1058, "Asetuksia ei voitu tallentaa tiedostoon\r%s"},
-    {1059, 1060, kFreeText},
+    {1059, "Laske"},  // the pile list editor's calculate button
+    {1060, kFreeText},
     {1061, "Tuotesivun osoitetta ei ole asetettu: päivityksiä ei voi tarkistaa."},
     {1062, "Asetuksia ei voitu tallettaa tiedostoon\r%s\rNe ovat käytössä, kunnes ohjelma suljetaan."},
     {1063, "Tarkkaa laskentaa ei voitu tehdä: tulokset eivät ole ajan tasalla, eikä raporttia tulosteta."},
