@@ -58,7 +58,7 @@ namespace {
 const char* const kPinnedTexts[] = {"ZavezErod", "Win ver (*.Vuv)", "France"};
 // The windows kept as screenshots in each language: the pile list editor, a sheet-pile editor,
 // the settings dialog and the file menu's page of options.
-const char* const kWindowsShot[] = {"EditVXlPiles", "EditArcelor", "settings", "file menu 3"};
+const char* const kWindowsShot[] = {"EditVXlPiles", "EditArcelor", "settings", "file menu 3", "page 5", "page 6"};
 // Windows whose captions stay Finnish on purpose: only their layout is checked.
 const char* const kPinnedWindows[] = {"korvalinjari::TBaseKayttajaDlg"};
 
