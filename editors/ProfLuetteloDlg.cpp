@@ -205,6 +205,8 @@ void TBaseProfLuetteloDlg::FormShow() {
   GroupChkBoxClick();
   const std::string ext = FProfFileExt;
   FProfFileName.clear();
+  // The file-type filter in the interface language.
+  if (FFormStrings != nullptr && FFormStrBegin >= 0) FFileFilter = Txt(83);
   {
     const QSignalBlocker quiet(u.FilterComboBox1);
     u.FilterComboBox1->clear();

@@ -208,9 +208,16 @@ void RestoreCanvasState(TRealImage& surface) {
 
 // ---- The plan section of the wall ---------------------------------------------------------------
 
-void DrawPileWallSection(TCoordImage& surface, int32_t mode) {
+void DrawPileWallSection(TCoordImage& surface, int32_t mode, std::vector<TTextBox>* Texts) {
   TCanvasStateGuard guard(surface);
   TCanvas& c = CanvasOf(surface);
+  // The texts listed while the section draws.
+  struct TTextLogGuard {
+    TCanvas& Canvas;
+    std::vector<TTextBox>* Previous;
+    ~TTextLogGuard() { Canvas.SetTextLog(Previous); }
+  } logGuard{c, c.TextLog()};
+  if (Texts != nullptr) c.SetTextLog(Texts);
   const TDesignModel& m = DesignModel;
   const Double2Point step = PileStep();
   const double dX = step.Xk, dY = step.Yk;
@@ -281,6 +288,19 @@ void DrawPileWallSection(TCoordImage& surface, int32_t mode) {
   surface.CoCaTextOut(0, surface.WinR2Top().Yk, 0, 1, FaceText(printing, 32, 31));
   c.SetTextAlign(TA_CENTER | TA_BOTTOM);
   surface.CoCaTextOut(0, surface.WinR2Bottom().Yk, 0, 1, FaceText(printing, 33, 32));
+}
+
+void SetPileWallSectionMargins(TCoordImage& surface) {
+  const bool zigZag = DesignModel.WallType == WallTypeZigZagWall;
+  const TCanvas& c = CanvasOf(surface);
+  // A face's name stands 1 mm off the edge: its height in whole millimetres, and that 1 mm.
+  const double height = c.TextHeight(FaceText(false, 32, 31)) * 25.41 / c.LogPixelsY();
+  const int32_t nameRoom = CheckedAdd(TruncToInt(std::ceil(height)), 1);
+  // The dimension of the system width stands 5 mm above the piles with its text over it; the
+  // zig-zag wall's second row of piles and its dimension take more.
+  surface.SetTopMargin(CheckedAdd(zigZag ? 15 : 10, nameRoom));
+  surface.SetBottomMargin(nameRoom);
+  surface.SetLeftMargin(zigZag ? 10 : 5);
 }
 
 void DrawPileCircles(TCoordImage& surface, double X0, double Y0) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "CoordIma.h"
 
@@ -27,8 +28,15 @@ inline constexpr double MinConcreteCover = 10.0;
 void SaveCanvasState(TRealImage& surface);
 void RestoreCanvasState(TRealImage& surface);
 
-// The plan section of the wall: mode 1 on screen, 2 on paper.
-void DrawPileWallSection(TCoordImage& surface, int32_t mode);
+// The plan section of the wall: mode 1 on screen, 2 on paper. With a list given, every text of
+// the section is added to it with the pixels it takes on the surface's canvas.
+void DrawPileWallSection(TCoordImage& surface, int32_t mode,
+                         std::vector<TTextBox>* Texts = nullptr);
+// The margins (mm) of the plan section on the screen: above the piles the room of the dimension
+// of the system width and, over it, of the outside face's name; below them the room of the
+// inside face's name; left of them the room of the zig-zag wall's dimension. A face's name takes
+// one text height of the surface's font and 1 mm.
+void SetPileWallSectionMargins(TCoordImage& surface);
 // The dotted wall line through the two middle piles and the sheet-pile outlines repeated along
 // the wall.
 void DrawWallPlan(TCoordImage& surface, double X1, double Y1, double X2, double Y2);

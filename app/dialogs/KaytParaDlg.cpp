@@ -25,6 +25,7 @@
 #include "PictureField.h"
 #include "SpinButtons.h"
 #include "SystPack.h"
+#include "VivuzText.h"
 #include "ui_KaytPara.h"
 
 namespace korvalinjari {
@@ -406,6 +407,15 @@ void TKaytParaDlg::ApplyLanguage(TLanguageFlag Lanq) {
   SetControlHint(u.FontSize10RdBtn, t.FontSize10Hint);
 
   u.ColorBox->setTitle(Q(t.ColorBox));
+  // The drawing colours by their names in the language.
+  if (FObjColorsList != nullptr && FObjColorsList == DrawingColors.get()) {
+    const std::vector<std::string> colorNames = ColorNamesOf(Lanq);
+    for (std::size_t i = 0; i < FColorEntries.size(); ++i) {
+      const auto entry = static_cast<std::size_t>(FColorEntries[i]);
+      if (entry < colorNames.size())
+        u.ColorObjectsBox->setItemText(static_cast<int>(i), Q(colorNames[entry]));
+    }
+  }
   u.Pg2Lbl1->setText(Q(t.Pg2Lbl1));
   u.Pg2Lbl2->setText(Q(t.Pg2Lbl2));
   SetControlHint(u.ColorLbl, t.ColorLblHint);
@@ -467,6 +477,8 @@ void TKaytParaDlg::ApplyLanguage(TLanguageFlag Lanq) {
     FFormLanq = Lanq;
   }
   if (GeneralSettingVisible) ShowUpdatePeriod();
+  // The texts of another language may need more room.
+  if (isVisible()) FitToContents();
 }
 
 void TKaytParaDlg::WinRadBtnClick(QRadioButton* Sender) {

@@ -40,6 +40,13 @@ QString Q(const std::string& text) {
 // Rows of the grade columns shown without scrolling.
 constexpr int kStrengthRowsShown = 8;
 
+// A text of the main interface list, the built-in one before the lists are read.
+std::string MainText(int32_t number) {
+  std::string text = UIText(number);
+  if (text.empty()) text = std::string(RowsText(BuiltInUITexts924(), number));
+  return text;
+}
+
 }  // namespace
 
 TPileListDlg::TPileListDlg(QWidget* parent)
@@ -136,6 +143,7 @@ bool TPileListDlg::VaihdaKieli() {
     rows[i].first->setText(Q(T(8 + 2 * i)));
     SetControlHint(rows[i].second, T(9 + 2 * i));
   }
+  u.CalcBtn->setText(Q(MainText(1059)));
   SetControlHint(u.CalcBtn, T(12));
   const std::pair<QLabel*, QWidget*> values[] = {{u.AreaLbl, u.AreaFld},
                                                  {u.WeightLbl, u.WeightFld},

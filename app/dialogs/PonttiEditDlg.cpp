@@ -11,6 +11,7 @@
 
 #include "CoordBox.h"
 #include "Hints.h"
+#include "KaytMuut.h"
 #include "MaterDatUi.h"
 #include "PictureField.h"
 #include "PonttiEditDlgTexts.h"
@@ -142,6 +143,8 @@ bool TPonttiEditDlg::VaihdaKieli() {
     SetControlHint(field, T(offset + 1));
     offset += 2;
   }
+  // The sheet piles are counted in pieces.
+  u.WaveCountUnitLbl->setText(Q("[" + UIText(20) + "]"));
   u.PistLkmLbl->setText(Q(T(32)));
   SetControlHint(u.PistLkmFld, T(33));
   u.NurkkaLbl->setText(Q(T(34)));

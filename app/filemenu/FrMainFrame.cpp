@@ -188,7 +188,9 @@ TTMSFrame::TTMSFrame(QWidget* parent)
   // The state of a new frame.
   FActiveFileHelpIndex = -1;
   FActivePage = -1;
-  FFormLanq = LanqFinnish;
+  // No language yet: the first language applied sets every caption from the texts, also the
+  // ones the frame is built with in another language.
+  FFormLanq = 0;
   ui->AppMenu1->SelectItem(4);
   ShowPage(ui->ResentList);
   FSettingsSecName = "RecentFiles";

@@ -157,7 +157,7 @@ class TTMSFrame : public QWidget {
   void ShowInfoValues();
   void ShowPage(QWidget* Page);
 
-  TLanguageFlag FFormLanq = LanqFinnish;
+  TLanguageFlag FFormLanq = 0;
   std::string FShellVersion;
   TMemoryStatus MemBuffer;
   std::array<int, 4> FFileColWidth{};

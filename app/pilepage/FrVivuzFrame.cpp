@@ -1,6 +1,7 @@
 #include "FrVivuzFrame.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -177,6 +178,45 @@ void TVivuzFrame::CreateControls() {
   box->SetNumberOfColors(64);
   box->OnPaint = [this](QObject*) { PileBoxPaint(); };
   SetCustomSizeVisible(false);
+
+  // The two input columns in a row of their own, laid side by side or one under the other.
+  QBoxLayout* frame = ui->FrameLayout;
+  FInputColumns = new QBoxLayout(QBoxLayout::LeftToRight);
+  FInputColumns->setObjectName(QStringLiteral("InputColumns"));
+  FInputColumns->setSpacing(frame->spacing());
+  for (QLayout* column : {static_cast<QLayout*>(ui->InputColumn1),
+                          static_cast<QLayout*>(ui->InputColumn2)}) {
+    frame->removeItem(column);
+    column->setParent(nullptr);
+    FInputColumns->addLayout(column);
+  }
+  frame->insertLayout(0, FInputColumns);
+  ui->FrameScrollBox->viewport()->installEventFilter(this);
+  ui->FrameContents->installEventFilter(this);
+}
+
+bool TVivuzFrame::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == ui->FrameScrollBox->viewport() && event->type() == QEvent::Resize) ||
+      (watched == ui->FrameContents && event->type() == QEvent::LayoutRequest))
+    ArrangeInputColumns();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TVivuzFrame::ArrangeInputColumns() {
+  // Side by side where the view holds them with the results beside them; else one under the
+  // other, so that the page never needs a scroll bar sideways.
+  const QMargins m = ui->FrameLayout->contentsMargins();
+  const int sideBySide = m.left() + ui->InputColumn1->minimumSize().width() +
+                         FInputColumns->spacing() + ui->InputColumn2->minimumSize().width() +
+                         ui->FrameLayout->spacing() + ui->ResultColumn->minimumSize().width() +
+                         m.right();
+  const auto direction = sideBySide <= ui->FrameScrollBox->viewport()->width()
+                             ? QBoxLayout::LeftToRight
+                             : QBoxLayout::TopToBottom;
+  if (FInputColumns->direction() == direction) return;
+  FInputColumns->setDirection(direction);
+  // One under the other, the room below them is left under the second.
+  FInputColumns->setStretch(1, direction == QBoxLayout::TopToBottom ? 1 : 0);
 }
 
 std::vector<TInputField> TVivuzFrame::InputFields() const {

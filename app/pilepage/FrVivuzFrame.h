@@ -15,6 +15,7 @@
 // display).
 #pragma once
 
+#include <QBoxLayout>
 #include <QObject>
 #include <QWidget>
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "Canvas.h"
 #include "FrTulval.h"
 #include "KaytMuut.h"
 #include "VivuzMuutUi.h"
@@ -168,6 +170,8 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   // cannot be written is reported.
   void StoreBucklingValuesClick();
   void PileBoxPaint();
+  // The texts of the section picture as it was last drawn, with the pixels each takes.
+  const std::vector<TTextBox>& SectionTexts() const { return FSectionTexts; }
 
   // ---- Accurate calculation ---------------------------------------------------------------
   // On the user-interface thread, without a dialog (a result page or printing needs results).
@@ -264,6 +268,10 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   std::string StopReason(const TWallCalcOutcome& Outcome) const;
   void SetResistanceLabelsNotApplicable();
   void SetCompositeVisible(bool Visible);
+  // The input columns side by side where the page's view holds them and the results, else one
+  // under the other.
+  void ArrangeInputColumns();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void ShowSheetPileNotice(bool ToStatusBar);
 
   TWallCalcOutcome FLastOutcome;
@@ -281,6 +289,9 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   // Filling the custom size fields does not count as an edit.
   bool FSettingCustomFields = false;
   QLabel* CO2InfoPopup = nullptr;
+  std::vector<TTextBox> FSectionTexts;
+  // The two input columns, side by side or one under the other (ArrangeInputColumns).
+  QBoxLayout* FInputColumns = nullptr;
 };
 
 }  // namespace korvalinjari

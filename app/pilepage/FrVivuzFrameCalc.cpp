@@ -107,11 +107,8 @@ void TVivuzFrame::LaskeSeinanKestavyys() {
 void TVivuzFrame::ShowCalculationOutcome(const TWallCalcOutcome& Outcome) {
   if (!Outcome.Started) return;
   FLastOutcome = Outcome;
-  // Room for the zig-zag wall's second row of piles in the section picture.
-  TCoordBox* box = ui->PileBox;
-  const bool zigZag = DesignModel.WallType == WallTypeZigZagWall;
-  box->SetMarginTop(zigZag ? 15 : 10);
-  box->SetMarginLeft(zigZag ? 10 : 5);
+  // Room for the section picture's texts and the zig-zag wall's second row of piles.
+  SetPileWallSectionMargins(*ui->PileBox->Axis);
   // A completed run shows its composite notes; a stopped one says why, and nothing shown may
   // pass for its results.
   if (Outcome.Completed()) {
@@ -312,7 +309,8 @@ void TVivuzFrame::StoreBucklingValuesClick() {
 
 void TVivuzFrame::PileBoxPaint() {
   if (DesignModel.PileRecs[1].FileId < 0 || DesignModel.PileRecs[1].Diameter <= 0) return;
-  DrawPileWallSection(*ui->PileBox->Axis, 1);
+  FSectionTexts.clear();
+  DrawPileWallSection(*ui->PileBox->Axis, 1, &FSectionTexts);
 }
 
 // ---- The accurate calculation -----------------------------------------------------------------

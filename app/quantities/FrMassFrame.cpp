@@ -358,9 +358,12 @@ void TMassFrame::LockInfoIcon2Click(QObject* Sender) {
 // ---- Texts ------------------------------------------------------------------------------------
 
 void TMassFrame::SetCoatingTexts() {
-  for (QComboBox* box : {ui->PileCoatModeCboBox, ui->SheetCoatModeCboBox})
+  for (QComboBox* box : {ui->PileCoatModeCboBox, ui->SheetCoatModeCboBox}) {
+    // The box as wide as its longest choice in the language now in force, not in the first.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int i = 0; i < box->count() && i < 3; ++i)
       box->setItemText(i, Text(kCoatModeTexts[i]));
+  }
 }
 
 void TMassFrame::ChangeLanguage() {

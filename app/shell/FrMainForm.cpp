@@ -426,6 +426,16 @@ void TMainForm::FormShow() {
                               QString::fromStdString("Ver  " + ProgramVersion));
   TMSFrame1->PrintFrame()->SetFormStrings(PrintFrameTextsStart, UIStrings.get());
   ShowSubFrame(PileFrame);
+  // The settings file in the user's folder, one of an older version moved there first.
+  KorvalinjariIni =
+      std::make_unique<TIniFile>(GetIniFileName(2, MakerFolderName, ProgramName));
+  MoveIniToUserFolder();
+  // The user's settings, the interface language among them, before the databases are read, so
+  // that their messages speak it (a language file of the wrong length is reported once, when the
+  // language is applied).
+  ReadUserSettings(*KorvalinjariIni, "Settings", 0);
+  LoadLanguageTexts(false);
+  SetDataFileMessages();
   // The product lists read and offered in the selection boxes.
   ReadProductLists();
   FillSelectionBoxes();
@@ -434,10 +444,6 @@ void TMainForm::FormShow() {
   ui->ToolBarPager->SetActivePage(FPilePageId);
   if (!PileTypeMenu->actions().isEmpty())
     ui->PileTypeBtn->setText(PileTypeMenu->actions().first()->text());
-  // The settings file in the user's folder, one of an older version moved there first.
-  KorvalinjariIni =
-      std::make_unique<TIniFile>(GetIniFileName(2, MakerFolderName, ProgramName));
-  MoveIniToUserFolder();
   ReadIniSettings();
   // The choices that depend on the user group.
   UserChanged();
@@ -710,6 +716,7 @@ void TMainForm::ChangePictureColors() {
 void TMainForm::ChangeLanguage() {
   LoadLanguageTexts();
   if (!UIStrings) return;
+  SetDataFileMessages();
   // The maker's web address of the information page, by language (Finnish, Swedish, other).
   TMSFrame1->SetSelvikURL(InterfaceLanq == LanqFinnish   ? kMakerUrlFinnish
                           : InterfaceLanq == LanqSwedish ? kMakerUrlSwedish
@@ -731,6 +738,9 @@ void TMainForm::ChangeLanguage() {
   // The names of the product lists, then the printer's texts.
   ApplyProductListNames();
   MyPrinter.SetPrintStrings(PrinterTextBase, PrintStrings.get());
+  // The changed mark of the status bar, where it shows.
+  if (!ui->StatusBar->PanelText(kChangedPanel).isEmpty())
+    ui->StatusBar->SetPanelText(kChangedPanel, Text(4));
 }
 
 void TMainForm::ApplyTexts() {

@@ -161,7 +161,7 @@ void TMainForm::ReadIniSettings() {
   // The default design code.
   CodeFromActionTag(ini.ReadInteger("Settings", "DefaultCode", 161), DesignModel.DefaultDesignCode);
   ReadDefaultUnitPriceSet(ini);
-  ReadUserSettings(ini, "Settings", 0);
+  // The user's settings ([Settings]) are read before the product lists (FormShow).
   DrawingColors->ReadIniColors(ini, "Colors");
   TMSFrame1->PrintFrame()->ReadIniFile(ini, "Forms");
   WorkDir = workDir;

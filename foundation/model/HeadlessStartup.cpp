@@ -18,34 +18,9 @@
 
 namespace korvalinjari {
 
-namespace {
-
-template <typename TList>
-void Read(const std::unique_ptr<TList>& list) {
-  if (list) list->BlockReadFile();
-}
-
-}  // namespace
-
 void ReadProductLists() {
-  Read(PileSteelLists[1]);
-  Read(PileSteelLists[4]);
-  for (const auto& list : VxPileLists)
-    Read(list);
-  for (const auto& list : VyPileLists)
-    Read(list);
-  for (const auto& list : SheetPileSteelLists)
-    Read(list);
-  for (const auto& maker : SheetPileLists)
-    for (const auto& list : maker)
-      Read(list);
-  Read(ConcreteLists[1]);
-  Read(ConcreteLists[3]);
-  for (const auto& list : BarSteelLists)
-    Read(list);
   if (BarSizeLists[1]) BarSizeLists[1]->SetListaIndex(1);
-  for (const auto& list : BarSizeLists)
-    Read(list);
+  ForEachProductFile([](TMaterLista& list) { list.BlockReadFile(); });
 }
 
 THeadlessStartupResult HeadlessStartup(const THeadlessStartupOptions& options) {

@@ -291,6 +291,38 @@ void CreateUserGroupList() {
   UserGroupList = std::make_unique<TUserLista>(StandardListFolder() + "Korvalinjari.PLF", "");
 }
 
+void ForEachProductFile(const std::function<void(TMaterLista&)>& Visit) {
+  const auto visit = [&](const auto& list) {
+    if (list) Visit(*list);
+  };
+  visit(PileSteelLists[1]);
+  visit(PileSteelLists[4]);
+  for (const auto& list : VxPileLists)
+    visit(list);
+  for (const auto& list : VyPileLists)
+    visit(list);
+  for (const auto& list : SheetPileSteelLists)
+    visit(list);
+  for (const auto& maker : SheetPileLists)
+    for (const auto& list : maker)
+      visit(list);
+  visit(ConcreteLists[1]);
+  visit(ConcreteLists[3]);
+  for (const auto& list : BarSteelLists)
+    visit(list);
+  for (const auto& list : BarSizeLists)
+    visit(list);
+}
+
+void SetDataFileMessages() {
+  // The four messages in the interface texts, in SetErrorStrings' order.
+  constexpr int32_t kDataFileMessages = 1041;
+  if (!UIStrings) return;
+  ForEachProductFile(
+      [](TMaterLista& list) { list.SetErrorStrings(kDataFileMessages, *UIStrings); });
+  if (UserGroupList) UserGroupList->SetErrorStrings(kDataFileMessages, *UIStrings);
+}
+
 void FreeVariables() {
   if (LogoHooks.Free) LogoHooks.Free();
   // The design's chosen products are items of the lists: none of them outlives its list.

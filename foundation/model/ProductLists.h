@@ -87,6 +87,13 @@ std::string OldBinFilesMovedText(const TCreateVariablesResultData& Result);
 void MoveOldBinFiles(const std::string& NewFolder, TCreateVariablesResultData& Result);
 // The user-group list of the file "Korvalinjari.PLF" in the program folder (not read here).
 void CreateUserGroupList();
+// Visits the list of every product database file, standard and user copy, in the order the
+// start-up reads them; the working lists without a file and the lists not created are left out.
+void ForEachProductFile(const std::function<void(TMaterLista&)>& Visit);
+// Every database file of the lists, both copies and the user-group list, takes its messages (a
+// file not found, not a data file, a damaged file, a folder not created) from the interface texts
+// in force; nothing before the texts are built.
+void SetDataFileMessages();
 // Frees everything CreateVariables and CreateUserGroupList made, and the name lists.
 void FreeVariables();
 

@@ -6,6 +6,9 @@
 #include "BinData.h"
 #include "Checked.h"
 #include "ErrorUni.h"
+#include "KaytMuut.h"
+#include "PonttiEditDlgTexts.h"
+#include "VivuzText.h"
 
 namespace korvalinjari {
 
@@ -290,8 +293,14 @@ int32_t TRautalankaMalli::TarkastaMalli() {
         ++i;
       }
     }
-    if (result == 1)
-      ShowAppMessage("Vektorilla olevat välipisteet poistetaan", mtInformation, Btn(mbOK), 0);
+    if (result == 1) {
+      // The sheet-pile editor's text in the interface language, else the built-in one.
+      std::string text = SheetPileEditorTextBase >= 0
+                             ? UIText(SheetPileEditorTextBase + PointsOnRunRemovedText)
+                             : std::string();
+      if (text.empty()) text = PonttiEditDlgBuiltInText(PointsOnRunRemovedText);
+      ShowAppMessage(text, mtInformation, Btn(mbOK), 0);
+    }
   }
   FErrorCode = result;
   return result;

@@ -38,7 +38,8 @@ constexpr TTextRow kPonttiEditDlgTexts[] = {
     {27, "Pontin kokonaisleveys|Paalupontin kokonaisleveys"},
     {28, "Ulkopinnan pinta-ala"},
     {29, "Poikkileikkauksen ulkopinnan pinta-ala|Paalupontin poikkileikkauksen ulkopinnan pinta-ala"},
-    {30, 31, kFreeText},  // free slot
+    {30, "Vektorilla olevat välipisteet poistetaan"},  // corners on a straight run removed
+    {31, kFreeText},  // free slot
     {32, "Pisteiden lukumäärä"},  // corner count label
     {33, "Nurkkapisteiden lukumäärä|Nurkkapisteiden lukumäärä"},  // corner count hint
     {34, "Nurkkapisteiden koordinaatit"},

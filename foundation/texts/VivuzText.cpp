@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Checked.h"
 #include "ErrorUniTexts.h"
@@ -158,10 +159,33 @@ void UpdateColorCaptions() {
     DrawingColors->SetString(i, (*UIStrings)[static_cast<std::size_t>(ColorTextBase + i)]);
 }
 
-void LoadLanguageTexts() {
+std::vector<std::string> ColorNamesOf(TLanguageFlag Lanq) {
+  std::vector<std::string> names;
+  for (const TDrawingColorDef& color : DefaultDrawingColors())
+    names.emplace_back(color.Name);
+  const auto take = [&](const TTextList& list) {
+    if (ColorTextBase < 0 || list.size() < static_cast<std::size_t>(ColorTextBase) + names.size())
+      return;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      names[i] = list[static_cast<std::size_t>(ColorTextBase) + i];
+  };
+  if (Lanq == LanqFinnish) return names;
+  if (Lanq == InterfaceLanq && UIStrings &&
+      UIStrings->size() == static_cast<std::size_t>(UIStringsCount)) {
+    take(*UIStrings);
+    return names;
+  }
+  TTextList file;
+  const std::string name = std::string(LanguageFileBase) + ".T" + LanguageFileCode(Lanq);
+  if (ReadLanguageFile(file, name, LanguageFileRevision, UIStringsCount, true, false) == 0)
+    take(file);
+  return names;
+}
+
+void LoadLanguageTexts(bool ShowMessage) {
   if (!UIStrings || UIStringsCount == 0) SetDefaultTexts();
-  const int result =
-      ReadUILanguageFile(*UIStrings, LanguageFileBase, LanguageFileRevision, UIStringsCount, true);
+  const int result = ReadUILanguageFile(*UIStrings, LanguageFileBase, LanguageFileRevision,
+                                        UIStringsCount, ShowMessage);
   if (result != 0) SetDefaultTexts();
   UpdateColorCaptions();
 }

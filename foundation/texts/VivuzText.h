@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ColorList.h"
 #include "KaytMuut.h"
@@ -67,9 +69,14 @@ void SetDefaultPrintTexts();
 void SetDefaultColors();
 // Names every colour after its text in UIStrings (ColorTextBase + position).
 void UpdateColorCaptions();
+// The shown names of the drawing colours, in list order, in an interface language: those of the
+// list in force when it is that language's, else of the language's file; the built-in names
+// for Finnish and for a language whose file is missing or of the wrong length.
+std::vector<std::string> ColorNamesOf(TLanguageFlag Lanq);
 // Reads the interface language file of InterfaceLanq; on any failure (and for Finnish) the
-// built-in texts are rebuilt. The colour names follow the list in force.
-void LoadLanguageTexts();
+// built-in texts are rebuilt. The colour names follow the list in force. A file of the wrong
+// length is reported unless ShowMessage is false.
+void LoadLanguageTexts(bool ShowMessage = true);
 // Reads the report language file of PrinterLanq, rebuilding the built-in texts on any failure,
 // then sets the disclaimer (report texts 5 and 6) in the report language.
 void LoadPrintTexts();

@@ -632,7 +632,11 @@ constexpr TTextRow kUITexts924[] = {
     {1037, "Muuttunut"},  // the custom value notice: a value found under another name
     {1038, 1039, kFreeText},
     {1040, "Vakioarvotiedostojen sijainti"},
-    {1041, 1044, kFreeText},
+    // The messages of a database file (not found, not a data file, damaged, folder not created)
+    {1041, "Tiedostoa %s ei löydy hakemistosta: "},
+    {1042, "Tiedosto %s ei ole ohjelman käyttämä datatiedosto!"},
+    {1043, "Tiedoston %s formatti on virheellinen!"},
+    {1044, "Hakemistoa %s ei voitu luoda"},
     {1045, "Tarkempi laskenta"},
     {1046, "Laske kestävyydet tarkemmin|Laske seinän poikkileikkauksen kestävyydet tarkemmin"},
     {1047, "Nappia painamalla ohjelma laskee poikkileikkauksen kestävyyden tarkemmin. Ohjelma iteroi tiettyjen poikkileikkauksen kestävyyskäyrän pisteiden kestävyysarvot tarkemmin, jolloin laskenta kestää hieman pidempään."},
@@ -648,7 +652,8 @@ constexpr TTextRow kUITexts924[] = {
     {1056, "Materiaalit"},
     {1057, "Yksikköhintoja ei voitu tallentaa INI-tiedostoon\r%s"},
     {1058, "Asetuksia ei voitu tallentaa tiedostoon\r%s"},
-    {1059, 1060, kFreeText},
+    {1059, "Laske"},  // the pile list editor's calculate button
+    {1060, kFreeText},
     {1061, "Tuotesivun osoitetta ei ole asetettu: päivityksiä ei voi tarkistaa."},
     {1062, "Asetuksia ei voitu tallettaa tiedostoon\r%s\rNe ovat käytössä, kunnes ohjelma suljetaan."},
     {1063, "Tarkkaa laskentaa ei voitu tehdä: tulokset eivät ole ajan tasalla, eikä raporttia tulosteta."},

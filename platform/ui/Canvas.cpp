@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QPdfWriter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -160,20 +161,40 @@ void ApplyState(QPainter& p, const TDrawState& s, bool rasterOps) {
                            : QPainter::CompositionMode_SourceOver);
 }
 
+// Where a text's baseline starts from its reference point, by the text alignment.
+QPoint TextOrigin(uint32_t align, const TTextMetrics& m) {
+  int32_t dx = 0;
+  if ((align & TA_CENTER) == TA_CENTER)
+    dx = -(m.Width / 2);
+  else if (align & TA_RIGHT)
+    dx = -m.Width;
+  int32_t dy = m.Ascent;
+  if ((align & TA_BASELINE) == TA_BASELINE)
+    dy = 0;
+  else if (align & TA_BOTTOM)
+    dy = -m.Descent;
+  return {dx, dy};
+}
+
+// The pixels a text operation's letters take, as PaintText draws it.
+TRect TextRectOf(const TCanvasOp& op) {
+  const TDrawState& s = op.State;
+  const TTextMetrics m = MeasureText(ToQFont(s.Font), op.Text);
+  const QPoint o = TextOrigin(s.TextAlign, m);
+  QTransform turn;
+  turn.translate(op.Points[0].X, op.Points[0].Y);
+  if (s.Font.Escapement != 0) turn.rotate(-s.Font.Escapement / 10.0);
+  const QRectF box = turn.mapRect(QRectF(o.x(), o.y() - m.Ascent, m.Width, m.Ascent + m.Descent));
+  return {RoundPixels(box.left()), RoundPixels(box.top()), RoundPixels(box.right()),
+          RoundPixels(box.bottom())};
+}
+
 void PaintText(QPainter& p, const TCanvasOp& op) {
   const TDrawState& s = op.State;
   const QFont font = ToQFont(s.Font);
   const TTextMetrics m = MeasureText(font, op.Text);
-  int32_t dx = 0;
-  if ((s.TextAlign & TA_CENTER) == TA_CENTER)
-    dx = -(m.Width / 2);
-  else if (s.TextAlign & TA_RIGHT)
-    dx = -m.Width;
-  int32_t dy = m.Ascent;
-  if ((s.TextAlign & TA_BASELINE) == TA_BASELINE)
-    dy = 0;
-  else if (s.TextAlign & TA_BOTTOM)
-    dy = -m.Descent;
+  const QPoint o = TextOrigin(s.TextAlign, m);
+  const int32_t dx = o.x(), dy = o.y();
   p.save();
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.translate(op.Points[0].X, op.Points[0].Y);
@@ -499,6 +520,7 @@ void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
   TCanvasOp op = NewOp(TCanvasOpKind::Text, {at});
   op.Text = text;
   Execute(op);
+  if (FTextLog != nullptr) FTextLog->push_back({text, TextRectOf(op)});
   FPenPos = {CheckedAdd(at.X, TextWidth(text)), at.Y};
 }
 

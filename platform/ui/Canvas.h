@@ -174,6 +174,13 @@ struct TCanvasOp {
   std::string ToString() const;
 };
 
+// A text as it stands on a canvas: the text and the pixels its letters take, from the top of the
+// tallest letter to the foot of the lowest (a turned text: the upright box around it).
+struct TTextBox {
+  std::string Text;
+  TRect Rect;
+};
+
 class TCanvas {
  public:
   explicit TCanvas(int32_t pixelsPerInch);
@@ -211,6 +218,9 @@ class TCanvas {
   // The pen position moves to the end of the text.
   void TextOut(int32_t x, int32_t y, const std::string& text);
   TSize TextExtent(const std::string& text) const;
+  // While a list is given, every text written is added to it with its box; null stops that.
+  void SetTextLog(std::vector<TTextBox>* log) { FTextLog = log; }
+  std::vector<TTextBox>* TextLog() const { return FTextLog; }
   int32_t TextWidth(const std::string& text) const { return TextExtent(text).cx; }
   int32_t TextHeight(const std::string& text) const { return TextExtent(text).cy; }
   // The metrics of the current font.
@@ -264,6 +274,7 @@ class TCanvas {
   TPoint FPenPos;
   uint32_t FTextAlign = TA_LEFT | TA_TOP;
   TTextMeasure FTextMeasure = TTextMeasure::Fonts;
+  std::vector<TTextBox>* FTextLog = nullptr;
   // The directly set background and the brush it was set under.
   bool FBkSet = false;
   int32_t FBkMode = OPAQUE;

@@ -1,6 +1,7 @@
 #include "FontDialog.h"
 
 #include <QFontDialog>
+#include <QFontInfo>
 #include <algorithm>
 #include <utility>
 
@@ -20,6 +21,11 @@ TFontDialogResult ShowPlatformDialog(const TFontDialogRequest& request) {
   // The sizes the font offers are in points, whatever pixels the font is drawn with.
   QFont start = ToQFont(request.Font);
   start.setPointSize(std::max(1, request.Font.Size()));
+  // The face by the family's own name of its style ("Book", "Regular", "Roman"): looked up by a
+  // generic name such as "Normal", which a family may lack, the dialog would start on another
+  // face of the family, a slanted one as likely as not.
+  if (const QString style = QFontInfo(start).styleName(); !style.isEmpty())
+    start.setStyleName(style);
   dialog.setCurrentFont(start);
   if (dialog.exec() != QDialog::Accepted) return result;
   const QFont chosen = dialog.selectedFont();

@@ -1,5 +1,8 @@
 #include "PictureLabel.h"
 
+#include <QVariant>
+#include <algorithm>
+
 #include "NumberText.h"
 
 namespace korvalinjari {
@@ -22,10 +25,19 @@ void TPictureLabel::SetNotApplicable() {
 }
 
 void FitWidthToText(QLabel* label) {
-  // The hint is the text's width with the frame and margins; a minimum width set by the form
-  // would otherwise let the layout cut the text.
-  const int needed = label->minimumSizeHint().width();
-  if (needed > label->minimumWidth()) label->setMinimumWidth(needed);
+  // The form's own minimum width, kept when the label is first fitted.
+  static const char* const kFormMinimumWidth = "korvFormMinimumWidth";
+  QVariant formMinimum = label->property(kFormMinimumWidth);
+  if (!formMinimum.isValid()) {
+    formMinimum = label->minimumWidth();
+    label->setProperty(kFormMinimumWidth, formMinimum);
+  }
+  // The hint is the text's width with the frame and margins, but never less than the label's
+  // minimum width, and kept until something of the label changes: it is asked anew at the form's
+  // minimum.
+  label->setMinimumWidth(formMinimum.toInt());
+  label->setIndent(label->indent());
+  label->setMinimumWidth(std::max(formMinimum.toInt(), label->minimumSizeHint().width()));
 }
 
 }  // namespace korvalinjari

@@ -18,8 +18,8 @@ class TPictureLabel : public QLabel {
   const std::string& PictureMask() const { return FPictureMask; }
   int DecimalPlaces() const { return FDecimals; }
 
-  // The value with the mask's decimals and a point, whatever the locale; the label grows to
-  // show all its digits (FitWidthToText).
+  // The value with the mask's decimals and a point, whatever the locale; the label takes the
+  // width its digits need (FitWidthToText).
   void SetAsFloat(double value);
   void SetNotApplicable();
 
@@ -30,9 +30,9 @@ class TPictureLabel : public QLabel {
   int FDecimals = 1;
 };
 
-// Keeps the label at least as wide as its text: a layout never gives it less than that, so a
-// number is never shown without its leading digits, however narrow the window. The label only
-// grows, so its column does not jump back as the values change.
+// Keeps the label as wide as the text it shows now, and never narrower than the form made it:
+// a layout never gives it less than that, so a number is never shown without its leading
+// digits, however narrow the window; a shorter text gives the room back.
 void FitWidthToText(QLabel* label);
 
 }  // namespace korvalinjari

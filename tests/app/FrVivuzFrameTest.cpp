@@ -777,10 +777,15 @@ TEST_F(PileFrameTest, ZigZagWallsShowTheCombinedCurveAndFillsTheirRatio) {
   EXPECT_EQ(Shown(U().MRdLvl1Air), Whole(m.MomentAtZeroAxial[1][3][1][1]));
   EXPECT_NE(m.MomentAtZeroAxial[1][3][1][1], m.MomentAtZeroAxial[1][1][1][1]);
   EXPECT_FALSE(U().StandSheetAngleFld->isHidden());
-  EXPECT_EQ(U().PileBox->MarginTop(), 15);
+  // The section picture keeps room for the faces' names above and below (a text height and
+  // 1 mm each), over the room of the dimensions, which the zig-zag wall needs more of.
+  const int nameRoom = U().PileBox->MarginBottom();
+  EXPECT_GE(nameRoom, 4);
+  EXPECT_EQ(U().PileBox->MarginTop(), 15 + nameRoom);
   EXPECT_EQ(U().PileBox->MarginLeft(), 10);
   Ui().ZavezErodAction->trigger();
-  EXPECT_EQ(U().PileBox->MarginTop(), 10);
+  EXPECT_EQ(U().PileBox->MarginTop(), 10 + nameRoom);
+  EXPECT_EQ(U().PileBox->MarginBottom(), nameRoom);
   EXPECT_EQ(U().PileBox->MarginLeft(), 5);
   EXPECT_TRUE(U().StandSheetAngleFld->isHidden());
   // A concrete fill shows its steel contribution ratio and whether it is a composite design.

@@ -118,5 +118,50 @@ TEST(LayoutCheck, AButtonALayoutSqueezesIsCut) {
   EXPECT_TRUE(Reports(page, "Page/AccCalcBtn: ")) << test::LayoutReport(&page);
 }
 
+// A page wider than its view shows a scroll bar sideways, which the check names; one that fits
+// needs none.
+TEST(LayoutCheck, APageWiderThanItsViewNeedsAScrollBarSideways) {
+  QWidget page;
+  page.setObjectName("Page");
+  page.resize(200, 100);
+  auto* area = new QScrollArea(&page);
+  area->setObjectName("Area");
+  area->setGeometry(0, 0, 200, 100);
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget;
+  content->setObjectName("Content");
+  content->setMinimumSize(150, 50);
+  area->setWidget(content);
+  page.show();
+  QApplication::processEvents();
+  EXPECT_EQ(test::Report(test::HorizontalScrollProblems(&page)), "");
+  content->setMinimumSize(600, 50);
+  QApplication::processEvents();
+  EXPECT_EQ(test::Report(test::HorizontalScrollProblems(&page)),
+            "Page/Area: a horizontal scroll bar (content 600 wide, view 200)\n");
+}
+
+// A picture's own texts: one over another and one past the picture's edge are named, texts
+// side by side are not.
+TEST(LayoutCheck, APicturesTextsLieInsideItAndApart) {
+  QWidget page;
+  page.setObjectName("Page");
+  auto* picture = new QWidget(&page);
+  picture->setObjectName("PileBox");
+  picture->resize(300, 200);
+  EXPECT_EQ(test::Report(test::PaintedTextProblems(
+                picture, {{"bs = 1463", {100, 20, 60, 14}}, {"1", {160, 20, 8, 14}}})),
+            "");
+  EXPECT_EQ(test::Report(test::PaintedTextProblems(
+                picture, {{"bs = 1463", {100, 20, 60, 14}},
+                          {"Outside face of wall", {60, 30, 160, 14}},
+                          {"Inside face of wall", {200, 190, 150, 14}}})),
+            "Page/PileBox: \"bs = 1463\" (60 x 14 at 100,20) overlaps \"Outside face of wall\" "
+            "(160 x 14 at 60,30)\n"
+            "Page/PileBox: \"Inside face of wall\" (150 x 14 at 200,190) lies outside it (300 x "
+            "200 at 0,0)\n");
+}
+
 }  // namespace
 }  // namespace korvalinjari

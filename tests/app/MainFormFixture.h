@@ -21,6 +21,7 @@
 
 #include "AppHints.h"
 #include "AutomationHost.h"
+#include "BinDataUi.h"
 #include "ErrorUniUi.h"
 #include "ExeInfo.h"
 #include "FrMainForm.h"
@@ -31,6 +32,7 @@
 #include "Korvalinjari.h"
 #include "Logger.h"
 #include "PictureField.h"
+#include "PileDat.h"
 #include "ProductLists.h"
 #include "ScriptedFileDialogs.h"
 #include "ScriptedMessages.h"
@@ -124,6 +126,23 @@ class ProgramFixture : public ::testing::Test {
     const int index = box->findText(QString::fromUtf8(text));
     ASSERT_GE(index, 0) << text;
     Choose(box, index);
+  }
+  // Picks the pile of the largest diameter with the thickest wall of a pile box.
+  static void ChooseWidestPile(QComboBox* box) {
+    int widest = -1;
+    double diameter = 0, wall = 0;
+    for (int i = 0; i < box->count(); ++i) {
+      const auto* pile = dynamic_cast<const TPileClass*>(ComboObject(box, i));
+      if (pile == nullptr) continue;
+      const TPileRec& r = pile->PileRec();
+      if (r.Diameter > diameter || (r.Diameter == diameter && r.Wall > wall)) {
+        widest = i;
+        diameter = r.Diameter;
+        wall = r.Wall;
+      }
+    }
+    ASSERT_GE(widest, 0) << box->objectName().toStdString();
+    Choose(box, widest);
   }
   static void TypeAndLeave(TPictureField* field, const QString& text) {
     field->setText(text);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "KaytMuut.h"
+#include "PonttiEditDlgTexts.h"
 #include "ScriptedMessages.h"
+#include "VivuzText.h"
 
 namespace korvalinjari {
 namespace {
@@ -115,6 +118,25 @@ TEST(RautaLanka, TheCheckRemovesCornersOnAStraightRunAndSaysSoOnce) {
   EXPECT_TRUE(off.KeskiLinjatSamanSuuntaisia(1, 2));
   off.SetPoistaValiPisteet(true);
   EXPECT_FALSE(off.KeskiLinjatSamanSuuntaisia(1, 2));
+}
+
+// The message is the sheet-pile editor's text of the interface texts in force: in the English
+// interface the language file's text, not the Finnish one.
+TEST(RautaLanka, TheMessageSpeaksTheInterfaceLanguage) {
+  SetDefaultTexts();
+  const TTextList finnish = *UIStrings;
+  const auto at = static_cast<std::size_t>(SheetPileEditorTextBase + PointsOnRunRemovedText);
+  EXPECT_EQ(finnish.at(at), "Vektorilla olevat välipisteet poistetaan");
+  (*UIStrings)[at] = "Corner points on a straight line are removed";
+  test::TScriptedMessages messages;
+  TRautalankaMalli m;
+  m.AddCorner(0, 0.0, 0.0);
+  m.AddCorner(0, 5.0, 0.0);
+  m.AddCorner(0, 10.0, 0.0);
+  EXPECT_EQ(m.TarkastaMalli(), 1);
+  *UIStrings = finnish;
+  ASSERT_EQ(messages.Count(), 1u);
+  EXPECT_EQ(messages.Last().Text, "Corner points on a straight line are removed");
 }
 
 TEST(RautaLanka, MirrorRotateMoveAndRepeat) {

@@ -738,5 +738,53 @@ TEST_F(VivuzDrawPictureTest, ReferenceDesignsAsTheResultPagesShowThem) {
   }
 }
 
+// The section picture of the pile page with the margins it is given: whatever shape the box
+// takes (its height or its width limiting the scale), every text of the section (the faces'
+// names, the dimensions, the level numbers) lies inside the box and none over another.
+TEST_F(VivuzDrawPictureTest, TheSectionTextsStayApartInABoxOfAnyShape) {
+  for (const char* name : {"Type1Empty", "Type2Empty", "Type3Empty"}) {
+    const test::TReferenceDesign& design = Design(name);
+    test::LoadReferenceDesign(design);
+    const TDesignModel& m = DesignModel;
+    if (design.WallType != WallTypeVYPileWall) UseTroughSheetPile();
+    ASSERT_EQ(Run(true), 0);
+    // The extents the pile page gives the picture: a system width and half a pile across, the
+    // wall's depth.
+    const double xmax = 500 * m.SystemWidthAlongWall[1] + m.PileRecs[1].Diameter / 2;
+    const double ymax = 500 * m.WallDepth[1];
+    for (const QSize size : {QSize(320, 200), QSize(440, 200), QSize(600, 200), QSize(900, 200),
+                             QSize(900, 160), QSize(320, 500)}) {
+      SCOPED_TRACE(std::string(name) + " in " + std::to_string(size.width()) + " x " +
+                   std::to_string(size.height()));
+      TCoordBox box;
+      box.resize(size);
+      box.SetAxisOn(false);
+      box.SetGridOn(false);
+      box.SetScaleType(stSameXY);
+      box.SetCenterImage(ctXYCenter);
+      SetPileWallSectionMargins(*box.Axis);
+      box.Axis->SetMaxMinValues(xmax, -xmax, ymax, -ymax);
+      std::vector<TTextBox> texts;
+      box.OnPaint = [&](QObject*) {
+        texts.clear();
+        DrawPileWallSection(*box.Axis, 1, &texts);
+      };
+      box.grab();
+      ASSERT_GE(texts.size(), 4u);
+      const QRect inside(0, 0, size.width(), size.height());
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        const TRect& a = texts[i].Rect;
+        const QRect ra(a.Left, a.Top, a.Right - a.Left, a.Bottom - a.Top);
+        EXPECT_TRUE(inside.contains(ra)) << texts[i].Text;
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+          const TRect& b = texts[j].Rect;
+          EXPECT_FALSE(ra.intersects(QRect(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top)))
+              << "\"" << texts[i].Text << "\" and \"" << texts[j].Text << "\"";
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvalinjari

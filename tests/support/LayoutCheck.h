@@ -2,7 +2,9 @@
 // visible control lies inside the widgets it stands in and is at least as large as it asks, no
 // two visible labels overlap, and no text is cut. LayoutProblems() lists what is wrong, one
 // readable line per fault naming the control as "Parent/Child: ..."; ExpectShowsWhole() checks a
-// window at its present size and on a screen of 1024 x 768.
+// window at its present size and on a screen of 1024 x 768. HorizontalScrollProblems() names a
+// page that needs a horizontal scroll bar, PaintedTextProblems() the texts of a picture that
+// overlap or leave it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -250,12 +252,53 @@ inline std::vector<std::string> LayoutProblems(const QWidget* page,
   return problems;
 }
 
-// The problems as one text, a line each: "" when there are none, for EXPECT_EQ(..., "").
-inline std::string LayoutReport(const QWidget* page, const std::vector<std::string>& cropped = {}) {
+// Problems as one text, a line each: "" when there are none, for EXPECT_EQ(..., "").
+inline std::string Report(const std::vector<std::string>& problems) {
   std::string report;
-  for (const std::string& p : LayoutProblems(page, cropped))
+  for (const std::string& p : problems)
     report += p + "\n";
   return report;
+}
+
+// The layout problems as one text.
+inline std::string LayoutReport(const QWidget* page, const std::vector<std::string>& cropped = {}) {
+  return Report(LayoutProblems(page, cropped));
+}
+
+// The scroll areas of the page that show a horizontal scroll bar, one line each: the page does
+// not fit the width it has.
+inline std::vector<std::string> HorizontalScrollProblems(const QWidget* page) {
+  using namespace layout_detail;
+  std::vector<std::string> problems;
+  for (const QAbstractScrollArea* area : page->findChildren<QAbstractScrollArea*>()) {
+    if (!area->isVisibleTo(page) || !area->horizontalScrollBar()->isVisibleTo(page)) continue;
+    std::string what = Path(area) + ": a horizontal scroll bar";
+    if (auto* scroll = qobject_cast<const QScrollArea*>(area); scroll && scroll->widget())
+      what += " (content " + std::to_string(scroll->widget()->width()) + " wide, view " +
+              std::to_string(area->viewport()->width()) + ")";
+    problems.push_back(what);
+  }
+  return problems;
+}
+
+// The texts a widget paints itself (a picture's labels), each with its rectangle in the
+// widget: every one lies inside the widget, and no two overlap. One line per fault.
+inline std::vector<std::string> PaintedTextProblems(
+    const QWidget* picture, const std::vector<std::pair<std::string, QRect>>& texts) {
+  using namespace layout_detail;
+  std::vector<std::string> problems;
+  const auto text = [](const std::pair<std::string, QRect>& t) {
+    return "\"" + t.first + "\" (" + Text(t.second) + ")";
+  };
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (!picture->rect().contains(texts[i].second))
+      problems.push_back(Path(picture) + ": " + text(texts[i]) + " lies outside it (" +
+                         Text(picture->rect()) + ")");
+    for (std::size_t j = i + 1; j < texts.size(); ++j)
+      if (texts[i].second.intersects(texts[j].second))
+        problems.push_back(Path(picture) + ": " + text(texts[i]) + " overlaps " + text(texts[j]));
+  }
+  return problems;
 }
 
 // The window shows whole at its present size and on a screen of 1024 x 768: a window larger

@@ -16,8 +16,10 @@
 
 #include "../ResultPagesFixture.h"
 #include "FrMainFrame.h"
+#include "FrVivuzFrame.h"
 #include "LayoutCheck.h"
 #include "Ribbon.h"
+#include "ui_FrVivuzFrame.h"
 
 namespace korvalinjari {
 namespace {
@@ -125,6 +127,35 @@ TEST_P(MainFormScreensTest, TheWindowOpensInsideTheScreenAndEveryPageShowsWhole)
     Form->TMSFrame1->ChangePage(page);
     Shot("FileMenu" + std::to_string(page));
     EXPECT_EQ(test::LayoutReport(Form.get()), "");
+  }
+}
+
+// The pile page of the widest standard piles (the largest diameter with the thickest wall on
+// both levels) shows whole without a horizontal scroll bar, for each wall type; the section
+// picture's texts lie inside it and none over another.
+TEST_P(MainFormScreensTest, ThePilePageOfTheWidestPilesFitsWithoutScrollingSideways) {
+  QScreen* screen = ScreenOfSize(GetParam().width(), GetParam().height());
+  if (screen == nullptr) GTEST_SKIP() << "No screen of this size";
+  StartOn(screen);
+  TVivuzFrame& frame = *Form->PileFrame;
+  Ui::TVivuzFrame& p = *frame.ui;
+  for (QAction* wallType : {Ui().ZavezErodAction, Ui().VYPileWallAction, Ui().ZigZagWallAction}) {
+    SCOPED_TRACE(wallType->objectName().toStdString());
+    wallType->trigger();
+    ChooseWidestPile(p.StandPileLev1CboBox);
+    ChooseWidestPile(p.StandPileLev2CboBox);
+    // The layouts settle: a field fitted to a longer text widens its column, and the page.
+    for (int i = 0; i < 3; ++i)
+      QApplication::processEvents();
+    Shot("PilePageWidestPiles_" + wallType->objectName().toStdString());
+    EXPECT_EQ(test::Report(test::HorizontalScrollProblems(&frame)), "");
+    EXPECT_EQ(test::LayoutReport(Form.get()), "");
+    std::vector<std::pair<std::string, QRect>> texts;
+    for (const TTextBox& t : frame.SectionTexts())
+      texts.emplace_back(t.Text, QRect(t.Rect.Left, t.Rect.Top, t.Rect.Right - t.Rect.Left,
+                                       t.Rect.Bottom - t.Rect.Top));
+    EXPECT_GE(texts.size(), 3u);
+    EXPECT_EQ(test::Report(test::PaintedTextProblems(p.PileBox, texts)), "");
   }
 }
 

@@ -2,7 +2,8 @@
 // UnderWindowManager.sh gives both): the manager adds a title bar and borders that the offscreen
 // platform does not have, and places the window by its frame or by its client area as the window
 // asks. With nothing stored the window opens with its frame, title bar included, inside the
-// screen's available area; closed and started again, it opens as it was.
+// screen's available area; closed and started again, it opens as it was. The pile page of the
+// widest piles fits the framed window without a scroll bar sideways.
 #include <gtest/gtest.h>
 
 #include <QScreen>
@@ -11,6 +12,9 @@
 #include <string>
 
 #include "../MainFormFixture.h"
+#include "FrVivuzFrame.h"
+#include "LayoutCheck.h"
+#include "ui_FrVivuzFrame.h"
 
 namespace korvalinjari {
 namespace {
@@ -72,6 +76,22 @@ TEST_F(MainFormWindowSystemTest, TheTitleBarOpensOnTheScreenAndTheWindowReopensA
   ASSERT_TRUE(CloseForm());
   EXPECT_EQ(Text(StartFramed()), Text(second));
   EXPECT_EQ(Text(Form->geometry()), Text(secondClient));
+}
+
+// The pile page of the widest standard piles, in the window as the manager frames it on the
+// screen of 1024 x 768: no scroll bar sideways, every control whole.
+TEST_F(MainFormWindowSystemTest, ThePilePageOfTheWidestPilesFitsTheScreenWithoutScrollingSideways) {
+  StartFramed();
+  Ui::TVivuzFrame& p = *Form->PileFrame->ui;
+  ChooseWidestPile(p.StandPileLev1CboBox);
+  ChooseWidestPile(p.StandPileLev2CboBox);
+  for (int i = 0; i < 3; ++i)
+    QApplication::processEvents();
+  EXPECT_LE(Form->frameGeometry().width(), 1024);
+  EXPECT_EQ(test::Report(test::HorizontalScrollProblems(Form->PileFrame)), "");
+  EXPECT_EQ(test::LayoutReport(Form.get()), "");
+  EXPECT_TRUE(Form->grab().toImage().save(QString::fromStdString(
+      (test::ArtifactsDir() / "WindowManager1024x768_PilePageWidestPiles.png").string())));
 }
 
 }  // namespace

@@ -154,6 +154,41 @@ TEST(CanvasTest, TurnedTextRunsUpwards) {
   EXPECT_LE(r.Bottom, 150);
 }
 
+// The boxes of the text log hold the letters drawn, upright and turned, by every alignment;
+// without a log nothing is listed.
+TEST(CanvasTest, TheTextLogHoldsEachTextWithThePixelsItTakes) {
+  struct TCase {
+    uint32_t Align;
+    int32_t Escapement;
+  };
+  for (const TCase& k : {TCase{TA_LEFT | TA_TOP, 0}, TCase{TA_RIGHT | TA_BOTTOM, 0},
+                         TCase{TA_CENTER | TA_BASELINE, 0}, TCase{TA_CENTER | TA_BOTTOM, 900}}) {
+    SCOPED_TRACE(std::to_string(k.Align) + " turned " + std::to_string(k.Escapement));
+    TImageCanvas c(300, 300);
+    c.SetBkMode(TRANSPARENT);
+    c.SetTextAlign(k.Align);
+    c.Font.Escapement = k.Escapement;
+    std::vector<TTextBox> log;
+    c.SetTextLog(&log);
+    c.TextOut(150, 150, "Mgy 12");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].Text, "Mgy 12");
+    const TRect box = log[0].Rect;
+    // Every pixel of the text inside its box (a pixel of the letters' smoothing may touch it).
+    const TRect r = Inked(c);
+    EXPECT_GE(r.Left, box.Left - 1);
+    EXPECT_GE(r.Top, box.Top - 1);
+    EXPECT_LE(r.Right, box.Right);
+    EXPECT_LE(r.Bottom, box.Bottom);
+    // And the box not much larger than the letters.
+    EXPECT_LE((box.Right - box.Left) * (box.Bottom - box.Top),
+              2 * (r.Right - r.Left + 1) * (r.Bottom - r.Top + 1));
+    c.SetTextLog(nullptr);
+    c.TextOut(10, 10, "not listed");
+    EXPECT_EQ(log.size(), 1u);
+  }
+}
+
 TEST(CanvasTest, TheBackgroundFollowsTheBrushUntilSetDirectly) {
   TRecordingCanvas c(96, {100, 100});
   c.Brush = {clRed, bsSolid};

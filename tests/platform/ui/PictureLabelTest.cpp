@@ -53,10 +53,14 @@ TEST(PictureLabel, AFittedLabelKeepsItsDigitsInASqueezedLayout) {
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
               label->contentsRect().width())
         << c.Text;
-    // The label never shrinks below the form's minimum, and a shorter text keeps the width.
+    // The label never shrinks below the form's minimum; a shorter text gives back the room it
+    // no longer needs, down to that minimum.
     const int width = label->minimumWidth();
     EXPECT_GE(width, 40) << c.Text;
     label->setText(QStringLiteral("1"));
+    FitWidthToText(label);
+    EXPECT_EQ(label->minimumWidth(), 40) << c.Text;
+    label->setText(QString::fromUtf8(c.Text));
     FitWidthToText(label);
     EXPECT_EQ(label->minimumWidth(), width) << c.Text;
   }
