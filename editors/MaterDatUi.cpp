@@ -245,20 +245,12 @@ void TBaseMatEditDlg::SetTunnusPituus(int32_t length) {
 }
 
 TFontStyles TBaseMatEditDlg::FontStyles() const {
-  TFontStyles s = 0;
-  if (font().bold()) s |= fsBold;
-  if (font().italic()) s |= fsItalic;
-  if (font().underline()) s |= fsUnderline;
-  if (font().strikeOut()) s |= fsStrikeOut;
-  return s;
+  return FontStylesOf(font());
 }
 
 void TBaseMatEditDlg::SetFontStyles(TFontStyles styles) {
   QFont f = font();
-  f.setBold((styles & fsBold) != 0);
-  f.setItalic((styles & fsItalic) != 0);
-  f.setUnderline((styles & fsUnderline) != 0);
-  f.setStrikeOut((styles & fsStrikeOut) != 0);
+  ApplyFontStyles(f, styles);
   setFont(f);
 }
 

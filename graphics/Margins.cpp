@@ -142,20 +142,12 @@ void TMarginDlg::SetFormStrings(int32_t AStrBegin, const TTextList* AStrings) {
 }
 
 TFontStyles TMarginDlg::FontStyles() const {
-  TFontStyles styles = 0;
-  if (font().bold()) styles |= fsBold;
-  if (font().italic()) styles |= fsItalic;
-  if (font().underline()) styles |= fsUnderline;
-  if (font().strikeOut()) styles |= fsStrikeOut;
-  return styles;
+  return FontStylesOf(font());
 }
 
 void TMarginDlg::SetFontStyles(TFontStyles styles) {
   QFont f = font();
-  f.setBold((styles & fsBold) != 0);
-  f.setItalic((styles & fsItalic) != 0);
-  f.setUnderline((styles & fsUnderline) != 0);
-  f.setStrikeOut((styles & fsStrikeOut) != 0);
+  ApplyFontStyles(f, styles);
   setFont(f);
 }
 

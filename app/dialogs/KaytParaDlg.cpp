@@ -256,18 +256,12 @@ void TKaytParaDlg::SetSettingsSecName(const std::string& name) {
 }
 
 TFontStyles TKaytParaDlg::FontStyles() const {
-  const QFont f = font();
-  return static_cast<TFontStyles>((f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) |
-                                  (f.underline() ? fsUnderline : 0) |
-                                  (f.strikeOut() ? fsStrikeOut : 0));
+  return FontStylesOf(font());
 }
 
 void TKaytParaDlg::SetFontStyles(TFontStyles styles) {
   QFont f = font();
-  f.setBold((styles & fsBold) != 0);
-  f.setItalic((styles & fsItalic) != 0);
-  f.setUnderline((styles & fsUnderline) != 0);
-  f.setStrikeOut((styles & fsStrikeOut) != 0);
+  ApplyFontStyles(f, styles);
   setFont(f);
 }
 

@@ -307,6 +307,22 @@ bool FloodFillImage(QImage& image, TPoint start, TColor color, TFillStyle style,
 
 }  // namespace
 
+TFontStyles FontStylesOf(const QFont& Font) {
+  TFontStyles styles = 0;
+  if (Font.bold()) styles |= fsBold;
+  if (Font.italic()) styles |= fsItalic;
+  if (Font.underline()) styles |= fsUnderline;
+  if (Font.strikeOut()) styles |= fsStrikeOut;
+  return styles;
+}
+
+void ApplyFontStyles(QFont& Font, TFontStyles Styles) {
+  Font.setBold((Styles & fsBold) != 0);
+  Font.setItalic((Styles & fsItalic) != 0);
+  Font.setUnderline((Styles & fsUnderline) != 0);
+  Font.setStrikeOut((Styles & fsStrikeOut) != 0);
+}
+
 TColor ColorToRGB(TColor color) {
   if ((color & 0xFF000000u) != 0x80000000u) return color & 0xFFFFFFu;
   QPalette::ColorRole role = QPalette::Window;
@@ -385,10 +401,7 @@ QFont ToQFont(const TFont& font) {
     pixels = RoundPixels(height * 1000.0 / (fm.ascent() + fm.descent()));
   }
   q.setPixelSize(std::max(1, pixels));
-  q.setBold((font.Style & fsBold) != 0);
-  q.setItalic((font.Style & fsItalic) != 0);
-  q.setUnderline((font.Style & fsUnderline) != 0);
-  q.setStrikeOut((font.Style & fsStrikeOut) != 0);
+  ApplyFontStyles(q, font.Style);
   if (font.Pitch == fpFixed) q.setFixedPitch(true);
   return q;
 }

@@ -23,6 +23,7 @@
 // the fixed-pitch names).
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,10 @@ inline constexpr TFontStyles fsBold = 1;
 inline constexpr TFontStyles fsItalic = 2;
 inline constexpr TFontStyles fsUnderline = 4;
 inline constexpr TFontStyles fsStrikeOut = 8;
+
+// The styles a font carries, and a font given exactly the styles (the others taken off).
+TFontStyles FontStylesOf(const QFont& Font);
+void ApplyFontStyles(QFont& Font, TFontStyles Styles);
 
 // Text alignment flags: one horizontal and one vertical value combined.
 inline constexpr uint32_t TA_NOUPDATECP = 0;

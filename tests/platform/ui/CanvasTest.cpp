@@ -203,6 +203,19 @@ TEST(CanvasTest, TheBackgroundFollowsTheBrushUntilSetDirectly) {
   EXPECT_EQ(c.GetBkColor(), clBlue);
 }
 
+// Every combination of styles comes back as it was given, and giving styles takes the others off.
+TEST(CanvasTest, AFontCarriesExactlyTheStylesGivenIt) {
+  for (TFontStyles styles = 0; styles <= (fsBold | fsItalic | fsUnderline | fsStrikeOut);
+       ++styles) {
+    QFont font;
+    ApplyFontStyles(font, fsBold | fsItalic | fsUnderline | fsStrikeOut);
+    ApplyFontStyles(font, styles);
+    EXPECT_EQ(FontStylesOf(font), styles);
+    EXPECT_EQ(font.bold(), (styles & fsBold) != 0);
+    EXPECT_EQ(font.strikeOut(), (styles & fsStrikeOut) != 0);
+  }
+}
+
 TEST(CanvasTest, FontSizesFollowTheDeviceResolution) {
   TRecordingCanvas screen(96, {10, 10}), paper(600, {10, 10});
   EXPECT_EQ(screen.Font.Height, -11);
@@ -296,13 +309,12 @@ TEST(CanvasTest, APictureGoesIntoAPdfWithoutLosses) {
   EXPECT_EQ(bytes.find("/DCTDecode"), std::string::npos);  // no JPEG
 }
 
-
 // The fixed rules measure a font by its character height c: ascent c, descent c div 4,
 // external leading c div 8, every character c div 2 wide.
 TEST(CanvasTest, AFixedMetricsDeviceMeasuresByItsRules) {
   struct TCase {
     int32_t points;
-    TSize abc;          // "abc"
+    TSize abc;  // "abc"
     TTextMetric metric;
   };
   const TCase cases[] = {
