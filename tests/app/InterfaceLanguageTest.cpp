@@ -403,6 +403,9 @@ class InterfaceLanguageTest : public test::ResultPagesFixture,
           static_cast<TKaytParaDlg&>(dialog).ui->OKBtn->click();
         }));
     ASSERT_EQ(InterfaceLanq, language);
+    // The changed mark follows at once, while the file menu still covers the page.
+    EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(),
+              language == LanqFinnish ? "Muutettu" : "Modified");
   }
 
   // Every window in the language now in force.
