@@ -122,6 +122,25 @@ std::string InterfaceText(int32_t number) {
 
 }  // namespace
 
+bool SaveEditedList(QWidget* form, TPictureField* dateField, TMaterLista& list,
+                    TEditorItems& items, const std::function<void()>& reload) {
+  TStDate date = 0;
+  if (!TakeRevisionDate(dateField, date)) return false;
+  if (!MayWriteOverFile(form, list, reload)) return false;
+  const TStDate before = list.RevPvm();
+  try {
+    items.Save([&] {
+      list.SetRevPvm(date);
+      list.BlockWriteFile();
+    });
+  } catch (const std::exception& e) {
+    list.SetRevPvm(before);
+    ShowDatabaseSaveError(form, list.FileName(), e);
+    return false;
+  }
+  return true;
+}
+
 void ShowDatabaseSaveError(QWidget* form, const std::string& fileName, const std::exception& e) {
   LogWrite(e.what(), LogLevel::Info);
   ShowAppMessageOver(form, FormatMessageText(InterfaceText(1032), {fileName, e.what()}), "",
@@ -528,21 +547,8 @@ void TBaseMatEditDlg::HyvaksyBtnClick() {
 
 void TBaseMatEditDlg::TalletaBtnClick() {
   if (FMateriaaliLista == nullptr || FItems == nullptr) return;
-  TStDate date = 0;
-  if (!TakeRevisionDate(ui->PaivaysFld, date)) return;
-  TMaterLista& list = *FMateriaaliLista;
-  if (!MayWriteOverFile(this, list, [this] { ReloadList(); })) return;
-  const TStDate before = list.RevPvm();
-  try {
-    FItems->Save([&] {
-      list.SetRevPvm(date);
-      list.BlockWriteFile();
-    });
-  } catch (const std::exception& e) {
-    list.SetRevPvm(before);
-    ShowDatabaseSaveError(this, list.FileName(), e);
+  if (!SaveEditedList(this, ui->PaivaysFld, *FMateriaaliLista, *FItems, [this] { ReloadList(); }))
     return;
-  }
   FFileSaved = true;
   FFileIsChanged = true;
 }

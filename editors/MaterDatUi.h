@@ -90,6 +90,12 @@ bool MayWriteOverFile(QWidget* form, const TBinDataFile& file, const std::functi
 // the damaged file is kept when the list is saved (interface text 1035); nothing for a file
 // that was read or is missing.
 void TellDamagedFile(QWidget* form, const TBinDataFile& file);
+// An editor's Save: writes the list with the revision date typed into `dateField`. Nothing is
+// written when the date is refused or the file may not be written over (`MayWriteOverFile`);
+// a failed write is reported and leaves the list's date as it was. True when the list was
+// written.
+bool SaveEditedList(QWidget* form, TPictureField* dateField, TMaterLista& list,
+                    TEditorItems& items, const std::function<void()>& reload);
 // A number field of the editors: `digits` places before the point and `decimals` after it, the
 // range from lo to hi (an empty text: no limit).
 void FormatNumberField(TPictureField* field, int digits, int decimals, const std::string& lo,

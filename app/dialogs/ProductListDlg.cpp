@@ -243,21 +243,7 @@ void TProductListDlg::HyvaksyBtnClick() {
 
 void TProductListDlg::TalletaBtnClick() {
   if (FList == nullptr || FItems == nullptr) return;
-  TStDate date = 0;
-  if (!TakeRevisionDate(PaivaysFld, date)) return;
-  TMaterLista& list = *FList;
-  if (!MayWriteOverFile(this, list, [this] { ReloadList(); })) return;
-  const TStDate before = list.RevPvm();
-  try {
-    FItems->Save([&] {
-      list.SetRevPvm(date);
-      list.BlockWriteFile();
-    });
-  } catch (const std::exception& e) {
-    list.SetRevPvm(before);
-    ShowDatabaseSaveError(this, list.FileName(), e);
-    return;
-  }
+  if (!SaveEditedList(this, PaivaysFld, *FList, *FItems, [this] { ReloadList(); })) return;
   FFileIsChanged = true;
 }
 
