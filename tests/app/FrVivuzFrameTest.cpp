@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -36,6 +38,7 @@
 #include "VivuzHzAzWall.h"
 #include "VivuzKapJayk.h"
 #include "WaitingDialog.h"
+#include "WheelTurns.h"
 #include "ui_FrVivuzFrame.h"
 
 namespace korvalinjari {
@@ -569,6 +572,49 @@ TEST_F(PileFrameTest, ACorrectionAfterARefusedEntryLandsInTheRefusedField) {
   EXPECT_EQ(messages.Count(), 2u);
   EXPECT_NE(QApplication::focusWidget(), U().ConcreteCoverFld);
   EXPECT_EQ(m.ConcreteCover, cover);
+}
+
+// At 1024 x 768 the page scrolls. The mouse wheel over a box without the focus scrolls the page
+// and changes no box and nothing of the design: not the piles, their steels, the makers, the
+// bars. Over the box with the focus it steps the choice as before, and the page stays.
+TEST_F(PileFrameTest, TheWheelOverABoxScrollsThePageUnlessTheBoxHasTheFocus) {
+  TDesignModel& m = DesignModel;
+  Ui().CompPileWithBars->trigger();
+  Form->resize(1024, 768);
+  ActivateWindow(Form.get());
+  QApplication::processEvents();
+  m.ModelChanged = false;
+  QScrollArea* page = U().FrameScrollBox;
+  QScrollBar* bar = page->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  QList<QComboBox*> boxes;
+  for (QComboBox* box : F().findChildren<QComboBox*>())
+    if (box->isVisible() && box->isEnabled()) boxes << box;
+  ASSERT_GE(boxes.size(), 12);
+  U().CorOutAirFld1->setFocus(Qt::TabFocusReason);
+  for (QComboBox* box : boxes) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    page->ensureWidgetVisible(box, 0, 80);
+    const int at = bar->value();
+    const int index = box->currentIndex();
+    ASSERT_TRUE(test::TurnWheelOver(box, at < bar->maximum() ? -120 : 120));
+    EXPECT_NE(bar->value(), at);
+    EXPECT_EQ(box->currentIndex(), index);
+    EXPECT_EQ(QApplication::focusWidget(), U().CorOutAirFld1);
+  }
+  EXPECT_FALSE(m.ModelChanged);
+
+  QComboBox* pile = U().StandPileLev1CboBox;
+  page->ensureWidgetVisible(pile, 0, 80);
+  pile->setFocus(Qt::MouseFocusReason);
+  const int at = bar->value();
+  const int index = pile->currentIndex();
+  ASSERT_LT(index + 1, pile->count());
+  ASSERT_TRUE(test::TurnWheelOver(pile, -120));
+  EXPECT_EQ(pile->currentIndex(), index + 1);
+  EXPECT_EQ(m.PileRecs[1].PileName, pile->currentText().toStdString());
+  EXPECT_EQ(bar->value(), at);
+  EXPECT_TRUE(m.ModelChanged);
 }
 
 TEST_F(PileFrameTest, BarsSkipTheResidualWallCheck) {
