@@ -112,6 +112,15 @@ void SelectFoundAgain(QComboBox* box, double fileId, const std::string& name) {
   box->setCurrentIndex(at >= 0 ? at : items.Empty() ? -1 : 0);
 }
 
+// A box of sheet piles: the design's own profile found again, and none for a design without a
+// profile, whatever the maker's list offers.
+void SelectSheetPileFoundAgain(QComboBox* box, const TSheetPileRec& rec) {
+  if (NamesNoSheetPile(rec))
+    box->setCurrentIndex(-1);
+  else
+    SelectFoundAgain<TSheetPileClass>(box, rec.FileId, rec.PileName);
+}
+
 }  // namespace
 
 void AppendStandardAndCustomItems(TMaterLista* Standard, TMaterLista* User, TItemList& Items) {
@@ -996,11 +1005,9 @@ void TVivuzFrame::FindProductsAgain() {
                                      m.SteelRecs[5].TerLujTxt);
   // The sheet piles of both makers chosen.
   FillSheetPileCombo(m.SheetPileMakers[1].Id, ui->StandSheetPileCboBox);
-  SelectFoundAgain<TSheetPileClass>(ui->StandSheetPileCboBox, m.SheetPileRecs[1].FileId,
-                                    m.SheetPileRecs[1].PileName);
+  SelectSheetPileFoundAgain(ui->StandSheetPileCboBox, m.SheetPileRecs[1]);
   FillSheetPileCombo(m.SheetPileMakers[2].Id, ui->UserSheetPileCboBox);
-  SelectFoundAgain<TSheetPileClass>(ui->UserSheetPileCboBox, m.SheetPileRecs[2].FileId,
-                                    m.SheetPileRecs[2].PileName);
+  SelectSheetPileFoundAgain(ui->UserSheetPileCboBox, m.SheetPileRecs[2]);
   // The bars and the concrete.
   ItemsToCombo(ui->BarStrengthCboBox, GetBarSteelNameList());
   SelectFoundAgain<TTerasMaterClass>(ui->BarStrengthCboBox, m.BarSteelRec.FileId,

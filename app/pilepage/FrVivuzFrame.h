@@ -91,9 +91,9 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   void UpdateComboBoxLists();
   // Right after an editor closed: the model's chosen products are found again in the lists
   // (FindModelProductsAgain) and every box that holds products of the lists is filled from
-  // them anew with the model's choices selected, by file id, else by name. Nothing is
-  // recalculated and the design is not marked changed: UpdateComboBoxLists takes the choices
-  // when the editors page is left.
+  // them anew with the model's choices selected, by file id, else by name (a design without a
+  // sheet-pile profile shows none, as when it was read). Nothing is recalculated and the design
+  // is not marked changed: UpdateComboBoxLists takes the choices when the editors page is left.
   void FindProductsAgain();
   void ChangeLanguage();
   void ChangePictureColors();
