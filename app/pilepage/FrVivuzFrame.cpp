@@ -150,8 +150,6 @@ TVivuzFrame::~TVivuzFrame() = default;
 
 void TVivuzFrame::CreateControls() {
   ApplyFieldFormats();
-  // The cover's field only warns: a refused cover does not hold the focus.
-  ui->ConcreteCoverFld->SetSoftValidation(true);
   for (TPictureLabel* l : {ui->MRdLvl1Air, ui->MRdLvl1Soil, ui->MRdLvl2Air, ui->MRdLvl2Soil,
                            ui->NRdLvl1Air, ui->NRdLvl2Air, ui->VRdLvl1Air, ui->VRdLvl2Air,
                            ui->As2Fld, ui->HzAzSectionModulusFld})
@@ -303,6 +301,7 @@ void TVivuzFrame::ConnectHandlers() {
 
 void TVivuzFrame::FieldExit(TPictureField* Field) {
   const bool modified = Field->isModified();
+  const int64_t messages = FMessagesShown;
   if (!Field->IsValid()) {
     // The field has told the user what it refuses; the model keeps its value.
     ShowModelValue(Field);
@@ -322,7 +321,8 @@ void TVivuzFrame::FieldExit(TPictureField* Field) {
     CreepFldExit();
   else if (Field == ui->DedLoadFactorFld)
     DedLoadFactorFldExit();
-  else if (Field == ui->ConcreteCoverFld)
+  // A cover left as it stands is not checked again, so that a warning about it is given once.
+  else if (Field == ui->ConcreteCoverFld && modified)
     ConcreteCoverFldExit();
   else if (Field == ui->UserPileSizeFld || Field == ui->UserPileWallFld)
     UserPileSizeFldExit();
@@ -330,6 +330,8 @@ void TVivuzFrame::FieldExit(TPictureField* Field) {
     UserSheetAngleFldExit();
   OvcController1PostEdit(Field, modified);
   Field->setModified(false);
+  // After a message about the entry the user goes on in the field it was about.
+  if (FMessagesShown != messages) Field->KeepFocusAfterExit();
 }
 
 void TVivuzFrame::ShowModelValue(TPictureField* Field) {
