@@ -149,7 +149,7 @@ constexpr TDisclaimerLanguage kLanguages[] = {
      "program",
      " (structural designer)",
      {" and the authors take no responsibilities ",
-      "for direct or indirect costs incured by faults in the ", "program or in its applications"}},
+      "for direct or indirect costs incurred by faults in the ", "program or in its applications"}},
 };
 
 const TDisclaimerLanguage& DisclaimerLanguage(int languageId) {

@@ -30,6 +30,10 @@ namespace {
 constexpr int32_t kSaveTableTitleText = 382;
 constexpr int32_t kSaveTableFilterText = 383;
 constexpr int32_t kTableSavedText = 384;
+// The zig-zag wall's outer and inner tube, and the button that computes the custom point.
+constexpr int32_t kOuterTubeText = 371;
+constexpr int32_t kInnerTubeText = 372;
+constexpr int32_t kCalcButtonText = 385;
 
 constexpr int kColumns = 5;
 constexpr int kHeaderRows = 3;
@@ -50,6 +54,13 @@ const char* const kUnits[kColumns] = {" ", "o/oo", "o/oo", "kN/m", "kNm/m"};
 
 bool IsStrainTablePoint(const TCapacityCurvePoint& p) {
   return p.PointMode >= 1 && p.PointMode <= 10;
+}
+
+// A name within a text as a caption before its value: a capital first letter and a colon.
+QString CaptionOf(const std::string& name) {
+  QString caption = QString::fromStdString(name);
+  if (!caption.isEmpty()) caption[0] = caption[0].toUpper();
+  return caption + QLatin1Char(':');
 }
 
 std::string WriteFailedText(const std::string& file, const std::string& reason) {
@@ -111,6 +122,14 @@ TRes2Frame::TRes2Frame(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 }
 
 TRes2Frame::~TRes2Frame() = default;
+
+void TRes2Frame::ChangeLanguage() {
+  if (!UIStrings || FFormLanq == InterfaceLanq) return;
+  ui->Label1->setText(CaptionOf(UIText(kOuterTubeText)));
+  ui->Label2->setText(CaptionOf(UIText(kInnerTubeText)));
+  ui->CalcBtn1->setText(QString::fromStdString(UIText(kCalcButtonText)));
+  FFormLanq = InterfaceLanq;
+}
 
 const TCapacityCurve& TRes2Frame::CurrentCurve() const {
   const TDesignModel& m = DesignModel;

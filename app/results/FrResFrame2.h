@@ -30,7 +30,8 @@ class TRes2Frame : public QWidget {
 
   std::unique_ptr<Ui::TRes2Frame> ui;
 
-  TLanguageFlag FFormLanq = LanqFinnish;
+  // No language yet: the first language applied, Finnish too, sets every caption.
+  TLanguageFlag FFormLanq = 0;
   // The selected row's curve point: N (kN/m), M (kNm/m) and My.
   double FNuk = 0, FMuXk = 0, FMuYk = 0;
   // The edge strains of the custom point (per mille), as the entry fields show them.
@@ -54,7 +55,10 @@ class TRes2Frame : public QWidget {
   TXlsWorkbook ExcelWorkbook() const;
   void ChangePictureColors();
   void UpdateCustomCapPointVisibility();
-  void ChangeLanguage() {}
+  // The captions of the zig-zag wall's two tubes (interface texts 371 and 372, each with a capital
+  // and a colon) and of the custom point's button, when the texts exist and the frame is not yet
+  // in the interface language.
+  void ChangeLanguage();
   void NormValuesChanged() {}
 
   // The capacity curve the page shows.

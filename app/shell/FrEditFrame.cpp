@@ -8,6 +8,16 @@
 
 namespace korvalinjari {
 
+namespace {
+
+// The captions of the folder choice: the user's copies, the program's standard copies, and the
+// group around them.
+constexpr int32_t kUserFolderText = 1038;
+constexpr int32_t kProgramFilesText = 1039;
+constexpr int32_t kFolderSelectionText = 1040;
+
+}  // namespace
+
 TEditFrame::TEditFrame(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   FolderSelectionGrpBox = new QGroupBox(this);
@@ -30,7 +40,9 @@ bool TEditFrame::GetIsUserFolderActive() const {
 
 void TEditFrame::ChangeLanguage() {
   if (!UIStrings || FFormLanq == InterfaceLanq) return;
-  FolderSelectionGrpBox->setTitle(QString::fromStdString(UIText(1040)));
+  FolderSelectionGrpBox->setTitle(QString::fromStdString(UIText(kFolderSelectionText)));
+  UserFolderRdBtn->setText(QString::fromStdString(UIText(kUserFolderText)));
+  ProgramFilesRdBtn->setText(QString::fromStdString(UIText(kProgramFilesText)));
   FFormLanq = InterfaceLanq;
 }
 

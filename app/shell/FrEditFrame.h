@@ -21,15 +21,17 @@ class TEditFrame : public QWidget, public TDatabaseChanges {
 
   // The user's copies are chosen.
   bool GetIsUserFolderActive() const;
-  // The group box caption (interface text 1040), when the texts exist and the frame is not yet
-  // in the interface language.
+  // The group box's and the radio buttons' captions (interface texts 1040, 1038 and 1039), when
+  // the texts exist and the frame is not yet in the interface language.
   void ChangeLanguage();
 
   QGroupBox* FolderSelectionGrpBox;
   QRadioButton* UserFolderRdBtn;
   QRadioButton* ProgramFilesRdBtn;
 
-  TLanguageFlag FFormLanq = LanqFinnish;
+  // No language yet: the first language applied, Finnish too, sets every caption from the
+  // texts.
+  TLanguageFlag FFormLanq = 0;
 };
 
 }  // namespace korvalinjari

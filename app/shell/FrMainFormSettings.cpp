@@ -141,21 +141,24 @@ void TMainForm::ReadIniSettings() {
     TMSFrame1->SetFileColWidth(
         i, IniReadIntegerWithin(ini, "Forms", "ColumnWidth" + std::to_string(i), columnDefaults[i],
                                 0, kLargestStoredExtent));
-  // The work folder: the stored one, else the default, else the program folder.
-  const std::string defaultDir = GetDataDir(2, MakerFolderName, ProgramName) + "WorkDir";
+  // The work folder: the stored one, else the default in the user's documents, else the home
+  // folder. Designs never go into the program's folder, which a new build or an update
+  // replaces: a stored program folder counts as none.
+  const std::string homeDir = IncludeTrailingSlash(HomeFolder());
+  const std::string defaultDir = GetDefaultWorkDir(MakerFolderName, ProgramName);
   std::string workDir = ini.ReadString("Application", "WorkDir", defaultDir);
   try {
-    if (!IsUsableFolder(workDir)) {
+    if (!IsUsableFolder(workDir) || IsSameFolder(workDir, ProgramFolder)) {
       if (IsUsableFolder(defaultDir)) {
         workDir = defaultDir;
         LogWrite("Oletustyöhakemisto (" + workDir + ")", LogLevel::Info);
       } else {
-        workDir = ProgramFolder;
+        workDir = homeDir;
         LogWrite("Sovellustyöhakemisto (" + workDir + ")", LogLevel::Info);
       }
     }
   } catch (const std::exception&) {
-    workDir = ProgramFolder;
+    workDir = homeDir;
     LogWrite("Sovellustyöhakemisto 2 (" + workDir + ")", LogLevel::Info);
   }
   // The default design code.

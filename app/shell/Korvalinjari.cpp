@@ -33,7 +33,7 @@ void InitialiseUnits() {
 
 void MakeUserDataFolder() {
   if (!IsInProgramFiles()) return;
-  ForceDirectories(GetDataDir(2, MakerFolderName, "Korvalinjari") + "WorkDir");
+  GetDefaultWorkDir(MakerFolderName, "Korvalinjari");
 }
 
 void StartProgramLog() {

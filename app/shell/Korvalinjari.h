@@ -17,7 +17,8 @@ void InitialiseUnits();
 // work folder, which a setup program would make for the user who installs, are made here when
 // they are missing. A program outside the system's folders keeps its settings and log beside
 // itself and makes nothing here (the documents folder that holds every user's database copies
-// is made where it is looked up, GetBaseFolder).
+// is made where it is looked up, GetBaseFolder, and the work folder when the main window reads
+// its settings, GetDefaultWorkDir).
 void MakeUserDataFolder();
 // The log file in the data folder (made first, as above), named after the executable with
 // ".LOG", and the command line's "loglevel".

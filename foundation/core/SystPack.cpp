@@ -201,6 +201,18 @@ std::string GetIniFileName(int32_t kind, const std::string& makerFolderName,
   return folder + ProgramFileName(ChangeFileExt(ExtractFileName(ExeLongPath()), ""), ".INI");
 }
 
+std::string GetDefaultWorkDir(const std::string& makerFolderName,
+                              const std::string& programName) {
+  const std::string userDir = GetUserDataDir(2, makerFolderName, programName);
+  if (!userDir.empty() && ForceDirectories(userDir + "WorkDir")) return userDir + "WorkDir";
+  return IncludeTrailingSlash(HomeFolder());
+}
+
+bool IsSameFolder(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  return ExcludeTrailingSlash(GetLongFileName(a)) == ExcludeTrailingSlash(GetLongFileName(b));
+}
+
 std::string GetTempDir() {
   std::string folder = TempFolder();
   if (folder.empty()) folder = "/tmp";

@@ -91,6 +91,13 @@ std::string GetUserDataDir(int32_t kind, const std::string& makerFolderName,
 // extension ".INI"; empty when there is no data folder.
 std::string GetIniFileName(int32_t kind, const std::string& makerFolderName,
                            const std::string& programName);
+// The work folder where the design files' dialogs start when none is stored: "WorkDir" in the
+// user's own data folder of kind 2 (GetUserDataDir), wherever the program runs from, so that no
+// design goes into the program's folder; made with its missing parents, and the home folder
+// (with its "/") where it cannot be made.
+std::string GetDefaultWorkDir(const std::string& makerFolderName, const std::string& programName);
+// True when both paths name the same folder: their long forms are equal, a trailing "/" aside.
+bool IsSameFolder(const std::string& a, const std::string& b);
 // The temporary folder (TMPDIR, else /tmp) with a trailing "/".
 std::string GetTempDir();
 // False for the drive letters A and B (any case): paths that begin with them are taken for

@@ -426,7 +426,8 @@ constexpr TTextRow kUITexts100[] = {
     {382, "Tallenna kapasiteettitiedosto"},
     {383, "Kapasiteettitiedostot|*.%s|Näytä kaikki|*.*"},
     {384, "Kapasiteettitaulukko on tallennettu\rtiedostoon:"},
-    {385, 389, kFreeText},
+    {385, "Laske"},  // the section page's button that computes the custom strain point
+    {386, 389, kFreeText},
 
     // Quantities: wall geometry
     {390, "Seinän geometriatiedot"},
@@ -630,7 +631,9 @@ constexpr TTextRow kUITexts924[] = {
     {1035, "Tiedostoa %s ei voitu lukea, joten editori näyttää oletusarvot. Kun tallennat, vioittunut tiedosto säilytetään samaan kansioon nimellä %s."},  // a database editor on a damaged file
     {1036, kFreeText},
     {1037, "Muuttunut"},  // the custom value notice: a value found under another name
-    {1038, 1039, kFreeText},
+    // The database editors page: the folder whose copies the editors open
+    {1038, "Käyttäjän / julkiset tiedostot"},
+    {1039, "Ohjelmatiedostot"},
     {1040, "Vakioarvotiedostojen sijainti"},
     // The messages of a database file (not found, not a data file, damaged, folder not created)
     {1041, "Tiedostoa %s ei löydy hakemistosta: "},
@@ -729,7 +732,7 @@ constexpr TTextRow kPrintTexts[] = {
     {50, "koko, yläosa/alaosa"},
     {51, "teräslaji, yläosa/alaosa"},
     {52, "Sisäputken tiedot"},
-    {53, "koko, taso1/taso2"},
+    {53, "koko, taso 1/taso 2"},
     {54, "teräslaji, yläosa/alaosa"},
     {55, "korroosiovara, yläosa"},
     {56, "korroosiovara, alaosa"},
@@ -781,7 +784,7 @@ constexpr TTextRow kPrintTexts[] = {
     {92, "Raudoite"},
     {93, "tankojen pinta-ala"},
     {94, "myötölujuuden mitoitusarvo"},
-    {95, "Liittorakenne, taso%s"},
+    {95, "Liittorakenne, taso %s"},
     {96, "efektiivinen taivutusjäykkyys"},
     {97, "efektiivinen aksiaalinen jäykkyys"},
 

@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kCaptionGap = 2;  // between the controls and the caption strip
 constexpr int kCaptionSideMargin = 6;
+// The room a tab leaves on each side of its caption. Page captions carry a blank at each end
+// for their margin: the tab adds little more, so that the tab row of a window on a screen of
+// 1024 pixels holds every page's caption whole.
+constexpr int kTabSidePadding = 4;
 
 }  // namespace
 
@@ -149,7 +153,9 @@ void TRibbon::SetFileTabSize(int width, int height) {
 
 void TRibbon::SetTabHeight(int height) {
   FTabHeight = height;
-  tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(height));
+  tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0px %2px; }")
+                              .arg(height)
+                              .arg(kTabSidePadding));
   ApplyHeight();
 }
 

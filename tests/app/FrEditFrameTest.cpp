@@ -29,9 +29,18 @@ TEST(EditFrame, FolderChoiceFlagsAndLanguage) {
   frame.ChangeLanguage();  // no texts yet: nothing happens
   EXPECT_EQ(frame.FolderSelectionGrpBox->title(), "");
   InitLanguageTexts();
+  // A Finnish start: the frame is built without a language, so Finnish gives every caption.
+  InterfaceLanq = LanqFinnish;
+  frame.ChangeLanguage();
+  EXPECT_EQ(frame.FolderSelectionGrpBox->title(), "Vakioarvotiedostojen sijainti");
+  EXPECT_EQ(frame.UserFolderRdBtn->text(), "Käyttäjän / julkiset tiedostot");
+  EXPECT_EQ(frame.ProgramFilesRdBtn->text(), "Ohjelmatiedostot");
+  EXPECT_EQ(frame.FFormLanq, LanqFinnish);
   InterfaceLanq = LanqEnglish;
+  (*UIStrings)[1038] = "User / Public Documents";
   frame.ChangeLanguage();
   EXPECT_EQ(frame.FolderSelectionGrpBox->title().toStdString(), (*UIStrings)[1040]);
+  EXPECT_EQ(frame.UserFolderRdBtn->text(), "User / Public Documents");
   EXPECT_EQ(frame.FFormLanq, LanqEnglish);
   FreeLanguageTexts();
   InterfaceLanq = saved;

@@ -14,6 +14,7 @@
 #include "FrMainFrame.h"
 #include "KaytPara.h"
 #include "MainFormFixture.h"
+#include "PolyList.h"
 #include "VivuzText.h"
 
 namespace korvalinjari {
@@ -131,7 +132,6 @@ TEST_F(MainFormSettingsTest, WithoutADefaultCodeTheCodeIs161) {
 // The exit writes the window's keys into the INI file as it then stands: what the settings
 // dialog wrote meanwhile stays.
 TEST_F(MainFormSettingsTest, ExitWritesItsKeysAndKeepsWhatOthersWrote) {
-  fs::create_directories(ProgDir() + "WorkDir");
   Start();
   Form->setGeometry(50, 60, 1150, 870);
   Ui().SweCodeAction->trigger();
@@ -149,7 +149,7 @@ TEST_F(MainFormSettingsTest, ExitWritesItsKeysAndKeepsWhatOthersWrote) {
   EXPECT_EQ(ini.ReadString("Forms", "MainForm", ""), "50,60,1200,930");
   EXPECT_EQ(ini.ReadString("Forms", "DirectoryForm", ""), "10,10,310,210");
   EXPECT_EQ(ini.ReadInteger("Forms", "DirSplitterPos", 0), 50);
-  EXPECT_EQ(ini.ReadString("Application", "WorkDir", ""), ProgDir() + "WorkDir");
+  EXPECT_EQ(ini.ReadString("Application", "WorkDir", ""), UserDir() + "WorkDir");
   EXPECT_EQ(ini.ReadString("Application", "AppDir", ""), ProgDir());
   EXPECT_EQ(ini.ReadInteger("Settings", "DefaultCode", 0), 162);
   EXPECT_EQ(ini.ReadString("Settings", "SoundOn", ""), "0");
@@ -157,19 +157,65 @@ TEST_F(MainFormSettingsTest, ExitWritesItsKeysAndKeepsWhatOthersWrote) {
   EXPECT_FALSE(ini.ValueExists("Settings", "UpdateMode"));  // written only by the dialog
 }
 
-TEST_F(MainFormSettingsTest, AWorkFolderThatIsGoneFallsBackToTheDefaultThenTheProgramFolder) {
+TEST_F(MainFormSettingsTest, AWorkFolderThatIsGoneFallsBackToTheDefaultThenTheHomeFolder) {
   LogInfo();
   test::WriteFileBytes(IniPath(), "[Application]\r\nWorkDir=" + Root.Dir() + "deleted\r\n");
-  fs::create_directories(ProgDir() + "WorkDir");
   Start();
-  EXPECT_EQ(WorkDir, ProgDir() + "WorkDir");
-  EXPECT_NE(LogText().find("(Info): Oletustyöhakemisto (" + ProgDir() + "WorkDir)"),
+  EXPECT_EQ(WorkDir, UserDir() + "WorkDir");
+  EXPECT_NE(LogText().find("(Info): Oletustyöhakemisto (" + UserDir() + "WorkDir)"),
             std::string::npos);
   Form.reset();
-  fs::remove(ProgDir() + "WorkDir");
+  // A documents folder in which the program's folder cannot be made: the home folder.
+  fs::remove_all(Root.Path() / "home/Documents/Tavo");
+  test::WriteFileBytes(Root.File("home/Documents/Tavo"), "");
   Start();
-  EXPECT_EQ(WorkDir, ProgDir());
-  EXPECT_NE(LogText().find("(Info): Sovellustyöhakemisto (" + ProgDir() + ")"), std::string::npos);
+  EXPECT_EQ(WorkDir, Root.Dir() + "home/");
+  EXPECT_NE(LogText().find("(Info): Oletustyöhakemisto (" + Root.Dir() + "home/)"),
+            std::string::npos);
+}
+
+// Started from a folder of its own (a build folder), the program offers the user's documents
+// for designs, never its own folder, which a new build replaces: the first save and open
+// dialogs start in the documents' work folder, which the start makes, and a stored program
+// folder is replaced by it. Another folder the user keeps stays.
+TEST_F(MainFormSettingsTest, TheDesignDialogsStartInTheDocumentsWorkFolderNeverTheProgramFolder) {
+  fs::create_directories(Root.Path() / "designs");
+  const struct {
+    const char* What;
+    std::string Stored;  // empty: no INI file, a fresh start
+    std::string Expected;
+  } cases[] = {
+      {"a fresh start", "", UserDir() + "WorkDir"},
+      {"the program folder stored", ProgDir(), UserDir() + "WorkDir"},
+      {"the program folder stored without its slash", Root.Dir() + "prog",
+       UserDir() + "WorkDir"},
+      {"the program folder by another path", Root.Dir() + "designs/../prog/",
+       UserDir() + "WorkDir"},
+      {"a folder of the user's", Root.Dir() + "designs", Root.Dir() + "designs"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove_all(Root.Path() / "home/Documents");
+    fs::remove(IniPath());
+    if (!c.Stored.empty())
+      test::WriteFileBytes(IniPath(), "[Application]\r\nWorkDir=" + c.Stored + "\r\n");
+    const std::size_t dialogs = FileDialogs.Count();
+    Start();
+    EXPECT_EQ(WorkDir, c.Expected);
+    EXPECT_TRUE(fs::is_directory(UserDir() + "WorkDir"));
+    // The first Save As and the first Open start there.
+    Form->FileTabBtnClick(nullptr);
+    Form->TMSFrame1->SaveAsMenu->click();
+    Form->FileTabBtnClick(nullptr);
+    Form->TMSFrame1->OpenMenu->click();
+    ASSERT_EQ(FileDialogs.Count(), dialogs + 2);
+    EXPECT_EQ(FileDialogs.Requests()[dialogs].Kind, TFileDialogKind::Save);
+    EXPECT_EQ(FileDialogs.Requests()[dialogs].InitialDir, c.Expected);
+    EXPECT_EQ(FileDialogs.Requests()[dialogs + 1].Kind, TFileDialogKind::Open);
+    EXPECT_EQ(FileDialogs.Requests()[dialogs + 1].InitialDir, c.Expected);
+    ASSERT_TRUE(CloseForm());
+    EXPECT_EQ(Ini().ReadString("Application", "WorkDir", ""), c.Expected);
+  }
 }
 
 TEST_F(MainFormSettingsTest, AnIniFileThatCannotBeUsedIsLoggedAndPassedOver) {

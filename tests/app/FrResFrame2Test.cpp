@@ -195,6 +195,10 @@ TEST_F(Res2FrameTest, TheCustomStrainPointIsTheSectionsForcesAtItsStrains) {
 TEST_F(Res2FrameTest, AZigZagWallShowsTheStrainsOfBothTubes) {
   Compute("Type3Empty");
   EXPECT_FALSE(R2().BottomPanel->isHidden());
+  // In the interface language (English here), the outer tube first.
+  EXPECT_EQ(R2().Label1->text(), "Outer tube:");
+  EXPECT_EQ(R2().Label2->text(), "Inner tube:");
+  EXPECT_EQ(R2().CalcBtn1->text(), "Calc");
   const TCapacityCurvePoint& p = CapacityCurveLists[1][3][1][1].back();
   EXPECT_EQ(R2().EpsTopPileFld->text().toStdString(),
             Fixed(5, p.EpsTopY) + "/" + Fixed(5, p.EpsLefX) + " \u2030");

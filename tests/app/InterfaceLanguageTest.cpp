@@ -53,12 +53,19 @@ namespace korvalinjari {
 namespace {
 
 // Texts the program shows in one language whatever the interface language: the captions of the
-// user-group dialog, the product names of the wall types, the file dialogs' filter and the
-// language names of the settings dialog.
-const char* const kPinnedTexts[] = {"ZavezErod", "Win ver (*.Vuv)", "France"};
+// user-group dialog, the product names of the wall types, the file dialogs' filter, the language
+// names of the settings dialog, the name of the user lists' own product and the user groups'
+// names of the profile catalogue.
+const char* const kPinnedTexts[] = {"ZavezErod", "Win ver (*.Vuv)", "France", "Polish",
+                                    "Dutch",     "Custom",          "SuperUser Group"};
 // The windows kept as screenshots in each language: the pile list editor, a sheet-pile editor,
-// the settings dialog and the file menu's page of options.
-const char* const kWindowsShot[] = {"EditVXlPiles", "EditArcelor", "settings", "file menu 3", "page 5", "page 6"};
+// the settings dialog, the file menu's page of options, the quantities and the database
+// editors' pages, the zig-zag wall's result pages, and the pile page on a small screen.
+const char* const kWindowsShot[] = {"EditVXlPiles",         "EditArcelor",
+                                    "settings",             "file menu 3",
+                                    "Type1Concrete page 5", "Type1Concrete page 6",
+                                    "Type3Concrete page 3", "Type3Concrete page 4",
+                                    "page 2 at 1024 x 768"};
 // Windows whose captions stay Finnish on purpose: only their layout is checked.
 const char* const kPinnedWindows[] = {"korvalinjari::TBaseKayttajaDlg"};
 
@@ -83,18 +90,34 @@ std::vector<std::string> Parts(const std::string& text) {
   return parts;
 }
 
+// The words of a text as compared one by one: its runs of letters, in lower case, of three
+// letters or more ("Ulompi putki:" gives "ulompi" and "putki").
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  for (const QString& word : QString::fromStdString(text).split(
+           QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts))
+    if (word.size() >= 3) words.push_back(word.toLower().toStdString());
+  return words;
+}
+
 // The texts of one language that the other language does not use: each part of an interface
-// text that differs between the two lists and is none of the other list's parts.
+// text that differs between the two lists and is none of the other list's parts, and each word
+// of those parts that no text of the other list has.
 class TForeignTexts {
  public:
   TForeignTexts(const TTextList& foreign, const TTextList& native) {
-    std::set<std::string> nativeParts;
+    std::set<std::string> nativeParts, nativeWords;
     for (const std::string& text : native)
       for (const std::string& p : Parts(text)) {
         nativeParts.insert(p);
         for (const QString& word : QString::fromStdString(p).split(QLatin1Char(' ')))
           FNativeWords.insert(word.toStdString());
+        for (const std::string& word : Words(p))
+          nativeWords.insert(word);
       }
+    for (const char* pinned : kPinnedTexts)
+      for (const std::string& word : Words(pinned))
+        nativeWords.insert(word);
     for (const char* pinned : kPinnedTexts)
       nativeParts.insert(pinned);
     const std::size_t n = std::min(foreign.size(), native.size());
@@ -102,6 +125,8 @@ class TForeignTexts {
       if (foreign[i] == native[i] || foreign[i] == "Vapaa/Free") continue;
       for (const std::string& p : Parts(foreign[i])) {
         if (nativeParts.contains(p)) continue;
+        for (const std::string& word : Words(p))
+          if (!nativeWords.contains(word)) FWords.emplace(word, i);
         if (p.find('%') == std::string::npos) {
           FTexts.emplace(p, i);
           continue;
@@ -137,6 +162,9 @@ class TForeignTexts {
       }
       for (const TFormat& f : FFormats)
         if (f.Pattern.match(QString::fromStdString(p)).hasMatch()) return static_cast<int>(f.Index);
+      // A word that only the other language uses, whatever the text around it.
+      for (const std::string& word : Words(p))
+        if (auto it = FWords.find(word); it != FWords.end()) return static_cast<int>(it->second);
     }
     return -1;
   }
@@ -148,6 +176,9 @@ class TForeignTexts {
     std::size_t Index;
   };
   std::map<std::string, std::size_t> FTexts;
+  // The words of the other language's texts that no text of this language has, each with the
+  // first text it is in.
+  std::map<std::string, std::size_t> FWords;
   std::vector<TFormat> FFormats;
   // Every word of the language's own texts: a word of a shown text that is one of them is the
   // language's own (a product name, a unit), whatever the other language uses it for.
@@ -212,6 +243,44 @@ std::vector<std::pair<std::string, std::string>> ShownTexts(const QWidget& windo
           add(w, QString::fromStdString(grid->Cell(c, r)));
   }
   return texts;
+}
+
+// Of every control shown that carries a caption of its own (a group box's title, a button's or
+// a label's text), whether it shows one, by where it stands: "Form/ToolBarPager/..." with the
+// names of the widgets it lies in. Controls of one place and name are counted together.
+struct TCaptionCount {
+  int Shown = 0;
+  int Captioned = 0;
+};
+using TCaptionCounts = std::map<std::string, TCaptionCount>;
+void CountCaptions(const QWidget& window, const std::string& where, TCaptionCounts& counts) {
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->isWindow() || !w->isVisibleTo(&window)) continue;
+    QString caption;
+    if (auto* group = qobject_cast<const QGroupBox*>(w))
+      caption = group->title();
+    else if (auto* label = qobject_cast<const QLabel*>(w)) {
+      if (!label->pixmap().isNull() || label->movie() != nullptr) continue;
+      caption = label->text();
+    } else if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+      if (auto* tool = qobject_cast<const QToolButton*>(w);
+          tool != nullptr && (tool->toolButtonStyle() == Qt::ToolButtonIconOnly ||
+                              tool->parentWidget() == nullptr ||
+                              qobject_cast<const QTabBar*>(tool->parentWidget()) != nullptr))
+        continue;
+      caption = button->text();
+    } else {
+      continue;
+    }
+    std::string path;
+    for (const QWidget* c = w; c != nullptr && c != &window; c = c->parentWidget())
+      path = "/" + (c->objectName().isEmpty() ? std::string(c->metaObject()->className())
+                                              : c->objectName().toStdString()) +
+             path;
+    TCaptionCount& count = counts[where + ": " + path];
+    ++count.Shown;
+    if (!caption.trimmed().isEmpty()) ++count.Captioned;
+  }
 }
 
 class InterfaceLanguageTest : public test::ResultPagesFixture,
@@ -298,11 +367,29 @@ class InterfaceLanguageTest : public test::ResultPagesFixture,
   void VisitEveryWindow(const TLook& look) {
     // The window as it stands, before another page is opened (which sets some texts anew).
     look(*Form, "as it stands");
-    // The ribbon's pages with their bodies.
-    for (int page = 0; page < Ui().ToolBarPager->count(); ++page) {
-      OpenPage(page);
-      look(*Form, "page " + std::to_string(page));
+    // The ribbon's pages with their bodies, for a design of each wall type (the zig-zag wall's
+    // result pages show its two tubes), the last one the design the test began with.
+    for (const char* design : {"Type2Concrete", "Type3Concrete", "Type1Concrete"}) {
+      Compute(design);
+      for (int page = 0; page < Ui().ToolBarPager->count(); ++page) {
+        OpenPage(page);
+        look(*Form, std::string(design) + " page " + std::to_string(page));
+      }
     }
+    // Changed again, as the test began with it: the changed mark shows through the language
+    // changes.
+    TypeAndLeave(Ui().ProjectFld, "Pier 7");
+    ASSERT_TRUE(DesignModel.ModelChanged);
+    // Maximised on a screen of 1024 x 768, the ribbon shows every tab whole: its caption in
+    // full inside the tab row.
+    OpenPage(Form->FPilePageId);
+    const QSize size = Form->size();
+    Form->resize(kSmallScreenClient);
+    QApplication::processEvents();
+    EXPECT_EQ(test::LayoutReport(Ui().ToolBarPager), "") << "at 1024 x 768";
+    look(*Form, "page " + std::to_string(Form->FPilePageId) + " at 1024 x 768");
+    Form->resize(size);
+    QApplication::processEvents();
     // The pile page's notes: the accurate calculation's and the CO2 figures' explanations.
     OpenPage(Form->FPilePageId);
     Ui::TVivuzFrame& pile = *Form->PileFrame->ui;
@@ -361,6 +448,7 @@ class InterfaceLanguageTest : public test::ResultPagesFixture,
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
       QApplication::processEvents();
       EXPECT_EQ(test::LayoutReport(&window, {"PagePanel"}), "");
+      CountCaptions(window, where, FCaptions.back());
       // The windows whose captions follow the language now, kept to be looked at.
       if (std::find(std::begin(kWindowsShot), std::end(kWindowsShot), where) !=
           std::end(kWindowsShot)) {
@@ -412,13 +500,33 @@ class InterfaceLanguageTest : public test::ResultPagesFixture,
   void ExpectEveryWindowIn(TLanguageFlag language) {
     ASSERT_EQ(InterfaceLanq, language);
     const std::size_t messages = Messages.Count();
+    FCaptions.emplace_back();
     VisitEveryWindow(Checker(language));
     ExpectMessagesIn(language, messages);
   }
+  // A control that shows a caption in one language shows one in the other: none is left out.
+  void ExpectTheSameCaptionsShown(std::size_t pass, std::size_t other) const {
+    const auto language = [this](std::size_t p) {
+      return (p % 2 == 0) == (GetParam() == LanqFinnish) ? "Finnish" : "English";
+    };
+    for (const auto& [control, count] : FCaptions[pass]) {
+      const auto it = FCaptions[other].find(control);
+      if (it == FCaptions[other].end() || it->second.Shown != count.Shown) continue;
+      EXPECT_EQ(count.Captioned, it->second.Captioned)
+          << control << ": captioned " << count.Captioned << " of " << count.Shown << " in "
+          << language(pass) << ", " << it->second.Captioned << " in " << language(other);
+    }
+  }
+
+  // The main window maximised on a screen of 1024 x 768 under a window manager: the whole
+  // width, the height less the title bar.
+  static constexpr QSize kSmallScreenClient{1024, 768 - 24};
 
   test::ScopedEnv FStartLanguage;
   TTextList FFinnish, FEnglish;
   int FWindowsSeen = 0;
+  // The captions counted on each pass over the windows.
+  std::vector<TCaptionCounts> FCaptions;
 };
 
 TEST_P(InterfaceLanguageTest, EveryWindowSpeaksTheLanguageChosen) {
@@ -434,6 +542,8 @@ TEST_P(InterfaceLanguageTest, EveryWindowSpeaksTheLanguageChosen) {
   SwitchTo(start);
   ExpectEveryWindowIn(start);
   EXPECT_GE(FWindowsSeen, 3 * 30);
+  ExpectTheSameCaptionsShown(0, 1);
+  ExpectTheSameCaptionsShown(1, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartedIn, InterfaceLanguageTest,

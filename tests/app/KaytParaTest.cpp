@@ -231,6 +231,9 @@ TEST_F(KaytParaTest, TheDisclaimerInTheUsersLanguage) {
   EXPECT_EQ(french.Notice,
             "The use of the program and results requires good expert knowledge in the field of "
             "the program (structural designer).");
+  EXPECT_EQ(french.Responsibility,
+            "Tavo AB and the authors take no responsibilities for direct or indirect costs "
+            "incurred by faults in the program or in its applications");
   const auto finnish = DisclaimerTexts(0, 0, 1035, "Tavo Zuzera Oy", "");
   EXPECT_EQ(finnish.Notice,
             "Ohjelman käyttö ja sen tulosten tulkinta edellyttää käyttäjältä riittävää "

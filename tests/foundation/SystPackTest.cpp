@@ -121,6 +121,50 @@ TEST_F(FolderTest, KnownFoldersAndTheirOlderNumbers) {
   EXPECT_EQ(GetCsidlFolder(4), "");
 }
 
+// The design files' work folder lies in the user's documents wherever the program runs from:
+// made when missing, in the home folder where no documents folder can be made, and the home
+// folder itself where not even that can be made.
+TEST_F(FolderTest, TheDefaultWorkFolderIsMadeInTheUsersDocumentsWhereverTheProgramRuns) {
+  const std::string home = Tmp.Dir() + "home/";
+  fs::create_directories(home);
+  for (const char* exe : {"/usr/lib/korvalinjari/korvalinjari", "/build/release/bin/korvalinjari"}) {
+    SCOPED_TRACE(exe);
+    SetExecutablePathForTests(exe);
+    fs::remove_all(Documents());
+    EXPECT_EQ(GetDefaultWorkDir("Tavo", "Korvalinjari"), Documents() + "Tavo/korvalinjari/WorkDir");
+    EXPECT_TRUE(fs::is_directory(Documents() + "Tavo/korvalinjari/WorkDir"));
+  }
+  // A file where the maker's folder should be.
+  fs::remove_all(Documents());
+  fs::create_directories(Documents());
+  WriteFileBytes(Documents() + "Tavo", "x");
+  EXPECT_EQ(GetDefaultWorkDir("Tavo", "Korvalinjari"), home);
+  // No documents folder can be made: the program's folder in the home folder.
+  fs::remove_all(Documents());
+  WriteFileBytes(Tmp.File("home/Documents"), "x");
+  EXPECT_EQ(GetDefaultWorkDir("Tavo", "Korvalinjari"), home + "Tavo/korvalinjari/WorkDir");
+}
+
+TEST(SystPack, SameFolderComparesTheFoldersNotTheirSpelling) {
+  TempDir tmp;
+  fs::create_directories(tmp.Path() / "a/b");
+  fs::create_directory_symlink(tmp.Path() / "a", tmp.Path() / "link");
+  const struct {
+    std::string A, B;
+    bool Same;
+  } cases[] = {
+      {tmp.Dir() + "a/", tmp.Dir() + "a", true},
+      {tmp.Dir() + "a", tmp.Dir() + "a/b/..", true},
+      {tmp.Dir() + "link/", tmp.Dir() + "a/", true},
+      {tmp.Dir() + "a/", tmp.Dir() + "a/b/", false},
+      {tmp.Dir() + "missing/", tmp.Dir() + "missing", true},
+      {tmp.Dir() + "a/", "", false},
+      {"", "", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsSameFolder(c.A, c.B), c.Same) << c.A << " | " << c.B;
+}
+
 TEST(SystPack, TempFolderEndsWithSlash) {
   TempDir tmp;
   ScopedEnv env("TMPDIR", tmp.Path().string());

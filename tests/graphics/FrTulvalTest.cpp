@@ -306,6 +306,12 @@ TEST_F(FrTulvalTest, AFullReportToPdfInFinnishAndInEnglish) {
                                          kg(co2[1]) + " = " + kg(co2[2])))
           << pages[1];
     }
+    // The composite section's heading of each level: its number apart from the word.
+    for (const char* level : {"1", "2"})
+      EXPECT_TRUE(Contains(pages[1], std::string(c.Lanq == LanqFinnish ? "Liittorakenne, taso "
+                                                                        : "Composite structure, level ") +
+                                         level))
+          << pages[1];
     // The axes scale each on its own (2225): axial forces above ten thousand kN/m in MN/m,
     // moments and shear forces in kNm/m and kN/m.
     EXPECT_TRUE(Contains(pages[2], "NRd [MN/m]")) << pages[2];

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QWidget>
 #include <algorithm>
@@ -116,6 +117,34 @@ inline int NeededWidth(const QWidget* w) {
          2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + indicator;
 }
 
+// The caption a tab shows: its text as the bar draws it, cut short with an ellipsis where the
+// tab is narrower than the text (the bar's own style option of the tab, which it keeps to
+// itself).
+struct TTabBarOptions : QTabBar {
+  using QTabBar::initStyleOption;
+};
+inline QString ShownTabText(const QTabBar* bar, int index) {
+  QStyleOptionTab option;
+  void (QTabBar::*init)(QStyleOptionTab*, int) const = &TTabBarOptions::initStyleOption;
+  (bar->*init)(&option, index);
+  return option.text;
+}
+
+// The tabs of a tab bar that a user cannot read whole: a caption cut short, or a tab outside
+// the bar, behind its scroll buttons.
+inline void TabBarProblems(const QTabBar* bar, std::vector<std::string>& problems) {
+  for (int i = 0; i < bar->count(); ++i) {
+    if (!bar->isTabVisible(i)) continue;
+    const QString text = bar->tabText(i), shown = ShownTabText(bar, i);
+    const std::string tab = Path(bar) + ": tab \"" + text.toStdString() + "\"";
+    if (shown != text)
+      problems.push_back(tab + " shows \"" + shown.toStdString() + "\"");
+    else if (!bar->rect().contains(bar->tabRect(i)))
+      problems.push_back(tab + " (" + Text(bar->tabRect(i)) + ") lies outside the bar (" +
+                         Text(bar->rect()) + ")");
+  }
+}
+
 // The scroll area whose content holds the widget, or null.
 inline const QScrollArea* ScrolledBy(const QWidget* w, const QWidget* page) {
   for (const QWidget* p = w->parentWidget(); p != nullptr && p != page; p = p->parentWidget())
@@ -167,6 +196,7 @@ inline bool InFrontOfPicture(const QLabel* front, const QLabel* picture) {
 // - A painted widget (a picture, a painted table, a list or table view, which scrolls what it
 //   holds) is not collapsed: at least its minimum size and never empty.
 // - The text or picture of no visible label overlaps that of another.
+// - Every tab of a visible tab bar shows its whole caption, inside the bar.
 // - A scroll area whose content is larger than its view can scroll to all of it.
 // `cropped` names pictures the page crops at its edge by design: they are not checked for
 // lying inside or for their size.
@@ -238,6 +268,9 @@ inline std::vector<std::string> LayoutProblems(const QWidget* page,
           !InFrontOfPicture(inks[j].first, inks[i].first))
         problems.push_back(Path(inks[i].first) + ": overlaps " + Path(inks[j].first) + " (" +
                            Text(inks[i].second) + " and " + Text(inks[j].second) + ")");
+  // Every tab shows its whole caption.
+  for (const QTabBar* bar : page->findChildren<QTabBar*>())
+    if (bar->isVisibleTo(page)) TabBarProblems(bar, problems);
   // A scroll area reaches the whole of its content.
   for (const QScrollArea* area : page->findChildren<QScrollArea*>()) {
     if (!area->isVisibleTo(page) || area->widget() == nullptr) continue;
