@@ -223,7 +223,7 @@ TEST_F(FrPrintFrameTest, ContinuousNumberingStartsFromTheFieldAndOffersTheNextNu
   Frame->FrameShow(nullptr);
   EXPECT_FALSE(U().SivuNoChkBox->isChecked());
   EXPECT_FALSE(U().SivuNoFld->isEnabled());
-  // Numbering on, 5 in the field: pages 5, 6 and 7, and the field then shows 8 (1798).
+  // Numbering on, 5 in the field: pages 5, 6 and 7, and the field then shows 8.
   U().SivuNoChkBox->click();
   EXPECT_TRUE(MyPrinter.ContinousNumbering());
   EXPECT_TRUE(U().SivuNoFld->isEnabled());
@@ -234,7 +234,7 @@ TEST_F(FrPrintFrameTest, ContinuousNumberingStartsFromTheFieldAndOffersTheNextNu
   EXPECT_EQ(PdfPageNumbers(first), (std::vector<int>{5, 6, 7}));
   EXPECT_EQ(U().SivuNoFld->AsInteger(), 8);
   EXPECT_TRUE(U().TulostaBtn->isEnabled());
-  // A preview advances it the same way (1799), and the next print starts from it.
+  // A preview advances it the same way, and the next print starts from it.
   {
     TModalUser close([](QWidget*) {});
     U().PrintPrevBtn->click();
@@ -246,7 +246,7 @@ TEST_F(FrPrintFrameTest, ContinuousNumberingStartsFromTheFieldAndOffersTheNextNu
   FileDialogs.Choose(second);
   U().TulostaBtn->click();
   EXPECT_EQ(PdfPageNumbers(second), (std::vector<int>{11, 12, 13}));
-  // Numbering off: the field shows 1 and is disabled, and the next report starts at 1 (1800).
+  // Numbering off: the field shows 1 and is disabled, and the next report starts at 1.
   U().SivuNoChkBox->click();
   EXPECT_FALSE(MyPrinter.ContinousNumbering());
   EXPECT_FALSE(U().SivuNoFld->isEnabled());
@@ -390,7 +390,7 @@ TEST_F(FrPrintFrameTest, ThePreviewOpensWhereItWasLeftAlsoAfterARestart) {
   TThreePageFrame next;
   next.ReadIniFile(ini, "Forms");
   EXPECT_EQ(next.PreviewBoundsRect(), (TRect{60, 50, 760, 650}));
-  // Only the first 30 characters of the value are read (1803).
+  // Only the first 30 characters of the value are read.
   ini.WriteString("Forms", "PreViewForm", "70,80,770," + std::string(17, '0') + "6800");
   next.ReadIniFile(ini, "Forms");
   EXPECT_EQ(next.PreviewBoundsRect(), (TRect{70, 80, 770, 680}));
@@ -446,7 +446,7 @@ TEST_F(FrPrintFrameTest, AFontChosenBoldStillPrintsRegular) {
   EXPECT_EQ(asked.Font.Color, clBlack);
   EXPECT_EQ(MyPrinter.Font().Name, "Courier New");
   EXPECT_EQ(MyPrinter.Font().Size(), 11);
-  EXPECT_EQ(MyPrinter.Font().Style, 0);  // the report sets its own styles (1804)
+  EXPECT_EQ(MyPrinter.Font().Style, 0);  // the report sets its own styles
   MyPrinter.SetFont(before);
 }
 

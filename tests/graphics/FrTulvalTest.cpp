@@ -312,7 +312,7 @@ TEST_F(FrTulvalTest, AFullReportToPdfInFinnishAndInEnglish) {
                                                                         : "Composite structure, level ") +
                                          level))
           << pages[1];
-    // The axes scale each on its own (2225): axial forces above ten thousand kN/m in MN/m,
+    // The axes scale each on its own: axial forces above ten thousand kN/m in MN/m,
     // moments and shear forces in kNm/m and kN/m.
     EXPECT_TRUE(Contains(pages[2], "NRd [MN/m]")) << pages[2];
     EXPECT_TRUE(Contains(pages[2], "MRd [kNm/m]"));
@@ -398,7 +398,7 @@ TEST_F(FrTulvalTest, EachWallAndFillPrintsItsOwnBlocks) {
     ASSERT_EQ(DesignModel.FillType, c.Fill);
     ChooseAll();
     const bool zigZag = c.Wall == 3;
-    // Wall type 3 leaves only the N-M graph; the others allow all four (2160, 2161).
+    // Wall type 3 leaves only the N-M graph; the others allow all four.
     for (QCheckBox* box : {Frame->MVCurveChkBox, Frame->NVCurveChkBox, Frame->MNVCurveChkBox}) {
       EXPECT_EQ(box->isEnabled(), !zigZag) << box->objectName().toStdString();
       EXPECT_EQ(box->isChecked(), !zigZag) << box->objectName().toStdString();
@@ -413,7 +413,7 @@ TEST_F(FrTulvalTest, EachWallAndFillPrintsItsOwnBlocks) {
     if (c.Fill == 4) {
       EXPECT_TRUE(Printed("- " + P(54) + ":")) << "the tube's steel grade";
     }
-    // The bars stand beside the fill, from its first line (2162).
+    // The bars stand beside the fill, from its first line.
     EXPECT_EQ(Printed(P(64)), c.Fill == 3) << "bars";
     if (c.Fill == 3) {
       // The bars by count, bundle and size, the size without the area its list name carries.
@@ -501,7 +501,7 @@ TEST_F(FrTulvalTest, TheMNVPageShowsBothShearForcesAlsoWhenOneIsZero) {
   EXPECT_TRUE(Printed("VEd (" + P(46) + ") = 0 kN/m"));
   EXPECT_TRUE(Printed("VEd (" + P(47) + ") = 250 kN/m"));
   // The axes divide by a thousand each on its own: axial forces of thousands of kN/m are shown
-  // in MN/m beside moments in kNm/m (2225).
+  // in MN/m beside moments in kNm/m.
   // The captions of the axes, numbers unscaled (forces below ten thousand).
   EXPECT_TRUE(Printed("NRd  [kN/m]"));
   EXPECT_TRUE(Printed("MN.V.Rd [kNm/m]"));
