@@ -28,6 +28,8 @@ constexpr char kMayTakeFocusProperty[] = "korvMayTakeFocusFromRefusedField";
 // The field that is taking the focus back after refusing its contents: the control the focus
 // had gone to loses it again, and for a field that is no exit.
 const TPictureField* FieldTakingFocusBack = nullptr;
+// The field whose focus is taken without an exit (DropFocusedField).
+const TPictureField* FieldDropped = nullptr;
 
 std::string Trimmed(const std::string& text) {
   const auto b = text.find_first_not_of(" \t");
@@ -94,6 +96,31 @@ void LetTakeFocusFromRefusedField(QWidget* control) {
 
 bool MayTakeFocusFromRefusedField(const QWidget* control) {
   return control != nullptr && control->property(kMayTakeFocusProperty).toBool();
+}
+
+bool CommitFocusedField(QWidget* window) {
+  auto* field = window != nullptr ? qobject_cast<TPictureField*>(window->focusWidget()) : nullptr;
+  if (field == nullptr || !field->isVisible() || !field->isEnabled() || field->isReadOnly())
+    return true;
+  const bool refused = field->Validate() != 0;
+  const QPointer<TPictureField> self = field;
+  field->DoExit();
+  if (!refused) return true;
+  // The message took the focus while it was open: the correction is typed over the refused
+  // text, in the field.
+  if (!self.isNull() && self->isVisible() && self->isEnabled()) {
+    self->setFocus(Qt::OtherFocusReason);
+    self->selectAll();
+  }
+  return false;
+}
+
+void DropFocusedField(QWidget* window) {
+  auto* field = window != nullptr ? qobject_cast<TPictureField*>(window->focusWidget()) : nullptr;
+  if (field == nullptr) return;
+  FieldDropped = field;
+  field->clearFocus();
+  FieldDropped = nullptr;
 }
 
 TPictureField::TPictureField(QWidget* parent) : QLineEdit(parent) {}
@@ -190,6 +217,7 @@ void TPictureField::focusOutEvent(QFocusEvent* event) {
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
     return;
   if (FieldTakingFocusBack != nullptr && FieldTakingFocusBack != this) return;
+  if (FieldDropped == this) return;
   // Where the focus went, noted now: the message about refused contents takes the focus away
   // while it is open, and gives it back to whatever the window system chooses.
   const QPointer<QWidget> went = QApplication::focusWidget();
