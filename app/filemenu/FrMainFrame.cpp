@@ -24,6 +24,7 @@
 #include "KnownFolders.h"
 #include "Logger.h"
 #include "MessageBeep.h"
+#include "PictureField.h"
 #include "PolyList.h"
 #include "ProductLists.h"
 #include "ProfLista.h"
@@ -450,11 +451,14 @@ bool TTMSFrame::SaveDesign() {
 }
 
 void TTMSFrame::SaveMenuItemClick() {
+  // What the field being edited shows is saved; a value it refuses saves nothing.
+  if (!CommitFocusedField(window())) return;
   // After a failure the file menu stays, with the message shown and Save As at hand.
   if (Save() != TSaveOutcome::Failed) SetCalcFrame(0, true);
 }
 
 void TTMSFrame::SaveAsMenuItemClick() {
+  if (!CommitFocusedField(window())) return;
   if (SaveUnderNewName() != TSaveOutcome::Failed) SetCalcFrame(0, true);
 }
 

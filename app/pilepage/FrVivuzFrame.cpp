@@ -638,6 +638,9 @@ void TVivuzFrame::AsetaArvot() {
 }
 
 void TVivuzFrame::NoudaArvot() {
+  // Only fields that show the model's design are taken into it: a design just read from a file
+  // or reset by New is never filled from fields that still show the one before it.
+  if (!FAlustettu) return;
   Batch([&] {
     TDesignModel& m = DesignModel;
     CheckCorrosionInput(0, 1);

@@ -71,7 +71,9 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   // The design model into the controls, then exactly one quick calculation; the design is not
   // marked changed.
   void AsetaArvot();
-  // The values taken only on demand back into the model; nothing is recalculated.
+  // The values taken only on demand back into the model; nothing is recalculated. Only while
+  // the frame is filled from the model (FAlustettu): fields that still show another design
+  // take nothing into it.
   void NoudaArvot();
   // The selection boxes the main window fills at its first show: the pile steels of both levels
   // and of the comparison structure, the sheet-pile steels, the bar steels and the bar sizes.

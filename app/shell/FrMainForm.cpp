@@ -586,8 +586,15 @@ void TMainForm::ShowSubFrame(QWidget* Frame) {
 }
 
 void TMainForm::SetCalcFrame(int Mode, bool DoClick2) {
-  // A new or loaded design is set up before anything reacts to it.
-  if (Mode == 1 || Mode == 2) FAlustettu = false;
+  // A new or loaded design is set up before anything reacts to it. Until the pages are filled
+  // from it, their fields show the design before it, and nothing of them is taken into it: not
+  // the pile page's on-demand values, nor the field that had the focus (its edit ended before
+  // the design was left), when its page is hidden.
+  if (Mode == 1 || Mode == 2) {
+    FAlustettu = false;
+    PileFrame->FAlustettu = false;
+    DropFocusedField(this);
+  }
   if (DoClick2) FileTabBtnClick(ui->ToolBarPager->FileTabButton());
   // The pile page for a design, else the page that was active.
   const int page = Mode != 0 ? FPilePageId : FActivePage;
@@ -600,7 +607,6 @@ void TMainForm::SetCalcFrame(int Mode, bool DoClick2) {
   // A page change alone ends here; a design sets the controls from its model.
   if (Mode == 0) return;
   FInitCode = Mode == 2;
-  PileFrame->FAlustettu = false;
   ZavezErodActionExecute(nullptr);
   LockType0ActionExecute(nullptr);
   if (DesignModel.PileSeries == PileSeriesVX) {

@@ -188,11 +188,16 @@ class TMainForm : public QMainWindow, public TFileMenuHost {
   void SaveCostsActionExecute(QObject* Sender);
   void OpenActionExecute(QObject* Sender);
   void SaveActionExecute(QObject* Sender);
+  // Ends the edit of the field with the focus (CommitFocusedField), then SaveFetchedDesign;
+  // true when the design was saved, false also when the field refused its value.
+  bool SaveCurrentDesign();
   // Fetches the input frame's values and saves the design (through the save dialog when it has
   // no file); true when it was saved.
-  bool SaveCurrentDesign();
-  // Asks whether to save unsaved changes before the design is left; true when the caller may
-  // go on (nothing unsaved, No, or Yes and the design was saved).
+  bool SaveFetchedDesign();
+  // Asks whether to save unsaved changes before the design is left, once the edit of the field
+  // with the focus has ended (a value typed there counts); true when the caller may go on
+  // (nothing unsaved, No, or Yes and the design was saved), false also when the field refused
+  // its value.
   bool QuerySaveChanges() override;
   void ExitActionExecute(QObject* Sender);
 

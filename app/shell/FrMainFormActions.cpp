@@ -401,6 +401,11 @@ void TMainForm::SaveActionExecute(QObject* Sender) {
 }
 
 bool TMainForm::SaveCurrentDesign() {
+  // What the field being edited shows is saved; a value it refuses keeps the design unsaved.
+  return CommitFocusedField(this) && SaveFetchedDesign();
+}
+
+bool TMainForm::SaveFetchedDesign() {
   PileFrame->NoudaArvot();
   if (!TMSFrame1->SaveDesign()) return false;
   // Saved under its own or a new name: the window shows the name and no changed mark.
@@ -410,10 +415,13 @@ bool TMainForm::SaveCurrentDesign() {
 }
 
 bool TMainForm::QuerySaveChanges() {
+  // A value typed into the field being edited is a change of the design as well; a value the
+  // field refuses keeps the design and the window as they are.
+  if (!CommitFocusedField(this)) return false;
   if (!DesignModel.ModelChanged) return true;
   const int answer = ShowAppMessage(UIText(kSaveChangesText), mtConfirmation,
                                     Btn(mbYes) | Btn(mbNo) | Btn(mbCancel), 0);
-  if (answer == mrYes) return SaveCurrentDesign();
+  if (answer == mrYes) return SaveFetchedDesign();
   return answer == mrNo;
 }
 

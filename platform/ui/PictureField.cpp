@@ -29,6 +29,8 @@ constexpr char kMayTakeFocusProperty[] = "korvMayTakeFocusFromRefusedField";
 // The field that is taking the focus back after refusing its contents: the control the focus
 // had gone to loses it again, and for a field that is no exit.
 const TPictureField* FieldTakingFocusBack = nullptr;
+// The field whose focus is taken without an exit (DropFocusedField).
+const TPictureField* FieldDropped = nullptr;
 
 // The click that tried to leave a field which has taken the focus back: its press, and its
 // release where one comes, are kept from the control clicked, until the events waiting now
@@ -127,6 +129,31 @@ bool MayTakeFocusFromRefusedField(const QWidget* control) {
   return control != nullptr && control->property(kMayTakeFocusProperty).toBool();
 }
 
+bool CommitFocusedField(QWidget* window) {
+  auto* field = window != nullptr ? qobject_cast<TPictureField*>(window->focusWidget()) : nullptr;
+  if (field == nullptr || !field->isVisible() || !field->isEnabled() || field->isReadOnly())
+    return true;
+  const bool refused = field->Validate() != 0;
+  const QPointer<TPictureField> self = field;
+  field->DoExit();
+  if (!refused) return true;
+  // The message took the focus while it was open: the correction is typed over the refused
+  // text, in the field.
+  if (!self.isNull() && self->isVisible() && self->isEnabled()) {
+    self->setFocus(Qt::OtherFocusReason);
+    self->selectAll();
+  }
+  return false;
+}
+
+void DropFocusedField(QWidget* window) {
+  auto* field = window != nullptr ? qobject_cast<TPictureField*>(window->focusWidget()) : nullptr;
+  if (field == nullptr) return;
+  FieldDropped = field;
+  field->clearFocus();
+  FieldDropped = nullptr;
+}
+
 TPictureField::TPictureField(QWidget* parent) : QLineEdit(parent) {}
 
 void TPictureField::SetPictureMask(const std::string& mask) {
@@ -222,6 +249,7 @@ void TPictureField::focusOutEvent(QFocusEvent* event) {
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
     return;
   if (FieldTakingFocusBack != nullptr && FieldTakingFocusBack != this) return;
+  if (FieldDropped == this) return;
   // Where the focus went, noted now: the message about refused contents takes the focus away
   // while it is open, and gives it back to whatever the window system chooses.
   const QPointer<QWidget> went = QApplication::focusWidget();

@@ -85,6 +85,18 @@ class TPictureField : public QLineEdit, public IEntryFieldRange {
 void LetTakeFocusFromRefusedField(QWidget* control);
 bool MayTakeFocusFromRefusedField(const QWidget* control);
 
+// Ends the edit of the entry field that has the focus in the window, as leaving it would: its
+// contents are checked, refused ones reported, and AfterExit is emitted; the focus stays in it.
+// True when no entry field has the focus or its contents were taken; false when they were
+// refused, and the field then holds the focus with its text selected for the correction. What
+// saves or closes a window's data calls it first, so that what the field shows is what is kept.
+bool CommitFocusedField(QWidget* window);
+// Takes the focus from the entry field that has it in the window without an exit (no check, no
+// AfterExit): for a window whose fields are about to show other data than they were filled from,
+// so that what the field still shows is taken into nothing. Its edit is ended first
+// (CommitFocusedField).
+void DropFocusedField(QWidget* window);
+
 // Where a field reports refused contents. Without a handler the field only beeps. Returns the
 // handler it replaces.
 using TEntryFieldErrorHandler =

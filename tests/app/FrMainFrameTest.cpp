@@ -19,12 +19,16 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 #include "../calculation/VivuzCalcReference.h"
@@ -40,6 +44,7 @@
 #include "FrTeras.h"
 #include "FrTulval.h"
 #include "FrVivuzFrame.h"
+#include "KaytPara.h"
 #include "LayoutCheck.h"
 #include "MainFormFixture.h"
 #include "PileDat.h"
@@ -59,6 +64,7 @@
 #include "ui_FrPrintFrame.h"
 #include "ui_FrResFrame2.h"
 #include "ui_FrVivuzFrame.h"
+#include "ui_KaytPara.h"
 
 namespace korvalinjari {
 namespace {
@@ -800,6 +806,380 @@ TEST_F(FileMenuTest, ExitAsksAndYesSavesBeforeTheWindowCloses) {
   Form.reset();
   // The file is the first of the recent files at the next start.
   EXPECT_EQ(Ini().ReadString("RecentFiles", "File1", ""), file);
+}
+
+// ---- A design comes into the window as its file holds it ----------------------------------------
+
+// What the user did before a design came into the window: nothing since the start, or a New
+// calculation (after which the file menu keeps the pile page's help context as its own) and then
+// the previous design opened, shown on the print page, on the editors page, kept through the
+// settings dialog's OK, or on the quantities page with the focus in its wall length.
+enum class TBefore { Start, New, Open, PrintPage, EditorsPage, Settings, QuantitiesField };
+// How the design came: a New calculation, the open dialog of the file menu or of the tool bar's
+// open button, the recent files, the command line.
+enum class TComing { New, OpenDialog, ToolBarOpen, Recent, CommandLine };
+
+std::string CaseName(TBefore before) {
+  static const char* const names[] = {"Start",       "New",      "Open",           "PrintPage",
+                                      "EditorsPage", "Settings", "QuantitiesField"};
+  return names[static_cast<int>(before)];
+}
+
+std::string CaseName(TBefore before, TComing coming) {
+  static const char* const names[] = {"New", "OpenDialog", "ToolBarOpen", "Recent", "CommandLine"};
+  return CaseName(before) + "Then" + names[static_cast<int>(coming)];
+}
+
+void PrintTo(TBefore before, std::ostream* os) {
+  *os << CaseName(before);
+}
+
+class DesignComingTest : public FileMenuTest, public ::testing::WithParamInterface<TBefore> {
+ protected:
+  // The designs of the table, made on the pile page and saved, in a run of their own: the
+  // zig-zag wall of the fault (VYs400/16 over VYs400/8, AZ 13-770 at 10°, a share of permanent
+  // load of 0.70) and a previous design whose on-demand fields all differ from it and from a new
+  // design's (a pile with concrete and bars, 35°, 0.30, creep 2.5, cover 60 mm), as does its
+  // wall length (250 m).
+  void MakeDesigns() {
+    Start();
+    // The maker's list ships empty: the profile goes into the program's copy of it.
+    TSheetPileRec rec;
+    rec.PileName = "AZ 13-770";
+    rec.FileId = 47013;
+    rec.Flags = 3;
+    rec.WaveCount = 2;
+    rec.BackWall = rec.WebWall = 9.0;
+    rec.SysWidth = 1.54;
+    rec.Weight = 130.6;
+    rec.Area = 166.3;
+    TSheetPileList& list = *SheetPileLists[MakerArcelorMittal][1];
+    list.Lista().Add(rec.PileName, std::make_unique<TSheetPileClass>(rec));
+    list.BlockWriteFile();
+
+    Ui::TVivuzFrame& page = *Form->PileFrame->ui;
+    Ui().ZigZagWallAction->trigger();
+    Choose(page.StandPileLev1CboBox, "VYs400/16");
+    Choose(page.StandPileLev2CboBox, "VYs400/8");
+    Choose(page.StandFactorCboBox, "ArcelorMittal");
+    Choose(page.StandSheetPileCboBox, "AZ 13-770");
+    TypeAndLeave(page.StandSheetAngleFld, "10.0");
+    TypeAndLeave(page.DedLoadFactorFld, "0.70");
+    ASSERT_EQ(DesignModel.SheetPileRecs[1].PileName, "AZ 13-770");
+    SaveAs(ZigZag());
+
+    OpenFileMenu();
+    Menu().NewMenu->click();
+    Ui().CompPileWithBars->trigger();
+    TypeAndLeave(page.StandSheetAngleFld, "35.0");
+    TypeAndLeave(page.DedLoadFactorFld, "0.30");
+    TypeAndLeave(page.CreepFld, "2.5");
+    TypeAndLeave(page.ConcreteCoverFld, "60");
+    TypeAndLeave(Form->MassFrame->findChild<TPictureField*>("WallLengthFld"), "250");
+    const TDesignModel& m = DesignModel;
+    ASSERT_EQ(std::make_tuple(m.SheetAngle[1], m.DeadFactor, m.CreepFactor, m.ConcreteCover,
+                              m.WallMassInputs.WallLength),
+              std::make_tuple(35.0, 0.3, 2.5, 60.0, 250.0));
+    SaveAs(Previous());
+    Form.reset();
+  }
+  std::string ZigZag() const { return Design("zigzag.Vuv"); }
+  std::string Previous() const { return Design("previous.Vuv"); }
+
+  void Do(TBefore before) {
+    if (before == TBefore::Start) return;
+    OpenFileMenu();
+    Menu().NewMenu->click();
+    if (before == TBefore::New) return;
+    FileDialogs.Choose(Previous());
+    OpenFileMenu();
+    Menu().OpenMenu->click();
+    ASSERT_EQ(DesignModel.CurrentFileName, Previous());
+    switch (before) {
+      case TBefore::PrintPage:
+        OpenFileMenu();
+        Menu().PrintMenu->click();
+        break;
+      case TBefore::EditorsPage:
+        ClickTab(Form->FEditPageId);
+        break;
+      case TBefore::Settings:
+        OpenFileMenu();
+        Menu().SettingsMenu->click();
+        QTimer::singleShot(0, Form.get(), [] {
+          if (auto* dialog = qobject_cast<TKaytParaDlg*>(QApplication::activeModalWidget()))
+            dialog->ui->OKBtn->click();
+        });
+        Menu().InterfaceItem->click();
+        break;
+      case TBefore::QuantitiesField: {
+        ClickTab(Form->FMassPageId);
+        ActivateWindow(Form.get());
+        auto* field = Form->MassFrame->findChild<TPictureField*>("WallLengthFld");
+        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  void Do(TComing coming, const std::string& file) {
+    if (coming == TComing::CommandLine) return;
+    if (coming == TComing::OpenDialog || coming == TComing::ToolBarOpen) FileDialogs.Choose(file);
+    if (coming == TComing::ToolBarOpen) {
+      QTest::mouseClick(
+          Ui().ToolBarPager->QuickAccessBar()->findChild<QToolButton*>("OpenActionBtn"),
+          Qt::LeftButton);
+      return;
+    }
+    if (!Menu().isVisible()) OpenFileMenu();
+    if (coming == TComing::New) {
+      Menu().NewMenu->click();
+    } else if (coming == TComing::OpenDialog) {
+      Menu().OpenMenu->click();
+    } else {
+      Menu().ResentMenu->click();
+      ASSERT_NE(RecentEntry(file), nullptr);
+      RecentEntry(file)->click();
+    }
+  }
+};
+
+// A design's inputs as another run of the program holds them: its products by their names, not
+// by the objects of this run's lists.
+struct TRunFreeDesign {
+  TDesignInputs Inputs;
+  std::vector<std::string> Products;
+};
+TRunFreeDesign RunFree(TDesignInputs d) {
+  TRunFreeDesign free;
+  const auto pile = [&free](TPileClass*& p) {
+    free.Products.push_back(p != nullptr ? p->PileRec().PileName : "-");
+    p = nullptr;
+  };
+  pile(d.SelectedPile[1]);
+  pile(d.SelectedPile[2]);
+  pile(d.SelectedTube);
+  for (TSheetPileClass*& p : {std::ref(d.SelectedSheetPile[1]), std::ref(d.SelectedSheetPile[2])}) {
+    free.Products.push_back(p != nullptr ? p->PileRec().PileName : "-");
+    p = nullptr;
+  }
+  free.Products.push_back(d.BarSteelObj != nullptr ? d.BarSteelObj->Lujuus().TerLujTxt : "-");
+  d.BarSteelObj = nullptr;
+  free.Inputs = d;
+  return free;
+}
+
+// Every input the same, the products by their names; the design's date within an hour (a new
+// design takes the time of its making, a file keeps the day).
+void ExpectSameDesign(TRunFreeDesign a, TRunFreeDesign b) {
+  EXPECT_NEAR(a.Inputs.TargetDate, b.Inputs.TargetDate, 1.0 / 24);
+  a.Inputs.TargetDate = b.Inputs.TargetDate = 0;
+  EXPECT_TRUE(a.Inputs == b.Inputs);
+  EXPECT_EQ(a.Products, b.Products);
+  EXPECT_EQ(a.Inputs.SheetAngle[1], b.Inputs.SheetAngle[1]);
+  EXPECT_EQ(a.Inputs.DeadFactor, b.Inputs.DeadFactor);
+  EXPECT_EQ(a.Inputs.CreepFactor, b.Inputs.CreepFactor);
+  EXPECT_EQ(a.Inputs.ConcreteCover, b.Inputs.ConcreteCover);
+}
+
+// A design file's text without the time of its saving, which its header records.
+std::string WithoutSaveTime(const std::string& text) {
+  static const QRegularExpression header(QStringLiteral("<Header\\b[^>]*>"));
+  static const QRegularExpression stamp(QStringLiteral(" (date|time)=\"[^\"]*\""));
+  QString all = QString::fromStdString(text);
+  const QRegularExpressionMatch match = header.match(all);
+  EXPECT_TRUE(match.hasMatch());
+  all.replace(match.capturedStart(), match.capturedLength(),
+              match.captured().replace(stamp, QStringLiteral(" \\1=\"\"")));
+  return all.toStdString();
+}
+
+// Whatever was on screen before, a design opened comes into the window as its file holds it and
+// a new design as the start makes it: the pile page's fields, which still show the design before,
+// are never taken into it, nor the field that had the focus. The zig-zag wall of the fault keeps
+// its 10° and its share of 0.70: the design and its resistances are those that the start with
+// its file on the command line shows (read at 20°, MRd was twice as large), and saved again
+// without a change, the file is as it was.
+TEST_P(DesignComingTest, ComesAsItsFileHoldsIt) {
+  MakeDesigns();
+  const std::string zigzagText = WithoutSaveTime(test::ReadFileBytes(ZigZag()));
+  // The design as the start with its file on the command line shows it, and its resistances.
+  std::optional<TRunFreeDesign> commandLine;
+  std::vector<std::string> resistances;
+  for (const TComing coming : {TComing::CommandLine, TComing::New, TComing::OpenDialog,
+                               TComing::ToolBarOpen, TComing::Recent}) {
+    const TBefore before = coming == TComing::CommandLine ? TBefore::Start : GetParam();
+    SCOPED_TRACE(CaseName(before, coming));
+    // A copy of the zig-zag design for the case, among the recent files.
+    const std::string file = Design(CaseName(before, coming) + ".Vuv");
+    fs::copy_file(ZigZag(), file);
+    TIniFile ini(IniPath());
+    ini.WriteInteger("RecentFiles", "ListSize", 10);
+    ini.WriteString("RecentFiles", "File1", file);
+    SetCommandLine(coming == TComing::CommandLine ? std::vector<std::string>{file}
+                                                  : std::vector<std::string>{});
+    Start();
+    const TRunFreeDesign started = RunFree(CaptureDesignInputs());
+    Do(before);
+    Do(coming, file);
+    const TDesignModel& m = DesignModel;
+    const TRunFreeDesign shown = RunFree(CaptureDesignInputs());
+    if (coming == TComing::New) {
+      EXPECT_EQ(m.CurrentFileName, "-");
+      ExpectSameDesign(shown, started);
+    } else {
+      Ui::TVivuzFrame& page = *Form->PileFrame->ui;
+      ExpectDesignFile(file, false);
+      EXPECT_EQ(m.SheetAngle[1], 10.0);
+      EXPECT_EQ(m.DeadFactor, 0.7);
+      EXPECT_EQ(page.StandSheetAngleFld->text(), "10.0");
+      EXPECT_EQ(page.DedLoadFactorFld->text(), "0.70");
+      const QLabel* const labels[] = {page.MRdLvl1Air, page.MRdLvl1Soil, page.MRdLvl2Air,
+                                      page.MRdLvl2Soil, Ui().MRdLvl1Air};
+      std::vector<std::string> shownResistances;
+      for (const QLabel* label : labels)
+        shownResistances.push_back(label->text().toStdString());
+      if (!commandLine) {
+        commandLine = shown;
+        resistances = shownResistances;
+      }
+      ExpectSameDesign(shown, *commandLine);
+      EXPECT_EQ(shownResistances, resistances);
+      // Saved again from the tool bar without a change: the file as it was.
+      QTest::mouseClick(Ui().ToolBarPager->QuickAccessBar()->findChild<QToolButton*>(
+                            QStringLiteral("SaveActionBtn")),
+                        Qt::LeftButton);
+      EXPECT_FALSE(m.ModelChanged);
+      EXPECT_EQ(WithoutSaveTime(test::ReadFileBytes(file)), zigzagText);
+    }
+    EXPECT_EQ(Messages.Count(), 0u);
+    Form.reset();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterEveryWayThere, DesignComingTest,
+    ::testing::Values(TBefore::Start, TBefore::New, TBefore::Open, TBefore::PrintPage,
+                      TBefore::EditorsPage, TBefore::Settings, TBefore::QuantitiesField),
+    [](const ::testing::TestParamInfo<TBefore>& info) { return CaseName(info.param); });
+
+// ---- A value typed into a field and not yet left ---------------------------------------------
+
+// How the user saves or leaves the design with a value still typed into a field of the pile
+// page: the tool bar's save button, its open and exit buttons and the window's close button
+// (these three ask first whether to save the changed design).
+enum class TTypedThen { ToolBarSave, ToolBarOpen, ToolBarExit, CloseButton };
+
+const char* CaseName(TTypedThen way) {
+  static const char* const names[] = {"ToolBarSave", "ToolBarOpen", "ToolBarExit", "CloseButton"};
+  return names[static_cast<int>(way)];
+}
+
+class TypedValueTest : public FileMenuTest {
+ protected:
+  // A design in its file, started anew for each case; the upper level's outside corrosion
+  // against air (2.0 mm) clicked and typed into with the keyboard, without a Tab.
+  void TypeIntoTheField(const char* text) {
+    Form.reset();
+    Start();
+    SaveAs(File());
+    FileBytes = test::ReadFileBytes(File());
+    ActivateWindow(Form.get());
+    QTest::mouseClick(Field(), Qt::LeftButton);
+    Field()->selectAll();
+    TypeKeys(text);
+    ASSERT_EQ(QApplication::focusWidget(), Field());
+    ASSERT_FALSE(DesignModel.ModelChanged);
+  }
+  void Take(TTypedThen way) {
+    const auto click = [this](const char* button) {
+      auto* tool = Ui().ToolBarPager->QuickAccessBar()->findChild<QToolButton*>(button);
+      ASSERT_NE(tool, nullptr) << button;
+      QTest::mouseClick(tool, Qt::LeftButton);
+    };
+    switch (way) {
+      case TTypedThen::ToolBarSave:
+        click("SaveActionBtn");
+        break;
+      case TTypedThen::ToolBarOpen:  // the open dialog is then cancelled
+        click("OpenActionBtn");
+        break;
+      case TTypedThen::ToolBarExit:
+        click("ExitActionBtn");
+        break;
+      case TTypedThen::CloseButton:
+        Form->close();
+        break;
+    }
+    QApplication::processEvents();
+  }
+  TPictureField* Field() const { return Form->PileFrame->ui->CorOutAirFld1; }
+  std::string File() const { return Design("typed.Vuv"); }
+  // The upper level's allowance against air that the design's file holds.
+  double AllowanceInTheFile() {
+    EXPECT_EQ(OpenDesignFile(File()), DesignFileRead);
+    return DesignModel.CorrosionAllowances.Air[1];
+  }
+
+  std::string FileBytes;
+  const test::TProgramEntryErrors FEntryErrors;
+};
+
+// A value typed into a field and not left is what the tool bar's save button saves, and a change
+// about which the save question of open, exit and close asks: its Yes saves it.
+TEST_F(TypedValueTest, ATypedValueIsSavedAndAskedAbout) {
+  for (const TTypedThen way : {TTypedThen::ToolBarSave, TTypedThen::ToolBarOpen,
+                               TTypedThen::ToolBarExit, TTypedThen::CloseButton}) {
+    SCOPED_TRACE(CaseName(way));
+    TypeIntoTheField("3.0");
+    const std::size_t asked = Messages.Count();
+    if (way != TTypedThen::ToolBarSave) Messages.Answer(mrYes);
+    Take(way);
+    if (way == TTypedThen::ToolBarSave) {
+      // Saved, with the field still in the edit, showing what was saved.
+      EXPECT_EQ(Messages.Count(), asked);
+      EXPECT_FALSE(DesignModel.ModelChanged);
+      EXPECT_EQ(Ui().StatusBar->PanelText(0), QString());
+      EXPECT_EQ(QApplication::focusWidget(), Field());
+      EXPECT_EQ(Field()->text(), "3.0");
+    } else {
+      EXPECT_EQ(Messages.Count(), asked + 1);
+      EXPECT_EQ(Messages.Count() > asked ? Messages.Last().Text : std::string(), UIText(5));
+      EXPECT_EQ(Form->isVisible(), way == TTypedThen::ToolBarOpen);
+    }
+    EXPECT_EQ(AllowanceInTheFile(), 3.0);
+  }
+}
+
+// A value the field refuses stops the save, the open and the close: the field's message, no
+// question, the file and the window as they were, the focus back in the field with its text
+// selected for the correction.
+TEST_F(TypedValueTest, ARefusedValueStopsTheSaveAndTheClose) {
+  for (const TTypedThen way : {TTypedThen::ToolBarSave, TTypedThen::ToolBarOpen,
+                               TTypedThen::ToolBarExit, TTypedThen::CloseButton}) {
+    SCOPED_TRACE(CaseName(way));
+    TypeIntoTheField("abc");
+    const std::size_t asked = Messages.Count();
+    const std::size_t dialogs = FileDialogs.Count();
+    Take(way);
+    EXPECT_EQ(Messages.Count(), asked + 1);
+    EXPECT_EQ(Messages.Count() > asked ? Messages.Last().Text : std::string(), "Invalid number");
+    EXPECT_EQ(FileDialogs.Count(), dialogs);
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Field());
+    EXPECT_FALSE(Field()->selectedText().isEmpty());
+    EXPECT_EQ(Field()->selectedText(), Field()->text());
+    EXPECT_EQ(test::ReadFileBytes(File()), FileBytes);
+    EXPECT_EQ(DesignModel.CorrosionAllowances.Air[1], 2.0);
+    // The correction is typed over it, and saved.
+    TypeKeys("3.5");
+    if (way != TTypedThen::ToolBarSave) Messages.Answer(mrYes);
+    Take(way);
+    EXPECT_EQ(Messages.Unanswered(), 0u);
+    EXPECT_EQ(AllowanceInTheFile(), 3.5);
+  }
 }
 
 // ---- Recent files -----------------------------------------------------------------------------
