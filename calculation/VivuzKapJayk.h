@@ -489,9 +489,10 @@ extern TKapJayk KapJaykInstance;
 int32_t EffectiveFill(int32_t CalcId);
 
 void LoadKapJaykFromModel(int32_t CalcId, int32_t Level, const TTubeClasses& Classes);
-// The corroded steel tube with unit stress: the shift of its centroid (mm), area (cm²), second
-// moment about the pile's centre (cm⁴) and section modulus (cm³), of the pile tube alone (the
-// bars and an inner tube are left out of this run and are back after it). Returns 0.
+// The corroded steel tube with unit stress: the shift of its centroid from the pile's centre
+// (mm, towards the face against air positive), area (cm²), second moment about that centroid
+// (cm⁴) and section modulus to the farther outer fibre (cm³), of the pile tube alone (the bars
+// and an inner tube are left out of this run and are back after it). Returns 0.
 int32_t CalcSteelSectionValues(int32_t CalcId, int32_t PileId, int32_t Level,
                                const TTubeClasses& Classes, double& Offset, double& Area,
                                double& Inertia, double& Modulus);

@@ -181,11 +181,18 @@ int32_t CalcSteelSectionValues(int32_t CalcId, int32_t PileId, int32_t Level,
   }
   // With unit stress the forces are the area's moments: the offset of its centroid.
   Offset = 1000 * Lever(k.MuXk(), k.NuK());
-  Inertia = 1e8 * k.EIexa();
   Area = 1e4 * k.AsPile();
+  // The integration sums the second moment about the pile's centre; the section bends about
+  // its own centroid, Offset off the centre (cm here).
+  const double shift = 0.1 * Offset;
+  Inertia = 1e8 * k.EIexa() - Area * shift * shift;
+  // The modulus to the farther of the outer fibres, each face worn by its own allowance: the
+  // face against air above the centre, the one against soil below.
   const double D = DesignModel.WorkPileRecs[CalcId][Level].Diameter;
-  const double reach = 0.1 * (D / 2 - std::fabs(Offset));
-  Modulus = reach != 0 ? Inertia / reach : 0;
+  const double top = D / 2 - k.GetCorrosionOut(Level, 1) - Offset;
+  const double bottom = D / 2 - k.GetCorrosionOut(Level, 2) + Offset;
+  const double reach = 0.1 * MaxReal(top, bottom);
+  Modulus = reach > 0 ? Inertia / reach : 0;
   return 0;
 }
 

@@ -693,6 +693,70 @@ TEST_F(VivuzCalcWallDesignTest, TheShearResistanceTakesTheYieldStrengthOfTheCurv
   }
 }
 
+// The net section of a corroded tube bends about its own centroid, the one its offset describes:
+// its second moment is about that centroid, its section modulus that over the distance to the
+// farther outer fibre, and the steel stiffness takes that second moment. Hand values of the two
+// half rings (the face against air above, the one against soil below, each worn by its own
+// outside allowance, both by the inside one; A cm², offset mm, I cm⁴, W cm³) within 0.2 %.
+TEST_F(VivuzCalcWallDesignTest, TheNetSectionBendsAboutItsOwnCentroid) {
+  struct Case {
+    const char* Pile;
+    double Air, Soil, Inside;
+    double A, Offset, I, W;
+  };
+  const Case cases[] = {
+      {"VYs400/8", 2, 1, 1, 68.760, -11.833, 13517.546, 634.527},
+      {"VYs400/8", 3.0, 0.8, 1.2, 61.259, -29.105, 11609.830, 506.304},
+      {"VYs400/8", 6, 0, 0, 62.392, -77.093, 8601.602, 313.592},
+      {"VYs700/12.5", 12, 1, 0, 131.389, -203.962, 25161.669, 459.606},
+  };
+  TDesignModel& m = DesignModel;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Pile) + " " + std::to_string(c.Air));
+    test::LoadReferenceDesign(Design("Type2Empty"));
+    for (int level = 1; level <= 2; ++level) {
+      m.PileRecs[level] = test::FindVyPile(c.Pile).PileRec();
+      m.CorrosionAllowances.Air[level] = c.Air;
+      m.CorrosionAllowances.Soil[level] = c.Soil;
+      m.CorrosionAllowances.Inside[level][2] = c.Inside;
+    }
+    ASSERT_EQ(Run(false), 0);
+    const double w = m.SystemWidthAlongWall[1];
+    EXPECT_NEAR(m.SteelArea[1][1][1], c.A, 0.002 * c.A);
+    EXPECT_NEAR(m.SteelCentroidOffset[1][1][1], c.Offset, 0.002 * std::fabs(c.Offset));
+    EXPECT_NEAR(m.SteelInertia[1][1][1], c.I, 0.002 * c.I);
+    EXPECT_NEAR(m.SteelModulus[1][1][1], c.W, 0.002 * c.W);
+    EXPECT_LT(m.SteelModulus[1][1][1], m.NominalModulus[1]);
+    EXPECT_DOUBLE_EQ(m.SteelEI[1][1][1], 1e-5 * 210000 * m.SteelInertia[1][1][1]);
+    EXPECT_DOUBLE_EQ(m.SteelInertiaPerMetre[1], m.SteelInertia[1][1][1] / w);
+    EXPECT_DOUBLE_EQ(m.SteelModulusPerMetre[1], m.SteelModulus[1][1][1] / w);
+  }
+  // Whatever the allowances, the net section is never stiffer than the uncorroded tube.
+  for (const double air : {0.0, 1.0, 3.0, 5.5})
+    for (const double soil : {0.0, 2.0})
+      for (const double inside : {0.0, 1.0}) {
+        SCOPED_TRACE(std::to_string(air) + " " + std::to_string(soil) + " " +
+                     std::to_string(inside));
+        test::LoadReferenceDesign(Design("Type2Empty"));
+        m.PileRecs[1] = test::FindVyPile("VYs400/8").PileRec();
+        m.CorrosionAllowances.Air[1] = air;
+        m.CorrosionAllowances.Soil[1] = soil;
+        m.CorrosionAllowances.Inside[1][2] = inside;
+        ASSERT_EQ(Run(false), 0);
+        EXPECT_LE(m.SteelModulus[1][1][1], m.NominalModulus[1] * (1 + 1e-12));
+        EXPECT_LE(m.SteelInertia[1][1][1], m.NominalInertia[1] * (1 + 1e-12));
+      }
+  // The two tubes of a zig-zag unit on one line (angle 0) bend together as one of them does:
+  // their shifted centroids are counted once.
+  test::LoadReferenceDesign(Design("Type3Empty"));
+  m.SheetAngle[1] = 0;
+  m.CorrosionAllowances.Air[1] = 3;
+  ASSERT_EQ(Run(false), 0);
+  ASSERT_LT(m.SteelCentroidOffset[1][1][1], -1);
+  EXPECT_NEAR(m.ZigZagInertiaPerMetre[1], m.SteelInertia[1][1][1] / m.SystemWidthAlongWall[1],
+              1e-9 * m.ZigZagInertiaPerMetre[1]);
+}
+
 namespace {
 
 // A bar of 25 mm (490.9 mm²).
