@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-korv_install_deps
+korv_install_deps fonts-dejavu-extra
 
 build=build/tsan
 jobs=${JOBS:-$(nproc)}

@@ -11,8 +11,9 @@ KORV_PACKAGES=(
   openssl
 )
 # The virtual X server and the window manager under which test.sh tries the main window as the
-# window system frames it (xprop tells when the manager has taken the screen).
-KORV_TEST_PACKAGES=(xvfb xauth openbox x11-utils)
+# window system frames it (xprop tells when the manager has taken the screen), and the slanted
+# and condensed DejaVu faces: the tests see those and the core faces only (tests/fonts/).
+KORV_TEST_PACKAGES=(xvfb xauth openbox x11-utils fonts-dejavu-extra)
 
 # The compiler and runtime of the fuzz programs, installed by fuzz.sh only.
 KORV_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

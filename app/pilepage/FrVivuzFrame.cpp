@@ -112,6 +112,15 @@ void SelectFoundAgain(QComboBox* box, double fileId, const std::string& name) {
   box->setCurrentIndex(at >= 0 ? at : items.Empty() ? -1 : 0);
 }
 
+// A box of sheet piles: the design's own profile found again, and none for a design without a
+// profile, whatever the maker's list offers.
+void SelectSheetPileFoundAgain(QComboBox* box, const TSheetPileRec& rec) {
+  if (NamesNoSheetPile(rec))
+    box->setCurrentIndex(-1);
+  else
+    SelectFoundAgain<TSheetPileClass>(box, rec.FileId, rec.PileName);
+}
+
 }  // namespace
 
 void AppendStandardAndCustomItems(TMaterLista* Standard, TMaterLista* User, TItemList& Items) {
@@ -141,8 +150,6 @@ TVivuzFrame::~TVivuzFrame() = default;
 
 void TVivuzFrame::CreateControls() {
   ApplyFieldFormats();
-  // The cover's field only warns: a refused cover does not hold the focus.
-  ui->ConcreteCoverFld->SetSoftValidation(true);
   for (TPictureLabel* l : {ui->MRdLvl1Air, ui->MRdLvl1Soil, ui->MRdLvl2Air, ui->MRdLvl2Soil,
                            ui->NRdLvl1Air, ui->NRdLvl2Air, ui->VRdLvl1Air, ui->VRdLvl2Air,
                            ui->As2Fld, ui->HzAzSectionModulusFld})
@@ -294,6 +301,7 @@ void TVivuzFrame::ConnectHandlers() {
 
 void TVivuzFrame::FieldExit(TPictureField* Field) {
   const bool modified = Field->isModified();
+  const int64_t messages = FMessagesShown;
   if (!Field->IsValid()) {
     // The field has told the user what it refuses; the model keeps its value.
     ShowModelValue(Field);
@@ -313,7 +321,8 @@ void TVivuzFrame::FieldExit(TPictureField* Field) {
     CreepFldExit();
   else if (Field == ui->DedLoadFactorFld)
     DedLoadFactorFldExit();
-  else if (Field == ui->ConcreteCoverFld)
+  // A cover left as it stands is not checked again, so that a warning about it is given once.
+  else if (Field == ui->ConcreteCoverFld && modified)
     ConcreteCoverFldExit();
   else if (Field == ui->UserPileSizeFld || Field == ui->UserPileWallFld)
     UserPileSizeFldExit();
@@ -321,6 +330,8 @@ void TVivuzFrame::FieldExit(TPictureField* Field) {
     UserSheetAngleFldExit();
   OvcController1PostEdit(Field, modified);
   Field->setModified(false);
+  // After a message about the entry the user goes on in the field it was about.
+  if (FMessagesShown != messages) Field->KeepFocusAfterExit();
 }
 
 void TVivuzFrame::ShowModelValue(TPictureField* Field) {
@@ -996,11 +1007,9 @@ void TVivuzFrame::FindProductsAgain() {
                                      m.SteelRecs[5].TerLujTxt);
   // The sheet piles of both makers chosen.
   FillSheetPileCombo(m.SheetPileMakers[1].Id, ui->StandSheetPileCboBox);
-  SelectFoundAgain<TSheetPileClass>(ui->StandSheetPileCboBox, m.SheetPileRecs[1].FileId,
-                                    m.SheetPileRecs[1].PileName);
+  SelectSheetPileFoundAgain(ui->StandSheetPileCboBox, m.SheetPileRecs[1]);
   FillSheetPileCombo(m.SheetPileMakers[2].Id, ui->UserSheetPileCboBox);
-  SelectFoundAgain<TSheetPileClass>(ui->UserSheetPileCboBox, m.SheetPileRecs[2].FileId,
-                                    m.SheetPileRecs[2].PileName);
+  SelectSheetPileFoundAgain(ui->UserSheetPileCboBox, m.SheetPileRecs[2]);
   // The bars and the concrete.
   ItemsToCombo(ui->BarStrengthCboBox, GetBarSteelNameList());
   SelectFoundAgain<TTerasMaterClass>(ui->BarStrengthCboBox, m.BarSteelRec.FileId,

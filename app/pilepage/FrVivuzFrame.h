@@ -91,9 +91,9 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   void UpdateComboBoxLists();
   // Right after an editor closed: the model's chosen products are found again in the lists
   // (FindModelProductsAgain) and every box that holds products of the lists is filled from
-  // them anew with the model's choices selected, by file id, else by name. Nothing is
-  // recalculated and the design is not marked changed: UpdateComboBoxLists takes the choices
-  // when the editors page is left.
+  // them anew with the model's choices selected, by file id, else by name (a design without a
+  // sheet-pile profile shows none, as when it was read). Nothing is recalculated and the design
+  // is not marked changed: UpdateComboBoxLists takes the choices when the editors page is left.
   void FindProductsAgain();
   void ChangeLanguage();
   void ChangePictureColors();
@@ -255,6 +255,9 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   void ExecuteLevelSteelChange(int32_t Level, bool UseForceUpdate);
   void EnforceS550J2HLimit(QComboBox* Combo, int32_t Level);
   void ShowProductionMessages(int32_t Flags);
+  // The messages of the page's checks, counted (FMessagesShown).
+  void ErrorMessage(const std::string& text);
+  void InformationMessage(const std::string& text);
   // A field left with contents it refuses shows the model's value again.
   void ShowModelValue(TPictureField* Field);
   void FieldExit(TPictureField* Field);
@@ -291,6 +294,8 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   bool FCO2Pending = false;
   // Filling the custom size fields does not count as an edit.
   bool FSettingCustomFields = false;
+  // The messages and notices shown so far: a field whose exit shows one holds the focus.
+  int64_t FMessagesShown = 0;
   QLabel* CO2InfoPopup = nullptr;
   std::vector<TTextBox> FSectionTexts;
   // The two input columns, side by side or one under the other (ArrangeInputColumns).

@@ -57,19 +57,21 @@ double FieldValue(const TPictureField* field, double fallback) {
   return field->IsValid() ? field->AsFloat() : fallback;
 }
 
-void ErrorMessage(const std::string& text) {
-  ShowAppMessage(text, mtError, Btn(mbOK), 0);
-}
-
-void InformationMessage(const std::string& text) {
-  ShowAppMessage(text, mtInformation, Btn(mbOK), 0);
-}
-
 bool ShowsS550J2H(const QComboBox* combo) {
   return combo->currentIndex() >= 0 && TrimText(combo->currentText().toStdString()) == kS550J2H;
 }
 
 }  // namespace
+
+void TVivuzFrame::ErrorMessage(const std::string& text) {
+  ++FMessagesShown;
+  ShowAppMessage(text, mtError, Btn(mbOK), 0);
+}
+
+void TVivuzFrame::InformationMessage(const std::string& text) {
+  ++FMessagesShown;
+  ShowAppMessage(text, mtInformation, Btn(mbOK), 0);
+}
 
 // ---- Piles of the two levels ------------------------------------------------------------------
 
@@ -598,6 +600,7 @@ void TVivuzFrame::ExecuteBarDiameterCboBoxChange(bool UseForceUpdate) {
 void TVivuzFrame::ShowUnderwaterCastingNotice() {
   TDesignModel& m = DesignModel;
   if (!m.ShowValuInfoNotice || ValuInfoDld == nullptr) return;
+  ++FMessagesShown;
   ValuInfoDld->exec();
   m.ShowValuInfoNotice = !ValuInfoDld->FNoShow;
 }

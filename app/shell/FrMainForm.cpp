@@ -55,6 +55,7 @@
 #include "VivuzMuut.h"
 #include "VivuzMuutUi.h"
 #include "VivuzText.h"
+#include "WheelFocus.h"
 #include "ui_FrMainForm.h"
 
 namespace korvalinjari {
@@ -344,6 +345,9 @@ void TMainForm::FormCreate() {
     ShowAppMessage(HelpMissingText(ApplicationHelpFile, FileExists(ApplicationHelpFile)),
                    mtInformation, Btn(mbOK), 0);
   });
+  // The mouse wheel turns a drop-down box or spin box only while it has the focus; otherwise it
+  // scrolls the page, in every window of the program.
+  FWheelFocusRule = std::make_unique<TWheelFocusRule>();
   ui->ToolBarPager->SetCaption(QStringLiteral("Korvalinjari"));
   InstallCalcNoticeHandler();
   // What the input frame tells the window about its calculations.

@@ -41,6 +41,7 @@ class TRes1Frame;
 class TRes2Frame;
 class TTMSFrame;
 class TVivuzFrame;
+class TWheelFocusRule;
 
 // The help file of the interface language (the program folder's "Korvalinjari_Fin.chm" until
 // the language is applied).
@@ -288,6 +289,8 @@ class TMainForm : public QMainWindow, public TFileMenuHost {
   Q_INVOKABLE void FlushCalcNotices();
 
   bool FShown = false;
+  // The wheel over a drop-down box or spin box, in every window while the main window lives.
+  std::unique_ptr<TWheelFocusRule> FWheelFocusRule;
   QString FCalcMessage;
   std::mutex FNoticeMutex;
   std::vector<std::pair<bool, std::string>> FPendingNotices;  // (a fault of the engine, text)

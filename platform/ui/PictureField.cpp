@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <algorithm>
 #include <charconv>
@@ -28,6 +29,36 @@ constexpr char kMayTakeFocusProperty[] = "korvMayTakeFocusFromRefusedField";
 // The field that is taking the focus back after refusing its contents: the control the focus
 // had gone to loses it again, and for a field that is no exit.
 const TPictureField* FieldTakingFocusBack = nullptr;
+
+// The click that tried to leave a field which has taken the focus back: its press, and its
+// release where one comes, are kept from the control clicked, until the events waiting now
+// have been handled.
+class TLeavingClick : public QObject {
+ public:
+  explicit TLeavingClick(QWidget* target) : QObject(QCoreApplication::instance()), FTarget(target) {
+    QCoreApplication::instance()->installEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+      QCoreApplication::instance()->removeEventFilter(this);
+      deleteLater();
+    });
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonRelease: {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        return widget != nullptr && !FTarget.isNull() &&
+               (widget == FTarget || FTarget->isAncestorOf(widget));
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QPointer<QWidget> FTarget;
+};
 
 std::string Trimmed(const std::string& text) {
   const auto b = text.find_first_not_of(" \t");
@@ -169,6 +200,7 @@ int TPictureField::Validate(std::string* errorText) const {
 }
 
 void TPictureField::DoExit() {
+  FKeepFocus = false;
   std::string message;
   const int code = Validate(&message);
   if (code != 0) {
@@ -196,14 +228,17 @@ void TPictureField::focusOutEvent(QFocusEvent* event) {
   const bool refused = Validate() != 0;
   const QPointer<TPictureField> self = this;
   DoExit();
-  if (self.isNull() || !refused || FSoftValidation || !isVisible() || !isEnabled()) return;
+  if (self.isNull() || !(refused || FKeepFocus) || !isVisible() || !isEnabled()) return;
   if (!went.isNull() && (went->window() != window() || MayTakeFocusFromRefusedField(went)))
     return;
-  // The correction is typed over the refused text, here and not in the next field.
+  // The correction is typed over the text, here and not in the next field.
   FieldTakingFocusBack = this;
   setFocus(Qt::OtherFocusReason);
   FieldTakingFocusBack = nullptr;
   selectAll();
+  // The click that left the field does nothing where it was given: a box does not open its list
+  // over the field, where the list would take the correction, and a button is not pressed.
+  if (event->reason() == Qt::MouseFocusReason && !went.isNull()) new TLeavingClick(went);
 }
 
 }  // namespace korvalinjari

@@ -4,11 +4,13 @@
 // contents are reported through the entry-field error handler with an error code of
 // EntryField.h (the program routes them to its localised entry-field error message), then
 // AfterExit is emitted in every case, so that its handler can test IsValid. A field whose
-// contents were refused then takes the focus back, with its text selected for the correction,
+// contents were refused, or whose AfterExit handler told the user about the entry
+// (KeepFocusAfterExit), then takes the focus back, with its text selected for the correction,
 // unless the focus went to a control that may take it from a refused field (a dialog's Close,
-// Cancel or Help button), to another window, or the field is now hidden or disabled, or it
-// validates softly. Numbers are written and read with a point as the decimal separator
-// whatever the locale (a comma is accepted as well when typed).
+// Cancel or Help button), to another window, or the field is now hidden or disabled. A click
+// that tried to leave such a field does nothing on the control clicked: a box does not open its
+// list, a button is not pressed. Numbers are written and read with a point as the decimal
+// separator whatever the locale (a comma is accepted as well when typed).
 #pragma once
 
 #include <QLineEdit>
@@ -60,9 +62,9 @@ class TPictureField : public QLineEdit, public IEntryFieldRange {
   // number in the field's format, and emits AfterExit.
   void DoExit();
 
-  // A field that validates softly reports refused contents but lets the focus go.
-  void SetSoftValidation(bool soft) { FSoftValidation = soft; }
-  bool SoftValidation() const { return FSoftValidation; }
+  // Called by an AfterExit handler that has told the user about the entry (a warning, or a
+  // value the handler refused): the field takes the focus back as after refused contents.
+  void KeepFocusAfterExit() { FKeepFocus = true; }
 
  signals:
   void AfterExit(QObject* sender);
@@ -75,7 +77,7 @@ class TPictureField : public QLineEdit, public IEntryFieldRange {
   TPictureFieldType FDataType = TPictureFieldType::String;
   int FDecimals = 0;
   std::string FRangeLo, FRangeHi;
-  bool FSoftValidation = false;
+  bool FKeepFocus = false;
 };
 
 // Marks a control that may take the focus from a field whose contents are refused (a dialog's

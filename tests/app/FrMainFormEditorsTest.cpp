@@ -33,6 +33,7 @@
 #include "ProfLuetteloDlg.h"
 #include "ResultLists.h"
 #include "Sha512.h"
+#include "SheetPileDat.h"
 #include "UserLista.h"
 #include "ui_BaseKayttajaDlg.h"
 #include "ui_FrMainFrame.h"
@@ -252,6 +253,52 @@ TEST_F(MainFormEditorsTest, DeletingTheProductsInUseLeavesNothingDangling) {
   EXPECT_TRUE(m.ResultsCurrent);
   FileDialogs.Choose(Root.File("after.Vuv"));
   EXPECT_TRUE(Form->SaveCurrentDesign());
+}
+
+// A design without a sheet-pile profile (the page's red line, the piles' own system width)
+// shows none in the profile boxes of the wall and of the comparison structure after the pile
+// steel editor was closed without a change and the editors page left, whatever profiles the
+// maker's list offers, and keeps none when its wall type is chosen again; so on a combined wall
+// and on a zig-zag wall. A design with a profile keeps it, also one that is not the list's
+// first.
+TEST_F(MainFormEditorsTest, TheProfileBoxesShowTheDesignsOwnProfileAfterAnEditorClosed) {
+  TDesignModel& m = DesignModel;
+  ASSERT_TRUE(NamesNoSheetPile(m.SheetPileRecs[1]));
+  ASSERT_TRUE(NamesNoSheetPile(m.SheetPileRecs[2]));
+  ASSERT_EQ(m.SheetPileMakers[2].Id, m.SheetPileMakers[1].Id);
+  AddSheetPiles(m.SheetPileMakers[1].Id);
+  const auto closeAnEditorAndComeBack = [&](QAction* wall) {
+    OpenEditorsPage();
+    WithEditor<TTerasDlg>(Ui().EditPileStrengths, [](TTerasDlg&) {});
+    LeaveEditorsPage();
+    wall->trigger();
+  };
+  for (QAction* wall : {Ui().ZavezErodAction, Ui().ZigZagWallAction}) {
+    wall->trigger();
+    SCOPED_TRACE(m.WallType);
+    const std::string width = P().BFordwardFld->text().toStdString();
+    ASSERT_FALSE(P().NoSheetPileLbl->isHidden());
+    closeAnEditorAndComeBack(wall);
+    EXPECT_EQ(P().StandSheetPileCboBox->currentIndex(), -1);
+    EXPECT_EQ(P().UserSheetPileCboBox->currentIndex(), -1);
+    EXPECT_TRUE(NamesNoSheetPile(m.SheetPileRecs[1]));
+    EXPECT_TRUE(NamesNoSheetPile(m.SheetPileRecs[2]));
+    EXPECT_EQ(m.SelectedSheetPile[1], nullptr);
+    EXPECT_FALSE(P().NoSheetPileLbl->isHidden());
+    EXPECT_EQ(P().BFordwardFld->text().toStdString(), width);
+  }
+
+  Choose(P().StandSheetPileCboBox, "AZ 26-700");
+  Choose(P().UserSheetPileCboBox, "AZ 26-700");
+  ASSERT_EQ(m.SheetPileRecs[1].PileName, "AZ 26-700");
+  const std::string width = P().BFordwardFld->text().toStdString();
+  closeAnEditorAndComeBack(Ui().ZigZagWallAction);
+  EXPECT_EQ(P().StandSheetPileCboBox->currentText().toStdString(), "AZ 26-700");
+  EXPECT_EQ(P().UserSheetPileCboBox->currentText().toStdString(), "AZ 26-700");
+  EXPECT_EQ(m.SheetPileRecs[1].PileName, "AZ 26-700");
+  EXPECT_EQ(m.SheetPileRecs[2].PileName, "AZ 26-700");
+  EXPECT_TRUE(P().NoSheetPileLbl->isHidden());
+  EXPECT_EQ(P().BFordwardFld->text().toStdString(), width);
 }
 
 TEST_F(MainFormEditorsTest, TheOtherEditorsOpenOnTheChosenCopy) {

@@ -10,8 +10,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -36,6 +39,7 @@
 #include "VivuzHzAzWall.h"
 #include "VivuzKapJayk.h"
 #include "WaitingDialog.h"
+#include "WheelTurns.h"
 #include "ui_FrVivuzFrame.h"
 
 namespace korvalinjari {
@@ -539,7 +543,8 @@ TEST_F(PileFrameTest, CorrosionRefusedOnExitReplacedAfterAPileChange) {
 
 // As the engineer met it: "abc" typed into a corrosion field, Tab, the message answered with
 // OK, then a number typed. It lands in the refused field, which holds the focus with its value
-// selected: no other allowance changes. The cover's field only warns and lets the focus go.
+// selected: no other allowance changes. So too after an allowance that the residual wall
+// refuses, and in the cover's field.
 TEST_F(PileFrameTest, ACorrectionAfterARefusedEntryLandsInTheRefusedField) {
   const test::TProgramEntryErrors errors;
   test::TAnsweredMessages messages;
@@ -559,6 +564,17 @@ TEST_F(PileFrameTest, ACorrectionAfterARefusedEntryLandsInTheRefusedField) {
   EXPECT_EQ(m.CorrosionAllowances, expected);
   EXPECT_NE(QApplication::focusWidget(), U().CorOutAirFld1);
   EXPECT_EQ(messages.Count(), 1u);
+  // 8 - 7 - 1 mm of the empty pile's wall left: too little.
+  U().CorOutAirFld1->setFocus(Qt::TabFocusReason);
+  TypeKeys("7.0");
+  PressKey(Qt::Key_Tab);
+  ASSERT_EQ(messages.Count(), 2u);
+  std::string refused = UIText(23);
+  std::replace(refused.begin(), refused.end(), '\r', '\n');  // the message's line break
+  EXPECT_EQ(messages.Texts().back(), refused);
+  EXPECT_EQ(QApplication::focusWidget(), U().CorOutAirFld1);
+  EXPECT_EQ(U().CorOutAirFld1->selectedText(), "2.5");
+  EXPECT_EQ(m.CorrosionAllowances, expected);
 
   Ui().CompPileWithBars->trigger();
   ASSERT_TRUE(U().ConcreteCoverFld->isVisible());
@@ -566,9 +582,115 @@ TEST_F(PileFrameTest, ACorrectionAfterARefusedEntryLandsInTheRefusedField) {
   U().ConcreteCoverFld->setFocus(Qt::TabFocusReason);
   TypeKeys("x");
   PressKey(Qt::Key_Tab);
-  EXPECT_EQ(messages.Count(), 2u);
-  EXPECT_NE(QApplication::focusWidget(), U().ConcreteCoverFld);
+  EXPECT_EQ(messages.Count(), 3u);
+  EXPECT_EQ(QApplication::focusWidget(), U().ConcreteCoverFld);
+  EXPECT_EQ(U().ConcreteCoverFld->selectedText(), U().ConcreteCoverFld->text());
   EXPECT_EQ(m.ConcreteCover, cover);
+  TypeKeys("30");
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(m.ConcreteCover, 30);
+  EXPECT_EQ(messages.Count(), 3u);
+}
+
+// After every message about the cover its field holds the focus, the text selected for the
+// correction: a cover it refuses (no number, outside 10 to 100 mm, bars that no longer fit)
+// shows the design's cover again; a cover below the 25 mm minimum is taken with its warning.
+// Left again unchanged, the field lets the focus go without a second message. When the entry
+// was left by a click on a drop-down box, the box's list does not open over the field.
+TEST_F(PileFrameTest, TheCoverHoldsTheFocusAfterEveryMessageAboutIt) {
+  const test::TProgramEntryErrors errors;
+  test::TAnsweredMessages messages;
+  TDesignModel& m = DesignModel;
+  Ui().CompPileWithBars->trigger();
+  // 20 bars of 20 mm fit the pile with a cover of 40 mm, not with one of 90 mm.
+  Choose(U().BarNumberCboBox, U().BarNumberCboBox->findData(20));
+  ASSERT_EQ(m.BarCount, 20);
+  ASSERT_EQ(m.BarSizeRec.TerFii, 20);
+  ActivateWindow(Form.get());
+  TPictureField* field = U().ConcreteCoverFld;
+  const std::string warning = FormatMessageText(UIText(21), {"prEN12699:2013", "25"});
+  const struct {
+    const char* Typed;
+    std::string Message;  // empty: the field's own
+    double Cover;
+  } cases[] = {{"abc", "", 40}, {"5", "", 40}, {"20", warning, 20}, {"90", UIText(25), 20}};
+  ASSERT_EQ(m.ConcreteCover, 40);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    field->setFocus(Qt::TabFocusReason);
+    const std::size_t before = messages.Count();
+    TypeKeys(c.Typed);
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(messages.Count(), before + 1);
+    if (!c.Message.empty()) {
+      EXPECT_EQ(messages.Texts().back(), c.Message);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(field->text(), QString::number(c.Cover));
+    EXPECT_EQ(field->selectedText(), field->text());
+    EXPECT_EQ(m.ConcreteCover, c.Cover);
+    PressKey(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), field);
+    EXPECT_EQ(messages.Count(), before + 1);
+    EXPECT_EQ(m.ConcreteCover, c.Cover);
+  }
+
+  QComboBox* sizes = U().BarDiameterCboBox;
+  const int size = sizes->currentIndex();
+  field->setFocus(Qt::TabFocusReason);
+  TypeKeys("abc");
+  messages.Click(sizes);
+  EXPECT_EQ(messages.Count(), 5u);
+  EXPECT_EQ(QApplication::focusWidget(), field);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  TypeKeys("30");
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(m.ConcreteCover, 30);
+  EXPECT_EQ(sizes->currentIndex(), size);
+  EXPECT_EQ(messages.Count(), 5u);
+}
+
+// At 1024 x 768 the page scrolls. The mouse wheel over a box without the focus scrolls the page
+// and changes no box and nothing of the design: not the piles, their steels, the makers, the
+// bars. Over the box with the focus it steps the choice as before, and the page stays.
+TEST_F(PileFrameTest, TheWheelOverABoxScrollsThePageUnlessTheBoxHasTheFocus) {
+  TDesignModel& m = DesignModel;
+  Ui().CompPileWithBars->trigger();
+  Form->resize(1024, 768);
+  ActivateWindow(Form.get());
+  QApplication::processEvents();
+  m.ModelChanged = false;
+  QScrollArea* page = U().FrameScrollBox;
+  QScrollBar* bar = page->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  QList<QComboBox*> boxes;
+  for (QComboBox* box : F().findChildren<QComboBox*>())
+    if (box->isVisible() && box->isEnabled()) boxes << box;
+  ASSERT_GE(boxes.size(), 12);
+  U().CorOutAirFld1->setFocus(Qt::TabFocusReason);
+  for (QComboBox* box : boxes) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    page->ensureWidgetVisible(box, 0, 80);
+    const int at = bar->value();
+    const int index = box->currentIndex();
+    ASSERT_TRUE(test::TurnWheelOver(box, at < bar->maximum() ? -120 : 120));
+    EXPECT_NE(bar->value(), at);
+    EXPECT_EQ(box->currentIndex(), index);
+    EXPECT_EQ(QApplication::focusWidget(), U().CorOutAirFld1);
+  }
+  EXPECT_FALSE(m.ModelChanged);
+
+  QComboBox* pile = U().StandPileLev1CboBox;
+  page->ensureWidgetVisible(pile, 0, 80);
+  pile->setFocus(Qt::MouseFocusReason);
+  const int at = bar->value();
+  const int index = pile->currentIndex();
+  ASSERT_LT(index + 1, pile->count());
+  ASSERT_TRUE(test::TurnWheelOver(pile, -120));
+  EXPECT_EQ(pile->currentIndex(), index + 1);
+  EXPECT_EQ(m.PileRecs[1].PileName, pile->currentText().toStdString());
+  EXPECT_EQ(bar->value(), at);
+  EXPECT_TRUE(m.ModelChanged);
 }
 
 TEST_F(PileFrameTest, BarsSkipTheResidualWallCheck) {

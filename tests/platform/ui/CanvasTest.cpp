@@ -243,6 +243,22 @@ TEST(CanvasTest, CourierNewIsDrawnWithAFixedPitchFamilyOfThisMachine) {
   EXPECT_TRUE(IsScalableFont(TFont{"Courier New"}));
 }
 
+// The tests run on a font set of their own (tests/fonts/), whatever fonts the machine carries:
+// the DejaVu faces alone, the names the program asks for falling back on them by kind.
+TEST(CanvasTest, TheTestsDrawWithTheDejaVuFacesAlone) {
+  // Beside the faces the database lists the generic names it resolves ("Sans Serif" ...).
+  const QStringList generic = {"Sans Serif", "Serif", "Monospace"};
+  for (const QString& family : QFontDatabase::families())
+    EXPECT_TRUE(family.startsWith(QStringLiteral("DejaVu")) || generic.contains(family))
+        << family.toStdString();
+  const std::pair<const char*, const char*> cases[] = {
+      {"MS Sans Serif", "DejaVu Sans"},    {"Arial", "DejaVu Sans"},
+      {"Times New Roman", "DejaVu Serif"}, {"Courier New", "DejaVu Sans Mono"},
+      {"Courier", "DejaVu Sans Mono"},     {"", "DejaVu Sans"}};
+  for (const auto& [name, family] : cases)
+    EXPECT_EQ(ResolvedFontFamily(name, fpDefault), family) << name;
+}
+
 TEST(CanvasTest, TheRecordingKeepsEveryOperationWithItsStateAndReplaysIt) {
   TRecordingCanvas rec(96, {60, 40});
   rec.Pen.Color = clRed;

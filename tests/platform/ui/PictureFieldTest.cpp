@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
@@ -129,11 +131,11 @@ TEST(PictureFieldBeep, WithoutAHandlerARefusedEntryBeeps) {
   EXPECT_EQ(beeps, (std::vector<uint32_t>{MB_ICONHAND}));
 }
 
-// A window as the forms have them: two factor fields, an OK button and a Close button that may
-// be pressed while a field holds a refused value. Refused contents are reported in a modal
-// window of their own, which takes the focus while it is open, as the program's message does;
-// the user answers it at once, and the window is activated again a moment later, as a window
-// manager does.
+// A window as the forms have them: two factor fields, a drop-down box, an OK button and a Close
+// button that may be pressed while a field holds a refused value. Refused contents are reported
+// in a modal window of their own, which takes the focus while it is open, as the program's
+// message does; the user answers it at once, and the window is activated again a moment later,
+// as a window manager does.
 class RefusedFieldFocusTest : public ::testing::Test {
  protected:
   RefusedFieldFocusTest() {
@@ -146,22 +148,29 @@ class RefusedFieldFocusTest : public ::testing::Test {
       f->SetAsFloat(1.2);
       layout->addWidget(f);
     }
+    Box->addItems({"A", "B", "C"});
+    layout->addWidget(Box);
     layout->addWidget(OkBtn);
     layout->addWidget(CloseBtn);
     LetTakeFocusFromRefusedField(CloseBtn);
     QObject::connect(Next, &TPictureField::AfterExit, [this](QObject*) { ++NextExits; });
-    FSaved = SetEntryFieldErrorHandler([this](TPictureField*, int, const std::string&) {
-      ++Reports;
-      QDialog message(&Form);
-      QTimer::singleShot(0, &message, &QDialog::accept);
-      message.exec();
-      QTimer::singleShot(0, &Form, [this] { Form.activateWindow(); });
-    });
+    QObject::connect(OkBtn, &QPushButton::clicked, [this] { ++OkClicks; });
+    FSaved =
+        SetEntryFieldErrorHandler([this](TPictureField*, int, const std::string&) { Report(); });
     Form.show();
     QApplication::setActiveWindow(&Form);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
   }
   ~RefusedFieldFocusTest() override { SetEntryFieldErrorHandler(std::move(FSaved)); }
+
+  // A message about the entry, answered at once.
+  void Report() {
+    ++Reports;
+    QDialog message(&Form);
+    QTimer::singleShot(0, &message, &QDialog::accept);
+    message.exec();
+    QTimer::singleShot(0, &Form, [this] { Form.activateWindow(); });
+  }
 
   // The user types into the field with the focus.
   static void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
@@ -170,17 +179,21 @@ class RefusedFieldFocusTest : public ::testing::Test {
   QWidget Form;
   TPictureField* First = new TPictureField;
   TPictureField* Next = new TPictureField;
+  QComboBox* Box = new QComboBox;
   QPushButton* OkBtn = new QPushButton("OK");
   QPushButton* CloseBtn = new QPushButton("Close");
   int Reports = 0;
   int NextExits = 0;
+  int OkClicks = 0;
 
  private:
   TEntryFieldErrorHandler FSaved;
 };
 
 // After the message the refused field holds the focus with its text selected, so that the
-// correction is typed over it, and the next field has neither changed nor been left.
+// correction is typed over it, and the next field has neither changed nor been left. The click
+// that tried to leave does nothing where it was given: OK is not pressed, and the box does not
+// open its list, which would take the correction.
 TEST_F(RefusedFieldFocusTest, TheCorrectionLandsInTheRefusedField) {
   struct TCase {
     const char* Name;
@@ -189,19 +202,22 @@ TEST_F(RefusedFieldFocusTest, TheCorrectionLandsInTheRefusedField) {
       {"Tab", [] { Press(Qt::Key_Tab); }},
       {"a click into the next field", [this] { QTest::mouseClick(Next, Qt::LeftButton); }},
       {"a click on OK", [this] { QTest::mouseClick(OkBtn, Qt::LeftButton); }},
+      {"a click on a drop-down box", [this] { QTest::mouseClick(Box, Qt::LeftButton); }},
   };
   for (const TCase& c : cases) {
     First->SetAsFloat(1.2);
     Next->SetAsFloat(1.2);
+    Box->setCurrentIndex(0);
     First->setFocus();
     First->selectAll();
-    Reports = NextExits = 0;
+    Reports = NextExits = OkClicks = 0;
     Type("0");
     c.Leave();
     QApplication::processEvents();
     EXPECT_EQ(Reports, 1) << c.Name;
     EXPECT_EQ(QApplication::focusWidget(), First) << c.Name;
     EXPECT_EQ(First->selectedText(), "0") << c.Name;
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.Name;
     Type("1.05");
     Press(Qt::Key_Tab);
     EXPECT_EQ(First->text(), "1.05") << c.Name;
@@ -209,11 +225,47 @@ TEST_F(RefusedFieldFocusTest, TheCorrectionLandsInTheRefusedField) {
     EXPECT_EQ(QApplication::focusWidget(), Next) << c.Name;
     EXPECT_EQ(Reports, 1) << c.Name;
     EXPECT_EQ(NextExits, 0) << c.Name;
+    EXPECT_EQ(OkClicks, 0) << c.Name;
+    EXPECT_EQ(Box->currentIndex(), 0) << c.Name;
+  }
+  // Once the field holds an accepted value, the box opens at a click as ever.
+  QTest::mouseClick(Box, Qt::LeftButton);
+  EXPECT_EQ(QApplication::activePopupWidget(), Box->view()->window());
+  Box->hidePopup();
+}
+
+// A field whose exit tells the user about an accepted entry (a warning) takes the focus back
+// as well, the entry kept and selected; left again unchanged, it lets the focus go.
+TEST_F(RefusedFieldFocusTest, AFieldWhoseExitToldOfItsEntryTakesTheFocusBack) {
+  QObject::connect(First, &TPictureField::AfterExit, [this] {
+    if (First->isModified() && First->IsValid() && First->AsFloat() < 1) {
+      Report();
+      First->KeepFocusAfterExit();
+    }
+    First->setModified(false);
+  });
+  for (const std::function<void()>& leave :
+       std::vector<std::function<void()>>{[] { Press(Qt::Key_Tab); },
+                                          [this] { QTest::mouseClick(Box, Qt::LeftButton); }}) {
+    First->setFocus();
+    First->selectAll();
+    Reports = 0;
+    Type("0.5");
+    leave();
+    QApplication::processEvents();
+    EXPECT_EQ(Reports, 1);
+    EXPECT_EQ(QApplication::focusWidget(), First);
+    EXPECT_EQ(First->selectedText(), "0.50");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Next);
+    EXPECT_EQ(First->text(), "0.50");
+    EXPECT_EQ(Reports, 1);
   }
 }
 
-// The refused field lets the focus go to a button that may take it, when it is hidden or
-// disabled by what its exit does, and when it validates softly; the report comes all the same.
+// The refused field lets the focus go to a button that may take it, and when it is hidden or
+// disabled by what its exit does; the report comes all the same.
 TEST_F(RefusedFieldFocusTest, TheFocusGoesWhereTheFieldMayNotHoldIt) {
   struct TCase {
     const char* Name;
@@ -222,8 +274,6 @@ TEST_F(RefusedFieldFocusTest, TheFocusGoesWhereTheFieldMayNotHoldIt) {
     QWidget* Focus;
   } cases[] = {
       {"Close", [] {}, [this] { QTest::mouseClick(CloseBtn, Qt::LeftButton); }, CloseBtn},
-      {"soft validation", [this] { First->SetSoftValidation(true); },
-       [] { Press(Qt::Key_Tab); }, Next},
       {"hidden on exit",
        [this] {
          QObject::connect(First, &TPictureField::AfterExit, First, &QWidget::hide,
@@ -240,7 +290,6 @@ TEST_F(RefusedFieldFocusTest, TheFocusGoesWhereTheFieldMayNotHoldIt) {
   for (const TCase& c : cases) {
     First->show();
     First->setEnabled(true);
-    First->SetSoftValidation(false);
     First->setFocus();
     First->selectAll();
     Reports = 0;
