@@ -235,7 +235,7 @@ class TFibreBaseline {
       }
       const TTerasRec& steel = DesignModel.SteelRecs[1];
       FE = steel.KimmoKer;
-      FFy = YieldStrengthForThickness(steel, IsNominalYieldCode(), DesignModel.PileRecs[1].Wall);
+      FFy = PileYieldStrength(1, 1);
       FBuckles = k.NoteBuckling() == 1 && k.Buckles() == 1;
       FGamma = k.GetTubeSafetyFactor(0);
       FEpsY = k.GetEpsSyk(2);

@@ -69,7 +69,8 @@ int32_t CheckResidualWallThickness(int32_t FillType, int32_t BarCount, const TPi
 // under shear).
 //
 // The tube of level L is PileRecs[L] uncorroded (D, t), of the yield strength
-// SteelRecs[L].AMRaja; a face with the outside allowance c has the working wall
+// SteelRecs[L].AMRaja, but for the shear resistances, which take the yield strength of the
+// level's curves (PileYieldStrength); a face with the outside allowance c has the working wall
 // te = t - c - ci (ci the effective inside allowance CorrosionAllowances.Inside[L][1]) and the
 // mid-surface radius r = (D/2 - c) - te/2. Every resistance is divided by the system width
 // along the wall, SystemWidthAlongWall[1]. A face worn through (te <= 0) has a buckling factor
@@ -99,8 +100,9 @@ inline constexpr double FilledTubeStrainLimit = 0.002;
 // chi_x of a level and face into MeridionalBucklingFactor[Level][Face]. Above 1 for a very
 // stocky tube (gamma_M1 at a slenderness of 0).
 void CalcMeridionalBucklingFactor(int32_t Level, int32_t Face, double E);
-// FilledShearResistance, Class4ShearResistance (only when a face of the level is class 4; the
-// value stays otherwise), PlasticShearResistance and ShearBucklingFactor of the level.
+// FilledShearResistance (of the concrete core alone where the level's tube is left out,
+// TubeLeftOut), Class4ShearResistance (only when a face of the level is class 4; the value stays
+// otherwise), PlasticShearResistance and ShearBucklingFactor of the level.
 void CalcLevelShearResistances(int32_t Level, double E);
 // SteelAxialResistance and AxialBucklingResistance of the level; reads the level's chi_x.
 void CalcLevelAxialResistances(int32_t Level, double E);
@@ -238,7 +240,11 @@ void ReducePileForInsideCorrosion(const TPileRec& Src, TPileRec& Dst, double Ins
 // other value keeps the effective allowance as it is). Returns 0, or -1 without writing
 // anything when the level has no pile chosen (FileId < 0). What the design does not compute
 // holds nothing of an earlier design: an empty tube clears the filled section of both piles, a
-// wall of single piles every entry of the second pile.
+// wall of single piles every entry of the second pile. A concrete fill with bars never carries
+// less than its reinforced concrete alone: where the tube would leave the first pile's curves a
+// smaller axial force or a smaller moment at zero axial force on a face than the section with
+// the tube left out has, the level is computed with the tube left out (TubeLeftOut: no tube
+// elements, no strain limit of the tube, no steel in the filled shear resistance).
 int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion);
 // The corroded steel section of a pile (calculation, pile id 1..2, level) by integration:
 // area, second moment, modulus, the shift of the centroid and the stiffnesses; all 0 for a tube
@@ -350,15 +356,18 @@ void ReduceCurveForShear(int32_t Points, int32_t Calc, int32_t PileId, double VE
                          int32_t Face);
 // The compressive stress limits (MPa, negative) of the air and the soil face of a class-4 tube
 // under the shear force VEd by the interaction of meridional compression and shear of
-// EN 1993-1-6 (fabrication quality class B). Calc, PileId and OtherFace are not used, and the
-// modulus is always ElementResistanceModulus. A shear stress the tube cannot carry raises
+// EN 1993-1-6 (fabrication quality class B), on the yield strength of the level's shear
+// resistance (PileYieldStrength). Calc, PileId and OtherFace are not used, and the modulus is
+// always ElementResistanceModulus. A shear stress the tube cannot carry raises
 // ELoadCheckFailed (shear).
 void CalcClass4StressLimits(int32_t Calc, int32_t PileId, int32_t Level, double VEd, double E,
                             double GammaM1, int32_t OtherFace, double& LimitAir, double& LimitSoil);
 // The face's capacity curve of a class-4 tube reduced for VEd: every point scaled by the share
 // of its edge stresses that the stress limits leave (the edge strains of the first point of the
-// class-4 face's curve when this face is not the class-4 one). A zero shear force copies the
-// curve.
+// class-4 face's curve when this face is not the class-4 one), its moment then rounded to
+// 0.1 kNm/m. A point in tension (N below 0) stands where the curve crosses N = 0, with the
+// moment and edge strains interpolated there (moment 0 for a curve that never crosses), and
+// N = 0. A zero shear force leaves every other point as it is.
 void ReduceCurveForShearClass4(int32_t FaceClass, int32_t Points, int32_t Calc, double VEd,
                                int32_t PileId, int32_t Level, int32_t Face);
 // The moment of the face's reduced curve at NEd; ELoadCheckFailed (axial force) when NEd lies

@@ -89,8 +89,7 @@ double CalcLevelShearStrength(int32_t Level) {
     chi = air4 ? m.ShearBucklingFactor[Level][1] : m.ShearBucklingFactor[Level][2];
     gamma = m.PartialFactorSet.GammaM1;
   }
-  const double fy =
-      YieldStrengthForThickness(m.SteelRecs[Level], IsNominalYieldCode(), m.PileRecs[Level].Wall);
+  const double fy = PileYieldStrength(1, Level);
   if (gamma == 0) return 0;
   return chi * fy * m.ExtraCodeFactors[1] / std::numbers::sqrt3 / gamma;
 }
@@ -102,8 +101,8 @@ void UpdateSteelDesignCurve(bool InnerTube, int32_t Level) {
   if (InnerTube && !(m.FillType == FillConcreteBarsTube && m.TubeRec.FileId >= 0)) return;
   const int32_t steel = InnerTube ? 1 : 0;
   const TTerasRec& rec = InnerTube ? m.SteelRecs[6] : m.SteelRecs[Level];
-  const double wall = InnerTube ? m.TubeRec.Wall : m.PileRecs[Level].Wall;
-  const double fy = YieldStrengthForThickness(rec, IsNominalYieldCode(), wall);
+  const double fy = InnerTube ? YieldStrengthForThickness(rec, IsNominalYieldCode(), m.TubeRec.Wall)
+                              : PileYieldStrength(1, Level);
   m.SteelYieldStrain[steel][Level] = YieldStrain(rec, fy);
 
   const int32_t index = SteelCurveIndex(steel, Level);

@@ -152,7 +152,8 @@ void CalcClass4StressLimits(int32_t /*Calc*/, int32_t /*PileId*/, int32_t Level,
   const double E = ElementResistanceModulus;
   const double D = m.PileRecs[Level].Diameter;
   const double t = m.PileRecs[Level].Wall;
-  const double fy = m.SteelRecs[Level].AMRaja;
+  // The yield strength of the level's shear resistance.
+  const double fy = PileYieldStrength(1, Level);
   const double ci = m.CorrosionAllowances.Inside[Level][1];
   const TClass4Face air = Class4Face(D, t, m.CorrosionAllowances.Air[Level], ci, fy, E, GammaM1);
   const TClass4Face soil = Class4Face(D, t, m.CorrosionAllowances.Soil[Level], ci, fy, E, GammaM1);
@@ -194,19 +195,46 @@ void ReduceCurveForShearClass4(int32_t FaceClass, int32_t /*Points*/, int32_t Ca
   double limit1 = limitAir, limit2 = limitSoil;
   if (useOther) limit1 = limit2 = Face == 2 ? limitAir : limitSoil;
   const double Es = ElementResistanceModulus / 1000;
+  // The share of a section state that the stress limits leave, by its edge strains (per mille).
+  const auto share = [&](double EpsTop, double EpsBot) {
+    const double s1 = Es * EpsTop / gammaM1;
+    const double s2 = Es * EpsBot / gammaM1;
+    // An edge without strain has no stress to limit.
+    const double k1 = s1 != 0 ? MaxReal(s1, limit1) / s1 : 1.0;
+    const double k2 = s2 != 0 ? MaxReal(s2, limit2) / s2 : 1.0;
+    return MinReal(k1, k2);
+  };
+  const TCapacityCurvePoint* fixed = useOther && !other.empty() ? &other.front() : nullptr;
+
+  // The curve's state where it crosses N = 0, the moment and the edge strains interpolated there:
+  // a point in tension stands there, so that the tension end never lends the curve a moment
+  // beyond the resistance at N = 0. A curve that never crosses has no moment there to give.
+  double M0 = 0, top0 = 0, bottom0 = 0;
+  const int32_t i = FindCapacityCurveSegment(Calc, PileId, Level, Face, 0.0);
+  if (i >= 0) {
+    const TCapacityCurvePoint& p1 = curve[static_cast<std::size_t>(i)];
+    const TCapacityCurvePoint& p2 = curve[static_cast<std::size_t>(i) + 1];
+    M0 = InterpolateClamped(p2.N, p2.Mx, p1.N, p1.Mx, 0.0);
+    top0 = InterpolateClamped(p2.N, p2.EpsTopY, p1.N, p1.EpsTopY, 0.0);
+    bottom0 = InterpolateClamped(p2.N, p2.EpsBotY, p1.N, p1.EpsBotY, 0.0);
+  }
 
   for (const TCapacityCurvePoint& p : curve) {
     double M = p.Mx;
     double N = p.N;
-    const TCapacityCurvePoint* strains = &p;
-    if (useOther && !other.empty()) strains = &other.front();
+    double top = p.EpsTopY, bottom = p.EpsBotY;
+    if (N < 0) {
+      M = M0;
+      N = 0;
+      top = top0;
+      bottom = bottom0;
+    }
+    if (fixed != nullptr) {
+      top = fixed->EpsTopY;
+      bottom = fixed->EpsBotY;
+    }
     if (reduce) {
-      const double s1 = Es * strains->EpsTopY / gammaM1;
-      const double s2 = Es * strains->EpsBotY / gammaM1;
-      // An edge without strain has no stress to limit.
-      const double k1 = s1 != 0 ? MaxReal(s1, limit1) / s1 : 1.0;
-      const double k2 = s2 != 0 ? MaxReal(s2, limit2) / s2 : 1.0;
-      const double k = MinReal(k1, k2);
+      const double k = share(top, bottom);
       M = RoundToDecimals(1, k * M);
       N = k * N;
     }

@@ -150,12 +150,12 @@ double CalcPlasticShearResistance(int32_t Level, double D, double t, double fy, 
   return Quotient(Quotient(Av * fy / Sqrt3, tube.gammaM0) / 1000, tube.w);
 }
 
-double CalcFilledShearResistance(double D, double t, double E, double cAir, double cSoil) {
+namespace {
+
+// The shear resistance of a filled tube (kN/m) whose steel has the shear area Av (mm²): none
+// for a tube left out, whose concrete core alone then carries the shear.
+double FilledShearForSteelArea(double D, double t, double E, double Av) {
   const TDesignModel& m = DesignModel;
-  const double c = MaxReal(cAir, cSoil);
-  if (t - c <= 0) return 0;
-  const double ring = DiscArea(D - 2 * c) - DiscArea(D - 2 * t);
-  const double Av = 2 * ring / Pi;
   const double core = DiscArea(D - 2 * t);
   const double n = Quotient(2 * E, m.FillConcreteValues.Ecm);
   if (n <= 0) return 0;
@@ -163,6 +163,15 @@ double CalcFilledShearResistance(double D, double t, double E, double cAir, doub
   const double S = 2 * (D - 2 * t) * (D - 2 * t) / std::sqrt(n) / 1000;
   const double share = Quotient(100 * Aeq, Av + Aeq);
   return Quotient(Quotient(S, share / 100), m.SystemWidthAlongWall[1]);
+}
+
+}  // namespace
+
+double CalcFilledShearResistance(double D, double t, double E, double cAir, double cSoil) {
+  const double c = MaxReal(cAir, cSoil);
+  if (t - c <= 0) return 0;
+  const double ring = DiscArea(D - 2 * c) - DiscArea(D - 2 * t);
+  return FilledShearForSteelArea(D, t, E, 2 * ring / Pi);
 }
 
 double CalcCorrodedRingArea(double D, double t, double cAir, double cSoil, double ci) {
@@ -211,10 +220,13 @@ void CalcLevelShearResistances(int32_t Level, double E) {
   const TLevelTube tube = LevelTube(Level);
   TDesignModel& m = DesignModel;
   m.FilledShearResistance[Level] =
-      CalcFilledShearResistance(tube.D, tube.t, E, tube.cAir, tube.cSoil);
-  const double vAir = CalcShearBucklingResistance(Level, 1, tube.D, tube.t, tube.fy, E, tube.cAir);
+      m.TubeLeftOut[Level] ? FilledShearForSteelArea(tube.D, tube.t, E, 0.0)
+                           : CalcFilledShearResistance(tube.D, tube.t, E, tube.cAir, tube.cSoil);
+  // The shear resistances take the yield strength of the level's curves and shear strength.
+  const double fyShear = PileYieldStrength(1, Level);
+  const double vAir = CalcShearBucklingResistance(Level, 1, tube.D, tube.t, fyShear, E, tube.cAir);
   const double vSoil =
-      CalcShearBucklingResistance(Level, 2, tube.D, tube.t, tube.fy, E, tube.cSoil);
+      CalcShearBucklingResistance(Level, 2, tube.D, tube.t, fyShear, E, tube.cSoil);
   const bool air4 = IsClass4(Level, 1);
   const bool soil4 = IsClass4(Level, 2);
   if (air4 && soil4)
@@ -223,7 +235,7 @@ void CalcLevelShearResistances(int32_t Level, double E) {
     m.Class4ShearResistance[Level] = vAir;
   else if (soil4)
     m.Class4ShearResistance[Level] = vSoil;
-  double fy = tube.fy;
+  double fy = fyShear;
   if (HasConcreteFill()) fy = MinReal(fy, FilledTubeStrainLimit * E);
   m.PlasticShearResistance[Level] =
       CalcPlasticShearResistance(Level, tube.D, tube.t, fy, E, tube.cAir, tube.cSoil);

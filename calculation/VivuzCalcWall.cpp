@@ -4,6 +4,7 @@
 // zig-zag unit, and the element resistances of both levels.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "DesignCodeRules.h"
@@ -94,6 +95,61 @@ void CalcElementResistances() {
   CalcLevelAxialResistances(2, E);
   CalcLevelMomentResistances(1);
   CalcLevelMomentResistances(2);
+}
+
+// The axial force and the moment at zero axial force (kN/m, kNm/m) of each face that the first
+// pile's capacity curves of a level hold (a zig-zag wall's: face 1 only); a curve that reaches
+// no zero axial force has no moment there.
+struct TPileResistances {
+  int32_t Faces = 0;
+  OneBased<double, 1, 2> N{};
+  OneBased<double, 1, 2> M{};
+};
+
+TPileResistances PileResistances(int32_t Level) {
+  const TDesignModel& m = DesignModel;
+  TPileResistances r;
+  r.Faces = m.WallType == WallTypeZigZagWall ? 1 : 2;
+  for (int32_t face = 1; face <= r.Faces; ++face) {
+    r.N[face] = m.CurveMaxAxialForce[1][1][Level][face];
+    double Mx = 0, My = 0;
+    if (InterpolateCapacityCurve(1, 1, Level, face, 0.0, Mx, My) < 0) Mx = 0;
+    r.M[face] = Mx;
+  }
+  return r;
+}
+
+// Whether a level of the designed wall is a concrete fill with bars, which carries as
+// reinforced concrete should its tube leave it less.
+bool ReinforcedWithoutTube() {
+  const TDesignModel& m = DesignModel;
+  return m.FillType == FillConcreteBars && !BarList[1].empty();
+}
+
+// The resistances of the first pile of a level with its tube left out: the reinforced concrete
+// alone. Its curves stand in the lists until the level is computed.
+TPileResistances ReinforcedConcreteResistances(int32_t Level, const TTubeClasses& Classes) {
+  TDesignModel& m = DesignModel;
+  m.TubeLeftOut[Level] = true;
+  try {
+    LoadKapJaykFromModel(1, Level, Classes);
+    CalcCapacityCurves(1, 1, 1, Level, Classes);
+  } catch (...) {
+    m.TubeLeftOut[Level] = false;
+    throw;
+  }
+  m.TubeLeftOut[Level] = false;
+  return PileResistances(Level);
+}
+
+// Whether the tube leaves the section less than the reinforced concrete alone carries: a
+// smaller axial force, or a smaller moment of either face.
+bool LeavesLess(const TPileResistances& WithTube, const TPileResistances& Concrete) {
+  for (int32_t face = 1; face <= WithTube.Faces; ++face) {
+    if (WithTube.N[face] < Concrete.N[face]) return true;
+    if (std::fabs(WithTube.M[face]) < std::fabs(Concrete.M[face])) return true;
+  }
+  return false;
 }
 
 // The effective inside allowance of a level: none (0), the entered one (1), or as it is.
@@ -279,52 +335,66 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
   m.LocalBucklingStrength[1][Level][1] = TubeLocalBucklingStrength(work, steel, air);
   m.LocalBucklingStrength[1][Level][2] = TubeLocalBucklingStrength(work, steel, soil);
 
-  // The section object for this level.
+  // A concrete fill with bars never carries less than its reinforced concrete alone: where its
+  // tube (worn through, or buckling at a low stress) leaves it less, the level is computed again
+  // with the tube left out.
   const TTubeClasses classes = m.TubeClass[Level];
-  LoadKapJaykFromModel(1, Level, classes);
+  m.TubeLeftOut[Level] = false;
+  std::optional<TPileResistances> concreteAlone;
+  if (ReinforcedWithoutTube()) concreteAlone = ReinforcedConcreteResistances(Level, classes);
+  for (;;) {
+    // The section object for this level.
+    LoadKapJaykFromModel(1, Level, classes);
 
-  // The steel section: the nominal one without any corrosion, else integrated.
-  if (air == 0 && soil == 0 && inside == 0) {
-    SetNominalSteelSection(1, Level);
-    m.SteelInertiaPerMetre[Level] = Quotient(m.NominalInertia[Level], m.SystemWidthAlongWall[1]);
-    m.SteelModulusPerMetre[Level] = Quotient(m.NominalModulus[Level], m.SystemWidthAlongWall[1]);
-    if (zigZag) SetNominalSteelSection(2, Level);
-  } else {
-    CalcCorrodedSteelSection(1, 1, Level, classes);
-    if (zigZag) CalcCorrodedSteelSection(1, 2, Level, classes);
-  }
-
-  // The force shares of the composite section belong to its own run below.
-  m.CompositeConcreteForce[0] = 0;
-  m.CompositeConcreteForce[1] = 0;
-  m.CompositeBarForce = 0;
-
-  // The filled section: its stiffness and the share of the steel in its axial resistance.
-  if (m.FillType == FillNone) {
-    // Without a fill there is no filled section: nothing of an earlier filled design stays.
-    for (int32_t pile = 1; pile <= 2; ++pile) {
-      m.CompositeEccentricity[pile][Level] = 0;
-      m.CompositeEI[pile][Level] = 0;
-      m.CompositeEA[pile][Level] = 0;
-    }
-    m.SteelContributionRatio = 0;
-  } else if (m.FillType >= FillFilled && m.FillType <= FillConcreteBarsTube) {
-    SetFilledStiffness(1, Level, classes);
-    if (zigZag) SetFilledStiffness(2, Level, classes);
-    if (m.FillType == FillFilled) {
-      m.SteelContributionRatio = 0;
+    // The steel section: the nominal one without any corrosion, else integrated.
+    if (air == 0 && soil == 0 && inside == 0) {
+      SetNominalSteelSection(1, Level);
+      m.SteelInertiaPerMetre[Level] = Quotient(m.NominalInertia[Level], m.SystemWidthAlongWall[1]);
+      m.SteelModulusPerMetre[Level] = Quotient(m.NominalModulus[Level], m.SystemWidthAlongWall[1]);
+      if (zigZag) SetNominalSteelSection(2, Level);
     } else {
-      CalcCompositeResistance(0, Level, classes);
-      CalcCompositeResistance(1, Level, classes);
-      // A section that carries no axial force has no share to give.
-      m.SteelContributionRatio = m.CompositeAxialForce != 0
-                                     ? CompositeRatio(m.CompositeTubeForce, m.CompositeAxialForce)
-                                     : 0.0;
+      CalcCorrodedSteelSection(1, 1, Level, classes);
+      if (zigZag) CalcCorrodedSteelSection(1, 2, Level, classes);
     }
+
+    // The force shares of the composite section belong to its own run below.
+    m.CompositeConcreteForce[0] = 0;
+    m.CompositeConcreteForce[1] = 0;
+    m.CompositeBarForce = 0;
+
+    // The filled section: its stiffness and the share of the steel in its axial resistance.
+    if (m.FillType == FillNone) {
+      // Without a fill there is no filled section: nothing of an earlier filled design stays.
+      for (int32_t pile = 1; pile <= 2; ++pile) {
+        m.CompositeEccentricity[pile][Level] = 0;
+        m.CompositeEI[pile][Level] = 0;
+        m.CompositeEA[pile][Level] = 0;
+      }
+      m.SteelContributionRatio = 0;
+    } else if (m.FillType >= FillFilled && m.FillType <= FillConcreteBarsTube) {
+      SetFilledStiffness(1, Level, classes);
+      if (zigZag) SetFilledStiffness(2, Level, classes);
+      if (m.FillType == FillFilled) {
+        m.SteelContributionRatio = 0;
+      } else {
+        CalcCompositeResistance(0, Level, classes);
+        CalcCompositeResistance(1, Level, classes);
+        // A section that carries no axial force has no share to give.
+        m.SteelContributionRatio = m.CompositeAxialForce != 0
+                                       ? CompositeRatio(m.CompositeTubeForce, m.CompositeAxialForce)
+                                       : 0.0;
+      }
+    }
+
+    // The capacity curves (design values).
+    CalcCapacityCurves(1, 1, 1, Level, classes);
+    if (!concreteAlone || m.TubeLeftOut[Level] ||
+        !LeavesLess(PileResistances(Level), *concreteAlone))
+      break;
+    m.TubeLeftOut[Level] = true;
   }
 
-  // The capacity curves (design values) and the moment resistance of the level.
-  CalcCapacityCurves(1, 1, 1, Level, classes);
+  // The moment resistance of the level.
   CalcMomentAtZeroAxial(1, 1, Level, 1);
   if (m.WallType == WallTypeZavezErod || m.WallType == WallTypeVYPileWall) {
     CalcMomentAtZeroAxial(1, 1, Level, 2);

@@ -235,22 +235,20 @@ TKapJayk::TTubeLaw TKapJayk::MakeTubeLaw(int Section) const {
   law.Unit = FKapJaykMode == 0 && FJaykMode == 0;
   if (law.Unit) return law;
   const TTerasRec* R = nullptr;
-  double t0 = 0;
   if (Section == 2) {
     // Calculation 1 uses the steel and pile of its level, calculation 2 (level 1) entry 3.
-    const int entry = 2 * (FCalcId - 1) + FLevel;
-    R = &DesignModel.SteelRecs[entry];
-    t0 = DesignModel.PileRecs[entry].Wall;
+    R = &DesignModel.SteelRecs[2 * (FCalcId - 1) + FLevel];
   } else if (Section == 3) {
     R = &DesignModel.SteelRecs[6];
-    t0 = DesignModel.TubeRec.Wall;
   } else {
     RaiseRangeError();
   }
   CheckSteelType(*R);
   law.Steel = true;
   law.E = R->KimmoKer;
-  const double fy = YieldStrengthForThickness(*R, IsNominalYieldCode(), t0);
+  const double fy =
+      Section == 2 ? PileYieldStrength(FCalcId, FLevel)
+                   : YieldStrengthForThickness(*R, IsNominalYieldCode(), DesignModel.TubeRec.Wall);
   law.EpsY = FEpsSyk[Section];
   law.BucklingCap = Section == 2 && FNoteBuckling == 1 && FBuckles == 1;
   law.AlwaysDivide = Section == 2 && FBuckles > 0;

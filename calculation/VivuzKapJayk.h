@@ -68,6 +68,10 @@ class TKapJayk : public TBaseKapasiteetti {
   void SetNoteBuckling(int v) { Change(FNoteBuckling, v); }
   int AddConcreteForce() const { return FAddConcreteForce; }
   void SetAddConcreteForce(int v) { Change(FAddConcreteForce, v); }
+  // The pile tube left out of the section: it adds no elements (its sums are 0) and sets no
+  // strain limit, so that a filled pile with bars works as the reinforced concrete alone.
+  bool TubeLeftOut() const { return FTubeLeftOut; }
+  void SetTubeLeftOut(bool v) { Change(FTubeLeftOut, v); }
   int KapJaykMode() const { return FKapJaykMode; }
   void SetKapJaykMode(int v) { Change(FKapJaykMode, v); }
   int JaykMode() const { return FJaykMode; }
@@ -317,6 +321,7 @@ class TKapJayk : public TBaseKapasiteetti {
   int FSafetyMode = 1;
   TBetoniLujuusRec FBetoni;
   int FAddConcreteForce = 1;
+  bool FTubeLeftOut = false;
   OneBased<double, 2, 3> FEpsSyk;
   OneBased<double, 0, 1> FAlfaCc;
   OneBased<OneBased<double, 1, 2>, 1, 2> FCorrosionOut;
@@ -484,9 +489,10 @@ extern TKapJayk KapJaykInstance;
 int32_t EffectiveFill(int32_t CalcId);
 
 void LoadKapJaykFromModel(int32_t CalcId, int32_t Level, const TTubeClasses& Classes);
-// The corroded steel tube with unit stress: the shift of its centroid (mm), area (cm²), second
-// moment about the pile's centre (cm⁴) and section modulus (cm³), of the pile tube alone (the
-// bars and an inner tube are left out of this run and are back after it). Returns 0.
+// The corroded steel tube with unit stress: the shift of its centroid from the pile's centre
+// (mm, towards the face against air positive), area (cm²), second moment about that centroid
+// (cm⁴) and section modulus to the farther outer fibre (cm³), of the pile tube alone (the bars
+// and an inner tube are left out of this run and are back after it). Returns 0.
 int32_t CalcSteelSectionValues(int32_t CalcId, int32_t PileId, int32_t Level,
                                const TTubeClasses& Classes, double& Offset, double& Area,
                                double& Inertia, double& Modulus);
@@ -513,11 +519,12 @@ void CalcForcesAtEdgeStrains(int32_t PileId, int32_t Level, int32_t Face, double
 // ---- Strain tables ---------------------------------------------------------------------------
 
 // The compressive strain limit of the tube by its section class (the larger of the two faces)
-// and local buckling; −1e10 for none. Sets Buckles of KapJaykInstance.
+// and local buckling; −1e10 for none, also for a tube left out. Sets Buckles of
+// KapJaykInstance (0 for a tube left out).
 double CompressionStrainLimit(int32_t CalcId, int32_t Level, const TTubeClasses& Classes);
 // The same for one face, without touching Buckles: the yield strain for class 3, for classes 1
 // and 2 in the elastic mode, and for a class-4 face that does not buckle first; a buckling
-// class-4 face stops where its stress reaches its buckling strength.
+// class-4 face stops where its stress reaches its buckling strength; none for a tube left out.
 double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
                                   const TTubeClasses& Classes);
 void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,

@@ -125,10 +125,10 @@ void TKapJayk::IntegrateBars() {
 void TKapJayk::IntegrateTube(int Section) {
   if (Section == 2) {
     FFuTubes = 0;
-    if (FPile.Wall > 0)
+    if (FPile.Wall > 0 && !FTubeLeftOut)
       IntegrateRing(2, GetMatElemLkm(2), FPile);
     else
-      FAsPile = 0;  // a tube without wall has no steel
+      FAsPile = 0;  // a tube without wall, or one left out, has no steel
   } else if (Section == 3) {
     // The inner tube adds to the pile tube's force.
     IntegrateRing(3, GetMatElemLkm(2), FTube);
@@ -420,8 +420,9 @@ bool TKapJayk::IntegrationSignature(std::vector<uint64_t>& Sig) {
       const TPileRec& tube = i == 2 ? FPile : FTube;
       const int count = GetMatElemLkm(2);
       if (i == 2) {
-        Put(Sig, tube.Wall > 0);
-        if (!(tube.Wall > 0)) continue;
+        const bool carries = tube.Wall > 0 && !FTubeLeftOut;
+        Put(Sig, carries);
+        if (!carries) continue;
       }
       Put(Sig, FCalcId == 1 && tube.FileId < 0);
       if (FCalcId == 1 && tube.FileId < 0) continue;

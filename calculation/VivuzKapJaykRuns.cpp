@@ -35,12 +35,14 @@ double Lever(double M, double N) {
 
 // The uniform compression of the single-state runs: the tube's strain limit, not beyond the
 // yield strain of the nominal yield strength, and for a concrete fill not beyond the end of
-// the concrete's parabola.
+// the concrete's parabola. A tube left out limits nothing.
 double UniformStrain(int32_t CalcId, int32_t Level, const TTubeClasses& Classes,
                      bool ConcreteBound) {
   const TTerasRec& steel = DesignModel.SteelRecs[ModelEntry(CalcId, Level)];
-  double e = MaxReal(CompressionStrainLimit(CalcId, Level, Classes),
-                     steel.KimmoKer != 0 ? -steel.AMRaja / steel.KimmoKer : -1e10);
+  double e = KapJaykInstance.TubeLeftOut()
+                 ? -1e10
+                 : MaxReal(CompressionStrainLimit(CalcId, Level, Classes),
+                           steel.KimmoKer != 0 ? -steel.AMRaja / steel.KimmoKer : -1e10);
   if (ConcreteBound)
     e = MaxReal(e, -GetKutC2(DesignModel.DesignCode, KapJaykInstance.Betoni()) / 1000);
   return e;
@@ -51,19 +53,22 @@ bool CarriesConcrete(int32_t Fill) {
 }
 
 // The section with the bars (section 1) and the inner tube (section 3) left out while it lives:
-// the pile tube alone. Their element counts come back however the run ends.
+// the pile tube alone, also where the resistances leave it out. Their element counts and the
+// tube's state come back however the run ends.
 class TPileTubeAlone {
  public:
-  explicit TPileTubeAlone(TKapJayk& k) : FK(k) {
+  explicit TPileTubeAlone(TKapJayk& k) : FK(k), FTubeLeftOut(k.TubeLeftOut()) {
     for (const int section : {1, 3}) {
       if (section > FK.MatSecLkm()) continue;
       FSaved[Index(section)] = FK.GetMatElemLkm(section);
       FK.SetMatElemLkm(section, 0);
     }
+    FK.SetTubeLeftOut(false);
   }
   ~TPileTubeAlone() {
     for (const int section : {1, 3})
       if (section <= FK.MatSecLkm()) FK.SetMatElemLkm(section, FSaved[Index(section)]);
+    FK.SetTubeLeftOut(FTubeLeftOut);
   }
   TPileTubeAlone(const TPileTubeAlone&) = delete;
   TPileTubeAlone& operator=(const TPileTubeAlone&) = delete;
@@ -71,6 +76,7 @@ class TPileTubeAlone {
  private:
   static std::size_t Index(int section) { return section == 1 ? 0 : 1; }
   TKapJayk& FK;
+  bool FTubeLeftOut;
   int FSaved[2] = {0, 0};
 };
 
@@ -88,18 +94,17 @@ void LoadKapJaykFromModel(int32_t CalcId, int32_t Level, const TTubeClasses& Cla
   TKapJayk& k = KapJaykInstance;
   const TDesignModel& m = DesignModel;
   const int32_t fill = EffectiveFill(CalcId);
-  const int entry = ModelEntry(CalcId, Level);
   k.SetPile(m.WorkPileRecs[CalcId][Level]);
   k.SetTube(m.TubeRec);
+  // The designed wall's level may have its tube left out (CalcWallCapacity decides it).
+  k.SetTubeLeftOut(CalcId == 1 && m.TubeLeftOut[Level]);
   k.SetCorrosionOut(Level, 1, m.CorrosionAllowances.Air[Level]);
   k.SetCorrosionOut(Level, 2, m.CorrosionAllowances.Soil[Level]);
   if (m.WallType == WallTypeZavezErod || m.WallType == WallTypeVYPileWall)
     k.SetWallAngle(0);
   else if (m.WallType == WallTypeZigZagWall)
     k.SetWallAngle(m.SheetAngle[CalcId]);
-  const double fy =
-      YieldStrengthForThickness(m.SteelRecs[entry], IsNominalYieldCode(), m.PileRecs[entry].Wall);
-  k.SetEpsSyk(2, ElasticStrain(fy, m.SteelE));
+  k.SetEpsSyk(2, ElasticStrain(PileYieldStrength(CalcId, Level), m.SteelE));
   k.SetCalcId(CalcId);
   k.SetPileId(1);
   k.SetShowConvergError(false);
@@ -176,11 +181,18 @@ int32_t CalcSteelSectionValues(int32_t CalcId, int32_t PileId, int32_t Level,
   }
   // With unit stress the forces are the area's moments: the offset of its centroid.
   Offset = 1000 * Lever(k.MuXk(), k.NuK());
-  Inertia = 1e8 * k.EIexa();
   Area = 1e4 * k.AsPile();
+  // The integration sums the second moment about the pile's centre; the section bends about
+  // its own centroid, Offset off the centre (cm here).
+  const double shift = 0.1 * Offset;
+  Inertia = 1e8 * k.EIexa() - Area * shift * shift;
+  // The modulus to the farther of the outer fibres, each face worn by its own allowance: the
+  // face against air above the centre, the one against soil below.
   const double D = DesignModel.WorkPileRecs[CalcId][Level].Diameter;
-  const double reach = 0.1 * (D / 2 - std::fabs(Offset));
-  Modulus = reach != 0 ? Inertia / reach : 0;
+  const double top = D / 2 - k.GetCorrosionOut(Level, 1) - Offset;
+  const double bottom = D / 2 - k.GetCorrosionOut(Level, 2) + Offset;
+  const double reach = 0.1 * MaxReal(top, bottom);
+  Modulus = reach > 0 ? Inertia / reach : 0;
   return 0;
 }
 

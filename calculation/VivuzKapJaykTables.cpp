@@ -31,7 +31,7 @@ TTubeYield TubeYield(int32_t CalcId, int32_t Level) {
   const int entry = ModelEntry(CalcId, Level);
   const TTerasRec& steel = DesignModel.SteelRecs[entry];
   TTubeYield y;
-  y.Fy = YieldStrengthForThickness(steel, IsNominalYieldCode(), DesignModel.PileRecs[entry].Wall);
+  y.Fy = PileYieldStrength(CalcId, Level);
   y.EpsY = steel.KimmoKer != 0 ? -y.Fy / steel.KimmoKer : kNoLimit;
   return y;
 }
@@ -62,6 +62,11 @@ void SetRow(int Row, double Pur, double Vet, int32_t Count) {
 
 double CompressionStrainLimit(int32_t CalcId, int32_t Level, const TTubeClasses& Classes) {
   TKapJayk& k = KapJaykInstance;
+  // A tube left out of the section neither limits its strain nor buckles.
+  if (k.TubeLeftOut()) {
+    k.SetBuckles(0);
+    return kNoLimit;
+  }
   const int32_t cls = std::max(Classes[1], Classes[2]);
   const TTubeYield y = TubeYield(CalcId, Level);
   double result = kNoLimit;
@@ -90,6 +95,7 @@ double CompressionStrainLimit(int32_t CalcId, int32_t Level, const TTubeClasses&
 
 double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
                                   const TTubeClasses& Classes) {
+  if (KapJaykInstance.TubeLeftOut()) return kNoLimit;
   const int32_t cls = Classes[Face];
   const TTubeYield y = TubeYield(CalcId, Level);
   switch (cls) {

@@ -106,6 +106,14 @@ class TCoordImage : public TRealImage {
   void DrawXGauge();
   void DrawXLabel();
   void DrawFrame();
+  // The device pixels the frame encloses, the vertical shift (Kohta) included, its edges (where
+  // the frame's lines run) inside as well: the quadrants the extents reach, from the margins to
+  // the axes; without axes the drawing area within the margins.
+  TRect FrameRect() const;
+  // A line through the world points in order with the current pen, drawn only where it lies in
+  // the frame (FrameRect): a part outside is left out, and the line goes on where it comes back
+  // in. A line wholly inside is drawn as from its first point to each further point.
+  void FramedPolyline(std::span<const Double2Point> Points);
   void EtsiXAsteikonAlku();
   // Writes the two axis captions of the last drawing again, each on white: on paper the curves
   // are drawn after the axes and would otherwise run through them.
@@ -145,6 +153,8 @@ class TCoordImage : public TRealImage {
   TFontStyles FOldFontStyle = 0;
 
  private:
+  // The drawing area within the margins, the vertical shift included.
+  TRect MarginRect() const;
   void ComputeFactors();
   void ComputeTickSteps(bool yAxis);
   void YMinorLabels(int32_t s, int32_t h);

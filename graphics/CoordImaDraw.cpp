@@ -1,5 +1,6 @@
 // Drawing the coordinate system of the axes surface: the axes, ticks and grid, the tick labels
 // with their overlap rules, the zero and sign markers, the captions and the frame.
+#include <algorithm>
 #include <cmath>
 
 #include "CoordIma.h"
@@ -369,17 +370,21 @@ void TCoordImage::RedrawCaptionsOnWhite() {
   }
 }
 
+TRect TCoordImage::MarginRect() const {
+  const int32_t k = FKohta;
+  return {Add(FWinR.Left, Mm_PixX(LeftMargin())), Add(Add(FWinR.Top, Mm_PixY(TopMargin())), k),
+          Sub(FWinR.Right, Mm_PixX(RightMargin())),
+          Add(Sub(FWinR.Bottom, Mm_PixY(BottomMargin())), k)};
+}
+
 void TCoordImage::DrawFrame() {
   TCanvas& c = Cv();
   TValueKeeper keep(c.Pen);
   c.Pen.Width = PenWidthPixels(FFrameWidth);
   c.Pen.Color = FColorFrame;
-  const int32_t k = FKohta;
-  const int32_t L = Add(FWinR.Left, Mm_PixX(LeftMargin()));
-  const int32_t R = Sub(FWinR.Right, Mm_PixX(RightMargin()));
-  const int32_t T = Add(Add(FWinR.Top, Mm_PixY(TopMargin())), k);
-  const int32_t B = Add(Sub(FWinR.Bottom, Mm_PixY(BottomMargin())), k);
-  const int32_t yo = Add(FYOrig, k);
+  const TRect area = MarginRect();
+  const int32_t L = area.Left, R = area.Right, T = area.Top, B = area.Bottom;
+  const int32_t yo = Add(FYOrig, FKohta);
   const auto polyline = [&](TPoint a, TPoint b, TPoint e) {
     const TPoint pts[] = {a, b, e};
     c.Polyline(pts);
@@ -391,6 +396,60 @@ void TCoordImage::DrawFrame() {
   if (FYmin < 0) {
     if (FXmin < 0) polyline({L, yo}, {L, B}, {FYAksOrig, B});
     if (FXmax > 0) polyline({FYAksOrig, B}, {R, B}, {R, yo});
+  }
+}
+
+TRect TCoordImage::FrameRect() const {
+  const TRect area = MarginRect();
+  if (!FAxisOn) return area;
+  const int32_t yo = Add(FYOrig, FKohta);
+  return {FXmin < 0 ? area.Left : FYAksOrig, FYmax > 0 ? area.Top : yo,
+          FXmax > 0 ? area.Right : FYAksOrig, FYmin < 0 ? area.Bottom : yo};
+}
+
+void TCoordImage::FramedPolyline(std::span<const Double2Point> Points) {
+  if (Points.empty()) return;
+  // The frame in world units; y upwards.
+  const TRect frame = FrameRect();
+  const double xlo = XTod(frame.Left), xhi = XTod(frame.Right);
+  const double ylo = YTod(Sub(frame.Bottom, FKohta)), yhi = YTod(Sub(frame.Top, FKohta));
+  const auto inside = [&](const Double2Point& p) {
+    return xlo <= p.Xk && p.Xk <= xhi && ylo <= p.Yk && p.Yk <= yhi;
+  };
+  if (Points.size() == 1) {
+    if (inside(Points[0])) MoveToXY(Points[0]);
+    return;
+  }
+  // Whether the pen stands at the start of the next segment.
+  bool penThere = false;
+  for (std::size_t i = 1; i < Points.size(); ++i) {
+    const Double2Point& a = Points[i - 1];
+    const Double2Point& b = Points[i];
+    // The part of the segment a + u (b - a), 0 <= u <= 1, inside the frame (Liang-Barsky).
+    const double dx = b.Xk - a.Xk, dy = b.Yk - a.Yk;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.Xk - xlo, xhi - a.Xk, a.Yk - ylo, yhi - a.Yk};
+    double u0 = 0, u1 = 1;
+    bool visible = true;
+    for (int k = 0; k < 4 && visible; ++k) {
+      if (p[k] == 0) {
+        visible = q[k] >= 0;
+      } else if (p[k] < 0) {
+        u0 = std::max(u0, q[k] / p[k]);
+      } else {
+        u1 = std::min(u1, q[k] / p[k]);
+      }
+      visible = visible && u0 <= u1;
+    }
+    if (!visible) {
+      penThere = false;
+      continue;
+    }
+    const Double2Point from = u0 == 0 ? a : Double2Point{a.Xk + u0 * dx, a.Yk + u0 * dy};
+    const Double2Point to = u1 == 1 ? b : Double2Point{a.Xk + u1 * dx, a.Yk + u1 * dy};
+    if (!penThere || u0 != 0) MoveToXY(from);
+    LineToXY(to);
+    penThere = u1 == 1;
   }
 }
 

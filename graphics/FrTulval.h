@@ -113,6 +113,9 @@ class TTulValFrame : public TBaseTulValFrame {
   // The bold line that names the levels whose design loads the wall does not carry (report
   // texts 34, 46, 47); nothing when it carries them all.
   void PrintLoadsNotCarried();
+  // The line that names the levels computed as reinforced concrete alone, their tubes left out
+  // (report texts 46, 47 and 14); nothing when there are none.
+  void PrintTubesLeftOut();
   // ---- Graph pages (FrTulvalGraphs.cpp) ----
   void PrintNMGraph();
   void PrintMVGraph();

@@ -75,6 +75,8 @@ TTabTable TabA, TabB, TabC, TabD, TabZ, TabP, TabB2, TabC2, TabZ2;
 
 // Number modes and decimals of the printer's number operations.
 constexpr uint16_t kFixed = 1;
+// A level whose tube is left out: its resistances are those of the reinforced concrete alone.
+constexpr int32_t kTubeLeftOutText = 14;
 // The picture of the section: the part of the page it takes and its margins (mm).
 constexpr int32_t kSectionShare = 4;
 constexpr double kSectionMarginSide = 10, kSectionMarginBottom = 5;
@@ -655,6 +657,7 @@ void TTulValFrame::PrintResults() {
     p.PrnPixTxt(f.Unit, TabA[5]);
     p.SetPrintedOnPage(true);
   }
+  PrintTubesLeftOut();
   PrintLoadsNotCarried();
 
   p.NewLine();
@@ -663,6 +666,14 @@ void TTulValFrame::PrintResults() {
   PrintWrapped(P(106));
   p.SetCurrentHeight(p.CurrentHeight() + p.LineHeight() / 3);
   p.SetPrintedOnPage(true);
+}
+
+void TTulValFrame::PrintTubesLeftOut() {
+  std::string levels;
+  for (int32_t level = 1; level <= 2; ++level)
+    if (DesignModel.TubeLeftOut[level])
+      levels += (levels.empty() ? "" : ", ") + P(level == 1 ? 46 : 47);
+  if (!levels.empty()) PrintWrapped(levels + ": " + P(kTubeLeftOutText));
 }
 
 void TTulValFrame::PrintLoadsNotCarried() {

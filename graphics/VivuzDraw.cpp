@@ -400,21 +400,20 @@ void DrawCapacityCurve(TCoordImage& surface, int32_t Set, int32_t PileId, int32_
   c.SetTextAlign(TA_LEFT | TA_BOTTOM);
   c.Pen.Color = LevelColor(Level);
   c.Pen.Width = CurvePenWidth(surface, Level);
-  double lastM = curve.front().Mx, lastN = curve.front().N;
-  surface.MoveToXY(lastM, lastN);
+  std::vector<Double2Point> points{{curve.front().Mx, curve.front().N}};
   for (std::size_t i = 1; i < curve.size(); ++i) {
     const double N = curve[i].N;
     const double M = RoundToDecimals(1, curve[i].Mx);
     if (N > 0) {
-      surface.LineToXY(M, N);
-      lastM = M;
-      lastN = N;
+      points.push_back({M, N});
       continue;
     }
     // The curve ends on the moment axis; two points of equal axial force give the first.
-    surface.LineToXY(InterpolateClamped(lastN, lastM, N, M, 0.0), 0.0);
+    const Double2Point& last = points.back();
+    points.push_back({InterpolateClamped(last.Yk, last.Xk, N, M, 0.0), 0.0});
     break;
   }
+  surface.FramedPolyline(points);
 }
 
 namespace {
@@ -563,12 +562,7 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
   const double u = row.Moved ? -3 : 0;
   c.Pen.Color = DrawingColor(ColorIndex);
   c.Pen.Width = CurvePenWidth(surface, Level);
-  const auto drawCurve = [&] {
-    if (curve.empty()) return;
-    surface.MoveToXY(curve.front());
-    for (std::size_t i = 1; i < curve.size(); ++i)
-      surface.LineToXY(curve[i]);
-  };
+  const auto drawCurve = [&] { surface.FramedPolyline(curve); };
   // On paper the legend stands over the curves drawn so far, its text on white.
   if (printing) drawCurve();
   c.SetTextAlign(TA_RIGHT | TA_BOTTOM);

@@ -165,6 +165,9 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   // The comparison structure's calculation.
   void LaskeOmaKestavyys();
   void ShowCompositeInfo();
+  // Names the levels computed as reinforced concrete alone, their tubes left out
+  // (TubeLeftOut); hidden while there are none or the last calculation stopped.
+  void ShowTubeLeftOut();
   void DisplayCO2();
   void CO2InfoIconClick();
   void AccCalcInfoClick();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -35,6 +36,10 @@ namespace {
 
 // The status line of a wall without a sheet-pile profile.
 constexpr int32_t kNoSheetPileText = 1053;
+// A level whose tube is left out: "Yläosa:" or "Alaosa:" and the text.
+constexpr int32_t kTubeLeftOutText = 331;
+constexpr int32_t kUpperPartHeaderText = 1048;
+constexpr int32_t kLowerPartHeaderText = 1049;
 
 // The calculation step of the wall: what CalcWholeWallCapacity does, with what stopped it. It
 // touches no window and writes nothing but the design model and the calculation's objects, so
@@ -155,6 +160,17 @@ void TVivuzFrame::ShowCompositeInfo() {
   SetCompositeVisible(!ui->CompInfoLbl->isHidden());
 }
 
+void TVivuzFrame::ShowTubeLeftOut() {
+  QStringList lines;
+  for (int32_t level = 1; level <= 2 && !FCalcStopped; ++level)
+    if (DesignModel.TubeLeftOut[level])
+      lines << QString::fromStdString(
+          UIText(level == 1 ? kUpperPartHeaderText : kLowerPartHeaderText) + " " +
+          UIText(kTubeLeftOutText));
+  ui->TubeLeftOutLbl->setText(lines.join(QLatin1Char('\n')));
+  ui->TubeLeftOutLbl->setVisible(!lines.isEmpty());
+}
+
 void TVivuzFrame::SetCompositeVisible(bool Visible) {
   for (QWidget* w : {static_cast<QWidget*>(ui->CompInfoLbl), static_cast<QWidget*>(ui->AlfaCLbl),
                      static_cast<QWidget*>(ui->AlfaCFld), static_cast<QWidget*>(ui->AlfaCMinLbl),
@@ -187,6 +203,7 @@ void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
     ui->VRdLvl1Air->SetAsFloat(GetLevelShearCapacity(1, m.FillType));
     ui->VRdLvl2Air->SetAsFloat(GetLevelShearCapacity(2, m.FillType));
   }
+  ShowTubeLeftOut();
   // The steel contribution ratio only for a concrete-filled section.
   if (m.FillType == FillNone || m.FillType == FillFilled) {
     ui->AlfaCFld->setText(QStringLiteral("- "));

@@ -840,13 +840,12 @@ void TRes1Frame::SteelStressStrainGraph() {
   const auto characteristic = [](const MGGraphLegend& e) {
     return e.Color[1] != NoLegendLine ? 1 : 0;
   };
-  const bool nominal = IsNominalYieldCode();
-  const double fyTube = YieldStrengthForThickness(m.SteelRecs[6], nominal, m.TubeRec.Wall);
+  const double fyTube =
+      YieldStrengthForThickness(m.SteelRecs[6], IsNominalYieldCode(), m.TubeRec.Wall);
   for (int32_t level = 1; level <= 2; ++level) {
     const MGGraphLegend& e = legend[level - 1];
     const int32_t own = SteelCurveIndex(0, level), inner = SteelCurveIndex(1, level);
-    const double fy =
-        YieldStrengthForThickness(m.SteelRecs[level], nominal, m.PileRecs[level].Wall);
+    const double fy = PileYieldStrength(1, level);
     if (tube) {
       const MGGraphLegend& t = legend[2];
       const int k = characteristic(t);

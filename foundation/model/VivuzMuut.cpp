@@ -108,6 +108,13 @@ bool IsNominalYieldCode() {
   return code == 161 || code == 163 || code == 170 || code == 171;
 }
 
+double PileYieldStrength(int32_t Calc, int32_t Level) {
+  const int entry = CheckedAdd(CheckedMul(2, CheckedSub(Calc, 1)), Level);
+  const TDesignModel& m = DesignModel;
+  return YieldStrengthForThickness(m.SteelRecs[entry], IsNominalYieldCode(),
+                                   m.PileRecs[entry].Wall);
+}
+
 bool HasConcreteFill() {
   const int32_t fill = DesignModel.FillType;
   return fill == FillConcrete || fill == FillConcreteBars || fill == FillConcreteBarsTube;

@@ -363,6 +363,10 @@ struct TDesignModel {
   OneBased<TByLevel<double>, 1, 2> CompositeEI;            // kNm²
   OneBased<TByLevel<double>, 1, 2> CompositeEA;            // MN
   double SteelContributionRatio = 0;
+  // The level's tube is left out of its concrete fill with bars: with the tube the level would
+  // carry less than the reinforced concrete alone (a tube worn through), so its curves,
+  // resistances and stiffness are those of the reinforced concrete.
+  TByLevel<bool> TubeLeftOut{};
   TByLevel<double> ZigZagCentroidOffset;   // mm
   TByLevel<double> ZigZagAreaPerMetre;     // mm²/m
   TByLevel<double> ZigZagModulusPerMetre;  // cm³/m
@@ -482,6 +486,12 @@ void SetLevelNValue(int32_t Level, bool Show, double Value);
 // True when the design code is one whose steels use the nominal yield strength without its
 // reduction for thicker walls: 161, 163, 170 and 171.
 bool IsNominalYieldCode();
+// The yield strength (MPa) with which the pile tube of a calculation (1 the designed wall, 2 the
+// comparison structure, whose one level takes the entries [3]) and level is designed: its
+// steel's (SteelRecs) for the tube's nominal wall (PileRecs), the nominal one under the codes of
+// IsNominalYieldCode. The capacity curves, the shear resistances and the design shear strength
+// of the level all take it. An entry outside the model's records raises ERangeError.
+double PileYieldStrength(int32_t Calc, int32_t Level);
 // FillType 2, 3 or 4.
 bool HasConcreteFill();
 // 1 for wall types 1 and 2, 3 for wall type 3, Default for any other value.

@@ -1056,6 +1056,36 @@ TEST_F(PileFrameTest, AWallWithoutItsSheetPileProfileSaysSo) {
   EXPECT_TRUE(TakeMessages().empty());
 }
 
+// A filled pile with bars whose worn tube would leave it less than its reinforced concrete is
+// computed as that concrete alone, and the page says so under the resistances for the level
+// concerned: VYs700/12.5 with 12 bars of 25 mm, its upper tube worn through against air, shows
+// the reinforced concrete's NRd (by hand 14248 kN/m); at 2 mm the tube counts again.
+TEST_F(PileFrameTest, AFilledPileWithBarsWhoseTubeIsWornThroughSaysSo) {
+  TDesignModel& m = DesignModel;
+  Ui().CompPileWithBars->trigger();
+  Choose(U().StandPileLev1CboBox, "VYs700/12.5");
+  Choose(U().BarNumberCboBox, 9);  // 12 bars
+  QComboBox* sizes = U().BarDiameterCboBox;
+  for (int i = 0; i < sizes->count(); ++i)
+    if (sizes->itemText(i).startsWith(QStringLiteral("Ø25"))) Choose(sizes, i);
+  ASSERT_EQ(m.BarCount, 12);
+  ASSERT_EQ(m.BarSizeRec.TerFii, 25);
+  const std::string upper = "Upper part: tube worn through: reinforced concrete alone";
+  for (const auto& [air, leftOut] : {std::pair{"12.5", true}, {"2.0", false}, {"15.0", true}}) {
+    SCOPED_TRACE(air);
+    TypeAndLeave(U().CorOutAirFld1, air);
+    EXPECT_EQ(m.TubeLeftOut[1], leftOut);
+    EXPECT_EQ(!U().TubeLeftOutLbl->isHidden(), leftOut);
+    if (leftOut) {
+      EXPECT_EQ(Shown(U().TubeLeftOutLbl), upper);
+      EXPECT_NEAR(m.CurveMaxAxialForce[1][1][1][1], 14248, 15);
+    }
+    EXPECT_EQ(Shown(U().NRdLvl1Air),
+              Whole(std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2])));
+  }
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
 // The largest standard piles without corrosion give the largest numbers: every number on the
 // pile page, the result pages and the main window's bar shows all its digits at the smallest
 // size the window takes and at larger ones (one inertia of 1676076 cm4 once lost its "1").

@@ -27,6 +27,8 @@ class VivuzCalcLoadsTest : public ::testing::Test {
   void SetUp() override {
     ClearDesignModel();
     CreateCurveLists();
+    // A code of the nominal yield strength: the shear resistances take the steel's AMRaja.
+    SetNormi(161, 161, NormiStatusEN, DesignModel.DesignCode);
     DesignModel.FillType = FillNone;
     DesignModel.PartialFactorSet.GammaM0 = 1.0;
     DesignModel.PartialFactorSet.GammaM1 = 1.1;
@@ -328,7 +330,8 @@ TEST_F(VivuzCalcClass4Test, StressLimitsFollowTheShearUtilisation) {
 
 // A class-3 air face with a class-4 soil face: the air face's curve is scaled by the soil limit
 // on both edge stresses of the first point of the soil face's curve; the soil face's own curve by
-// the air limit at its top and the soil limit at its bottom edge.
+// the air limit at its top and the soil limit at its bottom edge. A point in tension stands
+// where the curve crosses N = 0, as on the other route.
 TEST_F(VivuzCalcClass4Test, CurvesScaleByTheEdgeStressLimits) {
   TDesignModel& m = DesignModel;
   // Slightly more corrosion on the soil side, so that the two limits differ.
@@ -345,7 +348,7 @@ TEST_F(VivuzCalcClass4Test, CurvesScaleByTheEdgeStressLimits) {
   ASSERT_EQ(a.size(), 4u);
   EXPECT_DOUBLE_EQ(a[0].Yk, kAir * 1000);
   EXPECT_DOUBLE_EQ(a[2].Xk, RoundToDecimals(1, kAir * 400));
-  EXPECT_DOUBLE_EQ(a[3].Yk, kAir * -200);  // the class-4 reduction keeps tension
+  EXPECT_EQ(a[3], a[2]);  // the tension point at the crossing (400, 0), reduced
 
   ReduceCurveForShearClass4(4, 20, 1, V, 1, 1, 2);
   const TInteractionCurve& s = Reduced(1, 2);
@@ -358,9 +361,23 @@ TEST_F(VivuzCalcClass4Test, CurvesScaleByTheEdgeStressLimits) {
   EXPECT_DOUBLE_EQ(s[0].Yk,
                    std::max(std::max(sFirst, air), std::max(sFirst, soil)) / sFirst * 1000);
 
-  // No shear force: the curve as it is, unrounded.
+  // No shear force: the curve as it is, unrounded, but for its tension point.
   ReduceCurveForShearClass4(3, 20, 1, 0, 1, 1, 1);
   EXPECT_DOUBLE_EQ(Reduced(1, 1)[1].Xk, 300.04);
+  EXPECT_EQ(Reduced(1, 1)[3], (Double2Point{400, 0}));
+
+  // A crossing between two points: the moment and the edge strains interpolated there, and
+  // the point reduced by the share of those strains (the face's own, class 4).
+  SetCurve(1, 1, {{1000, 0, -2, -2}, {500, 300, -3, 1}, {100, 380, -3, 4}, {-300, 180, 1, 9}});
+  ReduceCurveForShearClass4(4, 20, 1, V, 1, 1, 1);
+  const TInteractionCurve& c = Reduced(1, 1);
+  ASSERT_EQ(c.size(), 4u);
+  // At N = 0, a quarter of the way from (100, 380) to (-300, 180): M 330, edges -2 and 5.25.
+  const double s0 = 210.0 * -2 / 1.1;
+  EXPECT_DOUBLE_EQ(c[3].Xk, RoundToDecimals(1, std::max(s0, air) / s0 * 330));
+  EXPECT_EQ(c[3].Yk, 0);
+  for (const Double2Point& p : c)
+    EXPECT_GE(p.Yk, 0);
 }
 
 // A shear force beyond the buckling resistance leaves both curves of its level empty, with no
@@ -617,6 +634,49 @@ TEST_F(VivuzCalcTrialWallTest, TheReducedCurvesKeepTheMomentResistanceUpToHalfTh
   }
   // Beyond half of it the curves fall.
   EXPECT_LT(AtZeroAxialForce(2, 0.75 * VRd).first, 0.8 * test::TrialLowerMRdAir);
+}
+
+// On either route no point of a reduced curve lies in tension, and its moment at N = 0 is never
+// above the face's moment resistance: the trial wall (its upper level of classes 1 to 3, its
+// lower level of class 4 with the buckling check on and off) and VYs400/8 at the new design's
+// allowances on both levels (class 4, whose reduced curve went on into tension, to
+// (455, -194) kNm/m, kN/m against an MRd of 435), from no shear force to nearly VRd.
+TEST_F(VivuzCalcTrialWallTest, NoReducedCurveReachesIntoTension) {
+  TDesignModel& m = DesignModel;
+  for (int design = 0; design < 3; ++design) {
+    SCOPED_TRACE(design);
+    test::LoadTrialWall();
+    m.BucklingMode = design == 1 ? 0 : 1;
+    if (design == 2) {
+      for (int level = 1; level <= 2; ++level) {
+        m.PileRecs[level] = test::FindVyPile("VYs400/8").PileRec();
+        m.CorrosionAllowances.Air[level] = 2;
+        m.CorrosionAllowances.Soil[level] = 1;
+        m.CorrosionAllowances.Inside[level][2] = 1;
+      }
+    }
+    ASSERT_EQ(Run(false), 0);
+    if (design == 2) {
+      ASSERT_TRUE(ShellBucklingAppliesToLevel(1));
+    }
+    for (int level = 1; level <= 2; ++level) {
+      const double VRd = GetLevelShearCapacity(level, FillNone);
+      for (const double VEd : {0.0, 20.0, 0.5 * VRd, 0.9 * VRd}) {
+        SCOPED_TRACE(std::to_string(level) + " " + std::to_string(VEd));
+        m.LevelLoads[level] = TLevelLoad{VEd, 0, 0, true, true};
+        CheckLevelDesignLoads(level);
+        for (int face = 1; face <= 2; ++face) {
+          const TInteractionCurve& curve = InteractionCurveLists[3][level][face];
+          ASSERT_FALSE(curve.empty()) << face;
+          for (const Double2Point& p : curve)
+            EXPECT_GE(p.Yk, 0) << face << ": " << p.Xk;
+          EXPECT_LE(std::fabs(InterpolateNOnCurve(level, face, 0)),
+                    std::fabs(m.MomentAtZeroAxial[1][1][level][face]) + 0.05)
+              << face;
+        }
+      }
+    }
+  }
 }
 
 // Without shear or axial force the reduced curves give each face's moment resistance, to the

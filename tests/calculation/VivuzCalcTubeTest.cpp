@@ -22,6 +22,8 @@ class VivuzCalcTubeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearDesignModel();
+    // A code of the nominal yield strength: every resistance takes the steel's AMRaja.
+    SetNormi(161, 161, NormiStatusEN, DesignModel.DesignCode);
     DesignModel.PartialFactorSet.GammaM0 = 1.0;
     DesignModel.PartialFactorSet.GammaM1 = 1.1;
     DesignModel.SystemWidthAlongWall[1] = W;

@@ -656,5 +656,188 @@ TEST_F(VivuzCalcWallDesignTest, LevelsAndMissingPiles) {
   EXPECT_THROW(CalcWallCapacity(3, 1), ERangeError);
 }
 
+// One yield strength for a level's curves, its shear resistance and its shear strength: under
+// the Swedish annex the S355 of a wall above 16 mm is designed on 345 MPa, its shear resistance
+// too; under the Finnish annex all three take the nominal 355 MPa. VXs610/20 uncorroded in a
+// drilled-pile wall (0.674 m), gamma_M0 1.0, by hand: NRd = A fy, VRd = 2A / pi fy / sqrt 3,
+// tau_d = fy / sqrt 3 (A = pi / 4 (610² - 570²) mm²).
+TEST_F(VivuzCalcWallDesignTest, TheShearResistanceTakesTheYieldStrengthOfTheCurves) {
+  struct Case {
+    int32_t Code;
+    double Fy, NRd, VRd, TauD;
+  };
+  const Case cases[] = {{162, 345, 18975.406, 6974.460, 199.186},
+                        {161, 355, 19525.418, 7176.618, 204.959}};
+  TDesignModel& m = DesignModel;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Code);
+    test::LoadReferenceDesign(Design("Type2Empty"));
+    SetNormi(c.Code, c.Code, NormiStatusEN, m.DesignCode);
+    m.PartialFactorSet.GammaM0 = 1.0;
+    const TPileClass& pile = FindStandardPile("VXs610/20");
+    for (int level = 1; level <= 2; ++level) {
+      m.PileRecs[level] = pile.PileRec();
+      m.SteelRecs[level] = pile.PileStrength();
+      m.CorrosionAllowances.Air[level] = m.CorrosionAllowances.Soil[level] = 0;
+      m.CorrosionAllowances.Inside[level][2] = 0;
+    }
+    ASSERT_EQ(Run(false), 0);
+    ASSERT_DOUBLE_EQ(m.SystemWidthAlongWall[1], 0.674);
+    EXPECT_EQ(PileYieldStrength(1, 1), c.Fy);
+    OneBased<double, 1, 2> fyd;
+    CalcLevelDesignStrengths(1, fyd);
+    EXPECT_EQ(fyd[1], c.Fy);
+    EXPECT_NEAR(m.CurveMaxAxialForce[1][1][1][1], c.NRd, 0.001);
+    EXPECT_NEAR(GetLevelShearCapacity(1, FillNone), c.VRd, 0.001);
+    EXPECT_NEAR(CalcLevelShearStrength(1), c.TauD, 0.001);
+  }
+}
+
+// The net section of a corroded tube bends about its own centroid, the one its offset describes:
+// its second moment is about that centroid, its section modulus that over the distance to the
+// farther outer fibre, and the steel stiffness takes that second moment. Hand values of the two
+// half rings (the face against air above, the one against soil below, each worn by its own
+// outside allowance, both by the inside one; A cm², offset mm, I cm⁴, W cm³) within 0.2 %.
+TEST_F(VivuzCalcWallDesignTest, TheNetSectionBendsAboutItsOwnCentroid) {
+  struct Case {
+    const char* Pile;
+    double Air, Soil, Inside;
+    double A, Offset, I, W;
+  };
+  const Case cases[] = {
+      {"VYs400/8", 2, 1, 1, 68.760, -11.833, 13517.546, 634.527},
+      {"VYs400/8", 3.0, 0.8, 1.2, 61.259, -29.105, 11609.830, 506.304},
+      {"VYs400/8", 6, 0, 0, 62.392, -77.093, 8601.602, 313.592},
+      {"VYs700/12.5", 12, 1, 0, 131.389, -203.962, 25161.669, 459.606},
+  };
+  TDesignModel& m = DesignModel;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Pile) + " " + std::to_string(c.Air));
+    test::LoadReferenceDesign(Design("Type2Empty"));
+    for (int level = 1; level <= 2; ++level) {
+      m.PileRecs[level] = test::FindVyPile(c.Pile).PileRec();
+      m.CorrosionAllowances.Air[level] = c.Air;
+      m.CorrosionAllowances.Soil[level] = c.Soil;
+      m.CorrosionAllowances.Inside[level][2] = c.Inside;
+    }
+    ASSERT_EQ(Run(false), 0);
+    const double w = m.SystemWidthAlongWall[1];
+    EXPECT_NEAR(m.SteelArea[1][1][1], c.A, 0.002 * c.A);
+    EXPECT_NEAR(m.SteelCentroidOffset[1][1][1], c.Offset, 0.002 * std::fabs(c.Offset));
+    EXPECT_NEAR(m.SteelInertia[1][1][1], c.I, 0.002 * c.I);
+    EXPECT_NEAR(m.SteelModulus[1][1][1], c.W, 0.002 * c.W);
+    EXPECT_LT(m.SteelModulus[1][1][1], m.NominalModulus[1]);
+    EXPECT_DOUBLE_EQ(m.SteelEI[1][1][1], 1e-5 * 210000 * m.SteelInertia[1][1][1]);
+    EXPECT_DOUBLE_EQ(m.SteelInertiaPerMetre[1], m.SteelInertia[1][1][1] / w);
+    EXPECT_DOUBLE_EQ(m.SteelModulusPerMetre[1], m.SteelModulus[1][1][1] / w);
+  }
+  // Whatever the allowances, the net section is never stiffer than the uncorroded tube.
+  for (const double air : {0.0, 1.0, 3.0, 5.5})
+    for (const double soil : {0.0, 2.0})
+      for (const double inside : {0.0, 1.0}) {
+        SCOPED_TRACE(std::to_string(air) + " " + std::to_string(soil) + " " +
+                     std::to_string(inside));
+        test::LoadReferenceDesign(Design("Type2Empty"));
+        m.PileRecs[1] = test::FindVyPile("VYs400/8").PileRec();
+        m.CorrosionAllowances.Air[1] = air;
+        m.CorrosionAllowances.Soil[1] = soil;
+        m.CorrosionAllowances.Inside[1][2] = inside;
+        ASSERT_EQ(Run(false), 0);
+        EXPECT_LE(m.SteelModulus[1][1][1], m.NominalModulus[1] * (1 + 1e-12));
+        EXPECT_LE(m.SteelInertia[1][1][1], m.NominalInertia[1] * (1 + 1e-12));
+      }
+  // The two tubes of a zig-zag unit on one line (angle 0) bend together as one of them does:
+  // their shifted centroids are counted once.
+  test::LoadReferenceDesign(Design("Type3Empty"));
+  m.SheetAngle[1] = 0;
+  m.CorrosionAllowances.Air[1] = 3;
+  ASSERT_EQ(Run(false), 0);
+  ASSERT_LT(m.SteelCentroidOffset[1][1][1], -1);
+  EXPECT_NEAR(m.ZigZagInertiaPerMetre[1], m.SteelInertia[1][1][1] / m.SystemWidthAlongWall[1],
+              1e-9 * m.ZigZagInertiaPerMetre[1]);
+}
+
+namespace {
+
+// A bar of 25 mm (490.9 mm²).
+THarTerRec Bar25() {
+  THarTerRec bar;
+  bar.TerKokoTxt = "Ø25";
+  bar.FileId = 1;
+  bar.TerFii = 25;
+  bar.TerAla = 490.9;
+  bar.TerJako = 1000;
+  return bar;
+}
+
+// A reference design with bars as VYs700/12.5 of a wall with E21 locks and no sheet piles
+// (0.761 m), filled with C35/45 and 12 bars of 25 mm; soil 1 mm on both levels, no inside
+// corrosion, the given allowance against air on the upper level and 2 mm on the lower one.
+void LoadWornFilledPile(const test::TReferenceDesign& WithBars, double UpperAir) {
+  test::LoadReferenceDesign(WithBars);
+  TDesignModel& m = DesignModel;
+  m.LockType = LockTypeE21;
+  m.SelectedSheetPile[1] = nullptr;
+  m.SheetPileRecs[1] = TSheetPileRec{};
+  for (int level = 1; level <= 2; ++level) {
+    m.PileRecs[level] = test::FindVyPile("VYs700/12.5").PileRec();
+    m.CorrosionAllowances.Air[level] = level == 1 ? UpperAir : 2;
+    m.CorrosionAllowances.Soil[level] = 1;
+    m.CorrosionAllowances.Inside[level][2] = 0;
+  }
+  LayoutBars(true, 12, Bar25(), m.ConcreteCover, 1);
+  SetBarSteel(m.BarSteelObj);
+}
+
+}  // namespace
+
+// A concrete fill with bars never carries less than its reinforced concrete alone. VYs700/12.5
+// with C35/45 and 12 bars of 25 mm: with 2 mm against air the tube adds to the section and the
+// results are the composite section's, as before; from 11 mm on the worn face, buckling at a
+// low stress or worn through, would leave the level less (down to nothing at 12.5 mm), and the
+// level is the reinforced concrete alone, whatever is left of its tube: by hand NRd =
+// (pi / 4 686² - 5891) mm² x 35 / 1.5 MPa + 5891 mm² x 400 MPa per 0.761 m = 14248.3 kN/m, MRd
+// about 845 kNm/m on either face, VRd the concrete core's alone, 2 x 686² / sqrt(2 E / Ecm)
+// per 0.761 m. The lower level keeps its tube.
+TEST_F(VivuzCalcWallDesignTest, AFillWithBarsCarriesAtLeastItsReinforcedConcrete) {
+  TDesignModel& m = DesignModel;
+  LoadWornFilledPile(Design("Type1Bars"), 2);
+  ASSERT_EQ(Run(false), 0);
+  ASSERT_DOUBLE_EQ(m.SystemWidthAlongWall[1], 0.761);
+  ASSERT_EQ(BarList[1].size(), 12u);
+  EXPECT_FALSE(m.TubeLeftOut[1]);
+  EXPECT_NEAR(m.CurveMaxAxialForce[1][1][1][1], 23839, 1);
+  EXPECT_NEAR(m.MomentAtZeroAxial[1][1][1][1], 2885, 1);
+
+  const double VRd =
+      2 * 686.0 * 686 / std::sqrt(2 * 210000 / m.FillConcreteValues.Ecm) / 1000 / 0.761;
+  std::optional<std::vector<double>> concrete;
+  for (const double air : {11.0, 12.0, 12.4, 12.5, 15.0}) {
+    SCOPED_TRACE(air);
+    LoadWornFilledPile(Design("Type1Bars"), air);
+    ASSERT_EQ(Run(false), 0);
+    EXPECT_TRUE(m.TubeLeftOut[1]);
+    EXPECT_FALSE(m.TubeLeftOut[2]);
+    EXPECT_NEAR(m.CurveMaxAxialForce[1][1][1][1], 14248.34, 0.01);
+    EXPECT_NEAR(m.MomentAtZeroAxial[1][1][1][1], 845, 5);
+    EXPECT_NEAR(m.MomentAtZeroAxial[1][1][1][2], -845, 5);
+    EXPECT_NEAR(GetLevelShearCapacity(1, m.FillType), VRd, 1e-6 * VRd);
+    EXPECT_TRUE(Notices.empty()) << Notices.front();
+    // The tube left out, nothing of it counts.
+    const std::vector<double> values = {m.CurveMaxAxialForce[1][1][1][1],
+                                        m.CurveMaxAxialForce[1][1][1][2],
+                                        m.MomentAtZeroAxial[1][1][1][1],
+                                        m.MomentAtZeroAxial[1][1][1][2],
+                                        m.CompositeEI[1][1],
+                                        m.CompositeEA[1][1],
+                                        m.FilledShearResistance[1]};
+    if (concrete) {
+      EXPECT_EQ(values, *concrete);
+    }
+    concrete = values;
+  }
+  EXPECT_LT((*concrete)[4], 479132);  // the stiffness does not rise as the tube wears away
+}
+
 }  // namespace
 }  // namespace korvalinjari

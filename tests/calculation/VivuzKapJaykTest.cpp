@@ -508,7 +508,9 @@ TEST_F(VivuzKapJaykTest, SteelSectionValuesWithOneFaceCorroded) {
   EXPECT_LT(offset, -0.5);  // away from the corroded air face at the top
   EXPECT_NEAR(area, Pi / 2 * ((303 * 303 - 290.8 * 290.8) + (305 * 305 - 290.8 * 290.8)) / 100,
               1e-9);
-  EXPECT_DOUBLE_EQ(modulus, inertia / (0.1 * (305 - std::fabs(offset))));
+  // About its own centroid, to the farther fibre: the worn top face, 303 mm above the pile's
+  // centre and so 303 mm - offset above the centroid.
+  EXPECT_DOUBLE_EQ(modulus, inertia / (0.1 * (303 - offset)));
 }
 
 TEST_F(VivuzKapJaykTest, FilledSectionStiffnessAtTheUniformStrain) {

@@ -643,6 +643,30 @@ TEST_F(FrTulvalTest, TranslatedTextsAreFilledOnlyAtTheirPlaces) {
   EXPECT_TRUE(Printed("VEd (upper %s) = 300 kN/m"));
 }
 
+// A level computed as its reinforced concrete alone, its worn tube left out, says so under the
+// resistances, in the report's language; a level whose tube still adds to it says nothing.
+TEST_F(FrTulvalTest, ALevelWhoseTubeIsLeftOutSaysSo) {
+  for (const TLanguageFlag lanq : {LanqFinnish, LanqEnglish}) {
+    SetReportLanguage(lanq);
+    for (const double air : {2.0, 12.5}) {
+      SCOPED_TRACE(std::to_string(lanq) + " " + std::to_string(air));
+      Compute("Type1Bars", [air](TDesignModel& m) {
+        m.PileRecs[1] = test::FindVyPile("VYs700/12.5").PileRec();
+        m.CorrosionAllowances.Air[1] = air;
+      });
+      ASSERT_EQ(DesignModel.TubeLeftOut[1], air > 12);
+      ASSERT_FALSE(DesignModel.TubeLeftOut[2]);
+      ChooseAll();
+      Report();
+      EXPECT_EQ(Printed(P(46) + ": " + P(14)), air > 12);
+      EXPECT_FALSE(Printed(P(47) + ": " + P(14)));
+    }
+  }
+  EXPECT_EQ(P(14), "tube worn through: reinforced concrete alone");
+  SetReportLanguage(LanqFinnish);
+  EXPECT_EQ(P(14), "putki syöpynyt puhki: pelkkä teräsbetoni");
+}
+
 TEST_F(FrTulvalTest, TheLanguageOfTheFrameNeverRenamesThePiles) {
   TDesignModel& m = DesignModel;
   m.UseCustomPileDiameterAndWall = true;

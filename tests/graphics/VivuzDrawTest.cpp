@@ -573,6 +573,63 @@ TEST_F(VivuzDrawTest, GraphLimits) {
   EXPECT_THROW(GetNMCurveLimits(4, x0, x1, y0, y1), ERangeError);
 }
 
+// Every curve of a graph is drawn inside the graph's frame, on the screen and on paper (where
+// the graph stands lower on the page): a curve that runs past the frame's side and below the
+// moment axis is cut where it leaves the frame, and goes on where it comes back in; a curve
+// inside is drawn from point to point.
+TEST_F(VivuzDrawTest, CurvesStayInsideTheirFrame) {
+  const auto inside = [](const TRect& r, const TPoint& p) {
+    return r.Left <= p.X && p.X <= r.Right && r.Top <= p.Y && p.Y <= r.Bottom;
+  };
+  for (const bool printing : {false, true}) {
+    SCOPED_TRACE(printing);
+    TSurface s(printing, true);
+    if (printing) s.Image.SetKohta(400);
+    // As the result graphs are scaled: each axis to its own extents.
+    s.Image.SetScaleType(stSeparate);
+    s.Image.SetMaxMinValues(300, -300, 1000, 0);
+    const TRect frame = s.Image.FrameRect();
+    ASSERT_EQ(frame.Bottom, s.Image.YrKohta(0));  // the moment axis
+    // No design load marked: only the curves and the legend.
+    DesignModel.LevelLoads[1].ShowM = DesignModel.LevelLoads[1].ShowN = false;
+    // M, N: out past M = 300, back in, then below N = 0.
+    for (const Double2Point& p :
+         std::vector<Double2Point>{{0, 900}, {250, 600}, {400, 300}, {200, 100}, {150, -100}})
+      AddInteractionCurvePoint(3, 1, 1, p);
+    s.Canvas.Clear();
+    DrawInteractionCurve(s.Image, 3, 1, 1, WallCapasity1Color);
+    // A capacity curve past the frame's other side.
+    for (const auto& [N, M] :
+         std::vector<std::pair<double, double>>{{800, 0}, {500, -350}, {200, -200}, {-100, -100}})
+      AddCapacityCurvePoint(1, 1, 1, 2, 0, N, M, 0, 0, 0, 0, 0, 0);
+    DrawCapacityCurve(s.Image, 1, 1, 1, 2);
+    const auto lines = s.Canvas.OpsOf(TCanvasOpKind::Line);
+    for (const TCanvasOp* line : lines)
+      for (const TPoint& p : line->Points)
+        EXPECT_TRUE(inside(frame, p)) << p.X << ", " << p.Y;
+    // The segments drawn, as "from - to", the ends where a segment was cut as the frame's edge.
+    const auto drawn = [&](TPoint from, TPoint to) {
+      return std::count_if(lines.begin(), lines.end(), [&](const TCanvasOp* l) {
+               const auto same = [](TPoint p, TPoint q) {
+                 return (q.X == -1 || p.X == q.X) && (q.Y == -1 || p.Y == q.Y);
+               };
+               return l->Points.size() == 2 && same(l->Points[0], from) && same(l->Points[1], to);
+             }) == 1;
+    };
+    const auto at = [&](double M, double N) { return s.Image.DoubleToPoint(M, N); };
+    const TPoint right{frame.Right, -1}, left{frame.Left, -1};
+    EXPECT_TRUE(drawn(at(0, 900), at(250, 600)));
+    EXPECT_TRUE(drawn(at(250, 600), right));
+    EXPECT_TRUE(drawn(right, at(200, 100)));
+    EXPECT_TRUE(drawn(at(200, 100), at(175, 0)));
+    EXPECT_TRUE(drawn(at(0, 800), left));
+    EXPECT_TRUE(drawn(left, at(-200, 200)));
+    EXPECT_TRUE(drawn(at(-200, 200), at(-400.0 / 3, 0)));
+    ClearInteractionCurve(3, 1, 1);
+    ClearCapacityCurve(1, 1, 1, 2);
+  }
+}
+
 TEST_F(VivuzDrawTest, TheCanvasStateIsOneRecord) {
   TSurface s(false);
   TCanvas& c = s.Canvas;
