@@ -86,14 +86,13 @@ void TMainForm::SetUpLoadFields() {
 
 void TMainForm::UpdateLoadToolBars(int GraphMode) {
   const TDesignModel& m = DesignModel;
-  // The load bars belong to the interaction graph alone.
-  if (GraphMode != 1) {
+  // The load bars belong to the interaction graph alone, and never to a zig-zag wall, whose
+  // loads are not checked: however the design became one, it shows no verdicts.
+  if (GraphMode != 1 || m.WallType == WallTypeZigZagWall) {
     ui->MNVToolBarLevel1->hide();
     ui->MNVToolBarLevel2->hide();
     return;
   }
-  // A zig-zag wall takes no loads here.
-  if (m.WallType == WallTypeZigZagWall) return;
   ui->MNVToolBarLevel1->show();
   ui->MNVToolBarLevel2->show();
   // The loads come from the model for every fill, so that checking them never replaces the

@@ -383,7 +383,7 @@ TEST_F(MainFormLoadsTest, TheTrialWallShowsItsResistancesAndCarriesItsMoment) {
   EXPECT_EQ(Messages.Count(), 0u);
 }
 
-// A zig-zag wall has no loads here: the tool bars stay as they are and typing changes nothing.
+// A zig-zag wall has no loads here: typing changes nothing.
 TEST_F(MainFormLoadsTest, AZigZagWallTakesNoLoads) {
   Compute("Type3Empty");
   OpenPage(3);
@@ -395,6 +395,76 @@ TEST_F(MainFormLoadsTest, AZigZagWallTakesNoLoads) {
   Form->CheckLoadInput();
   EXPECT_EQ(DesignModel.LevelLoads, loads);
   EXPECT_FALSE(Yellow(Ui().MedLevel1Fld));
+}
+
+// The loads of a zig-zag wall are not checked, so its load bars are hidden however the design
+// became one: the wall type changed on the pile page, a design opened from its file, a new
+// design then changed. Another wall type brings them back with the loads the design holds and
+// verdicts computed for them.
+TEST_F(MainFormLoadsTest, AZigZagWallHidesTheLoadBarsHoweverItBecameOne) {
+  const TDesignModel& m = DesignModel;
+  const auto bars = [this] {
+    return std::string(Ui().MNVToolBarLevel1->isVisible() ? "1" : "0") +
+           (Ui().MNVToolBarLevel2->isVisible() ? "1" : "0");
+  };
+  // A moment far beyond the wall's: yellow.
+  Compute("Type1Empty", [](TDesignModel& d) {
+    d.LevelLoads[1] = {10, 600, 19999, true, true};
+    d.LevelLoads[2] = {40, 300, -80, true, true};
+  });
+  OpenInteraction();
+  ASSERT_EQ(bars(), "11");
+  ASSERT_EQ(Colours(), "001|000");
+  const auto loads = m.LevelLoads;
+  // On the pile page.
+  OpenPage(2);
+  Ui().ZigZagWallAction->trigger();
+  OpenPage(3);
+  EXPECT_EQ(bars(), "00");
+  EXPECT_EQ(m.LevelLoads, loads);
+  OpenPage(2);
+  Ui().ZavezErodAction->trigger();
+  OpenPage(3);
+  EXPECT_EQ(bars(), "11");
+  EXPECT_EQ(m.LevelLoads, loads);
+  EXPECT_EQ(Colours(), "001|000");
+
+  // Opened from its file, with loads the wall carries: the bars shown before go.
+  const std::string file = Root.File("zigzag.Vuv");
+  {
+    TDesignModel window = std::move(DesignModel);
+    test::LoadReferenceDesign(Reference("Type3Empty"));
+    DesignModel.LevelLoads[1] = {20, 500, 100, true, true};
+    DesignModel.LevelLoads[2] = {30, 400, 90, true, true};
+    ASSERT_EQ(SaveDesignFile(file), 0);
+    DesignModel = std::move(window);
+  }
+  ASSERT_EQ(Form->TMSFrame1->OpenFileByName(file), DesignFileRead);
+  Form->SetCalcFrame(1, true);
+  OpenPage(3);
+  ASSERT_EQ(m.WallType, WallTypeZigZagWall);
+  EXPECT_EQ(bars(), "00");
+  // Back on a wall of type 1 the bars show the file's loads, each judged on the new wall, and
+  // nothing of the design shown before.
+  OpenPage(2);
+  Ui().ZavezErodAction->trigger();
+  OpenPage(3);
+  EXPECT_EQ(bars(), "11");
+  EXPECT_EQ(m.LevelLoads[1], (TLevelLoad{20, 500, 100, true, true}));
+  EXPECT_EQ(m.LevelLoads[2], (TLevelLoad{30, 400, 90, true, true}));
+  EXPECT_EQ(Ui().MedLevel1Fld->text(), "100");
+  EXPECT_EQ(Colours(), "000|000");
+  EXPECT_TRUE(m.DesignPointsCurrent[1]);
+  EXPECT_EQ(m.DesignPointsAtAxialForce[1][1].Yk, 500);
+
+  // A new design, then a zig-zag wall.
+  Form->NewCalcModel();
+  OpenPage(3);
+  EXPECT_EQ(bars(), "11");
+  OpenPage(2);
+  Ui().ZigZagWallAction->trigger();
+  OpenPage(3);
+  EXPECT_EQ(bars(), "00");
 }
 
 }  // namespace
