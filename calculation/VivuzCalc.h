@@ -431,14 +431,14 @@ TDesignLoadVerdicts CheckDesignLoads();
 // The shear fractions of the shell-buckling curve: 0, 0.05, ... 0.5, 0.6, ... 0.9, 0.95, 0.97,
 // 0.98, 0.99, 1.0 for the indices 0 to 20; any other index 0.
 double ShearFraction(int32_t Index);
-// The step of a curve of a concrete-filled tube: the full resistance M0 up to the filled
-// section's shear resistance VRd, then the steel-only value. PassedOnce and StepDone start false
-// for each curve.
-void ApplyFilledShearStep(int32_t Face, Double2Point& Point, bool& PassedOnce, double VRd,
-                          double M0, double SteelValue, bool& StepDone);
-// Steps + 1 points of the wall's M-V curve of a level and face (family 1).
+// A point of a curve of a concrete-filled tube within the filled section's shear resistance:
+// the full resistance M0, on the side of the face.
+void ApplyFilledShearStep(int32_t Face, Double2Point& Point, double M0);
+// The wall's M-V curve of a level and face (family 1) and the section's N-V curve of a level
+// (family 2, face 1): Steps + 1 points; a filled pile's curve (fill types 1 to 4) ends at the
+// level's shear resistance (GetLevelShearCapacity): its points up to there, then the point at
+// that shear force and the drop to 0 there.
 void BuildWallShearMomentCurve(int32_t Steps, int32_t Level, int32_t Face);
-// Steps + 1 points of the section's N-V curve of a level (family 2, face 1).
 void BuildSectionShearMomentCurve(int32_t Steps, int32_t Level);
 
 }  // namespace korvalinjari

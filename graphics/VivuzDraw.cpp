@@ -686,8 +686,10 @@ int32_t LimitClass(int32_t level, int32_t face) {
   return c == 4 && !ShellBucklingApplies(c) ? 3 : c;
 }
 
-// The shear resistance that bounds the M-V and N-V graphs of a face.
+// The shear resistance that bounds the M-V and N-V graphs of a face: a filled pile's curves
+// end at the level's shear resistance.
 double LimitShear(int32_t level, int32_t face) {
+  if (HasFill()) return GetLevelShearCapacity(level, DesignModel.FillType);
   return LimitClass(level, face) == 4 ? DesignModel.Class4ShearResistance[level]
                                       : DesignModel.PlasticShearResistance[level];
 }

@@ -164,6 +164,7 @@ void TRes2Frame::UpdateValues() {
 }
 
 void TRes2Frame::UpdateTable() {
+  ClearUserPoint();
   UpdateValues();
   bool allow = true;
   ExcelGridRowChanging(nullptr, ui->ExcelGrid->Row(), ui->ExcelGrid->Row(), allow);
@@ -349,6 +350,13 @@ void TRes2Frame::ReadStrainFields() {
 void TRes2Frame::ShowStrainFields() {
   ui->EpsTopFld->SetAsFloat(EpsTop);
   ui->EpsBotFld->SetAsFloat(EpsBot);
+}
+
+void TRes2Frame::ClearUserPoint() {
+  ui->NukFld->clear();
+  ui->MuXkFld->clear();
+  DrawUserPoint = false;
+  ui->CapasityBox->Invalidate();
 }
 
 void TRes2Frame::CalcBtn1Click(QObject* Sender) {

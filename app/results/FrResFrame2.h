@@ -45,7 +45,9 @@ class TRes2Frame : public QWidget {
 
   // The table of the current level and face, the graph's extents and the last row selected.
   void UpdateValues();
-  // UpdateValues, then the row change once more without a sender.
+  // Another level or face chosen: UpdateValues, then the row change once more without a
+  // sender. The custom strain point belonged to the section shown before: its forces are
+  // cleared and its mark taken away.
   void UpdateTable();
   void ScalePictures();
   // Asks for the file and writes the table into it as an Excel workbook.
@@ -91,6 +93,8 @@ class TRes2Frame : public QWidget {
   void ReadStrainFields();
   void ShowStrainFields();
   void StepStrains(QObject* Sender, double Step);
+  // No custom point: its forces' fields empty, as at the start, and no mark.
+  void ClearUserPoint();
 };
 
 }  // namespace korvalinjari

@@ -230,7 +230,6 @@ class TMainForm : public QMainWindow, public TFileMenuHost {
   void SetGiveNormalForce(int Level, bool On);
   void ResetMoment(int Level);
   void ResetNormalForce(int Level);
-  void ShowShearFields(bool Visible);
 
   // ---- Settings and closing ------------------------------------------------------------------
   void MoveIniToUserFolder();

@@ -221,6 +221,9 @@ void TMainForm::ZavezErodActionExecute(QObject* Sender) {
     item->setText(QString::fromStdString(caption));
     SetTag(item, GetLockTypeTag(m.WallType, i, 0));
   }
+  // The load bars of the wall type, from the model, before anything recalculates and checks
+  // what they show: a zig-zag wall has none.
+  UpdateLoadToolBars(Res1Frame->GraphMode());
   // The lock of the wall type, and the input frame for the wall type.
   LockType0ActionExecute(Sender);
   PileFrame->SetWallType();

@@ -86,25 +86,22 @@ void TMainForm::SetUpLoadFields() {
 
 void TMainForm::UpdateLoadToolBars(int GraphMode) {
   const TDesignModel& m = DesignModel;
-  // The load bars belong to the interaction graph alone.
-  if (GraphMode != 1) {
+  // The load bars belong to the interaction graph alone, and never to a zig-zag wall, whose
+  // loads are not checked: however the design became one, it shows no verdicts.
+  if (GraphMode != 1 || m.WallType == WallTypeZigZagWall) {
     ui->MNVToolBarLevel1->hide();
     ui->MNVToolBarLevel2->hide();
     return;
   }
-  // A zig-zag wall takes no loads here.
-  if (m.WallType == WallTypeZigZagWall) return;
   ui->MNVToolBarLevel1->show();
   ui->MNVToolBarLevel2->show();
-  // A concrete-filled pile takes no shear force here: its fields are hidden and hold 0.
-  const bool concrete = HasConcreteFill();
-  ShowShearFields(!concrete);
+  // The loads come from the model for every fill, so that checking them never replaces the
+  // loads of the design with what the fields showed before; a filled pile's shear force is
+  // checked against its shear resistance as an empty one's is.
   for (int level = 1; level <= 2; ++level) {
     const TLoadFields f = LoadFields(*ui, level);
     const TLevelLoad& load = m.LevelLoads[level];
-    f.V->SetAsFloat(concrete ? 0.0 : load.V);
-    // The axial forces and moments come from the model for every fill, so that checking them
-    // never replaces the loads of the design with what the fields showed before.
+    f.V->SetAsFloat(load.V);
     f.N->SetAsFloat(load.N);
     f.M->SetAsFloat(load.M);
     f.GiveN->setChecked(load.ShowN);
@@ -205,14 +202,6 @@ void TMainForm::ResetMoment(int Level) {
 void TMainForm::ResetNormalForce(int Level) {
   DesignModel.LevelLoads[Level].N = NotGivenLoad;
   LoadFields(*ui, Level).N->SetAsFloat(NotGivenLoad);
-}
-
-void TMainForm::ShowShearFields(bool Visible) {
-  for (QWidget* w :
-       {static_cast<QWidget*>(ui->VedLevel1Fld), static_cast<QWidget*>(ui->VedLevel1Lbl1),
-        static_cast<QWidget*>(ui->VedLevel1Lbl2), static_cast<QWidget*>(ui->VedLevel2Fld),
-        static_cast<QWidget*>(ui->VedLevel2Lbl1), static_cast<QWidget*>(ui->VedLevel2Lbl2)})
-    w->setVisible(Visible);
 }
 
 }  // namespace korvalinjari

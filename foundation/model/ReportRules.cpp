@@ -50,7 +50,7 @@ TPrintOptionStates PrintOptionStates() {
   const bool zigZag = m.WallType == WallTypeZigZagWall;
   TPrintOptionStates s;
   s.MVCurve = s.NVCurve = !zigZag;
-  s.ShowVEd = !HasConcreteFill() && !zigZag;
+  s.ShowVEd = !zigZag;
   s.MNVCurve = !InteractionCurveLists[3][1][1].empty() && !zigZag;
   return s;
 }

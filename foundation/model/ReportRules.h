@@ -29,7 +29,7 @@ struct TPrintOptionStates {
   bool MVCurve = true;   // M-V and N-V: not for a zig-zag wall
   bool NVCurve = true;
   bool MNVCurve = true;  // M-N-V: a shear-reduced N-M curve of level 1, face 1, not zig-zag
-  bool ShowVEd = true;   // the design shear forces: not for a concrete fill nor a zig-zag wall
+  bool ShowVEd = true;   // the design shear forces, of every fill: not for a zig-zag wall
   friend bool operator==(const TPrintOptionStates&, const TPrintOptionStates&) = default;
 };
 TPrintOptionStates PrintOptionStates();

@@ -120,6 +120,11 @@ bool HasConcreteFill() {
   return fill == FillConcrete || fill == FillConcreteBars || fill == FillConcreteBarsTube;
 }
 
+bool HasFill() {
+  const int32_t fill = DesignModel.FillType;
+  return fill >= FillFilled && fill <= FillConcreteBarsTube;
+}
+
 int32_t PileIdForWallType(int32_t WallType, int32_t Default) {
   switch (WallType) {
     case WallTypeZavezErod:

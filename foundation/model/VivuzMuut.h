@@ -494,6 +494,8 @@ bool IsNominalYieldCode();
 double PileYieldStrength(int32_t Calc, int32_t Level);
 // FillType 2, 3 or 4.
 bool HasConcreteFill();
+// FillType 1 to 4: the pile holds a fill, whose section's shear resistance is the level's.
+bool HasFill();
 // 1 for wall types 1 and 2, 3 for wall type 3, Default for any other value.
 int32_t PileIdForWallType(int32_t WallType, int32_t Default);
 // 1 γc, 2 γs, 4 γM0, 6 γM1 of PartialFactorSet; any other kind 1.0.

@@ -13,9 +13,11 @@
 #include "ErrorUniUi.h"
 #include "FrMainFrame.h"
 #include "FrResFrame2.h"
+#include "FrTulval.h"
 #include "FrVivuzFrame.h"
 #include "PictureField.h"
 #include "PictureLabel.h"
+#include "Printer.h"
 #include "ResultPagesFixture.h"
 #include "VivuzDraw.h"
 #include "VivuzFile.h"
@@ -237,25 +239,79 @@ TEST_F(MainFormLoadsTest, AnAxialForceNotGivenIsOne) {
   EXPECT_FALSE(Ui().MedLevel2Fld->isEnabled());
 }
 
-// A concrete-filled pile takes no shear force on this page; the loads it has keep their values.
-TEST_F(MainFormLoadsTest, AConcreteFilledPileHidesItsShearForces) {
-  Compute("Type1Concrete", [](TDesignModel& m) {
-    m.LevelLoads[1] = {50, 600, 120, true, true};
-    m.LevelLoads[2] = {40, 300, -80, false, true};  // the moment not given
-  });
+// A concrete-filled pile's shear force is the design's as an empty pile's is: typed on the
+// interaction graph, it stays when the pile is filled on the pile page and emptied again, is
+// saved so, is checked against the shear resistance the pile page shows (a shear force beyond
+// it leaves the level's curves nothing to carry its axial force and moment) and is printed in
+// the report.
+TEST_F(MainFormLoadsTest, AFilledPilesShearForceIsKeptCheckedSavedAndPrinted) {
+  // A wall of empty VYs700/12.5 piles, opened from its file.
+  test::LoadReferenceDesign(Reference("Type2Empty"));
+  const TPileClass& pile = test::FindVyPile("VYs700/12.5");
+  for (int level = 1; level <= 2; ++level) {
+    DesignModel.PileRecs[level] = pile.PileRec();
+    DesignModel.SteelRecs[level] = pile.PileStrength();
+  }
+  DesignModel.LevelLoads[1] = {10, 600, 120, true, true};
+  DesignModel.LevelLoads[2] = {40, 300, -80, false, true};  // the moment not given
+  const std::string file = Root.File("filled.Vuv");
+  ASSERT_EQ(SaveDesignFile(file), 0);
+  ASSERT_EQ(Form->TMSFrame1->OpenFileByName(file), DesignFileRead);
+  Form->SetCalcFrame(1, true);
   OpenInteraction();
+  Type(Ui().VedLevel1Fld, 300);
   const TDesignModel& m = DesignModel;
-  EXPECT_FALSE(Ui().VedLevel1Fld->isVisible());
-  EXPECT_FALSE(Ui().VedLevel2Lbl1->isVisible());
-  EXPECT_EQ(m.LevelLoads[1].V, 0);
-  EXPECT_EQ(m.LevelLoads[2].V, 0);
-  EXPECT_EQ(m.LevelLoads[1].N, 600);
-  EXPECT_EQ(m.LevelLoads[1].M, 120);
+  const Ui::TVivuzFrame& page = *Form->PileFrame->ui;
+  // The pile filled with concrete on the pile page; the results page computes it.
+  OpenPage(2);
+  Ui().CompPileWithConcrete->trigger();
+  OpenPage(3);
+  ASSERT_EQ(m.FillType, FillConcrete);
+  ASSERT_TRUE(m.ResultsCurrent);
+  EXPECT_TRUE(Ui().VedLevel1Fld->isVisible());
+  EXPECT_TRUE(Ui().VedLevel2Lbl1->isVisible());
+  EXPECT_EQ(Ui().VedLevel1Fld->text(), "300");
+  EXPECT_EQ(Ui().VedLevel2Fld->text(), "40");
+  EXPECT_EQ(m.LevelLoads[1], (TLevelLoad{300, 600, 120, true, true}));
+  EXPECT_EQ(m.LevelLoads[2].V, 40);
   EXPECT_EQ(m.LevelLoads[2].M, 1);  // not given
-  EXPECT_EQ(Ui().NedLevel2Fld->text(), "300");
-  EXPECT_FALSE(Ui().GiveMChkBoxLevel2->isChecked());
-  // Looking at the loads is no change of the design.
-  EXPECT_FALSE(m.ModelChanged);
+  // The shear resistance the page shows is the filled section's, which the check takes.
+  const double VRd1 = GetLevelShearCapacity(1, FillConcrete);
+  ASSERT_EQ(VRd1, m.FilledShearResistance[1]);
+  ASSERT_GT(VRd1, 300);
+  EXPECT_EQ(page.VRdLvl1Air->text().toStdString(), FloatToStrFixed(VRd1, 5, 0));
+  EXPECT_EQ(Colours(), "000|000");
+  Type(Ui().VedLevel1Fld, std::ceil(VRd1) + 1);
+  EXPECT_EQ(Colours(), "111|000");
+  Type(Ui().VedLevel1Fld, 300);
+  EXPECT_EQ(Colours(), "000|000");
+  // Saved with the fill from the ribbon, it reads back.
+  Ui().SaveAction->trigger();
+  ASSERT_FALSE(m.ModelChanged);
+  // The report prints the shear forces typed.
+  TTulValFrame& print = *Form->TMSFrame1->PrintFrame();
+  print.TarkistaTulostusOptiot();
+  EXPECT_EQ(print.MNVValues->text().toStdString(), "300 / 40 kN/m");
+  print.MNVCurveChkBox->setChecked(true);
+  Printer().SelectTestDevice();
+  print.SuoritaTulostus();
+  std::vector<std::string> shear;
+  for (const auto& page : Printer().TestPages())
+    for (const TCanvasOp* op : page->OpsOf(TCanvasOpKind::Text))
+      if (op->Text.rfind("VEd (", 0) == 0) shear.push_back(op->Text);
+  EXPECT_EQ(shear, (std::vector<std::string>{"VEd (" + (*PrintStrings)[46] + ") = 300 kN/m",
+                                             "VEd (" + (*PrintStrings)[47] + ") = 40 kN/m"}));
+  // Emptied again, the pile keeps its shear forces.
+  OpenPage(2);
+  Ui().EmptyPile->trigger();
+  OpenPage(3);
+  EXPECT_EQ(Ui().VedLevel1Fld->text(), "300");
+  EXPECT_EQ(m.LevelLoads[1].V, 300);
+  EXPECT_EQ(m.LevelLoads[2].V, 40);
+  ASSERT_EQ(OpenDesignFile(file), DesignFileRead);
+  EXPECT_EQ(m.FillType, FillConcrete);
+  EXPECT_EQ(m.LevelLoads[1].V, 300);
+  EXPECT_EQ(m.LevelLoads[2].V, 40);
 }
 
 // New results while the interaction graph is shown: the loads are checked on the new curves.
@@ -327,7 +383,7 @@ TEST_F(MainFormLoadsTest, TheTrialWallShowsItsResistancesAndCarriesItsMoment) {
   EXPECT_EQ(Messages.Count(), 0u);
 }
 
-// A zig-zag wall has no loads here: the tool bars stay as they are and typing changes nothing.
+// A zig-zag wall has no loads here: typing changes nothing.
 TEST_F(MainFormLoadsTest, AZigZagWallTakesNoLoads) {
   Compute("Type3Empty");
   OpenPage(3);
@@ -339,6 +395,76 @@ TEST_F(MainFormLoadsTest, AZigZagWallTakesNoLoads) {
   Form->CheckLoadInput();
   EXPECT_EQ(DesignModel.LevelLoads, loads);
   EXPECT_FALSE(Yellow(Ui().MedLevel1Fld));
+}
+
+// The loads of a zig-zag wall are not checked, so its load bars are hidden however the design
+// became one: the wall type changed on the pile page, a design opened from its file, a new
+// design then changed. Another wall type brings them back with the loads the design holds and
+// verdicts computed for them.
+TEST_F(MainFormLoadsTest, AZigZagWallHidesTheLoadBarsHoweverItBecameOne) {
+  const TDesignModel& m = DesignModel;
+  const auto bars = [this] {
+    return std::string(Ui().MNVToolBarLevel1->isVisible() ? "1" : "0") +
+           (Ui().MNVToolBarLevel2->isVisible() ? "1" : "0");
+  };
+  // A moment far beyond the wall's: yellow.
+  Compute("Type1Empty", [](TDesignModel& d) {
+    d.LevelLoads[1] = {10, 600, 19999, true, true};
+    d.LevelLoads[2] = {40, 300, -80, true, true};
+  });
+  OpenInteraction();
+  ASSERT_EQ(bars(), "11");
+  ASSERT_EQ(Colours(), "001|000");
+  const auto loads = m.LevelLoads;
+  // On the pile page.
+  OpenPage(2);
+  Ui().ZigZagWallAction->trigger();
+  OpenPage(3);
+  EXPECT_EQ(bars(), "00");
+  EXPECT_EQ(m.LevelLoads, loads);
+  OpenPage(2);
+  Ui().ZavezErodAction->trigger();
+  OpenPage(3);
+  EXPECT_EQ(bars(), "11");
+  EXPECT_EQ(m.LevelLoads, loads);
+  EXPECT_EQ(Colours(), "001|000");
+
+  // Opened from its file, with loads the wall carries: the bars shown before go.
+  const std::string file = Root.File("zigzag.Vuv");
+  {
+    TDesignModel window = std::move(DesignModel);
+    test::LoadReferenceDesign(Reference("Type3Empty"));
+    DesignModel.LevelLoads[1] = {20, 500, 100, true, true};
+    DesignModel.LevelLoads[2] = {30, 400, 90, true, true};
+    ASSERT_EQ(SaveDesignFile(file), 0);
+    DesignModel = std::move(window);
+  }
+  ASSERT_EQ(Form->TMSFrame1->OpenFileByName(file), DesignFileRead);
+  Form->SetCalcFrame(1, true);
+  OpenPage(3);
+  ASSERT_EQ(m.WallType, WallTypeZigZagWall);
+  EXPECT_EQ(bars(), "00");
+  // Back on a wall of type 1 the bars show the file's loads, each judged on the new wall, and
+  // nothing of the design shown before.
+  OpenPage(2);
+  Ui().ZavezErodAction->trigger();
+  OpenPage(3);
+  EXPECT_EQ(bars(), "11");
+  EXPECT_EQ(m.LevelLoads[1], (TLevelLoad{20, 500, 100, true, true}));
+  EXPECT_EQ(m.LevelLoads[2], (TLevelLoad{30, 400, 90, true, true}));
+  EXPECT_EQ(Ui().MedLevel1Fld->text(), "100");
+  EXPECT_EQ(Colours(), "000|000");
+  EXPECT_TRUE(m.DesignPointsCurrent[1]);
+  EXPECT_EQ(m.DesignPointsAtAxialForce[1][1].Yk, 500);
+
+  // A new design, then a zig-zag wall.
+  Form->NewCalcModel();
+  OpenPage(3);
+  EXPECT_EQ(bars(), "11");
+  OpenPage(2);
+  Ui().ZigZagWallAction->trigger();
+  OpenPage(3);
+  EXPECT_EQ(bars(), "00");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -190,6 +191,30 @@ TEST_F(Res2FrameTest, TheCustomStrainPointIsTheSectionsForcesAtItsStrains) {
   QTest::mouseClick(R2().CalcBtn1, Qt::LeftButton);
   Res2().UpdateValues();
   EXPECT_TRUE(Res2().DrawUserPoint);
+}
+
+// The custom point belongs to the section it was computed on: another level or face, whose
+// table puts its own last row's strains into the fields, clears the point's forces and takes
+// its mark away.
+TEST_F(Res2FrameTest, AnotherLevelOrFaceClearsTheCustomPoint) {
+  Compute("Type1Empty");
+  OpenPage(4);
+  for (QRadioButton* choice : {Ui().BottomWallCapRdBtn, Ui().GraphModeSoilFaceRdBtn,
+                               Ui().TopWallCapRdBtn, Ui().GraphModeAirFaceRdBtn}) {
+    SCOPED_TRACE(choice->objectName().toStdString());
+    R2().EpsTopFld->setText("-1.5");
+    R2().EpsBotFld->setText("0.5");
+    QTest::mouseClick(R2().CalcBtn1, Qt::LeftButton);
+    ASSERT_EQ(R2().NukFld->text().toStdString(), Fixed(2, Res2().UserNuK));
+    ASSERT_EQ(Marks().size(), 2u);
+    QTest::mouseClick(choice, Qt::LeftButton);
+    EXPECT_EQ(R2().NukFld->text(), "");
+    EXPECT_EQ(R2().MuXkFld->text(), "");
+    EXPECT_FALSE(Res2().DrawUserPoint);
+    const auto marks = Marks();
+    ASSERT_EQ(marks.size(), 1u);  // the last row's point alone
+    EXPECT_NE(marks[0].first, 0xFF0000u);
+  }
 }
 
 TEST_F(Res2FrameTest, AZigZagWallShowsTheStrainsOfBothTubes) {

@@ -533,6 +533,56 @@ TEST_F(VivuzCalcLoadsDesignTest, MomentsOutsideTheReducedCurvesOfCalculatedWalls
   }
 }
 
+// A concrete-filled VYs700/12.5 (the trial wall's E21 lock without a sheet-pile profile, 761 mm
+// a pile; corrosion against air 2, soil 1, inside 1 mm; C35/45). Its shear resistance is the
+// filled section's, by hand 524.1 kN/m: core 686 mm, n = 2 x 210000 / 34077 = 12.325, A_eq =
+// 369,605 / n = 29,988 mm²; A_v = 2 / pi x the ring of 707 and 686 mm = 14,626.5 mm²; S = 2 x
+// 686² / sqrt(n) = 268.09 kN; VRd = S (A_v + A_eq) / A_eq / 0.761 m. Its shear force is checked
+// against it as an empty pile's is: 300 kN/m is carried and reduces the curves by rho = (600 /
+// 524.1 - 1)² = 0.021, so that a moment between the reduced and the full resistance is not;
+// 525 kN/m is beyond VRd and leaves the axial force and the moment nothing. The M-V and N-V
+// curves end at VRd (they ran on to the steel tube's 3,399 kN/m).
+TEST_F(VivuzCalcLoadsDesignTest, AFilledPilesShearForceIsCheckedAgainstItsShearResistance) {
+  test::LoadTrialWall();
+  TDesignModel& m = DesignModel;
+  const TPileClass& pile = test::FindVyPile("VYs700/12.5");
+  for (int level = 1; level <= 2; ++level) {
+    m.PileRecs[level] = pile.PileRec();
+    m.SteelRecs[level] = pile.PileStrength();
+    m.CorrosionAllowances.Air[level] = 2;
+    m.CorrosionAllowances.Soil[level] = 1;
+    m.CorrosionAllowances.Inside[level][1] = m.CorrosionAllowances.Inside[level][2] = 1;
+  }
+  m.FillType = FillConcrete;
+  ASSERT_EQ(Run(true), 0);
+  const double VRd = GetLevelShearCapacity(1, m.FillType);
+  EXPECT_NEAR(VRd, 524.116, 0.001);
+  const double M0 = m.MomentAtZeroAxial[1][1][1][1];
+  const double rho = std::pow(2 * 300 / VRd - 1, 2);
+  // The axial force not given (held at 1 kN/m): the moment's resistance is that at N = 0.
+  m.LevelLoads[1] = TLevelLoad{300, 1, 0.95 * M0, true, false};
+  m.LevelLoads[2] = TLevelLoad{0, 1, 1, false, false};
+  EXPECT_EQ(Check(), "");
+  EXPECT_NEAR(m.DesignPointsAtAxialForce[1][1].Xk, (1 - rho) * M0, 1.0);
+  m.LevelLoads[1].M = 0.99 * M0;
+  EXPECT_EQ(Check(), "M1");
+  m.LevelLoads[1] = TLevelLoad{525, 1, 100, true, false};
+  EXPECT_EQ(Check(), "V1 N1 M1");
+
+  BuildWallShearMomentCurve(20, 1, 1);
+  const TInteractionCurve& mv = InteractionCurveLists[1][1][1];
+  ASSERT_GE(mv.size(), 3u);
+  EXPECT_EQ(mv[mv.size() - 2], (Double2Point{VRd, M0}));
+  EXPECT_EQ(mv.back(), (Double2Point{VRd, 0}));
+  BuildSectionShearMomentCurve(20, 1);
+  const TInteractionCurve& nv = InteractionCurveLists[2][1][1];
+  EXPECT_EQ(nv[nv.size() - 2], (Double2Point{VRd, m.CurveMaxAxialForce[1][1][1][1]}));
+  EXPECT_EQ(nv.back(), (Double2Point{VRd, 0}));
+  for (const TInteractionCurve* curve : {&mv, &nv})
+    for (const Double2Point& p : *curve)
+      EXPECT_LE(p.Xk, VRd);
+}
+
 // A zig-zag wall has no face-2 curve of its pile: its loads are not checked, so a load the
 // unit would carry is never reported as too large.
 TEST_F(VivuzCalcLoadsDesignTest, ZigZagWallLoadsAreNotChecked) {

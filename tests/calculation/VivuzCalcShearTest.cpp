@@ -107,28 +107,53 @@ TEST_F(VivuzCalcShearTest, ShellRuleAndTheBucklingSwitch) {
   EXPECT_DOUBLE_EQ(Curve(1, 2, 1)[15].Yk, 375);
 }
 
-// A concrete-filled tube keeps M0 up to the filled shear resistance (125 kN/m), then drops to
-// the steel tube's reduced resistance; exactly one point is moved to either side of VRd.
-TEST_F(VivuzCalcShearTest, FilledTubeStepsDownAtItsShearResistance) {
+// A concrete-filled tube keeps M0 up to the filled shear resistance (125 kN/m), the level's
+// VRd that its loads are checked against, and the curve ends there: it drops to nothing at VRd
+// and nothing of the steel tube alone stands beyond.
+TEST_F(VivuzCalcShearTest, FilledTubeEndsAtItsShearResistance) {
   DesignModel.FillType = FillConcrete;
   for (int face = 1; face <= 2; ++face) {
     BuildWallShearMomentCurve(20, 1, face);
     const TInteractionCurve& c = Curve(1, 1, face);
     const double s = face == 1 ? 1 : -1;
-    ASSERT_EQ(c.size(), 21u);
+    ASSERT_EQ(c.size(), 15u);
     for (int i = 0; i <= 12; ++i)
       EXPECT_EQ(c[i], (Double2Point{s * i * 10.0, 500})) << i;
-    EXPECT_DOUBLE_EQ(c[13].Xk, s * 124.99);
-    EXPECT_EQ(c[13].Yk, 500);
-    EXPECT_DOUBLE_EQ(c[14].Xk, s * 125.01);
-    EXPECT_NEAR(c[14].Yk, 450 * PlasticFactor(140, 200), 1e-9);
-    EXPECT_DOUBLE_EQ(c[15].Xk, s * 150);
-    EXPECT_NEAR(c[15].Yk, 450 * 0.75, 1e-9);
+    EXPECT_EQ(c[13], (Double2Point{s * 125, 500}));
+    EXPECT_EQ(c[14], (Double2Point{s * 125, 0}));
   }
-  // Class 3 steps down to the elastic resistance.
-  DesignModel.TubeClass[1][1] = 3;
+  // A VRd on a point of the rule: that point, then the drop.
+  DesignModel.FilledShearResistance[1] = 120;
   BuildWallShearMomentCurve(20, 1, 1);
-  EXPECT_NEAR(Curve(1, 1, 1)[15].Yk, 380 * 0.75, 1e-9);
+  ASSERT_EQ(Curve(1, 1, 1).size(), 14u);
+  EXPECT_EQ(Curve(1, 1, 1)[12], (Double2Point{120, 500}));
+  EXPECT_EQ(Curve(1, 1, 1)[13], (Double2Point{120, 0}));
+  // A VRd beyond the steel's plastic one: the full moment up to VRd.
+  DesignModel.FilledShearResistance[1] = 260;
+  BuildWallShearMomentCurve(20, 1, 1);
+  ASSERT_EQ(Curve(1, 1, 1).size(), 23u);
+  EXPECT_EQ(Curve(1, 1, 1)[20], (Double2Point{200, 500}));
+  EXPECT_EQ(Curve(1, 1, 1)[21], (Double2Point{260, 500}));
+  EXPECT_EQ(Curve(1, 1, 1)[22], (Double2Point{260, 0}));
+}
+
+// A pile filled without composite action (fill type 1) is checked against the filled
+// section's shear resistance too: its steel tube's curve ends there, at the value the plastic
+// rule leaves at VRd; a VRd beyond the rule's end adds nothing.
+TEST_F(VivuzCalcShearTest, APileFilledWithoutCompositeActionEndsAtItsShearResistance) {
+  DesignModel.FillType = FillFilled;
+  BuildWallShearMomentCurve(20, 1, 2);
+  const TInteractionCurve& c = Curve(1, 1, 2);
+  ASSERT_EQ(c.size(), 15u);
+  EXPECT_NEAR(c[12].Yk, 500 * PlasticFactor(120, 200), 1e-9);
+  EXPECT_DOUBLE_EQ(c[13].Xk, -125);
+  EXPECT_NEAR(c[13].Yk, 500 * PlasticFactor(125, 200), 1e-9);  // 468.75
+  EXPECT_EQ(c[14], (Double2Point{-125, 0}));
+  DesignModel.FilledShearResistance[1] = 250;
+  BuildWallShearMomentCurve(20, 1, 1);
+  ASSERT_EQ(Curve(1, 1, 1).size(), 21u);
+  EXPECT_EQ(Curve(1, 1, 1).back().Xk, 200);
+  EXPECT_NEAR(Curve(1, 1, 1).back().Yk, 0, 1e-12);
 }
 
 TEST_F(VivuzCalcShearTest, SectionCurveOfTheAxialResistance) {
@@ -144,16 +169,14 @@ TEST_F(VivuzCalcShearTest, SectionCurveOfTheAxialResistance) {
   BuildSectionShearMomentCurve(20, 1);
   EXPECT_DOUBLE_EQ(c[16].Xk, 95);
   EXPECT_NEAR(c[16].Yk, 4000 * ShellFactor(0.95, 0.8, 0.6), 1e-9);
-  // Filled: N0 up to VRd, then the steel tube's reduced axial resistance.
+  // Filled: N0 up to VRd, and the curve ends there.
   DesignModel.TubeClass[1][2] = 2;
   DesignModel.FillType = FillConcreteBars;
   BuildSectionShearMomentCurve(20, 1);
+  ASSERT_EQ(c.size(), 15u);
   EXPECT_EQ(c[12], (Double2Point{120, 4000}));
-  EXPECT_DOUBLE_EQ(c[13].Xk, 124.99);
-  EXPECT_EQ(c[13].Yk, 4000);
-  EXPECT_DOUBLE_EQ(c[14].Xk, 125.01);
-  EXPECT_NEAR(c[14].Yk, 3000 * PlasticFactor(140, 200), 1e-9);
-  EXPECT_NEAR(c[20].Yk, 0, 1e-9);
+  EXPECT_EQ(c[13], (Double2Point{125, 4000}));
+  EXPECT_EQ(c[14], (Double2Point{125, 0}));
   EXPECT_THROW(BuildSectionShearMomentCurve(20, 0), ERangeError);
   EXPECT_THROW(BuildWallShearMomentCurve(20, 1, 3), ERangeError);
 }

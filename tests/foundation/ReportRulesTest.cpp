@@ -54,8 +54,8 @@ TEST_F(ReportRulesTest, TheGraphChoicesFollowTheWallTheFillAndTheReducedCurve) {
   };
   const TCase cases[] = {
       {1, 0, true, {true, true, true, true}},     {1, 0, false, {true, true, false, true}},
-      {2, 1, true, {true, true, true, true}},     {2, 2, true, {true, true, true, false}},
-      {1, 3, true, {true, true, true, false}},    {1, 4, false, {true, true, false, false}},
+      {2, 1, true, {true, true, true, true}},     {2, 2, true, {true, true, true, true}},
+      {1, 3, true, {true, true, true, true}},     {1, 4, false, {true, true, false, true}},
       {3, 0, true, {false, false, false, false}}, {3, 2, false, {false, false, false, false}},
   };
   for (const TCase& c : cases) {

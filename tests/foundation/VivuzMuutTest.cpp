@@ -116,6 +116,7 @@ TEST_F(VivuzMuutTest, SmallHelpers) {
   for (int32_t fill = 0; fill <= 5; ++fill) {
     DesignModel.FillType = fill;
     EXPECT_EQ(HasConcreteFill(), fill >= 2 && fill <= 4) << fill;
+    EXPECT_EQ(HasFill(), fill >= 1 && fill <= 4) << fill;
   }
   EXPECT_EQ(SteelCurveIndex(0, 1), 1);
   EXPECT_EQ(SteelCurveIndex(1, 2), 4);

@@ -697,11 +697,17 @@ TEST_F(FrTulvalTest, TheChoicesFollowTheDesign) {
   EXPECT_TRUE(Frame->MNVCurveChkBox->isEnabled());
   EXPECT_FALSE(Frame->MNVValuesLbl->isHidden());
   EXPECT_EQ(Frame->MNVValues->text().toStdString(), "300 / 250,5 kN/m");  // per metre of wall
-  // A concrete fill: no shear forces shown.
+  // A concrete fill's shear forces are checked and shown as an empty pile's are; a zig-zag
+  // wall's loads are not checked.
   DesignModel.FillType = FillConcrete;
+  Frame->TarkistaTulostusOptiot();
+  EXPECT_FALSE(Frame->MNVValuesLbl->isHidden());
+  EXPECT_EQ(Frame->MNVValues->text().toStdString(), "300 / 250,5 kN/m");
+  DesignModel.WallType = WallTypeZigZagWall;
   Frame->TarkistaTulostusOptiot();
   EXPECT_TRUE(Frame->MNVValuesLbl->isHidden());
   EXPECT_TRUE(Frame->MNVValues->text().isEmpty());
+  DesignModel.WallType = WallTypeVYPileWall;
   // No shear-reduced curve: no M-N-V graph.
   ClearInteractionCurve(3, 1, 1);
   Frame->MNVCurveChkBox->setChecked(true);
