@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "IniFile.h"
 #include "KaytMuut.h"
 
 namespace korvalinjari {
@@ -185,11 +186,13 @@ class TMyPrinter {
   void SetPrintStrings(int32_t AStrBegin, const TTextList* AStrings);
   // The font and the margins in the section SettingsKeyName of the INI file of CompName and
   // AppName. A value that is missing, does not read or lies outside its range takes its
-  // default (with a log line); a file that cannot be read or written is logged.
+  // default (with a log line); a file that cannot be read or written is logged. Saving writes
+  // only what the user changed: the values that differ from those shown to the user (Shown), so
+  // that another program's values of the others stay in the file.
   void ReadFont();
-  bool SaveFont();
+  bool SaveFont(const TFont& Shown);
   void ReadMargin();
-  bool SaveMargin();
+  bool SaveMargin(const TMarginRec& Shown);
   // What the settings hold, as the program starts: the margins, and the font when one was
   // stored (otherwise the font stays as it is).
   void ReadStoredSettings();
@@ -421,6 +424,9 @@ class TMyPrinter {
   bool Printing() const;
 
  private:
+  // The keys of the settings and their values as the INI file keeps them.
+  std::vector<TIniValue> FontValues(const TFont& Font) const;
+  std::vector<TIniValue> MarginValues(const TMarginRec& Margins) const;
   void StartMetaPage(const TCanvas* previous);
   void ApplyFont(TCanvas& canvas, const TFont& font) const;
   void InstallCanvas();
