@@ -10,8 +10,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextLayout>
 #include <algorithm>
 #include <exception>
+#include <limits>
+#include <vector>
 
 #include "AppHelp.h"
 #include "EntryField.h"
@@ -81,6 +84,32 @@ QString DisplayText(const std::string& text) {
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return s;
+}
+
+// The text with a line break wherever a word is too long for a line of `width` pixels: such a
+// word (a long file name) goes on over as many lines as it needs, as the other words wrap.
+QString BreakLongWords(const QString& text, const QFont& font, int width) {
+  QStringList lines;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QString broken;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      const QString piece = paragraph.mid(line.textStart(), line.textLength());
+      // A break between words stays where word wrapping puts it; one inside a word is new.
+      const bool insideWord = !broken.isEmpty() && !broken.back().isSpace() && !piece.isEmpty() &&
+                              !piece.front().isSpace();
+      if (insideWord) broken += QLatin1Char('\n');
+      broken += piece;
+    }
+    layout.endLayout();
+    lines.push_back(broken);
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 // The dialog font at 96 dots per inch: the dialog is laid out in pixels and scaled as a whole.
@@ -177,7 +206,36 @@ void TMessageForm::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (PressButtonOfLetter(event)) {
+    event->accept();
+    return;
+  }
   QDialog::keyPressEvent(event);
+}
+
+bool TMessageForm::PressButtonOfLetter(const QKeyEvent* event) {
+  // A letter typed alone (a capital one with Shift) answers as its button's Alt+letter does.
+  if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != 0) return false;
+  const QString typed = event->text();
+  if (typed.size() != 1 || !typed[0].isLetterOrNumber()) return false;
+  std::vector<QPushButton*> buttons;
+  for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    const QChar letter = UnderlinedLetter(button->text());
+    if (!letter.isNull() && letter.toCaseFolded() == typed[0].toCaseFolded() &&
+        button->isVisible() && button->isEnabled())
+      buttons.push_back(button);
+  }
+  if (buttons.empty()) return false;
+  if (buttons.size() == 1) {
+    buttons.front()->click();
+    return true;
+  }
+  // Buttons that share the letter take the focus in turn, as with Alt and the letter.
+  const auto focused = std::find(buttons.begin(), buttons.end(), focusWidget());
+  QPushButton* next =
+      focused == buttons.end() || focused + 1 == buttons.end() ? buttons.front() : *(focused + 1);
+  next->setFocus(Qt::ShortcutFocusReason);
+  return true;
 }
 
 void TMessageForm::showEvent(QShowEvent* event) {
@@ -192,6 +250,15 @@ void TMessageForm::ButtonClicked(int modalResult) {
   }
   // Help: open the topic and stay.
   ApplicationHelpContext(FHelpContext);
+}
+
+QChar UnderlinedLetter(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) continue;
+    if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1];
+    ++i;  // "&&" is an ampersand shown
+  }
+  return {};
 }
 
 int MessageTitleBarWidth(const QString& caption) {
@@ -213,9 +280,9 @@ std::unique_ptr<TMessageForm> CreateAppMessageDialog(const std::string& text,
   const QFontMetrics metrics(form->font());
 
   // The text wrapped at half the screen width.
-  const QString message = DisplayText(text);
   QScreen* primary = PrimaryScreen();
   const int wrapWidth = primary ? primary->geometry().width() / 2 : 400;
+  const QString message = BreakLongWords(DisplayText(text), form->font(), wrapWidth);
   const QRect textRect = metrics.boundingRect(
       QRect(0, 0, wrapWidth, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, message);
   const int textWidth = textRect.width();
@@ -284,8 +351,12 @@ std::unique_ptr<TMessageForm> CreateAppMessageDialog(const std::string& text,
       caption.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption);
   form->setWindowTitle(title);
 
-  const int clientWidth =
-      std::max({MessageTitleBarWidth(title), 150, textPartWidth, rowWidth + 3 * kMsgMargin});
+  // A title too long for the screen is cut by the window system rather than widen the dialog
+  // past the screen.
+  const int screenWidth = primary ? primary->availableGeometry().width() - 2 * kMsgMargin
+                                  : std::numeric_limits<int>::max();
+  const int clientWidth = std::max({std::min(MessageTitleBarWidth(title), screenWidth), 150,
+                                    textPartWidth, rowWidth + 3 * kMsgMargin});
   const int clientHeight = std::max(55, textPartHeight + 56);
   form->setFixedSize(clientWidth, clientHeight);
 

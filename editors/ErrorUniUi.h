@@ -30,12 +30,17 @@ constexpr int kMsgIconTextGap = 15;
 // Room in the title bar beside the title: the window's icon and its buttons.
 constexpr int kMsgTitleBarControls = 110;
 
+// The letter a caption shows underlined: the character after its first single "&" ("&Yes": Y);
+// a null character when it has none.
+QChar UnderlinedLetter(const QString& caption);
+
 // The width the dialog needs for its whole title: the caption as the window system writes it
 // (followed by the program's name), in the bold face of title bars, and the bar's controls.
 int MessageTitleBarWidth(const QString& caption);
 
 // The message dialog of one message. Its buttons end it with their modal results; the Help
-// button opens the dialog's help topic and leaves it open.
+// button opens the dialog's help topic and leaves it open. A button's underlined letter, typed
+// with or without Alt, presses it.
 class TMessageForm : public QDialog {
   Q_OBJECT
 
@@ -72,6 +77,8 @@ class TMessageForm : public QDialog {
                                                               const std::string&, TMsgDlgType,
                                                               TMsgDlgButtons, int);
   void ButtonClicked(int modalResult);
+  // Presses the visible button whose underlined letter the key types; true when the key was one.
+  bool PressButtonOfLetter(const QKeyEvent* event);
 
   int FHelpContext = 0;
   QLabel* FMessage = nullptr;

@@ -416,6 +416,8 @@ void TBaseTulValFrame::PrinterFontBtnClick() {
   request.Font = MyPrinter.Font();
   request.Font.Style = 0;
   request.Font.Color = clBlack;
+  // The font as the dialog shows it: what the user changes from it is saved.
+  const TFont shown = request.Font;
   request.MinSize = 8;
   request.MaxSize = 12;
   request.Effects = true;
@@ -425,17 +427,18 @@ void TBaseTulValFrame::PrinterFontBtnClick() {
   // The report sets its own styles: the chosen one is not kept.
   chosen.Style = 0;
   MyPrinter.SetFont(chosen);
-  MyPrinter.SaveFont();
+  MyPrinter.SaveFont(shown);
 }
 
 void TBaseTulValFrame::MarginsBtnClick() {
   TMarginDlg dialog(this);
   dialog.SetFormStrings(MarginTextsStart, FTexts.FFormStrings);
-  dialog.FMargRec = MyPrinter.PrnMargins();
+  const TMarginRec shown = MyPrinter.PrnMargins();
+  dialog.FMargRec = shown;
   dialog.SetHelpContext(Fhc_Marginaalit);
   if (dialog.exec() != QDialog::Accepted) return;
   MyPrinter.SetPrnMargins(dialog.FMargRec);
-  MyPrinter.SaveMargin();
+  MyPrinter.SaveMargin(shown);
 }
 
 // ---- Page numbering ---------------------------------------------------------------------------

@@ -95,6 +95,11 @@ std::string BarSizeName(const std::string& name) {
   return name.substr(start, end == std::string::npos ? end : end - start);
 }
 
+// A value and its unit, kept on one line where the text wraps.
+std::string WithUnit(const std::string& value, const std::string& unit) {
+  return value + kNoBreakBlank + unit;
+}
+
 // A label of the intermediate values with its equals sign: "d<SUB>1</SUB> =".
 std::string Symbol(const char* name) {
   return std::string(name) + " =";
@@ -130,6 +135,8 @@ void ValueAt(const TTabTable& t, const std::string& text, const std::string& sym
 struct TReportCell {
   std::function<void(TColumnLine& Line, std::vector<TColumnRow>& More)> Measure;
   std::function<void(bool Last)> Print;
+  // It writes letters lowered by a quarter line ("R<SUB>d</SUB>").
+  bool Lowered = false;
 };
 using TReportCells = std::vector<TReportCell>;
 
@@ -149,6 +156,11 @@ namespace {
 using TCell = TReportCell;
 using TCells = TReportCells;
 
+// Whether a text of the report has letters written lowered.
+bool HasLoweredLetters(const std::string& text) {
+  return QString::fromStdString(text).contains(QStringLiteral("<SUB>"), Qt::CaseInsensitive);
+}
+
 TCell TextCell(const TTabTable& t, int32_t stop, const std::string& text) {
   return {[&t, stop, text](TColumnLine& line, std::vector<TColumnRow>&) {
             if (!text.empty()) line.push_back({t.Base + stop, 0, Width(text)});
@@ -158,7 +170,8 @@ TCell TextCell(const TTabTable& t, int32_t stop, const std::string& text) {
               MyPrinter.PrnPixWrappedTxt(text, t[static_cast<std::size_t>(stop)]);
             else
               MyPrinter.PrnPixTxt(text, t[static_cast<std::size_t>(stop)]);
-          }};
+          },
+          HasLoweredLetters(text)};
 }
 
 // A number ending at the stop and its unit at the next stop (PrnUnitNumber).
@@ -209,19 +222,20 @@ TCell PairCell(const TTabTable& t, int32_t stop, const TPair& pair) {
 // number, further left, but never on the text.
 TCell ValueCell(const TTabTable& t, const std::string& text, const std::string& symbol,
                 const std::string& unit, double value, uint16_t decimals) {
-  return {[&t, text, symbol, unit, value, decimals](TColumnLine& line,
-                                                    std::vector<TColumnRow>& more) {
-            const int32_t number = Width(PrnNumberText(value, kFixed, decimals));
-            const int32_t reach = symbol.empty() ? number : Width(symbol) + Width(" ") + number;
-            if (!text.empty()) line.push_back({t.Base, 0, Width(text)});
-            line.push_back({t.Base + 3, reach, 0});
-            if (!unit.empty()) line.push_back({t.Base + 4, 0, Width(unit), true});
-            if (!text.empty() && !symbol.empty())
-              more.push_back({{{t.Base, 0, Width(text)}, {t.Base + 1, 0, 0}}, {}, {}, false});
-          },
-          [&t, text, symbol, unit, value, decimals](bool) {
-            ValueAt(t, text, symbol, unit, value, decimals);
-          }};
+  return {
+      [&t, text, symbol, unit, value, decimals](TColumnLine& line, std::vector<TColumnRow>& more) {
+        const int32_t number = Width(PrnNumberText(value, kFixed, decimals));
+        const int32_t reach = symbol.empty() ? number : Width(symbol) + Width(" ") + number;
+        if (!text.empty()) line.push_back({t.Base, 0, Width(text)});
+        line.push_back({t.Base + 3, reach, 0});
+        if (!unit.empty()) line.push_back({t.Base + 4, 0, Width(unit), true});
+        if (!text.empty() && !symbol.empty())
+          more.push_back({{{t.Base, 0, Width(text)}, {t.Base + 1, 0, 0}}, {}, {}, false});
+      },
+      [&t, text, symbol, unit, value, decimals](bool) {
+        ValueAt(t, text, symbol, unit, value, decimals);
+      },
+      HasLoweredLetters(text + symbol)};
 }
 
 // The column heading of the two tubes of a zig-zag wall: "outer tube 1" ending 1 mm left of
@@ -313,19 +327,34 @@ void PrintCells(const TCells& cells, bool endsLine) {
     cells[k].Print(endsLine && k + 1 == cells.size());
 }
 
-void PrintRows(const TRows& rows) {
+// Moves to the next line of cells: on the next page already where letters of the cells, lowered
+// by a quarter line, would reach past the bottom margin.
+void NextLineOf(const TCells& cells) {
   TMyPrinter& p = MyPrinter;
+  const bool lowered =
+      std::any_of(cells.begin(), cells.end(), [](const TCell& c) { return c.Lowered; });
+  if (lowered && p.CheckPagePixEnd(2 * p.LineHeight() + p.LineHeight() / 4)) return;
+  p.NewLine();
+}
+
+void PrintRows(const TRows& rows) {
   for (const TReportRow& row : rows) {
     if (row.Step) {
       row.Step();
       continue;
     }
-    p.NewLine();
+    const TCells& alone = row.Alone.empty() ? row.Rest : row.Alone;
+    // The cells of the first line: the whole row, or its first part (its rest where that is
+    // empty) when the rest goes to a line of its own.
+    TCells line = row.First;
+    const TCells& more = !row.Split ? row.Rest : row.First.empty() ? alone : TCells{};
+    line.insert(line.end(), more.begin(), more.end());
+    NextLineOf(line);
     PrintCells(row.First, row.Rest.empty() || row.Split);
     if (row.Rest.empty()) continue;
     if (row.Split) {
-      if (!row.First.empty()) p.NewLine();
-      PrintCells(row.Alone.empty() ? row.Rest : row.Alone, true);
+      if (!row.First.empty()) NextLineOf(alone);
+      PrintCells(alone, true);
     } else {
       PrintCells(row.Rest, true);
     }
@@ -492,7 +521,7 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside) {
         {"- " + P(65) + ":", m.BarSteelRec.TerLujTxt},
         {"- " + P(66) + ":", std::to_string(m.BarCount) + "*" + std::to_string(m.BarBundle) + "*" +
                                  BarSizeName(m.BarSizeRec.TerKokoTxt)},
-        {"- " + P(67) + ":", Str(m.ConcreteCover, 0) + " mm"}};
+        {"- " + P(67) + ":", WithUnit(Str(m.ConcreteCover, 0), "mm")}};
     const bool withBars = m.FillType == FillConcreteBars;
     const bool beside = withBars && BarsBeside;
     AddLine(Rows, {TextCell(TabA, 0, P(60))},
@@ -523,7 +552,7 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside) {
              : m.SheetPileMakers[1].Name + " / " + m.SheetPileRecs[1].PileName);
     item("- " + P(70) + ":", m.SteelRecs[5].TerLujTxt);
     if (m.WallType == WallTypeZigZagWall)
-      item("- " + P(71) + ":", Str(m.SheetAngle[1], 1) + " \u02DA");
+      item("- " + P(71) + ":", WithUnit(Str(m.SheetAngle[1], 1), "\u02DA"));
   }
 }
 
@@ -635,19 +664,30 @@ void TTulValFrame::PrintResults() {
   }
   std::copy(stops.begin(), stops.end(), TabA.Stops.begin());
 
+  // Each box reaches a quarter line above its line and an eighth of a line below its lowest
+  // text, the lowered "Rd" of its symbol; what stands above or below a box keeps an eighth of
+  // a line from its rules.
+  const int32_t quarter = p.LineHeight() / 4;
+  const int32_t clear = std::max(1, p.LineHeight() / 8);
+  p.SetFontStyle(fsBold);
+  const int32_t boldHeight = p.Canvas().TextHeight(framed[0].Symbol);
+  p.SetFontStyle(0);
+  const int32_t textHeight = std::max(p.Canvas().TextHeight(framed[0].Symbol), boldHeight);
+  const int32_t boxExtent = textHeight + quarter + clear;
   for (const TFramed& f : framed) {
+    // A box that would reach past the bottom margin starts the next page.
+    const int32_t labelAbove = apart ? std::max(p.LineHeight(), textHeight + clear + quarter) : 0;
+    p.CheckPagePixEnd(p.LineHeight() + labelAbove + boxExtent);
     p.NewLine();
     p.PrnPixTxt(P(f.Label) + ":", TabA[0]);
-    if (apart) p.NewLine();
-    TCanvas& c = p.Canvas();
-    const int32_t left = p.Mm_PixX(p.LeftMargin());
-    const int32_t top = p.CurrentHeight() - p.LineHeight() / 4;
-    const int32_t bottom = p.CurrentHeight() + c.TextHeight(f.Symbol);
-    const TBrush brush = c.Brush;
-    c.Brush.Style = bsClear;
-    c.Rectangle(left + TabA[1] - c.TextWidth("F"), top, left + TabA[5] + c.TextWidth(boxEnd),
-                bottom);
-    c.Brush = brush;
+    if (apart) {
+      const int32_t labelBottom = p.CurrentHeight() + p.Canvas().TextHeight(P(f.Label));
+      p.NewLine();
+      p.SetCurrentHeight(std::max(p.CurrentHeight(), labelBottom + clear + quarter));
+    }
+    const int32_t top = p.CurrentHeight() - quarter;
+    const int32_t bottom = p.CurrentHeight() + boxExtent;
+    p.PrnPixBox({TabA[1] - Width("F"), top, TabA[5] + Width(boxEnd), bottom});
     p.PrnPixTxt(f.Symbol, TabA[1]);
     p.SetFontStyle(fsBold);
     PrintPair(TabA[2], f.Upper);
@@ -656,13 +696,15 @@ void TTulValFrame::PrintResults() {
     p.SetFontStyle(0);
     p.PrnPixTxt(f.Unit, TabA[5]);
     p.SetPrintedOnPage(true);
+    // The next line starts clear of the box.
+    p.SetCurrentHeight(bottom + clear + quarter - p.LineHeight());
   }
   PrintTubesLeftOut();
   PrintLoadsNotCarried();
 
   p.NewLine();
   p.NewLine();
-  p.PrnPixTxt(P(105) + ":", TabA[0]);
+  p.PrnPixWrappedTxt(P(105) + ":", TabA[0]);
   PrintWrapped(P(106));
   p.SetCurrentHeight(p.CurrentHeight() + p.LineHeight() / 3);
   p.SetPrintedOnPage(true);
@@ -862,12 +904,12 @@ void TTulValFrame::CO2Rows(TRows& Rows) {
   CalcLevelCO2(1, upper);
   CalcLevelCO2(2, lower);
   const auto line = [&Rows](int32_t label, const OneBased<double, 0, 2>& v) {
-    const std::string unit = " kg CO<sub>2</sub>/m";
+    const auto kg = [](double value) {
+      return WithUnit(FloatToFixedText(5, 1, value),
+                      "kg" + std::string(kNoBreakBlank) + "CO<sub>2</sub>/m");
+    };
     AddLine(Rows, {TextCell(TabA, 0, P(label) + ":"),
-                   TextCell(TabA, 1,
-                            FloatToFixedText(5, 1, v[0]) + unit + " - " +
-                                FloatToFixedText(5, 1, v[1]) + unit + " = " +
-                                FloatToFixedText(5, 1, v[2]) + unit)});
+                   TextCell(TabA, 1, kg(v[0]) + " - " + kg(v[1]) + " = " + kg(v[2]))});
   };
   line(125, upper);
   line(126, lower);

@@ -655,14 +655,18 @@ void TMyPrinter::ReadFont() {
   }
 }
 
-bool TMyPrinter::SaveFont() {
+std::vector<TIniValue> TMyPrinter::FontValues(const TFont& Font) const {
+  const std::string& s = FSettingsKeyName;
+  return {{s, "FaceName", Font.Name},
+          {s, "PointEmSize", std::to_string(Font.Height)},
+          {s, "PointSize", std::to_string(Font.Size())},
+          {s, "Color", std::to_string(static_cast<int32_t>(Font.Color))}};
+}
+
+bool TMyPrinter::SaveFont(const TFont& Shown) {
   try {
     TIniFile ini(SettingsFileName());
-    const std::string& s = FSettingsKeyName;
-    bool written = ini.WriteString(s, "FaceName", FPrinterFont.Name);
-    written = ini.WriteInteger(s, "PointEmSize", FPrinterFont.Height) && written;
-    written = ini.WriteInteger(s, "PointSize", FPrinterFont.Size()) && written;
-    written = ini.WriteInteger(s, "Color", static_cast<int32_t>(FPrinterFont.Color)) && written;
+    const bool written = WriteChangedIniValues(ini, FontValues(Shown), FontValues(FPrinterFont));
     if (!written)
       LogWrite("The report font could not be written to " + ini.FileName(), LogLevel::Warning);
     return written;
@@ -690,14 +694,18 @@ void TMyPrinter::ReadMargin() {
   }
 }
 
-bool TMyPrinter::SaveMargin() {
+std::vector<TIniValue> TMyPrinter::MarginValues(const TMarginRec& Margins) const {
+  const std::string& s = FSettingsKeyName;
+  return {{s, "TopMargin", std::to_string(Margins.FTopMargin)},
+          {s, "BottomMargin", std::to_string(Margins.FBottomMargin)},
+          {s, "LeftMargin", std::to_string(Margins.FLeftMargin)},
+          {s, "RightMargin", std::to_string(Margins.FRightMargin)}};
+}
+
+bool TMyPrinter::SaveMargin(const TMarginRec& Shown) {
   try {
     TIniFile ini(SettingsFileName());
-    const std::string& s = FSettingsKeyName;
-    bool written = ini.WriteInteger(s, "TopMargin", FMargRec.FTopMargin);
-    written = ini.WriteInteger(s, "BottomMargin", FMargRec.FBottomMargin) && written;
-    written = ini.WriteInteger(s, "LeftMargin", FMargRec.FLeftMargin) && written;
-    written = ini.WriteInteger(s, "RightMargin", FMargRec.FRightMargin) && written;
+    const bool written = WriteChangedIniValues(ini, MarginValues(Shown), MarginValues(FMargRec));
     if (!written)
       LogWrite("The report margins could not be written to " + ini.FileName(), LogLevel::Warning);
     return written;

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "IniFile.h"
 #include "KaytMuut.h"
 
 namespace korvalinjari {
@@ -47,6 +48,10 @@ using TPrintHeaderProc = std::function<void(int32_t PageNo)>;
 inline constexpr uint16_t PrnAlignLeft = 0;
 inline constexpr uint16_t PrnAlignRight = 2;
 inline constexpr uint16_t PrnAlignCentre = 6;
+
+// The no-break blank (U+00A0) in UTF-8: it joins a value and its unit into one word of a
+// wrapped text (PrnPixWrappedTxt).
+inline constexpr char kNoBreakBlank[] = "\xC2\xA0";
 
 // The characters of a UTF-8 text, one text each.
 std::vector<std::string> TextChars(const std::string& text);
@@ -81,6 +86,14 @@ struct TPrintedItem {
   bool Picture = false;
   uint32_t Align = 0;  // the horizontal alignment it was placed by (TA_LEFT, TA_RIGHT, TA_CENTER)
   double Anchor = 0;   // the x it was placed at
+  double Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// A rule the printer drew between texts (a line, or one side of a box or table; not the page
+// frame around them), as the record keeps it: the pixels its pen covers, in millimetres from
+// the printable area's top left corner.
+struct TPrintedRule {
+  int32_t Page = 0;  // the document's page, from 1
   double Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
@@ -185,11 +198,13 @@ class TMyPrinter {
   void SetPrintStrings(int32_t AStrBegin, const TTextList* AStrings);
   // The font and the margins in the section SettingsKeyName of the INI file of CompName and
   // AppName. A value that is missing, does not read or lies outside its range takes its
-  // default (with a log line); a file that cannot be read or written is logged.
+  // default (with a log line); a file that cannot be read or written is logged. Saving writes
+  // only what the user changed: the values that differ from those shown to the user (Shown), so
+  // that another program's values of the others stay in the file.
   void ReadFont();
-  bool SaveFont();
+  bool SaveFont(const TFont& Shown);
   void ReadMargin();
-  bool SaveMargin();
+  bool SaveMargin(const TMarginRec& Shown);
   // What the settings hold, as the program starts: the margins, and the font when one was
   // stored (otherwise the font stays as it is).
   void ReadStoredSettings();
@@ -214,6 +229,10 @@ class TMyPrinter {
   void PrnFormatedPixTxt(const std::string& PTxt, int32_t PointX);
   void PrnFramedPixTxt(const std::string& TxtStr, int32_t PointX, double RadCorner);
   void PrnFramedMmTxt(const std::string& TxtStr, int32_t PointX, double RadCorner);
+  // A box of rules with the current pen and no fill, around texts the caller writes: its left and
+  // right edges in pixels from the left margin, its top and bottom from the top of the printable
+  // area (the rectangle excludes its right and bottom edges).
+  void PrnPixBox(const TRect& Box);
 
   // Tabbed text; the stops are relative to PointX.
   void PrnPixTabbedTxt(const std::string& PTxt, int32_t PointX, int32_t TabCount,
@@ -265,7 +284,8 @@ class TMyPrinter {
   int32_t PrintedTextWidth(const std::string& PTxt);
   // The text written at PointX and, where it reaches past the end of the line, its words that do
   // not fit on new lines from the same PointX (a word longer than the room is cut where it
-  // reaches the end).
+  // reaches the end). A no-break blank (kNoBreakBlank) is no place to break the line and is
+  // written as a blank.
   void PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX);
   void PrnParagraph(const std::string& TxtStr, int32_t DeltaLeft, int32_t DeltaRight);
 
@@ -300,11 +320,12 @@ class TMyPrinter {
   void PrnPictureArea(const TRect& Area);
 
   // ---- The record of what is printed ----
-  // While on, every text and picture put on a page is kept (TPrintedItem); turning it on
-  // empties the record, and every document starts it anew.
+  // While on, every text and picture put on a page is kept (TPrintedItem), and every rule
+  // (TPrintedRule); turning it on empties the record, and every document starts it anew.
   void SetRecordItems(bool On);
   bool RecordItems() const { return FRecordItems; }
   const std::vector<TPrintedItem>& PrintedItems() const { return FPrintedItems; }
+  const std::vector<TPrintedRule>& PrintedRules() const { return FPrintedRules; }
   // The texts written between BeginItem and EndItem are kept as one item, placed at Anchor
   // (pixels from the left margin) by Align (a heading of two columns, a number with its unit).
   void BeginItem();
@@ -421,6 +442,9 @@ class TMyPrinter {
   bool Printing() const;
 
  private:
+  // The keys of the settings and their values as the INI file keeps them.
+  std::vector<TIniValue> FontValues(const TFont& Font) const;
+  std::vector<TIniValue> MarginValues(const TMarginRec& Margins) const;
   void StartMetaPage(const TCanvas* previous);
   void ApplyFont(TCanvas& canvas, const TFont& font) const;
   void InstallCanvas();
@@ -438,6 +462,12 @@ class TMyPrinter {
   void RecordText(const std::string& Text, int32_t X, int32_t Y, int32_t Width, int32_t Above,
                   int32_t Below);
   void RecordPicture(const TRect& Area);
+  // The rule of PrnLine and PrnDotLine at the current line, in the pen style given.
+  void RuleAcrossTheLine(TPenStyle Style, int32_t DeltaX);
+  // A line of the canvas's pen (device pixels from the printable area's top left corner), and
+  // the four sides of a rectangle drawn by the canvas.
+  void RecordRule(TPoint From, TPoint To);
+  void RecordBox(const TRect& Box);
 
   TPrintHeaderProc FPrintHeaderProc;
   TPrintHeaderProc FNewPageProc;
@@ -484,6 +514,7 @@ class TMyPrinter {
   // The record of what is printed.
   bool FRecordItems = false;
   std::vector<TPrintedItem> FPrintedItems;
+  std::vector<TPrintedRule> FPrintedRules;
   int32_t FRecordPage = 0;
   int32_t FItemDepth = 0;
   std::size_t FItemStart = 0;

@@ -367,7 +367,21 @@ void TMyPrinter::PrnFramedPixTxt(const std::string& TxtStr, int32_t PointX, doub
     c.RoundRect(left, top, right, bottom, Mm_PixX(RadCorner), Mm_PixY(RadCorner));
   else
     c.Rectangle(left, top, right, bottom);
+  if (FRecordItems) RecordBox({left, top, right, bottom});
   PrnPixTxt(TxtStr, PointX);
+}
+
+void TMyPrinter::PrnPixBox(const TRect& Box) {
+  if (!Printing()) return;
+  TCanvas& c = Canvas();
+  const TBrushStyle brush = c.Brush.Style;
+  c.Brush.Style = bsClear;
+  const TRect box{CheckedAdd(Box.Left, LeftMarginPix()), Box.Top,
+                  CheckedAdd(Box.Right, LeftMarginPix()), Box.Bottom};
+  c.Rectangle(box);
+  c.Brush.Style = brush;
+  FPrintedOnPage = true;
+  if (FRecordItems) RecordBox(box);
 }
 
 void TMyPrinter::PrnFramedMmTxt(const std::string& TxtStr, int32_t PointX, double RadCorner) {
@@ -631,9 +645,18 @@ int32_t TMyPrinter::PrintedTextWidth(const std::string& PTxt) {
 
 void TMyPrinter::PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX) {
   if (PTxt.empty() || !Printing()) return;
+  // A no-break blank keeps the words beside it on one line (a value and its unit), and is
+  // written as a blank.
+  const auto plain = [](std::string text) {
+    for (std::size_t at = text.find(kNoBreakBlank); at != std::string::npos;
+         at = text.find(kNoBreakBlank, at))
+      text.replace(at, std::char_traits<char>::length(kNoBreakBlank), " ");
+    return text;
+  };
+  const auto width = [&](const std::string& text) { return PrintedTextWidth(plain(text)); };
   const int32_t room = CheckedSub(FLineWidth, PointX);
-  if (PrintedTextWidth(PTxt) <= room) {
-    PrnPixTxt(PTxt, PointX);
+  if (width(PTxt) <= room) {
+    PrnPixTxt(plain(PTxt), PointX);
     return;
   }
   // The text in words, each with the blanks before it; a tag counts as part of its word.
@@ -648,11 +671,11 @@ void TMyPrinter::PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX) {
   }
   std::string line;
   const auto writeLine = [&] {
-    PrnPixTxt(line, PointX);
+    PrnPixTxt(plain(line), PointX);
     line.clear();
   };
   for (const auto& [blanks, word] : words) {
-    if (line.empty() && PrintedTextWidth(word) > room) {
+    if (line.empty() && width(word) > room) {
       // A word longer than the line: cut where it reaches the end, tags kept whole.
       std::string piece;
       for (std::size_t i = 0; i < word.size();) {
@@ -662,7 +685,7 @@ void TMyPrinter::PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX) {
         else
           n = LeftChars(word.substr(i), 1).size();
         const std::string next = word.substr(i, n);
-        if (!piece.empty() && PrintedTextWidth(piece + next) > room) {
+        if (!piece.empty() && width(piece + next) > room) {
           line = piece;
           writeLine();
           NewLine();
@@ -674,7 +697,7 @@ void TMyPrinter::PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX) {
       line = piece;
       continue;
     }
-    if (!line.empty() && PrintedTextWidth(line + blanks + word) > room) {
+    if (!line.empty() && width(line + blanks + word) > room) {
       writeLine();
       NewLine();
     }
@@ -718,46 +741,46 @@ void TMyPrinter::PrnParagraph(const std::string& TxtStr, int32_t DeltaLeft, int3
 
 // ---- Graphics -----------------------------------------------------------------------------------
 
-void TMyPrinter::PrnLine(int32_t DeltaX) {
-  if (!Printing()) return;
-  if (IsTopAligned(Canvas().GetTextAlign())) NewLine();
-  if (!Printing()) return;
+void TMyPrinter::RuleAcrossTheLine(TPenStyle Style, int32_t DeltaX) {
   TCanvas& c = Canvas();
   const TPenStyle style = c.Pen.Style;
-  c.Pen.Style = psSolid;
+  c.Pen.Style = Style;
   const int32_t inset = FPageFrameOn ? -2 : 0;
-  c.MoveTo(Mm_PixX(FMargRec.FLeftMargin + inset + DeltaX), FCurrentHeight);
-  c.LineTo(CheckedSub(PageWidth(), Mm_PixX(FMargRec.FRightMargin + inset + DeltaX)),
-           FCurrentHeight);
+  const TPoint from{Mm_PixX(FMargRec.FLeftMargin + inset + DeltaX), FCurrentHeight};
+  const TPoint to{CheckedSub(PageWidth(), Mm_PixX(FMargRec.FRightMargin + inset + DeltaX)),
+                  FCurrentHeight};
+  c.MoveTo(from.X, from.Y);
+  c.LineTo(to.X, to.Y);
+  if (FRecordItems) RecordRule(from, to);
   c.Pen.Style = style;
   FCurrentHeight = CheckedSub(FCurrentHeight, FLineHeight / 2);
   FCurrentPosition = 0;
   FPrintedOnPage = true;
+}
+
+void TMyPrinter::PrnLine(int32_t DeltaX) {
+  if (!Printing()) return;
+  if (IsTopAligned(Canvas().GetTextAlign())) NewLine();
+  if (!Printing()) return;
+  RuleAcrossTheLine(psSolid, DeltaX);
 }
 
 void TMyPrinter::PrnDotLine(int32_t DeltaX) {
   if (!Printing()) return;
   NewLine();
   if (!Printing()) return;
-  TCanvas& c = Canvas();
-  const TPenStyle style = c.Pen.Style;
-  c.Pen.Style = psDot;
-  const int32_t inset = FPageFrameOn ? -2 : 0;
-  c.MoveTo(Mm_PixX(FMargRec.FLeftMargin + inset + DeltaX), FCurrentHeight);
-  c.LineTo(CheckedSub(PageWidth(), Mm_PixX(FMargRec.FRightMargin + inset + DeltaX)),
-           FCurrentHeight);
-  c.Pen.Style = style;
-  FCurrentHeight = CheckedSub(FCurrentHeight, FLineHeight / 2);
-  FCurrentPosition = 0;
-  FPrintedOnPage = true;
+  RuleAcrossTheLine(psDot, DeltaX);
 }
 
 void TMyPrinter::PrnMmHorizontalLine(int32_t StarPoint, int32_t EndPoint) {
   NewLine();
   if (!Printing()) return;
   TCanvas& c = Canvas();
-  c.MoveTo(CheckedAdd(LeftMarginPix(), LaskeXPixPiste(StarPoint)), FCurrentHeight);
-  c.LineTo(CheckedAdd(LeftMarginPix(), LaskeXPixPiste(EndPoint)), FCurrentHeight);
+  const TPoint from{CheckedAdd(LeftMarginPix(), LaskeXPixPiste(StarPoint)), FCurrentHeight};
+  const TPoint to{CheckedAdd(LeftMarginPix(), LaskeXPixPiste(EndPoint)), FCurrentHeight};
+  c.MoveTo(from.X, from.Y);
+  c.LineTo(to.X, to.Y);
+  if (FRecordItems) RecordRule(from, to);
   FCurrentHeight = CheckedSub(FCurrentHeight, FLineHeight / 2);
   FCurrentPosition = 0;
 }
@@ -781,24 +804,27 @@ void TMyPrinter::PrnMmTable(int32_t ColCount, int32_t HeaderRowCount, int32_t Ta
   }
   const int32_t rows = CheckedAdd(HeaderRowCount, TableRowCount);
   const int32_t bottom = CheckedAdd(top, CheckedMul(rows, FLineHeight));
+  const auto line = [this, &c](TPoint from, TPoint to) {
+    c.MoveTo(from.X, from.Y);
+    c.LineTo(to.X, to.Y);
+    if (FRecordItems) RecordRule(from, to);
+  };
   c.Pen.Width = std::max(1, Mm_PixX(FrameWidth));
   c.Rectangle(left, top, right, bottom);
+  if (FRecordItems) RecordBox({left, top, right, bottom});
   // A table of no rows has no row lines.
   const double h = rows > 0 ? static_cast<double>(bottom - top) / rows : 0.0;
   const int32_t y0 = CheckedAdd(top, RoundToInt(HeaderRowCount * h));
-  c.MoveTo(left, y0);
-  c.LineTo(right, y0);
+  line({left, y0}, {right, y0});
   c.Pen.Width = std::max(1, Mm_PixX(LineWidth));
   int32_t x = left;
   for (int32_t i = 0; i + 1 < ColCount; ++i) {
     x = CheckedAdd(x, widths[static_cast<std::size_t>(i)]);
-    c.MoveTo(x, top);
-    c.LineTo(x, bottom);
+    line({x, top}, {x, bottom});
   }
   for (int32_t k = 1; k <= TableRowCount && rows > 0; ++k) {
     const int32_t y = CheckedAdd(y0, RoundToInt(k * h));
-    c.MoveTo(left, y);
-    c.LineTo(right, y);
+    line({left, y}, {right, y});
   }
   c.Pen.Width = penWidth;
 }
@@ -924,7 +950,30 @@ void TMyPrinter::PrnPictureArea(const TRect& Area) {
 void TMyPrinter::SetRecordItems(bool On) {
   FRecordItems = On;
   FPrintedItems.clear();
+  FPrintedRules.clear();
   FItemDepth = 0;
+}
+
+void TMyPrinter::RecordRule(TPoint From, TPoint To) {
+  // The pen covers its width about the line through the middle of its pixels.
+  const double half = std::max(1, Canvas().Pen.Width) / 2.0;
+  TPrintedRule rule;
+  rule.Page = FRecordPage;
+  rule.Left = (std::min(From.X, To.X) + 0.5 - half) / FMmToPixX;
+  rule.Right = (std::max(From.X, To.X) + 0.5 + half) / FMmToPixX;
+  rule.Top = (std::min(From.Y, To.Y) + 0.5 - half) / FMmToPixY;
+  rule.Bottom = (std::max(From.Y, To.Y) + 0.5 + half) / FMmToPixY;
+  FPrintedRules.push_back(rule);
+}
+
+void TMyPrinter::RecordBox(const TRect& Box) {
+  // The sides run through the outermost pixels of the rectangle.
+  const int32_t right = std::max(Box.Left, Box.Right - 1);
+  const int32_t bottom = std::max(Box.Top, Box.Bottom - 1);
+  RecordRule({Box.Left, Box.Top}, {right, Box.Top});
+  RecordRule({Box.Left, bottom}, {right, bottom});
+  RecordRule({Box.Left, Box.Top}, {Box.Left, bottom});
+  RecordRule({right, Box.Top}, {right, bottom});
 }
 
 void TMyPrinter::RecordText(const std::string& Text, int32_t X, int32_t Y, int32_t Width,

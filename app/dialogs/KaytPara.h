@@ -16,6 +16,7 @@
 
 #include "Canvas.h"
 #include "GraphicsTypes.h"
+#include "IniFile.h"
 #include "KaytMuut.h"
 
 class QAction;
@@ -28,8 +29,6 @@ class TKaytParaDlg;
 }
 
 namespace korvalinjari {
-
-class TIniFile;
 
 // The start values, set before anything reads them: sound and the hint bar on, hint windows on,
 // the interface and report languages Finnish (1) for a user whose language id is exactly 1035,
@@ -172,8 +171,8 @@ class TKaytParaDlg : public QDialog {
   void CancelBtnClick();
   void HelpBtnClick();
   void SaveIniBtnClick();
-  // Writes the settings of the page in view to the INI file (Mode 1: UpdateMode alone); false
-  // when the file could not be written.
+  // Writes the settings of the page in view that the user changed since the dialog was shown to
+  // the INI file (Mode 1: UpdateMode alone); false when the file could not be written.
   bool WriteIni(int Mode);
 
   // ---- Working state -------------------------------------------------------------------------
@@ -214,6 +213,8 @@ class TKaytParaDlg : public QDialog {
   void SetDialogFontSize(int PointSize);
   void FitToContents();
   int PageInView() const;
+  // The settings of a page as the INI file keeps them.
+  std::vector<TIniValue> IniValues(int Page) const;
 
   TObjColors* FObjColorsList = nullptr;
   std::vector<TColorSave> FObjColors;
@@ -224,6 +225,8 @@ class TKaytParaDlg : public QDialog {
   std::string FColorSecName = "Colours";
   std::string FSettingsSecName = "Settings";
   int FHelpContext = 0;
+  // The settings of every page as the dialog showed them.
+  std::vector<TIniValue> FShownValues;
 };
 
 }  // namespace korvalinjari

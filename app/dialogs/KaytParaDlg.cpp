@@ -302,6 +302,11 @@ void TKaytParaDlg::showEvent(QShowEvent* event) {
 void TKaytParaDlg::FormShow() {
   QTabWidget* pages = ui->PageControl;
   FMainIniFileName = GetIniFileName(DataFolderKind, MakerFolderName, AppName);
+  FShownValues.clear();
+  for (const int page : {kGeneralPage, kSoundPage, kColorPage, kHintPage, kLanguagePage}) {
+    std::vector<TIniValue> values = IniValues(page);
+    FShownValues.insert(FShownValues.end(), values.begin(), values.end());
+  }
 
   if (ActivePage == -1) {
     pages->setTabVisible(kGeneralPage, GeneralSettingVisible);
@@ -631,51 +636,62 @@ void TKaytParaDlg::SaveIniBtnClick() {
   done(QDialog::Accepted);
 }
 
-bool TKaytParaDlg::WriteIni(int Mode) {
-  TIniFile ini(FMainIniFileName);
+std::vector<TIniValue> TKaytParaDlg::IniValues(int Page) const {
+  std::vector<TIniValue> values;
   const std::string& s = FSettingsSecName;
-  bool written = true;
-  auto keep = [&written](bool ok) { written = ok && written; };
-  const int page = PageInView();
-  if (Mode == 1 || page == kGeneralPage) {
-    if (GeneralSettingVisible) keep(ini.WriteInteger(s, "UpdateMode", UpdateMode));
-    if (Mode == 1) return written;
-  }
-  switch (page) {
+  const auto integer = [&](const char* key, int64_t value) {
+    values.push_back({s, key, std::to_string(value)});
+  };
+  const auto flag = [&](const char* key, bool value) {
+    values.push_back({s, key, value ? "1" : "0"});
+  };
+  switch (Page) {
+    case kGeneralPage:
+      if (GeneralSettingVisible) integer("UpdateMode", UpdateMode);
+      break;
     case kSoundPage:
-      keep(ini.WriteBool(s, "SoundOn", SoundOn));
-      if (FontSelectionVisible) keep(ini.WriteInteger(s, "InterfaceFontSize", InterfaceFontSize));
+      flag("SoundOn", SoundOn);
+      if (FontSelectionVisible) integer("InterfaceFontSize", InterfaceFontSize);
       break;
     case kHintPage: {
       const TApplicationHints& hints = ApplicationHints();
-      keep(ini.WriteBool(s, "ShowHintBar", ShowHintBar));
-      keep(ini.WriteBool(s, "ShowHintWin", hints.ShowHint));
-      keep(ini.WriteInteger(s, "HintPause", hints.HintPause));
-      keep(ini.WriteInteger(s, "HintHidePause", hints.HintHidePause));
-      keep(ini.WriteInteger(s, "HintColour", static_cast<int>(hints.HintColor)));
+      flag("ShowHintBar", ShowHintBar);
+      flag("ShowHintWin", hints.ShowHint);
+      integer("HintPause", hints.HintPause);
+      integer("HintHidePause", hints.HintHidePause);
+      integer("HintColour", static_cast<int>(hints.HintColor));
       break;
     }
     case kLanguagePage:
       if (LangSelectionMode == 0 || LangSelectionMode == 1) {
-        keep(ini.WriteInteger(s, "InterfaceLanq", static_cast<int>(InterfaceLanq)));
-        keep(ini.WriteInteger(s, "InterfaceCharSet", InterfaceCharSet));
+        integer("InterfaceLanq", static_cast<int>(InterfaceLanq));
+        integer("InterfaceCharSet", InterfaceCharSet);
       }
       if (LangSelectionMode == 0 || LangSelectionMode == 2) {
-        keep(ini.WriteInteger(s, "PrinterLanq", static_cast<int>(PrinterLanq)));
-        keep(ini.WriteInteger(s, "PrinterCharSet", PrinterCharSet));
+        integer("PrinterLanq", static_cast<int>(PrinterLanq));
+        integer("PrinterCharSet", PrinterCharSet);
       }
       break;
     case kColorPage:
       if (ColorEnabled && FObjColorsList != nullptr)
         for (int32_t entry : FColorEntries) {
           const TColorObject& color = FObjColorsList->Objects(entry);
-          keep(ini.WriteInteger(FColorSecName, color.IniStr, static_cast<int>(color.ItemColor)));
+          values.push_back(
+              {FColorSecName, color.IniStr, std::to_string(static_cast<int>(color.ItemColor))});
         }
       break;
     default:
       break;
   }
-  return written;
+  return values;
+}
+
+bool TKaytParaDlg::WriteIni(int Mode) {
+  TIniFile ini(FMainIniFileName);
+  // Only what the user changed goes into the file, so that the settings another program saved
+  // meanwhile stay where this dialog left them as they were.
+  return WriteChangedIniValues(ini, FShownValues,
+                               IniValues(Mode == 1 ? kGeneralPage : PageInView()));
 }
 
 void TKaytParaDlg::done(int result) {

@@ -43,8 +43,33 @@ std::string FolderOf(const std::string& name) {
   return folder.empty() ? std::string(".") : folder;
 }
 
+// The longest temporary suffix ".~<process>_<n>.tmp": ten digits each.
+constexpr std::size_t kLongestSuffix = 2 + 10 + 1 + 10 + 4;
+
+// The longest file name the file system of the folder takes (255 where it does not say).
+std::size_t NameLimit(const std::string& folder) {
+  const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : 255;
+}
+
+// What the temporaries of the file `base` (a name without folder) are named after: the name
+// itself, or where that and the suffix would pass the file system's limit, its first characters
+// that leave room for any suffix (cut between two characters, never inside one).
+std::string TemporaryStem(const std::string& base, const std::string& folder) {
+  const std::size_t limit = NameLimit(folder);
+  const std::size_t room = limit > kLongestSuffix ? limit - kLongestSuffix : 1;
+  if (base.size() <= room) return base;
+  std::size_t cut = room;
+  while (cut > 1 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
+    --cut;
+  return base.substr(0, cut);
+}
+
+// A new temporary name for the file `name` in its folder.
 std::string TemporaryName(const std::string& name) {
-  return name + ".~" + std::to_string(::getpid()) + "_" + std::to_string(TempCounter++) + ".tmp";
+  const std::string folder = ExtractFilePath(name);
+  return folder + TemporaryStem(ExtractFileName(name), FolderOf(name)) + ".~" +
+         std::to_string(::getpid()) + "_" + std::to_string(TempCounter++) + ".tmp";
 }
 
 // The number of a run of decimal digits at `pos` of `text`, advancing `pos`; false when there
@@ -131,8 +156,8 @@ std::string WriteAndFlush(int fd, std::string_view bytes, const struct stat* old
 // their process died: only regular files of exactly that pattern, that the user owns, whose
 // process is gone. Nothing else is touched.
 void RemoveStaleTemporaries(const std::string& name) {
-  const std::string base = ExtractFileName(name);
-  if (base.empty()) return;
+  if (ExtractFileName(name).empty()) return;
+  const std::string base = TemporaryStem(ExtractFileName(name), FolderOf(name));
   DIR* dir = ::opendir(FolderOf(name).c_str());
   if (dir == nullptr) return;
   const int dfd = ::dirfd(dir);

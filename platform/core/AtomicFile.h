@@ -11,11 +11,12 @@ namespace korvalinjari {
 // disk and then renamed over `path`. Where the file system allows, the new file has no name
 // until it is complete (so a crash never leaves a partial file); elsewhere it is written under
 // the temporary name "<name>.~<process>_<n>.tmp", and the temporaries of that pattern that a
-// crashed save left are removed by the next save of the file. An existing file keeps its
-// permissions; a symbolic link keeps pointing at its target, which gets the new content. An
-// existing file that the user may not write, or that is no regular file, is not replaced. On
-// failure EInOutError names the file and the cause, and the file under `path` is as it was
-// (absent, or the last good copy).
+// crashed save left are removed by the next save of the file. A name too long to take the
+// suffix within the file system's name limit lends its temporaries only its first characters. An
+// existing file keeps its permissions; a symbolic link keeps pointing at its target, which gets the
+// new content. An existing file that the user may not write, or that is no regular file, is not
+// replaced. On failure EInOutError names the file and the cause, and the file under `path` is as it
+// was (absent, or the last good copy).
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // For tests: a save that stops half-way (MidWrite runs when half the bytes are written), and

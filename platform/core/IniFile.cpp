@@ -489,4 +489,22 @@ bool TIniFile::DeleteKey(const std::string& section, const std::string& key) {
   });
 }
 
+bool WriteChangedIniValues(TIniFile& ini, const std::vector<TIniValue>& before,
+                           const std::vector<TIniValue>& after) {
+  std::vector<const TIniValue*> changed;
+  for (const TIniValue& value : after) {
+    const auto was = std::find_if(before.begin(), before.end(), [&value](const TIniValue& b) {
+      return SameText(b.Section, value.Section) && SameText(b.Key, value.Key);
+    });
+    if (was == before.end() || was->Value != value.Value) changed.push_back(&value);
+  }
+  if (changed.empty()) return true;
+  bool written = true;
+  const bool saved = ini.Update([&] {
+    for (const TIniValue* value : changed)
+      written = ini.WriteString(value->Section, value->Key, value->Value) && written;
+  });
+  return saved && written;
+}
+
 }  // namespace korvalinjari

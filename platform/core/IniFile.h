@@ -107,4 +107,18 @@ class TIniFile {
   bool FUpdateChanged = false;       // a write inside Update changed something
 };
 
+// One value of a settings dialog as it stands in an INI file.
+struct TIniValue {
+  std::string Section, Key, Value;
+  friend bool operator==(const TIniValue&, const TIniValue&) = default;
+};
+
+// What a settings dialog writes: the values of `after` that the user changed, those whose text
+// differs from the same key in `before` (the values the dialog started from; a key missing there
+// counts as changed), as one update under the file's lock. Every other key keeps what the file
+// holds, also what another program wrote meanwhile. True when nothing needed writing or the file
+// was written; false, with LastError, when it could not be.
+bool WriteChangedIniValues(TIniFile& ini, const std::vector<TIniValue>& before,
+                           const std::vector<TIniValue>& after);
+
 }  // namespace korvalinjari

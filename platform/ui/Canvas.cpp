@@ -77,6 +77,16 @@ int32_t CharCount(const std::string& text) {
   return n;
 }
 
+// The width and height of a text in the font, measured as a device of that kind measures it.
+TSize TextExtentOf(const TFont& font, const std::string& text, TTextMeasure measure) {
+  if (measure == TTextMeasure::Fixed) {
+    const int32_t c = FixedCharHeight(font);
+    return {CheckedMul(CharCount(text), std::max(1, c / 2)), CheckedAdd(c, c / 4)};
+  }
+  const TTextMetrics m = MeasureText(ToQFont(font), text);
+  return {m.Width, CheckedAdd(m.Ascent, m.Descent)};
+}
+
 // A length of the recorded page in the scaled picture.
 int32_t ScaleLength(int32_t v, double scale) {
   return RoundToInt(v * scale);
@@ -176,10 +186,18 @@ QPoint TextOrigin(uint32_t align, const TTextMetrics& m) {
   return {dx, dy};
 }
 
+// The metrics a text operation is drawn with: its font's, but with the width it was given
+// where it keeps the width it had on another device (TCanvasOp::TextWidth).
+TTextMetrics DrawnMetrics(const QFont& font, const TCanvasOp& op) {
+  TTextMetrics m = MeasureText(font, op.Text);
+  if (op.TextWidth > 0) m.Width = op.TextWidth;
+  return m;
+}
+
 // The pixels a text operation's letters take, as PaintText draws it.
 TRect TextRectOf(const TCanvasOp& op) {
   const TDrawState& s = op.State;
-  const TTextMetrics m = MeasureText(ToQFont(s.Font), op.Text);
+  const TTextMetrics m = DrawnMetrics(ToQFont(s.Font), op);
   const QPoint o = TextOrigin(s.TextAlign, m);
   QTransform turn;
   turn.translate(op.Points[0].X, op.Points[0].Y);
@@ -189,10 +207,13 @@ TRect TextRectOf(const TCanvasOp& op) {
           RoundPixels(box.bottom())};
 }
 
+// How many times larger a text is laid out when it is drawn across a width of its own.
+constexpr int kLayoutScale = 16;
+
 void PaintText(QPainter& p, const TCanvasOp& op) {
   const TDrawState& s = op.State;
   const QFont font = ToQFont(s.Font);
-  const TTextMetrics m = MeasureText(font, op.Text);
+  const TTextMetrics m = DrawnMetrics(font, op);
   const QPoint o = TextOrigin(s.TextAlign, m);
   const int32_t dx = o.x(), dy = o.y();
   p.save();
@@ -203,7 +224,18 @@ void PaintText(QPainter& p, const TCanvasOp& op) {
     p.fillRect(QRectF(dx, dy - m.Ascent, m.Width, m.Ascent + m.Descent), ToQColor(s.BkColor));
   p.setFont(font);
   p.setPen(ToQColor(s.Font.Color));
-  p.drawText(QPointF(dx, dy), QString::fromStdString(op.Text));
+  p.translate(dx, dy);
+  const QString text = QString::fromStdString(op.Text);
+  if (op.TextWidth > 0) {
+    // A text that keeps its width from another device is drawn as that device lays it out: its
+    // letters at a large size, where they stand in proportion, scaled down onto its width.
+    QFont large = font;
+    large.setPixelSize(std::max(1, font.pixelSize()) * kLayoutScale);
+    const double width = QFontMetricsF(large).horizontalAdvance(text);
+    if (width > 0) p.scale(op.TextWidth / width, 1.0 / kLayoutScale);
+    p.setFont(large);
+  }
+  p.drawText(QPointF(0, 0), text);
   p.restore();
 }
 
@@ -527,6 +559,12 @@ void TCanvas::Chord(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, 
   Shape(TCanvasOpKind::Chord, {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}});
 }
 
+void TCanvas::Perform(const TCanvasOp& op) {
+  Execute(op);
+  if (FTextLog != nullptr && op.Kind == TCanvasOpKind::Text)
+    FTextLog->push_back({op.Text, TextRectOf(op)});
+}
+
 void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
   TPoint at{x, y};
   if (FTextAlign & TA_UPDATECP) at = FPenPos;
@@ -538,12 +576,7 @@ void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
 }
 
 TSize TCanvas::TextExtent(const std::string& text) const {
-  if (FTextMeasure == TTextMeasure::Fixed) {
-    const int32_t c = FixedCharHeight(Font);
-    return {CheckedMul(CharCount(text), std::max(1, c / 2)), CheckedAdd(c, c / 4)};
-  }
-  const TTextMetrics m = MeasureText(ToQFont(Font), text);
-  return {m.Width, CheckedAdd(m.Ascent, m.Descent)};
+  return TextExtentOf(Font, text, FTextMeasure);
 }
 
 TTextMetric TCanvas::GetTextMetrics() const {
@@ -819,6 +852,12 @@ void TRecordingCanvas::ReplayScaled(TCanvas& target, const TRect& dest) const {
     if (op.State.Pen.Width > 1)
       op.State.Pen.Width = std::max(1, ScaleLength(op.State.Pen.Width, std::min(sx, sy)));
     TFont& font = op.State.Font;
+    // A text keeps the width it has on this page, as the page's device measured it: the same
+    // letters on a smaller device (the preview on the screen) may be wider, and would run
+    // into the text the page set after them.
+    if (op.Kind == TCanvasOpKind::Text)
+      op.TextWidth = ScaleLength(
+          op.TextWidth > 0 ? op.TextWidth : TextExtentOf(font, op.Text, TextMeasure()).cx, sx);
     const int32_t fontHeight = font.Height != 0 ? font.Height : -MulDiv(10, font.PixelsPerInch, 72);
     font.Height = ScaleLength(fontHeight, sy);
     if (font.Height == 0) font.Height = fontHeight < 0 ? -1 : 1;

@@ -174,6 +174,9 @@ struct TCanvasOp {
   TFillStyle Fill = fsBorder;
   QImage Image;
   TDrawState State;
+  // The width a text takes from its reference point, where it keeps the width it had on the
+  // device it was first drawn on (a scaled replay); 0: as its font measures it here.
+  int32_t TextWidth = 0;
 
   // "Kind x1,y1 x2,y2 ..." followed by the text in quotes, for logs and test messages.
   std::string ToString() const;
@@ -253,8 +256,9 @@ class TCanvas {
 
   // The state the next operation is drawn with.
   TDrawState State() const;
-  // Draws a recorded operation with its own state; the canvas's state is unchanged.
-  void Perform(const TCanvasOp& op) { Execute(op); }
+  // Draws a recorded operation with its own state; the canvas's state is unchanged. A text goes
+  // into the text list (SetTextLog) with its box as drawn.
+  void Perform(const TCanvasOp& op);
 
   // Device capabilities.
   int32_t LogPixelsX() const { return FPixelsPerInch; }

@@ -255,8 +255,28 @@ void TPictureField::focusOutEvent(QFocusEvent* event) {
   const QPointer<QWidget> went = QApplication::focusWidget();
   const bool refused = Validate() != 0;
   const QPointer<TPictureField> self = this;
+  // A message about the entry (shown by the exit's handler) takes the focus away to its window.
+  bool focusTaken = false;
+  const QMetaObject::Connection watch = connect(
+      qApp, &QApplication::focusChanged, this,
+      [&went, &focusTaken](QWidget*, QWidget* now) { focusTaken = focusTaken || now != went; });
   DoExit();
-  if (self.isNull() || !(refused || FKeepFocus) || !isVisible() || !isEnabled()) return;
+  QObject::disconnect(watch);
+  if (!refused && (self.isNull() || !FKeepFocus)) {
+    // After a message about an accepted entry the field the focus went to has its text selected,
+    // as after a Tab, so that a value typed next replaces it. That is done once the event that
+    // moved the focus (a click that places the cursor) has been dealt with.
+    const QPointer<QLineEdit> next = qobject_cast<QLineEdit*>(went.data());
+    if (focusTaken && !next.isNull())
+      QMetaObject::invokeMethod(
+          next,
+          [next] {
+            if (!next.isNull() && next->window()->focusWidget() == next) next->selectAll();
+          },
+          Qt::QueuedConnection);
+    return;
+  }
+  if (self.isNull() || !isVisible() || !isEnabled()) return;
   if (!went.isNull() && (went->window() != window() || MayTakeFocusFromRefusedField(went)))
     return;
   // The correction is typed over the text, here and not in the next field.

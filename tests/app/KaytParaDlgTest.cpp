@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <filesystem>
+#include <functional>
 
 #include "AppHelp.h"
 #include "AppHints.h"
@@ -450,6 +451,10 @@ TEST_F(SettingsDialogTest, AColourKeptOffThePageIsNeitherShownNorWritten) {
   ASSERT_EQ(U().ColorObjectsBox->count(), 2);
   EXPECT_EQ(U().ColorObjectsBox->itemText(1).toStdString(), "Also shown");
   Pages().setCurrentIndex(kColors);
+  for (int i = 0; i < 2; ++i) {
+    U().ColorObjectsBox->setCurrentIndex(i);
+    U().RedScrlBar->setValue(200);
+  }
   Messages.Answer(mrYes);
   U().SaveIniBtn->click();
   EXPECT_EQ(Keys("Colours"), (std::vector<std::string>{"ShownColor", "AlsoShownColor"}));
@@ -531,34 +536,55 @@ TEST_F(SettingsDialogTest, CancelLeavesEverySettingAsItWas) {
   EXPECT_EQ(DrawingColors->GetColor(3), RgbColor(128, 128, 128));
 }
 
-TEST_F(SettingsDialogTest, SaveWritesOnlyThePageInView) {
+// Save writes, of the page in view, the settings the user changed in the dialog, and no other.
+TEST_F(SettingsDialogTest, SaveWritesWhatWasChangedOnThePageInView) {
   const struct {
     int Page;
+    std::function<void()> Change;
     std::vector<std::string> Settings;
     std::vector<std::string> Colors;
   } cases[] = {
-      {kGeneral, {"UpdateMode"}, {}},
-      {kSound, {"SoundOn"}, {}},
-      {kColors, {}, {"BackgroundkBeginColo", "BackgroundkEndColor", "PileTubeColor",
-                     "SteelBarColor", "TieOutlineeColor", "ConcreteColor", "CoordinateAxisColor",
-                     "CoordinateGridColor", "WallCapasity1Color", "WallCapasity2Color",
-                     "InsidePileCap1Color", "InsidePileCap2Color", "OutsidePileCap1Color",
-                     "OutsidePileCap2Color", "SoilColor"}},
-      {kHints, {"ShowHintBar", "ShowHintWin", "HintPause", "HintHidePause", "HintColour"}, {}},
-      {kLanguage, {"InterfaceLanq", "InterfaceCharSet", "PrinterLanq", "PrinterCharSet"}, {}},
+      {kGeneral, [this] { U().UpdateCheckOffRdBtn->click(); }, {"UpdateMode"}, {}},
+      {kSound, [this] { U().SoundOffRdBtn->click(); }, {"SoundOn"}, {}},
+      {kColors,
+       [this] {
+         U().ColorObjectsBox->setCurrentIndex(5);
+         U().RedScrlBar->setValue(10);
+       },
+       {},
+       {"ConcreteColor"}},
+      {kHints,
+       [this] {
+         U().HintBarOffRdBtn->click();
+         Type(U().HintDelayFld, "725");
+       },
+       {"ShowHintBar", "HintPause"},
+       {}},
+      {kLanguage, [this] { WinButton("Eng")->click(); }, {"InterfaceLanq"}, {}},
+      {kSound, [] {}, {}, {}},  // nothing changed: nothing written
   };
   for (const auto& c : cases) {
     std::filesystem::remove(IniPath());
     Open();
     Pages().setCurrentIndex(c.Page);
+    c.Change();
     Messages.Answer(mrYes);
     U().SaveIniBtn->click();
     EXPECT_EQ(Dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(Messages.Last().Text, "Haluatko tallettaa asetukset\rohjelman INI-tiedostoon?");
+    // (In the language the dialog shows: English once the English button is chosen.)
+    if (c.Page != kLanguage) {
+      EXPECT_EQ(Messages.Last().Text, "Haluatko tallettaa asetukset\rohjelman INI-tiedostoon?");
+    }
     EXPECT_EQ(Messages.Last().DlgType, mtConfirmation);
     EXPECT_EQ(Messages.Last().Buttons, Btn(mbYes) | Btn(mbNo));
     EXPECT_EQ(Keys("Settings"), c.Settings) << c.Page;
     EXPECT_EQ(Keys("Colors"), c.Colors) << c.Page;
+    // Back as it was for the next case.
+    SoundOn = ShowHintBar = true;
+    UpdateMode = 3;
+    InterfaceLanq = LanqFinnish;
+    ApplicationHints().HintPause = 500;
+    SetDefaultColors();
   }
   // The values as the INI file keeps them.
   std::filesystem::remove(IniPath());
@@ -570,9 +596,31 @@ TEST_F(SettingsDialogTest, SaveWritesOnlyThePageInView) {
   U().SaveIniBtn->click();
   const TIniFile ini(IniPath());
   EXPECT_EQ(ini.ReadString("Settings", "ShowHintBar", ""), "0");
-  EXPECT_EQ(ini.ReadString("Settings", "ShowHintWin", ""), "1");
   EXPECT_EQ(ini.ReadString("Settings", "HintPause", ""), "725");
-  EXPECT_EQ(ini.ReadString("Settings", "HintColour", ""), std::to_string(RgbColor(255, 255, 225)));
+  EXPECT_FALSE(ini.ValueExists("Settings", "ShowHintWin"));
+}
+
+// Two programs on one INI file: while this dialog is open, another program saves its hint pause,
+// sound and colours; saving the hint bar changed here keeps everything the other one saved.
+TEST_F(SettingsDialogTest, ASaveKeepsWhatAnotherProgramSavedMeanwhile) {
+  Open();
+  Pages().setCurrentIndex(kHints);
+  U().HintBarOffRdBtn->click();
+  {
+    TIniFile other(IniPath());
+    other.WriteInteger("Settings", "HintPause", 900);
+    other.WriteBool("Settings", "ShowHintWin", false);
+    other.WriteBool("Settings", "SoundOn", false);
+    other.WriteInteger("Colors", "SoilColor", 1234);
+  }
+  Messages.Answer(mrYes);
+  U().SaveIniBtn->click();
+  const TIniFile ini(IniPath());
+  EXPECT_EQ(ini.ReadString("Settings", "ShowHintBar", ""), "0");
+  EXPECT_EQ(ini.ReadString("Settings", "HintPause", ""), "900");
+  EXPECT_EQ(ini.ReadString("Settings", "ShowHintWin", ""), "0");
+  EXPECT_EQ(ini.ReadString("Settings", "SoundOn", ""), "0");
+  EXPECT_EQ(ini.ReadInteger("Colors", "SoilColor", 0), 1234);
 }
 
 TEST_F(SettingsDialogTest, ASoundChangeAndAColourSavedOnTheColourPageWritesTheColoursOnly) {

@@ -74,6 +74,15 @@ class MessageDialogTest : public ::testing::Test {
                       });
   }
 
+  // A letter typed as the user types it, with the modifiers held.
+  static void Type(TMessageForm& form, QChar letter, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != &form) target = &form;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (letter.toUpper().unicode() - 'A'), modifiers,
+                    QString(letter));
+    QApplication::sendEvent(target, &press);
+  }
+
   std::vector<uint32_t> Beeps;
 
  private:
@@ -155,6 +164,61 @@ TEST_F(MessageDialogTest, EachButtonEndsWithItsResult) {
                    [&] { return ShowAppMessage("x", mtWarning, all, 0); });
     EXPECT_EQ(result, c.result) << c.name;
   }
+}
+
+// A letter typed alone (or with Shift) presses the visible button it is the underlined letter of,
+// whichever button has the focus; a letter of no button, or typed with Ctrl, does nothing.
+// Buttons that share their letter (&Abort, &All) take the focus in turn instead.
+TEST_F(MessageDialogTest, TheUnderlinedLetterOfAButtonPressesIt) {
+  const TMsgDlgButtons abortRetryIgnoreAll =
+      Btn(mbAbort) | Btn(mbRetry) | Btn(mbIgnore) | Btn(mbAll);
+  struct Case {
+    TMsgDlgButtons Buttons;
+    char Letter;
+    Qt::KeyboardModifiers Modifiers;
+    int FocusIndex;
+    int Result;  // -1: the dialog stays open
+  };
+  const Case cases[] = {
+      {kYesNoCancel, 'n', Qt::NoModifier, 0, mrNo},
+      {kYesNoCancel, 'y', Qt::NoModifier, 1, mrYes},
+      {kYesNoCancel, 'N', Qt::ShiftModifier, 0, mrNo},
+      {kYesNoCancel, 'c', Qt::NoModifier, 0, -1},  // "Cancel" underlines no letter
+      {kYesNoCancel, 'n', Qt::ControlModifier, 0, -1},
+      {kYesNoCancel, 'x', Qt::NoModifier, 0, -1},
+      {Btn(mbYes) | Btn(mbNo), 'n', Qt::NoModifier, 0, mrNo},
+      {Btn(mbOK) | Btn(mbHelp), 'o', Qt::NoModifier, 0, -1},
+      {abortRetryIgnoreAll, 'r', Qt::NoModifier, 0, mrRetry},
+      {abortRetryIgnoreAll, 'i', Qt::NoModifier, 0, mrIgnore},
+      {abortRetryIgnoreAll, 'a', Qt::NoModifier, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, c.Letter) + " on buttons " + std::to_string(c.Buttons));
+    const int result = WhileShown(
+        [&c](TMessageForm& form) { Type(form, QChar(c.Letter), c.Modifiers); },
+        [&c] {
+          return ShowAppMessageAt("Tallennetaanko muutokset?", "", mtConfirmation, c.Buttons,
+                                  c.FocusIndex, 0, CentreMessagePos, CentreMessagePos);
+        });
+    EXPECT_EQ(result, c.Result);
+  }
+  // Abort and All share their letter: the first "a" gives All the focus, the next one Abort.
+  std::vector<QString> focused;
+  WhileShown(
+      [&focused](TMessageForm& form) {
+        for (int i = 0; i < 2; ++i) {
+          Type(form, QChar('a'), Qt::NoModifier);
+          focused.push_back(Name(form.focusWidget()));
+        }
+      },
+      [&] {
+        return ShowAppMessageAt("x", "", mtWarning, abortRetryIgnoreAll, 0, 0, CentreMessagePos,
+                                CentreMessagePos);
+      });
+  EXPECT_EQ(focused, (std::vector<QString>{"btnALL", "btnABORT"}));
+  EXPECT_EQ(UnderlinedLetter("&Yes"), QChar('Y'));
+  EXPECT_EQ(UnderlinedLetter("Tom && &Jerry"), QChar('J'));
+  EXPECT_TRUE(UnderlinedLetter("Cancel").isNull());
 }
 
 TEST_F(MessageDialogTest, HelpOpensTheTopicAndFrameCloseCancels) {
@@ -239,6 +303,27 @@ TEST_F(MessageDialogTest, LongTextWrapsAtHalfTheScreen) {
   EXPECT_EQ(form->width(), label->width() + 20 + form->findChild<QLabel*>("Image")->width() + 15);
   // The label wraps its text into the same box.
   EXPECT_EQ(label->heightForWidth(label->width()), label->height());
+
+  // A file name longer than the line (250 characters, no blank in it) goes on over as many lines
+  // as it needs, and the dialog stays as narrow as for any other long text.
+  const std::string path = "/home/user/Documents/" + std::string(246, 'x') + ".Vuv";
+  auto tooLong = CreateAppMessageDialog(
+      "Cannot save file " + path + ": cannot replace the old file (File name too long)", "",
+      mtError, Btn(mbOK), 0);
+  const QLabel* long1 = tooLong->findChild<QLabel*>("Message");
+  EXPECT_LE(long1->width(), half);
+  EXPECT_LE(tooLong->width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+  EXPECT_EQ(long1->heightForWidth(long1->width()), long1->height());
+  EXPECT_EQ(long1->text().remove('\n'),
+            QString::fromStdString("Cannot save file " + path +
+                                   ": cannot replace the old file (File name too long)"));
+  EXPECT_LE(QFontMetrics(tooLong->font())
+                .boundingRect(QRect(0, 0, half, 0), Qt::TextWordWrap, long1->text())
+                .width(),
+            half);
+  // A caption too long for the screen does not widen the dialog past it either.
+  auto longTitle = CreateAppMessageDialog("x", path, mtError, Btn(mbOK), 0);
+  EXPECT_LE(longTitle->width(), QGuiApplication::primaryScreen()->availableGeometry().width());
 
   // A carriage return breaks the line.
   auto twoLines = CreateAppMessageDialog("Ensimmäinen\rToinen", "", mtCustom, Btn(mbOK), 0);

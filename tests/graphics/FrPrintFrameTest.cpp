@@ -16,11 +16,12 @@
 #include <memory>
 #include <string>
 
+#include "Exceptions.h"
 #include "FontDialog.h"
 #include "FrPrintFrameTexts.h"
-#include "Exceptions.h"
 #include "Hints.h"
 #include "IniFile.h"
+#include "KnownFolders.h"
 #include "LayoutCheck.h"
 #include "Margins.h"
 #include "NormConsUi.h"
@@ -471,6 +472,61 @@ TEST_F(FrPrintFrameTest, TheMarginsComeFromTheDialogWithItsHelp) {
   U().MarginsBtn->click();
   user.reset();
   EXPECT_EQ(MyPrinter.PrnMargins(), (TMarginRec{12, 10, 20, 15}));
+}
+
+// Two programs on one INI file: program B stores the top margin 33 while program A, started
+// before, still shows 5. A changes only the left margin in its dialog: the file keeps B's top
+// margin and takes A's left one, and the margins A did not change are not written at all; the
+// font chosen in A next writes the font's values alone.
+TEST_F(FrPrintFrameTest, TheMarginAndFontDialogsWriteOnlyWhatTheUserChanged) {
+  const int32_t kind = DataFolderKind;
+  const std::string comp = MyPrinter.CompName(), app = MyPrinter.AppName();
+  const TFont font = MyPrinter.Font();
+  DataFolderKind = 2;
+  SetExecutablePathForTests(Folder.Dir() + "korvalinjari");
+  MyPrinter.SetCompName("Tavo");
+  MyPrinter.SetAppName("korvalinjari");
+  const std::string ini = MyPrinter.SettingsFileName();
+  ASSERT_EQ(ini, Folder.File("korvalinjari.INI"));
+
+  TMyPrinter programB;
+  programB.SetCompName("Tavo");
+  programB.SetAppName("korvalinjari");
+  programB.SetPrnMargins({33, 10, 20, 10});
+  EXPECT_TRUE(programB.SaveMargin({5, 10, 20, 10}));
+
+  auto user = std::make_unique<TModalUser>([](QWidget* w) {
+    auto* dialog = qobject_cast<TMarginDlg*>(w);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->YMargFld->AsInteger(), 5);
+    dialog->VMargFld->SetAsInteger(25);
+    dialog->OKBtn->click();
+  });
+  U().MarginsBtn->click();
+  user.reset();
+  EXPECT_EQ(MyPrinter.PrnMargins(), (TMarginRec{5, 10, 25, 10}));
+  const auto section = [&ini] { return TIniFile(ini).ReadSectionValues("Tulostus_asetukset"); };
+  EXPECT_EQ(section(), (std::vector<std::string>{"TopMargin=33", "LeftMargin=25"}));
+
+  const TFontDialogHandler previous = SetFontDialogHandler([](const TFontDialogRequest& r) {
+    TFontDialogResult result;
+    result.Accepted = true;
+    result.Font = r.Font;
+    result.Font.SetSize(r.Font.Size() + 1);
+    return result;
+  });
+  U().PrinterFontBtn->click();
+  SetFontDialogHandler(previous);
+  const std::vector<std::string> values = section();
+  EXPECT_EQ(values.size(), 4u);  // the two margins, the size in points and in pixels
+  EXPECT_EQ(TIniFile(ini).ReadInteger("Tulostus_asetukset", "PointSize", 0), font.Size() + 1);
+  EXPECT_FALSE(TIniFile(ini).ValueExists("Tulostus_asetukset", "FaceName"));
+
+  MyPrinter.SetFont(font);
+  MyPrinter.SetCompName(comp);
+  MyPrinter.SetAppName(app);
+  SetExecutablePathForTests("");
+  DataFolderKind = kind;
 }
 
 TEST_F(FrPrintFrameTest, TheFlagShowsTheReportLanguageAndReportsItsClick) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QToolButton>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -22,6 +23,7 @@
 
 #include "../calculation/VivuzCalcDesignFixture.h"
 #include "../calculation/VivuzCalcTrialWall.h"
+#include "CanPanel.h"
 #include "FrPrintFrameTexts.h"
 #include "KaytMuutUi.h"
 #include "NumberText.h"
@@ -960,6 +962,35 @@ class FrTulvalLayoutTest : public FrTulvalTest {
     }
   }
 
+  // No rule crosses a text: a rule passes over or under a text that it runs along, and beside
+  // one that it runs across (0.05 mm either way). The texts are the record's items and, where a
+  // PDF is given, its words as pdftotext finds them.
+  static void ExpectRulesClearOfTexts(const std::vector<TPrintedItem>& items,
+                                      const std::vector<TPrintedRule>& rules,
+                                      const std::vector<TPdfWord>& words = {}) {
+    constexpr double kTolerance = 0.05;
+    ASSERT_FALSE(rules.empty());
+    const auto crosses = [](const TPrintedRule& r, double left, double top, double right,
+                            double bottom) {
+      return r.Left < right - kTolerance && r.Right > left + kTolerance &&
+             r.Top < bottom - kTolerance && r.Bottom > top + kTolerance;
+    };
+    for (const TPrintedRule& r : rules) {
+      for (const TPrintedItem& item : items)
+        EXPECT_FALSE(!item.Picture && item.Page == r.Page &&
+                     crosses(r, item.Left, item.Top, item.Right, item.Bottom))
+            << "a rule of page " << r.Page << " [" << r.Left << ", " << r.Right << "] x [" << r.Top
+            << ", " << r.Bottom << "] crosses " << PositionLine(item) << " [" << item.Left << ", "
+            << item.Right << "] x [" << item.Top << ", " << item.Bottom << "]";
+      for (const TPdfWord& w : words)
+        EXPECT_FALSE(static_cast<std::size_t>(r.Page) == w.Page &&
+                     crosses(r, w.Left, w.Top, w.Right, w.Bottom))
+            << "a rule of page " << r.Page << " [" << r.Left << ", " << r.Right << "] x [" << r.Top
+            << ", " << r.Bottom << "] crosses \"" << w.Text << "\" [" << w.Left << ", " << w.Right
+            << "] x [" << w.Top << ", " << w.Bottom << "]";
+    }
+  }
+
   // The width of a blank of the report's font (mm).
   double SpaceWidth() {
     Printer().SelectPdf(Artifact("measure.pdf"));
@@ -995,6 +1026,7 @@ TEST_F(FrTulvalLayoutTest, EveryTextHoldsItsPlaceInsideTheFrame) {
         ASSERT_FALSE(items.empty());
         ExpectItemsApartInsideTheFrame(items);
         ExpectPdfWordsInItems(Artifact(stem + ".pdf"), items);
+        ExpectRulesClearOfTexts(items, MyPrinter.PrintedRules(), PdfWords(Artifact(stem + ".pdf")));
         if (&setting != &kReportSettings[0]) continue;
         // The preview lays its columns out unstretched, on the same pages.
         ASSERT_GT(ReportToPreview(), 0);
@@ -1011,6 +1043,117 @@ TEST_F(FrTulvalLayoutTest, EveryTextHoldsItsPlaceInsideTheFrame) {
     }
   }
   if (recordPositions) std::ofstream(PositionsFile()) << positions.str();
+}
+
+// The boxes of the resistances stand clear of their texts and of the texts around them at every
+// font size the print page offers and at the narrowest and widest margins, and the value and
+// unit of each figure on the first page stay on one line.
+TEST_F(FrTulvalLayoutTest, TheResistanceBoxesStandClearOfTheirTextsAtEveryFontSizeAndMargin) {
+  const TMarginRec margins[] = {{5, 10, 20, 10}, {20, 20, 40, 40}, {0, 0, 0, 0}, {50, 50, 50, 50}};
+  for (const TLayoutWall& wall : kLayoutWalls) {
+    for (const TLanguageFlag lanq : {LanqFinnish, LanqEnglish}) {
+      SetReportLanguage(lanq);
+      ComputeWall(wall);
+      ChooseAll();
+      for (QCheckBox* box : Boxes())
+        box->setChecked(box == Frame->CalcValuesChkBox);
+      for (int32_t size = 8; size <= 12; ++size) {
+        for (const TMarginRec& m : margins) {
+          SCOPED_TRACE(std::string(wall.Design) + " language " + std::to_string(lanq) + " size " +
+                       std::to_string(size) + " margins " + std::to_string(m.FTopMargin) + "/" +
+                       std::to_string(m.FLeftMargin));
+          MyPrinter.SetPrnMargins(m);
+          TFont font = MyPrinter.Font();
+          font.SetSize(size);
+          MyPrinter.SetFont(font);
+          MyPrinter.SetRecordItems(true);
+          Report();
+          ASSERT_TRUE(Frame->LastRunSucceeded());
+          const std::vector<TPrintedItem>& items = MyPrinter.PrintedItems();
+          ExpectRulesClearOfTexts(items, MyPrinter.PrintedRules());
+          // Every box is there with its four rules, besides the rule under each page's header.
+          const std::size_t pages = static_cast<std::size_t>(items.back().Page);
+          EXPECT_EQ(MyPrinter.PrintedRules().size(), pages + 3 * 4);
+          // No line of a figure starts with its unit or ends with a unit cut off it.
+          for (const TPrintedItem& item : items) {
+            for (const char* unit : {"kg", "CO2/m", "\u02DA"})
+              EXPECT_NE(item.Text.rfind(unit, 0), 0u) << PositionLine(item);
+            EXPECT_FALSE(item.Text.size() >= 3 &&
+                         item.Text.compare(item.Text.size() - 3, 3, " kg") == 0)
+                << PositionLine(item);
+          }
+        }
+      }
+    }
+  }
+}
+
+// The print preview in its page width, as it opens on a screen of 1024 x 768 and filling that
+// screen: a text that stands a blank or more before the next one on the printed page still does
+// in the window, its letters drawn across the width the printer gives them.
+TEST_F(FrTulvalLayoutTest, ThePreviewKeepsTheBlanksBetweenTheTextsOfALine) {
+  ComputeWall(kLayoutWalls[0]);
+  // The preview takes the pages of the printer chosen: an A4 PDF file, as the program offers.
+  Printer().SelectPdf(Artifact("preview.pdf"));
+  for (const TLanguageFlag lanq : {LanqFinnish, LanqEnglish}) {
+    SetReportLanguage(lanq);
+    ChooseAll();
+    TPrintOut store;
+    MyPrinter.SetPrintPreviewer(&store);
+    MyPrinter.SetPrintPreview(true);
+    Frame->SuoritaTulostus();
+    MyPrinter.SetPrintPreviewer(nullptr);
+    ASSERT_GT(store.PageCount(), 1);
+    TPrintPrevForm& window = *store.Print_Preview();
+    window.show();
+    const TFont font = MyPrinter.Font();
+    for (const int width : {window.width(), 1024}) {
+      SCOPED_TRACE(std::to_string(lanq) + " in a window " + std::to_string(width) + " wide");
+      window.resize(width, std::max(window.height(), width == 1024 ? 740 : 0));
+      window.WidthBtn->click();
+      QApplication::processEvents();
+      window.grab().save(QString::fromStdString(
+          Artifact("preview_" + std::to_string(lanq) + "_" + std::to_string(width) + ".png")));
+      for (int32_t page = 1; page <= 2; ++page) {
+        const TRecordingCanvas& recorded = store.Page(page)->MetaFile(0);
+        const TCanvasPanel* panel = store.Page(page)->Control(0);
+        // The texts of the page as printed and as the window draws them, in the same order.
+        std::vector<TTextBox> printed, shown;
+        TRecordingCanvas printedPage(recorded.LogPixelsY(), recorded.PageSizePixels());
+        printedPage.SetTextLog(&printed);
+        recorded.Replay(printedPage);
+        TImageCanvas screen(panel->width(), panel->height());
+        screen.SetTextLog(&shown);
+        recorded.ReplayScaled(screen, {0, 0, panel->width(), panel->height()});
+        ASSERT_EQ(printed.size(), shown.size());
+        const double scale = static_cast<double>(panel->width()) / recorded.PageSizePixels().cx;
+        TRecordingCanvas measure(recorded.LogPixelsY(), recorded.PageSizePixels());
+        measure.Font = font;
+        measure.Font.PixelsPerInch = recorded.LogPixelsY();
+        measure.Font.SetSize(font.Size());
+        const int32_t blank = measure.TextWidth(" ");
+        std::size_t pairs = 0;
+        for (std::size_t i = 0; i < printed.size(); ++i)
+          for (std::size_t j = 0; j < printed.size(); ++j) {
+            const TRect& a = printed[i].Rect;
+            const TRect& b = printed[j].Rect;
+            // b after a on a's line, a blank or more from it.
+            if (i == j || b.Top != a.Top || b.Left - a.Right < blank) continue;
+            bool between = false;
+            for (std::size_t k = 0; k < printed.size() && !between; ++k)
+              between = k != i && k != j && printed[k].Rect.Top == a.Top &&
+                        printed[k].Rect.Left >= a.Right && printed[k].Rect.Right <= b.Left;
+            if (between) continue;
+            ++pairs;
+            EXPECT_GE(shown[j].Rect.Left - shown[i].Rect.Right, blank * scale - 1.0)
+                << "\"" << printed[i].Text << "\" and \"" << printed[j].Text << "\" on page "
+                << page;
+          }
+        EXPECT_GT(pairs, 20u);
+      }
+    }
+    window.hide();
+  }
 }
 
 // The page header stands inside the page frame under every top margin the margin dialog takes

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <set>
 
+#include "Cp1252.h"
 #include "Exceptions.h"
 #include "TestSupport.h"
 
@@ -155,6 +156,45 @@ TEST(AtomicFile, AKilledSaveLeavesNoPartialFileBehind) {
     WriteFileAtomically(path, "new");
     EXPECT_EQ(ReadFileBytes(path), "new");
     EXPECT_EQ(Entries(tmp.Path()), std::set<std::string>{"design.Vuv"});
+  }
+}
+
+// A file whose name is as long as the file system takes (250 and 255 bytes, a letter of two
+// bytes where the temporary's name is cut) is saved whichever way the save writes: its temporary
+// takes only the first whole characters of the name, and one that a killed save left is removed by
+// the next save.
+TEST(AtomicFile, ANameAsLongAsTheFileSystemTakesIsSaved) {
+  for (const std::string& base :
+       {std::string("suunnitelma_") + std::string(234, 'x') + ".Vuv",
+        std::string(227, 'a') + std::string("\xC3\xA4") + std::string(22, 'b') + ".Vuv"}) {
+    SCOPED_TRACE(base.size());
+    ASSERT_TRUE(base.size() == 250 || base.size() == 255);
+    for (const bool unnamed : {true, false}) {
+      SCOPED_TRACE(unnamed ? "with unnamed files" : "with named temporaries");
+      TempDir tmp;
+      const std::string path = tmp.File(base);
+      SetAtomicWriteHooksForTests({{}, !unnamed});
+      EXPECT_EQ(SaveError(path, "first"), "");
+      EXPECT_EQ(SaveError(path, "second"), "");
+      EXPECT_EQ(ReadFileBytes(path), "second");
+      EXPECT_EQ(Entries(tmp.Path()), std::set<std::string>{base});
+      if (unnamed) continue;
+      KilledSave(path, std::string(1 << 20, 'n'), false);
+      const std::set<std::string> left = Entries(tmp.Path());
+      ASSERT_EQ(left.size(), 2u);
+      for (const std::string& name : left) {
+        if (name == base) continue;
+        EXPECT_LE(name.size(), 255u);
+        const std::size_t cut = name.find(".~");
+        ASSERT_NE(cut, std::string::npos);
+        EXPECT_EQ(base.compare(0, cut, name, 0, cut), 0) << name;
+        EXPECT_TRUE(IsValidUtf8(name)) << "cut inside a letter";
+      }
+      EXPECT_EQ(ReadFileBytes(path), "second");
+      EXPECT_EQ(SaveError(path, "third"), "");
+      EXPECT_EQ(Entries(tmp.Path()), std::set<std::string>{base});
+    }
+    SetAtomicWriteHooksForTests({});
   }
 }
 

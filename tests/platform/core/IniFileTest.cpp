@@ -375,6 +375,31 @@ TEST(IniFile, AnUpdateWorksOnTheFileAsItStandsAndSavesOnce) {
   EXPECT_EQ(folder.ReadString("RecentFiles", "File1", ""), "");
 }
 
+// A dialog's values: only those changed from what the dialog started with are written, in one
+// save, so that another program's values of the others stay; nothing changed writes nothing.
+TEST(IniFile, OnlyTheValuesADialogChangedAreWritten) {
+  TempDir tmp;
+  const std::string path = tmp.File("shared.ini");
+  const std::vector<TIniValue> shown = {{"Print", "TopMargin", "5"}, {"Print", "LeftMargin", "20"}};
+  TIniFile mine(path);
+  EXPECT_TRUE(WriteChangedIniValues(mine, shown, shown));
+  EXPECT_FALSE(std::filesystem::exists(path));
+  TIniFile(path).WriteString("Print", "TopMargin", "33");  // another program, meanwhile
+  EXPECT_TRUE(WriteChangedIniValues(
+      mine, shown,
+      {{"Print", "TopMargin", "5"}, {"Print", "LeftMargin", "25"}, {"Print", "Color", "0"}}));
+  EXPECT_EQ(ReadFileBytes(path), "[Print]\nTopMargin=33\nLeftMargin=25\nColor=0\n");
+  // The section and key are found whatever their letter case.
+  EXPECT_TRUE(WriteChangedIniValues(mine, {{"print", "leftmargin", "25"}},
+                                    {{"Print", "LeftMargin", "25"}}));
+  EXPECT_EQ(ReadFileBytes(path), "[Print]\nTopMargin=33\nLeftMargin=25\nColor=0\n");
+  // A file that cannot be written says so.
+  std::filesystem::create_directory(tmp.File("folder.ini"));
+  TIniFile folder(tmp.File("folder.ini"));
+  EXPECT_FALSE(WriteChangedIniValues(folder, shown, {{"Print", "TopMargin", "7"}}));
+  EXPECT_FALSE(folder.LastError().empty());
+}
+
 TEST(IniFile, TwoProcessesWritingOneFileKeepEveryKey) {
   TempDir tmp;
   const std::string path = tmp.File("shared.ini");

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
-#include <QImage>
 #include <QFontMetricsF>
+#include <QImage>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "TestSupport.h"
 
@@ -384,6 +386,17 @@ TEST(CanvasTest, AScaledReplayMapsThePageOntoTheRectangle) {
   EXPECT_EQ(target.Ops()[2].ToString(), "Text 260,520 \"x\"");
   EXPECT_EQ(target.Ops()[2].State.Font.Height, -50);
   EXPECT_EQ(target.Ops()[2].State.TextAlign, TA_CENTER | TA_TOP);
+  // A text keeps the width its page gives it, halved with the page; so it is drawn, and a
+  // screen's own letters of that height (wider or narrower) do not change it.
+  const int32_t pageWidth = page.TextWidth("x");
+  EXPECT_EQ(target.Ops()[2].TextWidth, static_cast<int32_t>(std::nearbyint(pageWidth * 0.5)));
+  std::vector<TTextBox> drawn;
+  TImageCanvas screen(600, 1200);
+  screen.SetTextLog(&drawn);
+  page.ReplayScaled(screen, {10, 20, 510, 1020});
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].Rect.Right - drawn[0].Rect.Left, target.Ops()[2].TextWidth);
+  EXPECT_EQ((drawn[0].Rect.Left + drawn[0].Rect.Right) / 2, 260);
   // An empty rectangle draws nothing.
   TRecordingCanvas none(96, {10, 10});
   page.ReplayScaled(none, {5, 5, 5, 50});

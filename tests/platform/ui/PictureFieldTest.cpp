@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "Exceptions.h"
@@ -166,6 +167,11 @@ class RefusedFieldFocusTest : public ::testing::Test {
   // A message about the entry, answered at once.
   void Report() {
     ++Reports;
+    ShowAMessage();
+  }
+  // A message in a modal window of its own, answered at once; the form is activated again a
+  // moment later.
+  void ShowAMessage() {
     QDialog message(&Form);
     QTimer::singleShot(0, &message, &QDialog::accept);
     message.exec();
@@ -300,6 +306,46 @@ TEST_F(RefusedFieldFocusTest, TheFocusGoesWhereTheFieldMayNotHoldIt) {
     EXPECT_EQ(Reports, 1) << c.Name;
     EXPECT_EQ(QApplication::focusWidget(), c.Focus) << c.Name;
   }
+}
+
+// An accepted entry that its exit reports (a value below a recommended minimum): after the
+// message the field the focus went to has its text selected, however it was reached, so that the
+// value typed next replaces its text instead of being added to it.
+TEST_F(RefusedFieldFocusTest, AfterAMessageAboutAnAcceptedEntryTheNextFieldIsTypedOver) {
+  int messages = 0;
+  QObject::connect(First, &TPictureField::AfterExit, &Form, [this, &messages](QObject*) {
+    ++messages;
+    ShowAMessage();
+  });
+  const std::pair<const char*, std::function<void()>> leaves[] = {
+      {"Tab", [] { Press(Qt::Key_Tab); }},
+      {"a click into the next field", [this] { QTest::mouseClick(Next, Qt::LeftButton); }},
+  };
+  for (const auto& [name, leave] : leaves) {
+    SCOPED_TRACE(name);
+    Next->SetAsFloat(2);
+    First->setFocus();
+    First->SetAsFloat(1.2);
+    First->selectAll();
+    messages = 0;
+    Type("0.5");
+    leave();
+    QApplication::processEvents();
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(Reports, 0);
+    ASSERT_EQ(QApplication::focusWidget(), Next);
+    EXPECT_EQ(First->text(), "0.50");
+    EXPECT_EQ(Next->selectedText(), "2.00");
+    Type("1.5");
+    EXPECT_EQ(Next->text(), "1.5");
+  }
+  // Without a message a click places the cursor where it falls, as ever.
+  QObject::disconnect(First, &TPictureField::AfterExit, &Form, nullptr);
+  First->setFocus();
+  Next->SetAsFloat(2);
+  QTest::mouseClick(Next, Qt::LeftButton, {}, QPoint(Next->width() - 3, Next->height() / 2));
+  QApplication::processEvents();
+  EXPECT_EQ(Next->selectedText(), "");
 }
 
 TEST(PictureLabel, ShowsValuesThroughItsMask) {
