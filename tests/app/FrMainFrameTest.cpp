@@ -1072,6 +1072,9 @@ INSTANTIATE_TEST_SUITE_P(
 // (these three ask first whether to save the changed design).
 enum class TTypedThen { ToolBarSave, ToolBarOpen, ToolBarExit, CloseButton };
 
+constexpr TTypedThen kEveryWayOn[] = {TTypedThen::ToolBarSave, TTypedThen::ToolBarOpen,
+                                      TTypedThen::ToolBarExit, TTypedThen::CloseButton};
+
 const char* CaseName(TTypedThen way) {
   static const char* const names[] = {"ToolBarSave", "ToolBarOpen", "ToolBarExit", "CloseButton"};
   return names[static_cast<int>(way)];
@@ -1130,8 +1133,7 @@ class TypedValueTest : public FileMenuTest {
 // A value typed into a field and not left is what the tool bar's save button saves, and a change
 // about which the save question of open, exit and close asks: its Yes saves it.
 TEST_F(TypedValueTest, ATypedValueIsSavedAndAskedAbout) {
-  for (const TTypedThen way : {TTypedThen::ToolBarSave, TTypedThen::ToolBarOpen,
-                               TTypedThen::ToolBarExit, TTypedThen::CloseButton}) {
+  for (const TTypedThen way : kEveryWayOn) {
     SCOPED_TRACE(CaseName(way));
     TypeIntoTheField("3.0");
     const std::size_t asked = Messages.Count();
@@ -1157,8 +1159,7 @@ TEST_F(TypedValueTest, ATypedValueIsSavedAndAskedAbout) {
 // question, the file and the window as they were, the focus back in the field with its text
 // selected for the correction.
 TEST_F(TypedValueTest, ARefusedValueStopsTheSaveAndTheClose) {
-  for (const TTypedThen way : {TTypedThen::ToolBarSave, TTypedThen::ToolBarOpen,
-                               TTypedThen::ToolBarExit, TTypedThen::CloseButton}) {
+  for (const TTypedThen way : kEveryWayOn) {
     SCOPED_TRACE(CaseName(way));
     TypeIntoTheField("abc");
     const std::size_t asked = Messages.Count();
