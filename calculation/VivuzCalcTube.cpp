@@ -288,6 +288,9 @@ bool ShellBucklingApplies(int32_t SectionClass) {
 
 bool ShellBucklingAppliesToLevel(int32_t Level) {
   CheckLevel(Level);
+  // A level computed without its tube has no shell to buckle: its reinforced concrete carries
+  // the loads as any filled section does.
+  if (DesignModel.TubeLeftOut[Level]) return false;
   const TTubeClasses& classes = DesignModel.TubeClass[Level];
   return ShellBucklingApplies(classes[1]) || ShellBucklingApplies(classes[2]);
 }

@@ -837,6 +837,17 @@ TEST_F(VivuzCalcWallDesignTest, AFillWithBarsCarriesAtLeastItsReinforcedConcrete
     concrete = values;
   }
   EXPECT_LT((*concrete)[4], 479132);  // the stiffness does not rise as the tube wears away
+
+  // Its loads are judged on the reinforced concrete's curves like any filled level's: no shell
+  // of the worn tube buckles under the shear force.
+  EXPECT_FALSE(ShellBucklingAppliesToLevel(1));
+  m.LevelLoads[1] = TLevelLoad{100, 5000, 300, true, true};
+  EXPECT_TRUE(CheckLevelDesignLoads(1).Carried());
+  EXPECT_TRUE(m.DesignPointsCurrent[1]);
+  m.LevelLoads[1] = TLevelLoad{100, 5000, 900, true, true};
+  const TLevelLoadVerdict beyond = CheckLevelDesignLoads(1);
+  EXPECT_EQ(beyond.V, TLoadVerdict::Carried);
+  EXPECT_EQ(beyond.M, TLoadVerdict::BeyondResistance);
 }
 
 }  // namespace
