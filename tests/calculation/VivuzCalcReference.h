@@ -93,6 +93,18 @@ inline const TPileClass& FindVyPile(const std::string& name) {
   throw std::runtime_error("no VY pile " + name);
 }
 
+// The bar size of the standard list with that diameter (mm).
+inline THarTerRec FindBarSize(double Diameter) {
+  const THarTerKokoLista* list = BarSizeLists[1].get();
+  if (list != nullptr) {
+    const TItemList& sizes = list->Lista();
+    for (int i = 0; i < sizes.Count(); ++i)
+      if (auto* size = dynamic_cast<THarTerKokoClass*>(sizes.Objects(i)))
+        if (size->HarjaTerRec.TerFii == Diameter) return size->HarjaTerRec;
+  }
+  throw std::runtime_error("no bar size " + std::to_string(Diameter));
+}
+
 // The inside corrosion counts (as when the input frame's entry is shown) for every design.
 inline constexpr int32_t ReferenceInsideCorrosion = 1;
 

@@ -759,17 +759,6 @@ TEST_F(VivuzCalcWallDesignTest, TheNetSectionBendsAboutItsOwnCentroid) {
 
 namespace {
 
-// A bar of 25 mm (490.9 mm²).
-THarTerRec Bar25() {
-  THarTerRec bar;
-  bar.TerKokoTxt = "Ø25";
-  bar.FileId = 1;
-  bar.TerFii = 25;
-  bar.TerAla = 490.9;
-  bar.TerJako = 1000;
-  return bar;
-}
-
 // A reference design with bars as VYs700/12.5 of a wall with E21 locks and no sheet piles
 // (0.761 m), filled with C35/45 and 12 bars of 25 mm; soil 1 mm on both levels, no inside
 // corrosion, the given allowance against air on the upper level and 2 mm on the lower one.
@@ -785,7 +774,7 @@ void LoadWornFilledPile(const test::TReferenceDesign& WithBars, double UpperAir)
     m.CorrosionAllowances.Soil[level] = 1;
     m.CorrosionAllowances.Inside[level][2] = 0;
   }
-  LayoutBars(true, 12, Bar25(), m.ConcreteCover, 1);
+  LayoutBars(true, 12, test::FindBarSize(25), m.ConcreteCover, 1);
   SetBarSteel(m.BarSteelObj);
 }
 
