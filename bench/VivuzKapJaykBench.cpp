@@ -88,11 +88,12 @@ TTubeClasses SetUp(TReference ref) {
       ref == kZigZag ? m.SystemWidth[1] * std::cos(DegToRad(20)) : m.SystemWidth[1];
   m.SystemWidthAcrossWall[1] = ref == kZigZag ? m.SystemWidth[1] * std::sin(DegToRad(20)) : 0;
   TTubeClasses classes;
-  classes[1] = TubeSectionClass(pile, s355, air);
-  classes[2] = TubeSectionClass(pile, s355, soil);
+  const double fy = YieldStrengthForThickness(s355, IsNominalYieldCode(), pile.Wall);
+  classes[1] = TubeSectionClass(pile, fy, air);
+  classes[2] = TubeSectionClass(pile, fy, soil);
   m.TubeClass[1] = classes;
-  m.LocalBucklingStrength[1][1][1] = TubeLocalBucklingStrength(pile, s355, air);
-  m.LocalBucklingStrength[1][1][2] = TubeLocalBucklingStrength(pile, s355, soil);
+  m.LocalBucklingStrength[1][1][1] = TubeLocalBucklingStrength(pile, s355, fy, air);
+  m.LocalBucklingStrength[1][1][2] = TubeLocalBucklingStrength(pile, s355, fy, soil);
   TBetoniRec c35;
   c35.BetLujTxt = "C35/45";
   c35.BetIndex = BetoniCylinderEntered;

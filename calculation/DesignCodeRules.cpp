@@ -180,12 +180,11 @@ int32_t GetLockTypeTag(int32_t WallType, int32_t Index, int32_t Default) {
   }
 }
 
-int32_t TubeSectionClass(const TPileRec& Pile, const TTerasRec& Steel, double c) {
+int32_t TubeSectionClass(const TPileRec& Pile, double fy, double c) {
   const double D = Pile.Diameter;
   const double t = Pile.Wall;
   // A wall worn through by the allowance cannot hold its shape: class 4, and no ratio to form.
   if (!(t > 0) || !(t - c > 0)) return 4;
-  const double fy = YieldStrengthForThickness(Steel, IsNominalYieldCode(), t);
   if (!(fy > 0) || !std::isfinite(fy)) return 4;
   const double eps2 = 235 / fy;
   const double r = (D - 2 * c) / (t - c);
@@ -195,11 +194,11 @@ int32_t TubeSectionClass(const TPileRec& Pile, const TTerasRec& Steel, double c)
   return 4;
 }
 
-double TubeLocalBucklingStrength(const TPileRec& Pile, const TTerasRec& Steel, double c) {
+double TubeLocalBucklingStrength(const TPileRec& Pile, const TTerasRec& Steel, double fy,
+                                 double c) {
   const double D = Pile.Diameter;
   const double t = Pile.Wall;
-  const double fy = YieldStrengthForThickness(Steel, IsNominalYieldCode(), t);
-  if (ShellBucklingApplies(TubeSectionClass(Pile, Steel, c)) &&
+  if (ShellBucklingApplies(TubeSectionClass(Pile, fy, c)) &&
       IsEurocode(DesignModel.DesignCode[2])) {
     if (!(t - c > 0)) return 0;
     const int32_t quality = D < QualityDiameterLimit ? 1 : 2;

@@ -49,14 +49,15 @@ void GetLockTypeCaption(int32_t WallType, int32_t Index, std::string& Text);
 int32_t GetLockTypeTag(int32_t WallType, int32_t Index, int32_t Default);
 
 // The cross-section class 1 to 4 of a circular tube with the corrosion allowance c taken off
-// its diameter and wall, for the yield strength of the uncorroded wall. A wall worn through by
+// its diameter and wall, for the yield strength fy of the pile as delivered (PileYieldStrength:
+// a grade's yield follows its nominal wall; corrosion never raises it). A wall worn through by
 // the allowance, or a steel without yield strength, is class 4.
-int32_t TubeSectionClass(const TPileRec& Pile, const TTerasRec& Steel, double c);
-// The yield strength of the tube's wall, capped for a class-4 tube by its meridional shell
+int32_t TubeSectionClass(const TPileRec& Pile, double fy, double c);
+// The yield strength fy of the tube's wall, capped for a class-4 tube by its meridional shell
 // buckling stress when the shell-buckling rules hold (ShellBucklingApplies: the buckling check
 // is on) and the code is a Eurocode (160 to 171). A wall worn through by the allowance carries
-// nothing (0).
-double TubeLocalBucklingStrength(const TPileRec& Pile, const TTerasRec& Steel, double c);
+// nothing (0). Steel gives the modulus.
+double TubeLocalBucklingStrength(const TPileRec& Pile, const TTerasRec& Steel, double fy, double c);
 // The meridional buckling stress χ·fyk of a cylinder of length L, diameter D (outer) and wall
 // t. Boundary cases 1, 2, 3 take Cxb 6, 3, 1 (another value 6); quality classes 1, 2, 3 take Q
 // 40, 25, 16 (another value 25). A cylinder without size, stiffness or strength gives 0.

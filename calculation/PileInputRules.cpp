@@ -92,8 +92,68 @@ TWallStiffness LevelWallStiffnessPerMetre(int32_t Level) {
   const TDesignModel& m = DesignModel;
   const double width = m.SystemWidthAlongWall[1];
   const bool steelOnly = m.FillType == FillNone;
-  return {PerMetreOfWall(steelOnly ? m.SteelEI[1][1][Level] : m.CompositeEI[1][Level], width),
-          PerMetreOfWall(steelOnly ? m.SteelEA[1][1][Level] : m.CompositeEA[1][Level], width)};
+  const auto EI = [&](int32_t pile) {
+    return steelOnly ? m.SteelEI[1][pile][Level] : m.CompositeEI[pile][Level];
+  };
+  const auto EA = [&](int32_t pile) {
+    return steelOnly ? m.SteelEA[1][pile][Level] : m.CompositeEA[pile][Level];
+  };
+  if (m.WallType != WallTypeZigZagWall)
+    return {PerMetreOfWall(EI(1), width), PerMetreOfWall(EA(1), width)};
+  // A zig-zag unit of two piles, h either side of the wall line (each with its centroid shifted
+  // by its corrosion or its fill), bends as one section about the unit's centroid and spans two
+  // system widths. EA in MN and the lever arms in mm: EA a² / 1000 in kNm².
+  const double h = 1000 * m.SystemWidthAcrossWall[1] / 2;
+  const double e1 =
+      steelOnly ? m.SteelCentroidOffset[1][1][Level] : m.CompositeEccentricity[1][Level];
+  const double e2 =
+      steelOnly ? m.SteelCentroidOffset[1][2][Level] : m.CompositeEccentricity[2][Level];
+  const double a1 = h + e1, a2 = e2 - h;
+  const double area = EA(1) + EA(2);
+  const double first = EA(1) * a1 + EA(2) * a2;
+  const double shift = area != 0 ? first * first / area : 0.0;
+  const double unitEI = EI(1) + EI(2) + (EA(1) * a1 * a1 + EA(2) * a2 * a2 - shift) / 1000;
+  return {PerMetreOfWall(unitEI, 2 * width), PerMetreOfWall(area, 2 * width)};
+}
+
+TLevelSectionNotes LevelSectionNotes(int32_t Level) {
+  CheckLevel(Level);
+  const TDesignModel& m = DesignModel;
+  TLevelSectionNotes notes;
+  const double wall = m.WorkPileRecs[1][Level].Wall;
+  notes.WornThrough[1] = !(wall - m.CorrosionAllowances.Air[Level] > 0);
+  notes.WornThrough[2] = !(wall - m.CorrosionAllowances.Soil[Level] > 0);
+  const int32_t pile = PileIdForWallType(m.WallType, 1);
+  const auto& N = m.CurveMaxAxialForce[1][pile][Level];
+  const auto& M = m.MomentAtZeroAxial[1][pile][Level];
+  notes.CarriesNothing = !(N[1] > 0 || N[2] > 0 || M[1] != 0 || M[2] != 0);
+  notes.Governs = m.ReinforcedConcreteGoverns[Level];
+  return notes;
+}
+
+std::string GovernedValuesText(const TReinforcedConcreteGoverns& Governs,
+                               const std::string& AirWord, const std::string& SoilWord) {
+  std::string text;
+  const auto add = [&text](const std::string& value) {
+    text += (text.empty() ? "" : ", ") + value;
+  };
+  if (Governs.N) add("NRd");
+  if (Governs.M[1] && Governs.M[2])
+    add("MRd");
+  else if (Governs.M[1])
+    add("MRd " + AirWord);
+  else if (Governs.M[2])
+    add("MRd " + SoilWord);
+  if (Governs.V) add("VRd");
+  return text;
+}
+
+std::string WornFacesText(const TLevelSectionNotes& Notes, const std::string& AirWord,
+                          const std::string& SoilWord) {
+  std::string text;
+  if (Notes.WornThrough[1]) text = AirWord;
+  if (Notes.WornThrough[2]) text += (text.empty() ? "" : ", ") + SoilWord;
+  return text;
 }
 
 double DesignStrength(double fyk, double gamma) {

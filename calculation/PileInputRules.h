@@ -10,8 +10,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "PileDat.h"
+#include "VivuzMuut.h"
 
 namespace korvalinjari {
 
@@ -74,6 +76,25 @@ struct TWallStiffness {
   double EA = 0;
 };
 TWallStiffness LevelWallStiffnessPerMetre(int32_t Level);
+
+// What the pile page and the report say of a level's section after a calculation: the faces
+// whose outside allowance reaches the working wall (worn through), whether the level carries
+// nothing at all (no axial force and no moment of the pile the wall type works with), and the
+// values its reinforced concrete alone gives above its filled tube.
+struct TLevelSectionNotes {
+  OneBased<bool, 1, 2> WornThrough{};
+  bool CarriesNothing = false;
+  TReinforcedConcreteGoverns Governs;
+  bool Any() const { return WornThrough[1] || WornThrough[2] || CarriesNothing || Governs.Any(); }
+};
+TLevelSectionNotes LevelSectionNotes(int32_t Level);
+// The values named by a TReinforcedConcreteGoverns: "NRd", "MRd" (both faces) or "MRd " and
+// the face's word (AirWord, SoilWord), "VRd", joined by ", ".
+std::string GovernedValuesText(const TReinforcedConcreteGoverns& Governs,
+                               const std::string& AirWord, const std::string& SoilWord);
+// The faces worn through: AirWord, SoilWord or both joined by ", ".
+std::string WornFacesText(const TLevelSectionNotes& Notes, const std::string& AirWord,
+                          const std::string& SoilWord);
 
 // The design strength fyk / gamma; no number (NaN) for a factor of 0.
 double DesignStrength(double fyk, double gamma);

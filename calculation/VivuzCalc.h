@@ -19,6 +19,7 @@
 #include "FrHarTer.h"
 #include "MathPack.h"
 #include "PileDat.h"
+#include "ResultLists.h"
 #include "SheetPileDat.h"
 #include "Teras.h"
 #include "VivuzMuut.h"
@@ -68,14 +69,13 @@ int32_t CheckResidualWallThickness(int32_t FillType, int32_t BarCount, const TPi
 // section) and of EN 1993-1-6 (shell buckling of the tube under meridional compression and
 // under shear).
 //
-// The tube of level L is PileRecs[L] uncorroded (D, t), of the yield strength
-// SteelRecs[L].AMRaja, but for the shear resistances, which take the yield strength of the
-// level's curves (PileYieldStrength); a face with the outside allowance c has the working wall
-// te = t - c - ci (ci the effective inside allowance CorrosionAllowances.Inside[L][1]) and the
-// mid-surface radius r = (D/2 - c) - te/2. Every resistance is divided by the system width
-// along the wall, SystemWidthAlongWall[1]. A face worn through (te <= 0) has a buckling factor
-// and resistances of 0, and so has a tube without system width or partial factor: no result is
-// ever infinite or no number.
+// The tube of level L is PileRecs[L] uncorroded (D, t), of the yield strength of the level's
+// curves (PileYieldStrength: the grade's yield for the pile's nominal wall); a face with the
+// outside allowance c has the working wall te = t - c - ci (ci the effective inside allowance
+// CorrosionAllowances.Inside[L][1]) and the mid-surface radius r = (D/2 - c) - te/2. Every
+// resistance is divided by the system width along the wall, SystemWidthAlongWall[1]. A face worn
+// through (te <= 0) has a buckling factor and resistances of 0, and so has a tube without system
+// width or partial factor: no result is ever infinite or no number.
 
 // Shell buckling under meridional compression (EN 1993-1-6 Annex D).
 inline constexpr double MeridionalBucklingCx = 0.6;
@@ -100,10 +100,22 @@ inline constexpr double FilledTubeStrainLimit = 0.002;
 // chi_x of a level and face into MeridionalBucklingFactor[Level][Face]. Above 1 for a very
 // stocky tube (gamma_M1 at a slenderness of 0).
 void CalcMeridionalBucklingFactor(int32_t Level, int32_t Face, double E);
-// FilledShearResistance (of the concrete core alone where the level's tube is left out,
-// TubeLeftOut), Class4ShearResistance (only when a face of the level is class 4; the value stays
-// otherwise), PlasticShearResistance and ShearBucklingFactor of the level.
+// FilledShearResistance, Class4ShearResistance (only when a face of the level is class 4; the
+// value stays otherwise), PlasticShearResistance and ShearBucklingFactor of the level; the
+// tube's own shear resistance TubeShearResistance (Class4ShearResistance where the
+// shell-buckling rules hold for the level, else the plastic one on the unlimited yield), and
+// for a concrete fill with bars ReinforcedConcreteShearResistance and whether it governs the
+// level's VRd (ReinforcedConcreteGoverns[Level].V).
 void CalcLevelShearResistances(int32_t Level, double E);
+// The shear resistance of the reinforced concrete alone of a concrete fill with bars, a member
+// without shear reinforcement by EN 1992-1-1 6.2.2(1) without axial force (kN/m): the width b_w
+// the core's diameter (the pile as delivered), the bars of the half in tension, the effective
+// depth to their centroid; the smaller of the two bending directions.
+double CalcReinforcedConcreteShearResistance(int32_t Level);
+// The shear resistance of the filled tube of a level (kN/m): the filled section's
+// (FilledShearResistance), at most its tube's own and its reinforced concrete's together where
+// it has one (EN 1994-1-1 6.7.3.2), and never below its tube's own (TubeShearResistance).
+double FilledSectionShearCapacity(int32_t Level);
 // SteelAxialResistance and AxialBucklingResistance of the level; reads the level's chi_x.
 void CalcLevelAxialResistances(int32_t Level, double E);
 // ElasticMomentResistance, PlasticMomentResistance and BucklingMomentResistance of both faces
@@ -146,9 +158,11 @@ bool ShellBucklingApplies(int32_t SectionClass);
 // The same for either face of a level of the designed wall (TubeClass[Level]).
 bool ShellBucklingAppliesToLevel(int32_t Level);
 
-// The shear resistance VRd (kN/m) of a level with the fill Fill (callers pass FillType):
-// FilledShearResistance for fills 1 to 4; for an empty tube Class4ShearResistance when the
-// shell-buckling rules hold for the level, else PlasticShearResistance.
+// The shear resistance VRd (kN/m) of a level with the fill Fill (callers pass FillType): for
+// fills 1 to 4 the larger of the filled tube's (FilledSectionShearCapacity) and the reinforced
+// concrete's alone; for an empty tube Class4ShearResistance when the shell-buckling rules hold
+// for the level, else PlasticShearResistance. The load check, the pages, the graphs and the
+// report take VRd from here.
 double GetLevelShearCapacity(int32_t Level, int32_t Fill);
 
 // ---------------------------------------------------------------------------------------------
@@ -240,12 +254,22 @@ void ReducePileForInsideCorrosion(const TPileRec& Src, TPileRec& Dst, double Ins
 // other value keeps the effective allowance as it is). Returns 0, or -1 without writing
 // anything when the level has no pile chosen (FileId < 0). What the design does not compute
 // holds nothing of an earlier design: an empty tube clears the filled section of both piles, a
-// wall of single piles every entry of the second pile. A concrete fill with bars never carries
-// less than its reinforced concrete alone: where the tube would leave the first pile's curves a
-// smaller axial force or a smaller moment at zero axial force on a face than the section with
-// the tube left out has, the level is computed with the tube left out (TubeLeftOut: no tube
-// elements, no strain limit of the tube, no steel in the filled shear resistance).
+// wall of single piles every entry of the second pile. The section is the tube as it stands
+// (it counts as long as any of it is left) with its fill. A concrete fill with bars carries by
+// that filled tube and by its reinforced concrete alone (the pile as delivered with its tube
+// left out, its concrete as reinforced concrete): every curve of the level is the outer
+// envelope of the two (CarryingSectionCurves keeps both first-pile curves), and
+// ReinforcedConcreteGoverns marks the values shown that the reinforced concrete gives. Its
+// curves do not change with the tube and are kept for their inputs (KeptReinforcedConcreteCurves).
 int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion);
+// The outer envelope of two N-M curves of a face (points in descending N): at every axial force
+// the moment farther out on the face's side (face 1 the larger, face 2 the smaller), the
+// vertices of the curve that governs there and the points where the other takes over. An empty
+// curve leaves the other.
+TCapacityCurve EnvelopeCapacityCurve(const TCapacityCurve& A, const TCapacityCurve& B,
+                                     int32_t Face);
+TInteractionCurve EnvelopeInteractionCurve(const TInteractionCurve& A, const TInteractionCurve& B,
+                                           int32_t Face);
 // The corroded steel section of a pile (calculation, pile id 1..2, level) by integration:
 // area, second moment, modulus, the shift of the centroid and the stiffnesses; all 0 for a tube
 // worn through by its outside corrosion. Calculation 1, pile 1 also gets the values per metre.
@@ -370,6 +394,18 @@ void CalcClass4StressLimits(int32_t Calc, int32_t PileId, int32_t Level, double 
 // N = 0. A zero shear force leaves every other point as it is.
 void ReduceCurveForShearClass4(int32_t FaceClass, int32_t Points, int32_t Calc, double VEd,
                                int32_t PileId, int32_t Level, int32_t Face);
+// Whether the designed wall is a concrete fill with bars, whose levels carry by their filled
+// tube and by their reinforced concrete alone.
+bool CarriesByReinforcedConcrete();
+// The N-M curve of a face of a level of the designed wall (pile id 1) reduced for the shear
+// force VEd as the load check reads it, (M, N) points in descending N; none where VEd leaves
+// nothing. The level's curve by the rule of its tube (ReduceCurveForShearClass4 where the
+// shell-buckling rules hold for the level, else ReduceCurveForShear) on the level's VRd. A
+// concrete fill with bars: the outer envelope of its filled tube's curve so reduced on the
+// filled tube's VRd (FilledSectionShearCapacity) and of its reinforced concrete's curve, which
+// carries unreduced below its own shear resistance and nothing from there. ELoadCheckFailed
+// (shear) where the shell's interaction leaves the tube nothing and nothing else carries.
+TInteractionCurve LevelShearReducedCurve(int32_t Level, int32_t Face, double VEd);
 // The moment of the face's reduced curve at NEd; ELoadCheckFailed (axial force) when NEd lies
 // outside the curve's axial forces.
 double InterpolateNOnCurve(int32_t Level, int32_t Face, double NEd);
@@ -431,13 +467,12 @@ TDesignLoadVerdicts CheckDesignLoads();
 // The shear fractions of the shell-buckling curve: 0, 0.05, ... 0.5, 0.6, ... 0.9, 0.95, 0.97,
 // 0.98, 0.99, 1.0 for the indices 0 to 20; any other index 0.
 double ShearFraction(int32_t Index);
-// A point of a curve of a concrete-filled tube within the filled section's shear resistance:
-// the full resistance M0, on the side of the face.
-void ApplyFilledShearStep(int32_t Face, Double2Point& Point, double M0);
 // The wall's M-V curve of a level and face (family 1) and the section's N-V curve of a level
-// (family 2, face 1): Steps + 1 points; a filled pile's curve (fill types 1 to 4) ends at the
-// level's shear resistance (GetLevelShearCapacity): its points up to there, then the point at
-// that shear force and the drop to 0 there.
+// (family 2, face 1). An empty tube: Steps + 1 points of its rule. A filled pile (fill types 1
+// to 4): the moment at N = 0 (M-V) or the largest axial force (N-V) of the curves the load
+// check reduces for each shear force (LevelShearReducedCurve), at Steps equal steps up to the
+// level's shear resistance (GetLevelShearCapacity) and where a section's reduction begins or it
+// stops carrying; the curve ends with the drop to 0 at that shear resistance.
 void BuildWallShearMomentCurve(int32_t Steps, int32_t Level, int32_t Face);
 void BuildSectionShearMomentCurve(int32_t Steps, int32_t Level);
 

@@ -102,6 +102,125 @@ const TInteractionCurve& ReducedCurve(int32_t Level, int32_t Face) {
   return InteractionCurveLists[3][Level][Face];
 }
 
+// The share rho of EN 1993-1-1 6.2.8 that a shear force takes of a section whose shear
+// resistance is VRd: 0 up to VRd / 2, (2 |VEd| / VRd - 1)² up to VRd, all beyond.
+double ShearShare(double VEd, double VRd) {
+  const double v = std::fabs(VEd);
+  if (ShearLeavesNoCurve(v, VRd)) return 1;
+  if (v < VRd && v >= VRd / 2) {
+    const double k = 2 * v / VRd - 1;
+    return k * k;
+  }
+  return 0;
+}
+
+// A capacity curve times 1 - Rho: every point (M rounded to 0.1 kNm/m, N), a point in tension
+// standing where the curve crosses N = 0.
+TInteractionCurve CurveReducedBy(const TCapacityCurve& Curve, double Rho) {
+  // The curve's moment where it crosses N = 0: a point in tension stands there, so that the
+  // tension end never lends the curve a moment beyond the resistance at N = 0. A curve that
+  // never crosses has no moment there to give.
+  double M0 = 0, My = 0;
+  if (InterpolateCurve(Curve, 0.0, M0, My) < 0) M0 = 0;
+  M0 = RoundToDecimals(1, M0);
+  TInteractionCurve reduced;
+  reduced.reserve(Curve.size());
+  for (const TCapacityCurvePoint& p : Curve) {
+    double M = RoundToDecimals(1, p.Mx);
+    double N = p.N;
+    if (N < 0) {
+      M = M0;
+      N = 0;
+    }
+    if (Rho != 0) {
+      M *= 1 - Rho;
+      N *= 1 - Rho;
+    }
+    reduced.push_back(Double2Point{M, N});
+  }
+  return reduced;
+}
+
+// The class-4 reduction of a capacity curve of the level for VEd (see ReduceCurveForShearClass4),
+// Other being the curve of the level's other face.
+TInteractionCurve CurveReducedForClass4(int32_t FaceClass, const TCapacityCurve& Curve,
+                                        const TCapacityCurve& Other, double VEd, int32_t Level,
+                                        int32_t Face) {
+  const int32_t otherFace = FaceClass == 4 ? Face : 3 - Face;
+  const bool useOther = otherFace != Face;
+  const double gammaM1 = DesignModel.PartialFactorSet.GammaM1;
+  double limitAir = 0, limitSoil = 0;
+  CalcClass4StressLimits(1, 1, Level, VEd, ElementResistanceModulus, gammaM1, otherFace, limitAir,
+                         limitSoil);
+  // The shear force acts either way; a zero one leaves the curve as it is.
+  const bool reduce = std::fabs(VEd) != 0;
+  // The limit of each edge: a face that is not class 4 takes the class-4 face's limit on both
+  // edges.
+  double limit1 = limitAir, limit2 = limitSoil;
+  if (useOther) limit1 = limit2 = Face == 2 ? limitAir : limitSoil;
+  const double Es = ElementResistanceModulus / 1000;
+  // The share of a section state that the stress limits leave, by its edge strains (per mille).
+  const auto share = [&](double EpsTop, double EpsBot) {
+    const double s1 = Es * EpsTop / gammaM1;
+    const double s2 = Es * EpsBot / gammaM1;
+    // An edge without strain has no stress to limit.
+    const double k1 = s1 != 0 ? MaxReal(s1, limit1) / s1 : 1.0;
+    const double k2 = s2 != 0 ? MaxReal(s2, limit2) / s2 : 1.0;
+    return MinReal(k1, k2);
+  };
+  const TCapacityCurvePoint* fixed = useOther && !Other.empty() ? &Other.front() : nullptr;
+
+  // The curve's state where it crosses N = 0, the moment and the edge strains interpolated there:
+  // a point in tension stands there, so that the tension end never lends the curve a moment
+  // beyond the resistance at N = 0. A curve that never crosses has no moment there to give.
+  double M0 = 0, top0 = 0, bottom0 = 0;
+  const int32_t i = FindCurveSegment(Curve, 0.0);
+  if (i >= 0) {
+    const TCapacityCurvePoint& p1 = Curve[static_cast<std::size_t>(i)];
+    const TCapacityCurvePoint& p2 = Curve[static_cast<std::size_t>(i) + 1];
+    M0 = InterpolateClamped(p2.N, p2.Mx, p1.N, p1.Mx, 0.0);
+    top0 = InterpolateClamped(p2.N, p2.EpsTopY, p1.N, p1.EpsTopY, 0.0);
+    bottom0 = InterpolateClamped(p2.N, p2.EpsBotY, p1.N, p1.EpsBotY, 0.0);
+  }
+
+  TInteractionCurve reduced;
+  reduced.reserve(Curve.size());
+  for (const TCapacityCurvePoint& p : Curve) {
+    double M = p.Mx;
+    double N = p.N;
+    double top = p.EpsTopY, bottom = p.EpsBotY;
+    if (N < 0) {
+      M = M0;
+      N = 0;
+      top = top0;
+      bottom = bottom0;
+    }
+    if (fixed != nullptr) {
+      top = fixed->EpsTopY;
+      bottom = fixed->EpsBotY;
+    }
+    if (reduce) {
+      const double k = share(top, bottom);
+      M = RoundToDecimals(1, k * M);
+      N = k * N;
+    }
+    reduced.push_back(Double2Point{M, N});
+  }
+  return reduced;
+}
+
+// The curve of a face of a tube section (the tube alone, or the filled tube) reduced for VEd
+// by the tube's rule, the class-4 one where the shell-buckling rules hold for the level; none
+// at or beyond the section's shear resistance VRd.
+TInteractionCurve TubeSectionReducedCurve(const TCapacityCurve& Curve, const TCapacityCurve& Other,
+                                          double VEd, double VRd, int32_t Level, int32_t Face) {
+  if (ShearLeavesNoCurve(VEd, VRd)) return {};
+  if (ShellBucklingAppliesToLevel(Level))
+    return CurveReducedForClass4(DesignModel.TubeClass[Level][Face], Curve, Other, VEd, Level,
+                                 Face);
+  return CurveReducedBy(Curve, ShearShare(VEd, VRd));
+}
+
 }  // namespace
 
 ELoadCheckFailed::ELoadCheckFailed(TDesignLoad Load, int32_t Level)
@@ -113,35 +232,7 @@ void ReduceCurveForShear(int32_t /*Points*/, int32_t Calc, int32_t PileId, doubl
   CheckFace(Face);
   const TCapacityCurve& curve = CapacityCurveLists[Calc][PileId][Level][Face];
   const double VRd = GetLevelShearCapacity(Level, DesignModel.FillType);
-  // The shear force acts either way; its magnitude reduces the resistance.
-  const double v = std::fabs(VEd);
-  double rho = 0;
-  if (ShearLeavesNoCurve(v, VRd)) {
-    rho = 1;
-  } else if (v < VRd && v >= VRd / 2) {
-    const double k = 2 * v / VRd - 1;
-    rho = k * k;
-  }
-  // The curve's moment where it crosses N = 0: a point in tension stands there, so that the
-  // tension end never lends the curve a moment beyond the resistance at N = 0. A curve that
-  // never crosses has no moment there to give.
-  double M0 = 0, My = 0;
-  if (InterpolateCapacityCurve(Calc, PileId, Level, Face, 0.0, M0, My) < 0) M0 = 0;
-  M0 = RoundToDecimals(1, M0);
-  ClearInteractionCurve(3, Level, Face);
-  for (const TCapacityCurvePoint& p : curve) {
-    double M = RoundToDecimals(1, p.Mx);
-    double N = p.N;
-    if (N < 0) {
-      M = M0;
-      N = 0;
-    }
-    if (rho != 0) {
-      M *= 1 - rho;
-      N *= 1 - rho;
-    }
-    AddInteractionCurvePoint(3, Level, Face, Double2Point{M, N});
-  }
+  InteractionCurveLists[3][Level][Face] = CurveReducedBy(curve, ShearShare(VEd, VRd));
 }
 
 void CalcClass4StressLimits(int32_t /*Calc*/, int32_t /*PileId*/, int32_t Level, double VEd,
@@ -178,68 +269,45 @@ void ReduceCurveForShearClass4(int32_t FaceClass, int32_t /*Points*/, int32_t Ca
                                int32_t PileId, int32_t Level, int32_t Face) {
   CheckLevel(Level);
   CheckFace(Face);
-  const TCapacityCurve& curve = CapacityCurveLists[Calc][PileId][Level][Face];
-  const int32_t otherFace = FaceClass == 4 ? Face : 3 - Face;
-  const bool useOther = otherFace != Face;
-  const TCapacityCurve& other = CapacityCurveLists[Calc][PileId][Level][otherFace];
+  const auto& curves = CapacityCurveLists[Calc][PileId][Level];
   ClearInteractionCurve(3, Level, Face);
+  InteractionCurveLists[3][Level][Face] =
+      CurveReducedForClass4(FaceClass, curves[Face], curves[3 - Face], VEd, Level, Face);
+}
 
-  const double gammaM1 = DesignModel.PartialFactorSet.GammaM1;
-  double limitAir = 0, limitSoil = 0;
-  CalcClass4StressLimits(Calc, PileId, Level, VEd, ElementResistanceModulus, gammaM1, otherFace,
-                         limitAir, limitSoil);
-  // The shear force acts either way; a zero one leaves the curve as it is.
-  const bool reduce = std::fabs(VEd) != 0;
-  // The limit of each edge: a face that is not class 4 takes the class-4 face's limit on both
-  // edges.
-  double limit1 = limitAir, limit2 = limitSoil;
-  if (useOther) limit1 = limit2 = Face == 2 ? limitAir : limitSoil;
-  const double Es = ElementResistanceModulus / 1000;
-  // The share of a section state that the stress limits leave, by its edge strains (per mille).
-  const auto share = [&](double EpsTop, double EpsBot) {
-    const double s1 = Es * EpsTop / gammaM1;
-    const double s2 = Es * EpsBot / gammaM1;
-    // An edge without strain has no stress to limit.
-    const double k1 = s1 != 0 ? MaxReal(s1, limit1) / s1 : 1.0;
-    const double k2 = s2 != 0 ? MaxReal(s2, limit2) / s2 : 1.0;
-    return MinReal(k1, k2);
-  };
-  const TCapacityCurvePoint* fixed = useOther && !other.empty() ? &other.front() : nullptr;
+bool CarriesByReinforcedConcrete() {
+  const TDesignModel& m = DesignModel;
+  return m.FillType == FillConcreteBars && !BarList[1].empty();
+}
 
-  // The curve's state where it crosses N = 0, the moment and the edge strains interpolated there:
-  // a point in tension stands there, so that the tension end never lends the curve a moment
-  // beyond the resistance at N = 0. A curve that never crosses has no moment there to give.
-  double M0 = 0, top0 = 0, bottom0 = 0;
-  const int32_t i = FindCapacityCurveSegment(Calc, PileId, Level, Face, 0.0);
-  if (i >= 0) {
-    const TCapacityCurvePoint& p1 = curve[static_cast<std::size_t>(i)];
-    const TCapacityCurvePoint& p2 = curve[static_cast<std::size_t>(i) + 1];
-    M0 = InterpolateClamped(p2.N, p2.Mx, p1.N, p1.Mx, 0.0);
-    top0 = InterpolateClamped(p2.N, p2.EpsTopY, p1.N, p1.EpsTopY, 0.0);
-    bottom0 = InterpolateClamped(p2.N, p2.EpsBotY, p1.N, p1.EpsBotY, 0.0);
+TInteractionCurve LevelShearReducedCurve(int32_t Level, int32_t Face, double VEd) {
+  CheckLevel(Level);
+  CheckFace(Face);
+  const TDesignModel& m = DesignModel;
+  if (!CarriesByReinforcedConcrete()) {
+    const auto& curves = CapacityCurveLists[1][1][Level];
+    return TubeSectionReducedCurve(curves[Face], curves[3 - Face], VEd,
+                                   GetLevelShearCapacity(Level, m.FillType), Level, Face);
   }
-
-  for (const TCapacityCurvePoint& p : curve) {
-    double M = p.Mx;
-    double N = p.N;
-    double top = p.EpsTopY, bottom = p.EpsBotY;
-    if (N < 0) {
-      M = M0;
-      N = 0;
-      top = top0;
-      bottom = bottom0;
-    }
-    if (fixed != nullptr) {
-      top = fixed->EpsTopY;
-      bottom = fixed->EpsBotY;
-    }
-    if (reduce) {
-      const double k = share(top, bottom);
-      M = RoundToDecimals(1, k * M);
-      N = k * N;
-    }
-    AddInteractionCurvePoint(3, Level, Face, Double2Point{M, N});
+  // A concrete fill with bars carries what its filled tube carries under the tube's rule or
+  // what its reinforced concrete alone carries within its own shear resistance (a member
+  // without shear reinforcement, EN 1992-1-1 6.2.2, whose bending resistance the shear force
+  // does not reduce).
+  const auto& tube = CarryingSectionCurves[1][Level];
+  TInteractionCurve filled;
+  bool buckled = false;
+  try {
+    filled = TubeSectionReducedCurve(tube[Face], tube[3 - Face], VEd,
+                                     FilledSectionShearCapacity(Level), Level, Face);
+  } catch (const ELoadCheckFailed& e) {
+    if (e.Load() != TDesignLoad::Shear) throw;
+    buckled = true;
   }
+  TInteractionCurve concrete;
+  if (!ShearLeavesNoCurve(VEd, m.ReinforcedConcreteShearResistance[Level]))
+    concrete = CurveReducedBy(CarryingSectionCurves[2][Level][Face], 0);
+  if (buckled && concrete.empty()) throw ELoadCheckFailed(TDesignLoad::Shear, Level);
+  return EnvelopeInteractionCurve(filled, concrete, Face);
 }
 
 double InterpolateNOnCurve(int32_t Level, int32_t Face, double NEd) {
@@ -319,26 +387,22 @@ TLevelLoadVerdict CheckLevelDesignLoads(int32_t Level) {
     if (load.ShowM) judge(verdict.M, TLoadVerdict::OutsideCurve);
   };
 
+  // A shear force at or beyond VRd leaves the curves nothing.
+  if (ShearLeavesNoCurve(VEd, VRd)) {
+    judgeWithoutCurve();
+    return verdict;
+  }
+
   // The curves reduced for the shear force.
-  const TTubeClasses& classes = m.TubeClass[Level];
   try {
-    for (int32_t face = 1; face <= 2; ++face) {
-      if (ShellBucklingAppliesToLevel(Level))
-        ReduceCurveForShearClass4(classes[face], 20, 1, VEd, 1, Level, face);
-      else
-        ReduceCurveForShear(20, 1, 1, VEd, Level, face);
-    }
+    for (int32_t face = 1; face <= 2; ++face)
+      InteractionCurveLists[3][Level][face] = LevelShearReducedCurve(Level, face, VEd);
   } catch (const ELoadCheckFailed& e) {
     if (e.Load() != TDesignLoad::Shear) throw;
     // No curve is left to read: both are empty.
     ClearInteractionCurve(3, Level, 1);
     ClearInteractionCurve(3, Level, 2);
     judge(verdict.V, TLoadVerdict::ShearBuckling);
-    judgeWithoutCurve();
-    return verdict;
-  }
-  // A shear force at or beyond VRd leaves the curves nothing.
-  if (ShearLeavesNoCurve(VEd, VRd)) {
     judgeWithoutCurve();
     return verdict;
   }

@@ -1,11 +1,14 @@
 // The shear interaction curves of a wall level: how the wall's bending resistance and the
-// section's axial resistance fall as the shear force grows. Tubes of classes 1 to 3 follow the
-// plastic reduction of EN 1993-1-1 6.2.8, class-4 tubes the interaction of meridional
-// compression and shear of EN 1993-1-6; a concrete-filled tube keeps its full resistance up to
-// the shear resistance of the filled section. A filled pile's curves end at that shear
-// resistance, against which its loads are checked.
+// section's axial resistance fall as the shear force grows. Empty tubes of classes 1 to 3
+// follow the plastic reduction of EN 1993-1-1 6.2.8, class-4 tubes the interaction of
+// meridional compression and shear of EN 1993-1-6. A filled pile's curves follow the load
+// check's own reduction of its N-M curves and end at the level's shear resistance, against
+// which its loads are checked.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "MathPack.h"
 #include "ResultLists.h"
@@ -51,12 +54,6 @@ struct TShearRule {
     V = Steps > 0 ? i * Resistance / Steps : 0.0;
     f = PlasticFactor(V);
   }
-  // The factor the rule leaves at a shear force V between its points; nothing beyond the
-  // rule's resistance.
-  double Factor(double V) const {
-    if (!(V < Resistance)) return 0;
-    return Shell ? ShellFactor(V / Resistance) : PlasticFactor(V);
-  }
 
  private:
   double ShellFactor(double fraction) const {
@@ -89,34 +86,88 @@ TShearRule ShellRule(int32_t Steps, double Vc4, double chiX, double chiTau) {
   return rule;
 }
 
-// The points of interaction curve Curve of a level and face, steps 0 to Steps of the rule: the
-// shear force and `full` (the resistance without shear) times the fraction the rule leaves, on
-// the side of the face. A filled pile's curve ends at the level's shear resistance VRd, which
-// its loads are checked against: the points up to VRd (a concrete fill keeps `full` there),
-// the point at VRd and the drop to nothing there.
+// The points of interaction curve Curve of a level and face of an empty tube, steps 0 to Steps
+// of the rule: the shear force and `full` (the resistance without shear) times the fraction
+// the rule leaves, on the side of the face.
 void AddShearCurvePoints(const TShearRule& rule, int32_t Steps, int32_t Curve, int32_t Level,
                          int32_t Face, double full) {
-  const TDesignModel& m = DesignModel;
   const double s = FaceSign(Face);
-  const bool concrete = HasConcreteFill();
-  const double VRd = GetLevelShearCapacity(Level, m.FillType);
-  // An undefined shear resistance bounds nothing.
-  const bool bounded = HasFill() && VRd >= 0;
   for (int32_t i = 0; i <= Steps; ++i) {
     double V = 0, f = 0;
     rule.Point(i, V, f);
-    if (bounded && V > VRd) break;
-    Double2Point point{s * V, s * f * full};
-    if (concrete) ApplyFilledShearStep(Face, point, full);
-    AddInteractionCurvePoint(Curve, Level, Face, point);
+    AddInteractionCurvePoint(Curve, Level, Face, Double2Point{s * V, s * f * full});
   }
-  const TInteractionCurve& curve = InteractionCurveLists[Curve][Level][Face];
-  // A curve that has come down to nothing before VRd ends there.
-  if (!bounded || curve.empty() || curve.back().Yk == 0) return;
-  Double2Point end{s * VRd, s * rule.Factor(VRd) * full};
-  if (concrete) ApplyFilledShearStep(Face, end, full);
-  if (curve.back().Xk != end.Xk) AddInteractionCurvePoint(Curve, Level, Face, end);
-  if (end.Yk != 0) AddInteractionCurvePoint(Curve, Level, Face, Double2Point{end.Xk, 0});
+}
+
+// What a filled pile's curve of a face reduced for the shear force V by the load check's rule
+// leaves: its moment at N = 0 (Curve 1) or its largest axial force (Curve 2); nothing where the
+// check finds no curve.
+std::optional<double> ReducedValue(int32_t Curve, int32_t Level, int32_t Face, double V) {
+  TInteractionCurve reduced;
+  try {
+    reduced = LevelShearReducedCurve(Level, Face, V);
+  } catch (const ELoadCheckFailed& e) {
+    if (e.Load() != TDesignLoad::Shear) throw;
+    return std::nullopt;
+  }
+  if (reduced.empty()) return std::nullopt;
+  if (Curve == 2) {
+    double N = 0;
+    for (const Double2Point& p : reduced)
+      N = MaxReal(N, p.Yk);
+    return N;
+  }
+  // The moment where the curve (in descending N) meets N = 0.
+  const Double2Point* above = nullptr;
+  const Double2Point* below = nullptr;
+  for (const Double2Point& p : reduced) {
+    if (p.Yk >= 0) above = &p;
+    if (below == nullptr && p.Yk <= 0) below = &p;
+  }
+  if (above == nullptr || below == nullptr) return 0.0;
+  return InterpolateLinear(below->Yk, below->Xk, above->Yk, above->Xk, 0.0);
+}
+
+// The curve of a filled pile (fill types 1 to 4) of a level and face, by the load check's own
+// rule (LevelShearReducedCurve), so that a load inside the drawn curve is one the check
+// carries: Steps equal steps of the shear force up to the level's shear resistance VRd, and
+// the shear forces where a section's reduction begins or where a section stops carrying (a
+// step down there); from VRd nothing carries, and the curve drops to 0 there.
+void AddFilledShearCurvePoints(int32_t Steps, int32_t Curve, int32_t Level, int32_t Face) {
+  const TDesignModel& m = DesignModel;
+  const double s = Curve == 1 ? FaceSign(Face) : 1.0;
+  const double VRd = GetLevelShearCapacity(Level, m.FillType);
+  // An undefined shear resistance bounds nothing: no curve.
+  if (!(VRd >= 0)) return;
+  const double tube = FilledSectionShearCapacity(Level);
+  const double concrete = m.ReinforcedConcreteShearResistance[Level];
+  std::vector<double> forces;
+  for (int32_t i = 0; i <= Steps; ++i)
+    forces.push_back(Steps > 0 ? i * VRd / Steps : 0.0);
+  for (const double V : {tube / 2, tube, concrete})
+    if (V > 0 && V < VRd) forces.push_back(V);
+  std::sort(forces.begin(), forces.end());
+  forces.erase(std::unique(forces.begin(), forces.end()), forces.end());
+  const auto add = [&](double V, double value) {
+    AddInteractionCurvePoint(Curve, Level, Face, Double2Point{s * V, s * value});
+  };
+  for (const double V : forces) {
+    if (!(V < VRd)) break;
+    const std::optional<double> value = ReducedValue(Curve, Level, Face, V);
+    // A section that carries up to here and not at this shear force: the value just below it
+    // first.
+    if (V > 0 && (V == tube || V == concrete)) {
+      const std::optional<double> before = ReducedValue(Curve, Level, Face, std::nextafter(V, 0.0));
+      if (before && (!value || *before != *value)) add(V, *before);
+    }
+    if (!value) return;
+    add(V, *value);
+  }
+  if (VRd > 0) {
+    const std::optional<double> last = ReducedValue(Curve, Level, Face, std::nextafter(VRd, 0.0));
+    if (last && *last != 0) add(VRd, *last);
+  }
+  add(VRd, 0);
 }
 
 }  // namespace
@@ -126,10 +177,6 @@ double ShearFraction(int32_t Index) {
   return ShearFractions[static_cast<std::size_t>(Index)];
 }
 
-void ApplyFilledShearStep(int32_t Face, Double2Point& Point, double M0) {
-  Point.Yk = FaceSign(Face) * M0;
-}
-
 void BuildWallShearMomentCurve(int32_t Steps, int32_t Level, int32_t Face) {
   CheckLevel(Level);
   CheckFace(Face);
@@ -137,6 +184,10 @@ void BuildWallShearMomentCurve(int32_t Steps, int32_t Level, int32_t Face) {
   int32_t cls = m.TubeClass[Level][Face];
   if (cls == 4 && !ShellBucklingApplies(cls)) cls = 3;
   ClearInteractionCurve(1, Level, Face);
+  if (HasFill()) {
+    AddFilledShearCurvePoints(Steps, 1, Level, Face);
+    return;
+  }
 
   // Classes 1 to 3 follow the plastic reduction, class 4 the shell's.
   const TShearRule rule = cls >= 1 && cls <= 3 ? PlasticRule(Steps, m.PlasticShearResistance[Level])
@@ -150,6 +201,10 @@ void BuildSectionShearMomentCurve(int32_t Steps, int32_t Level) {
   CheckLevel(Level);
   const TDesignModel& m = DesignModel;
   ClearInteractionCurve(2, Level, 1);
+  if (HasFill()) {
+    AddFilledShearCurvePoints(Steps, 2, Level, 1);
+    return;
+  }
 
   const TShearRule rule =
       ShellBucklingAppliesToLevel(Level)

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "MathPack.h"
+#include "ResultLists.h"
 #include "VivuzCalc.h"
 #include "VivuzMuut.h"
 
@@ -37,7 +38,7 @@ void CheckFace(int32_t Face) {
 struct TLevelTube {
   double D = 0;      // outer diameter of the uncorroded tube, mm
   double t = 0;      // wall of the uncorroded tube, mm
-  double fy = 0;     // nominal lower yield strength, MPa
+  double fy = 0;     // yield strength of the pile as delivered, MPa (PileYieldStrength)
   double cAir = 0;   // outside allowance against air, mm
   double cSoil = 0;  // outside allowance against soil, mm
   double ci = 0;     // effective inside allowance, mm
@@ -54,7 +55,7 @@ TLevelTube LevelTube(int32_t Level) {
   TLevelTube tube;
   tube.D = m.PileRecs[Level].Diameter;
   tube.t = m.PileRecs[Level].Wall;
-  tube.fy = m.SteelRecs[Level].AMRaja;
+  tube.fy = PileYieldStrength(1, Level);
   tube.cAir = m.CorrosionAllowances.Air[Level];
   tube.cSoil = m.CorrosionAllowances.Soil[Level];
   tube.ci = m.CorrosionAllowances.Inside[Level][1];
@@ -152,8 +153,7 @@ double CalcPlasticShearResistance(int32_t Level, double D, double t, double fy, 
 
 namespace {
 
-// The shear resistance of a filled tube (kN/m) whose steel has the shear area Av (mm²): none
-// for a tube left out, whose concrete core alone then carries the shear.
+// The shear resistance of a filled tube (kN/m) whose steel has the shear area Av (mm²).
 double FilledShearForSteelArea(double D, double t, double E, double Av) {
   const TDesignModel& m = DesignModel;
   const double core = DiscArea(D - 2 * t);
@@ -220,10 +220,8 @@ void CalcLevelShearResistances(int32_t Level, double E) {
   const TLevelTube tube = LevelTube(Level);
   TDesignModel& m = DesignModel;
   m.FilledShearResistance[Level] =
-      m.TubeLeftOut[Level] ? FilledShearForSteelArea(tube.D, tube.t, E, 0.0)
-                           : CalcFilledShearResistance(tube.D, tube.t, E, tube.cAir, tube.cSoil);
-  // The shear resistances take the yield strength of the level's curves and shear strength.
-  const double fyShear = PileYieldStrength(1, Level);
+      CalcFilledShearResistance(tube.D, tube.t, E, tube.cAir, tube.cSoil);
+  const double fyShear = tube.fy;
   const double vAir = CalcShearBucklingResistance(Level, 1, tube.D, tube.t, fyShear, E, tube.cAir);
   const double vSoil =
       CalcShearBucklingResistance(Level, 2, tube.D, tube.t, fyShear, E, tube.cSoil);
@@ -239,6 +237,60 @@ void CalcLevelShearResistances(int32_t Level, double E) {
   if (HasConcreteFill()) fy = MinReal(fy, FilledTubeStrainLimit * E);
   m.PlasticShearResistance[Level] =
       CalcPlasticShearResistance(Level, tube.D, tube.t, fy, E, tube.cAir, tube.cSoil);
+  // The tube's own resistance, as the empty tube's rule gives it (EN 1994-1-1 6.7.3.2(3): the
+  // steel of a filled tube may take the shear force alone).
+  m.TubeShearResistance[Level] =
+      ShellBucklingAppliesToLevel(Level)
+          ? m.Class4ShearResistance[Level]
+          : CalcPlasticShearResistance(Level, tube.D, tube.t, fyShear, E, tube.cAir, tube.cSoil);
+  // The reinforced concrete alone of a concrete fill with bars (EN 1992-1-1 6.2.2(1)).
+  const bool reinforced = CarriesByReinforcedConcrete();
+  m.ReinforcedConcreteShearResistance[Level] =
+      reinforced ? CalcReinforcedConcreteShearResistance(Level) : 0.0;
+  m.ReinforcedConcreteGoverns[Level].V =
+      reinforced && m.ReinforcedConcreteShearResistance[Level] > FilledSectionShearCapacity(Level);
+}
+
+double CalcReinforcedConcreteShearResistance(int32_t Level) {
+  const TLevelTube tube = LevelTube(Level);
+  const TDesignModel& m = DesignModel;
+  // The core as cast, and the bars of the half in tension: face 1 bends the face against air
+  // (above the centre) into compression, face 2 the face against soil.
+  const double core = tube.D - 2 * tube.t;
+  const double fck = MaxReal(m.FillConcreteValues.Fck, 0);
+  const double gammaC = GetMaterialPartialFactor(MaterialKindConcrete);
+  if (!(core > 0) || !(gammaC > 0)) return 0;
+  double resistance = -1;
+  for (const double side : {-1.0, 1.0}) {
+    double As = 0, lever = 0;
+    for (const TBarRec& bar : BarList[1])
+      if (side * bar.Y > 0) {
+        As += bar.Area;
+        lever += bar.Area * std::fabs(bar.Y);
+      }
+    // The effective depth to the bars' centroid; the middle of the core without bars there.
+    const double d = core / 2 + (As > 0 ? lever / As : 0.0);
+    const double k = MinReal(2.0, 1 + std::sqrt(200 / d));
+    const double rho = MinReal(0.02, As / (core * d));
+    const double v = 0.18 / gammaC * k * std::cbrt(100 * rho * fck);
+    const double vMin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
+    const double V = MaxReal(v, vMin) * core * d;
+    resistance = resistance < 0 ? V : MinReal(resistance, V);
+  }
+  return Quotient(resistance / 1000, tube.w);
+}
+
+double FilledSectionShearCapacity(int32_t Level) {
+  CheckLevel(Level);
+  const TDesignModel& m = DesignModel;
+  const double tubeOwn = m.TubeShearResistance[Level];
+  double filled = m.FilledShearResistance[Level];
+  // Shared between the steel and the reinforced concrete, the filled section carries no more
+  // than both together (EN 1994-1-1 6.7.3.2(3), (4)): its concrete term holds no longer than its
+  // tube confines the core.
+  const double concrete = m.ReinforcedConcreteShearResistance[Level];
+  if (concrete > 0) filled = MinReal(filled, tubeOwn + concrete);
+  return MaxReal(filled, tubeOwn);
 }
 
 void CalcLevelAxialResistances(int32_t Level, double E) {
@@ -288,9 +340,6 @@ bool ShellBucklingApplies(int32_t SectionClass) {
 
 bool ShellBucklingAppliesToLevel(int32_t Level) {
   CheckLevel(Level);
-  // A level computed without its tube has no shell to buckle: its reinforced concrete carries
-  // the loads as any filled section does.
-  if (DesignModel.TubeLeftOut[Level]) return false;
   const TTubeClasses& classes = DesignModel.TubeClass[Level];
   return ShellBucklingApplies(classes[1]) || ShellBucklingApplies(classes[2]);
 }
@@ -298,7 +347,8 @@ bool ShellBucklingAppliesToLevel(int32_t Level) {
 double GetLevelShearCapacity(int32_t Level, int32_t Fill) {
   CheckLevel(Level);
   const TDesignModel& m = DesignModel;
-  if (Fill >= FillFilled && Fill <= FillConcreteBarsTube) return m.FilledShearResistance[Level];
+  if (Fill >= FillFilled && Fill <= FillConcreteBarsTube)
+    return MaxReal(FilledSectionShearCapacity(Level), m.ReinforcedConcreteShearResistance[Level]);
   if (ShellBucklingAppliesToLevel(Level)) return m.Class4ShearResistance[Level];
   return m.PlasticShearResistance[Level];
 }

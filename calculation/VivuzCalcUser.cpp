@@ -26,10 +26,11 @@ int32_t CalcUserStructureCapacity(int32_t UseInsideCorrosion) {
   const double soil = m.CorrosionAllowances.Soil[1];
 
   TTubeClasses classes;
-  classes[1] = TubeSectionClass(work, steel, air);
-  classes[2] = TubeSectionClass(work, steel, soil);
-  m.LocalBucklingStrength[2][1][1] = TubeLocalBucklingStrength(work, steel, air);
-  m.LocalBucklingStrength[2][1][2] = TubeLocalBucklingStrength(work, steel, soil);
+  const double fy = PileYieldStrength(2, 1);
+  classes[1] = TubeSectionClass(work, fy, air);
+  classes[2] = TubeSectionClass(work, fy, soil);
+  m.LocalBucklingStrength[2][1][1] = TubeLocalBucklingStrength(work, steel, fy, air);
+  m.LocalBucklingStrength[2][1][2] = TubeLocalBucklingStrength(work, steel, fy, soil);
 
   LoadKapJaykFromModel(2, 1, classes);
   CalcCorrodedSteelSection(2, 1, 1, classes);

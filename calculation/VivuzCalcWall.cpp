@@ -3,9 +3,12 @@
 // section, the capacity curves and their moment at zero axial force, the combined section of a
 // zig-zag unit, and the element resistances of both levels.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "DesignCodeRules.h"
 #include "MathPack.h"
@@ -97,59 +100,159 @@ void CalcElementResistances() {
   CalcLevelMomentResistances(2);
 }
 
-// The axial force and the moment at zero axial force (kN/m, kNm/m) of each face that the first
-// pile's capacity curves of a level hold (a zig-zag wall's: face 1 only); a curve that reaches
-// no zero axial force has no moment there.
-struct TPileResistances {
-  int32_t Faces = 0;
-  OneBased<double, 1, 2> N{};
-  OneBased<double, 1, 2> M{};
-};
+// The moment at zero axial force of a capacity curve (kNm/m); 0 where it reaches none.
+double MomentAtZero(const TCapacityCurve& Curve) {
+  double Mx = 0, My = 0;
+  return InterpolateCurve(Curve, 0.0, Mx, My) >= 0 ? Mx : 0.0;
+}
 
-TPileResistances PileResistances(int32_t Level) {
-  const TDesignModel& m = DesignModel;
-  TPileResistances r;
-  r.Faces = m.WallType == WallTypeZigZagWall ? 1 : 2;
-  for (int32_t face = 1; face <= r.Faces; ++face) {
-    r.N[face] = m.CurveMaxAxialForce[1][1][Level][face];
-    double Mx = 0, My = 0;
-    if (InterpolateCapacityCurve(1, 1, Level, face, 0.0, Mx, My) < 0) Mx = 0;
-    r.M[face] = Mx;
+// The pile ids and faces whose curves the level's runs compute: the pile's two faces, or a
+// zig-zag unit's first face of each pile, both faces of the mean curve and of the unit.
+template <typename F>
+void ForEachCurve(F f) {
+  if (DesignModel.WallType != WallTypeZigZagWall) {
+    f(1, 1);
+    f(1, 2);
+    return;
   }
-  return r;
+  f(1, 1);
+  f(2, 1);
+  f(4, 1);
+  f(4, 2);
+  f(3, 1);
+  f(3, 2);
 }
 
-// Whether a level of the designed wall is a concrete fill with bars, which carries as
-// reinforced concrete should its tube leave it less.
-bool ReinforcedWithoutTube() {
+// The capacity curves of the level for the section loaded in KapJaykInstance: the pile's, and
+// for a zig-zag wall the second pile's, their mean and the unit's (the unit's combined steel
+// section between the first two, where the wall driver has always computed it).
+void CalcLevelCurves(int32_t Level, const TTubeClasses& Classes, bool WithZigZagSection) {
+  CalcCapacityCurves(1, 1, 1, Level, Classes);
+  if (DesignModel.WallType != WallTypeZigZagWall) return;
+  ClearUncomputedFace(Level);
+  if (WithZigZagSection) CalcZigZagSection(Level);
+  CalcCapacityCurves(1, 1, 2, Level, Classes);
+  BuildMeanCapacityCurve(1, Level);
+  CalcZigZagCapacityCurves(1, 1, Level, Classes);
+}
+
+// Everything the reinforced concrete alone of a level is computed from, as plain numbers: two
+// levels, or two calculations, with the same inputs have the same curves.
+std::vector<uint64_t> ReinforcedConcreteKey(int32_t Level) {
   const TDesignModel& m = DesignModel;
-  return m.FillType == FillConcreteBars && !BarList[1].empty();
+  std::vector<uint64_t> key;
+  const auto put = [&key](double v) { key.push_back(std::bit_cast<uint64_t>(v)); };
+  const auto count = [&key](int64_t v) { key.push_back(static_cast<uint64_t>(v)); };
+  count(m.WallType);
+  count(m.FillType);
+  for (int i = 1; i <= 3; ++i)
+    count(m.DesignCode[i]);
+  // The core: the concrete cast in the pile as delivered.
+  put(m.PileRecs[Level].Diameter);
+  put(m.PileRecs[Level].Wall);
+  const TBetoniLujuusRec& c = m.FillConcreteValues;
+  count(c.RakenneTyyppi);
+  count(c.Flags);
+  count(c.RunkoAines);
+  for (const double v :
+       {c.FileId, c.BetKuuLuj, c.BetLieLuj, c.AlfCcKer0, c.AlfCcKer1, c.AlfCtKer,  c.Fck,
+        c.Fcm,    c.Fctm,      c.Fcd,       c.Fctk,      c.Fctd,      c.Ec,        c.Ecm,
+        c.KutC1,  c.KutCu1,    c.KutC2,     c.KutCu2,    c.n,         c.BetVarmKer})
+    put(v);
+  put(m.CreepFactor);
+  put(m.DeadFactor);
+  const TPartialFactorSet& g = m.PartialFactorSet;
+  for (const double v : {g.GammaM0, g.GammaM1, g.GammaC, g.GammaS})
+    put(v);
+  for (const TBarRec& bar : BarList[1]) {
+    for (const double v : {bar.X, bar.Y, bar.Diameter, bar.Area})
+      put(v);
+    count(reinterpret_cast<std::intptr_t>(bar.Steel));
+    if (bar.Steel == nullptr) continue;
+    count(bar.Steel->RecMode());
+    count(bar.Steel->TempRedKerObj() != nullptr);
+    if (const TTerasLujuusObj* grade = bar.Steel->TerasLujuusObj()) {
+      const TTerasRec& r = grade->LujuusRec();
+      count(r.TerIndex);
+      for (const double v : {r.AMRaja, r.MLujuus, r.KimmoKer})
+        put(v);
+    }
+  }
+  // The width that makes the values per metre, and the geometry of a zig-zag unit.
+  put(m.SystemWidth[1]);
+  put(m.SystemWidthAlongWall[1]);
+  put(m.SystemWidthAcrossWall[1]);
+  put(m.SheetAngle[1]);
+  return key;
 }
 
-// The resistances of the first pile of a level with its tube left out: the reinforced concrete
-// alone. Its curves stand in the lists until the level is computed.
-TPileResistances ReinforcedConcreteResistances(int32_t Level, const TTubeClasses& Classes) {
+// The curves of the reinforced concrete alone of a level: kept from an earlier calculation with
+// the same inputs, or computed now (with the level's tube left out and the concrete as
+// reinforced concrete) and kept. Computing them leaves the section and the level's curve lists
+// to be loaded and computed again.
+const TKeptSectionCurves& ReinforcedConcreteCurves(int32_t Level, const TTubeClasses& Classes) {
+  static_assert(KeptSectionCurveSlots >= 2, "both levels keep their curves");
+  std::vector<uint64_t> key = ReinforcedConcreteKey(Level);
+  long latest = 0;
+  for (const TKeptSectionCurves& kept : KeptReinforcedConcreteCurves)
+    latest = std::max(latest, kept.Used);
+  TKeptSectionCurves* slot = &KeptReinforcedConcreteCurves[0];
+  for (TKeptSectionCurves& kept : KeptReinforcedConcreteCurves) {
+    if (!kept.Key.empty() && kept.Key == key) {
+      kept.Used = latest + 1;
+      return kept;
+    }
+    if (kept.Used < slot->Used) slot = &kept;
+  }
   TDesignModel& m = DesignModel;
-  m.TubeLeftOut[Level] = true;
-  try {
-    LoadKapJaykFromModel(1, Level, Classes);
-    CalcCapacityCurves(1, 1, 1, Level, Classes);
-  } catch (...) {
-    m.TubeLeftOut[Level] = false;
-    throw;
-  }
-  m.TubeLeftOut[Level] = false;
-  return PileResistances(Level);
+  *slot = TKeptSectionCurves{};
+  LoadReinforcedConcreteFromModel(Level, Classes);
+  CalcLevelCurves(Level, Classes, false);
+  ForEachCurve([&](int32_t pile, int32_t face) {
+    slot->Curves[pile][face] = CapacityCurveLists[1][pile][Level][face];
+    if (pile > 3) return;
+    slot->MaxAxialForce[pile][face] = m.CurveMaxAxialForce[1][pile][Level][face];
+    slot->MaxMoment[pile][face] = m.CurveMaxMoment[1][pile][Level][face];
+    slot->MinMoment[pile][face] = m.CurveMinMoment[1][pile][Level][face];
+  });
+  // Curves that a cancellation cut short serve this run only.
+  if (!KapJaykInstance.Aborted()) slot->Key = std::move(key);
+  slot->Used = latest + 1;
+  return *slot;
 }
 
-// Whether the tube leaves the section less than the reinforced concrete alone carries: a
-// smaller axial force, or a smaller moment of either face.
-bool LeavesLess(const TPileResistances& WithTube, const TPileResistances& Concrete) {
-  for (int32_t face = 1; face <= WithTube.Faces; ++face) {
-    if (WithTube.N[face] < Concrete.N[face]) return true;
-    if (std::fabs(WithTube.M[face]) < std::fabs(Concrete.M[face])) return true;
+// The level's curves become the outer envelope of the filled tube's (in the lists now) and the
+// reinforced concrete's; the first pile's curves of both sections are kept for the load check,
+// and the values shown that the reinforced concrete gives above the filled tube are marked.
+void EnvelopeLevelCurves(int32_t Level, const TKeptSectionCurves& Concrete) {
+  TDesignModel& m = DesignModel;
+  for (int32_t face = 1; face <= 2; ++face) {
+    CarryingSectionCurves[1][Level][face] = CapacityCurveLists[1][1][Level][face];
+    CarryingSectionCurves[2][Level][face] = Concrete.Curves[1][face];
   }
-  return false;
+  // The pile whose values the pages show: the pile, or a zig-zag wall's unit.
+  const int32_t shown = m.WallType == WallTypeZigZagWall ? 3 : 1;
+  TReinforcedConcreteGoverns& governs = m.ReinforcedConcreteGoverns[Level];
+  double tubeN = 0, concreteN = 0;
+  ForEachCurve([&](int32_t pile, int32_t face) {
+    TCapacityCurve& curve = CapacityCurveLists[1][pile][Level][face];
+    const TCapacityCurve& concrete = Concrete.Curves[pile][face];
+    if (pile == shown)
+      governs.M[face] = std::fabs(MomentAtZero(concrete)) > std::fabs(MomentAtZero(curve));
+    curve = EnvelopeCapacityCurve(curve, concrete, face);
+    if (pile > 3) return;
+    double& N = m.CurveMaxAxialForce[1][pile][Level][face];
+    if (pile == shown) {
+      tubeN = MaxReal(tubeN, N);
+      concreteN = MaxReal(concreteN, Concrete.MaxAxialForce[pile][face]);
+    }
+    N = MaxReal(N, Concrete.MaxAxialForce[pile][face]);
+    double& top = m.CurveMaxMoment[1][pile][Level][face];
+    top = MaxReal(top, Concrete.MaxMoment[pile][face]);
+    double& bottom = m.CurveMinMoment[1][pile][Level][face];
+    bottom = MinReal(bottom, Concrete.MinMoment[pile][face]);
+  });
+  governs.N = concreteN > tubeN;
 }
 
 // The effective inside allowance of a level: none (0), the entered one (1), or as it is.
@@ -315,13 +418,16 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
   ReducePileForInsideCorrosion(m.PileRecs[Level], m.WorkPileRecs[1][Level], inside);
   const TPileRec& work = m.WorkPileRecs[1][Level];
   const TTerasRec& steel = m.SteelRecs[Level];
-  m.ResidualWallThickness[Level][1] = work.Wall - air;
-  m.ResidualWallThickness[Level][2] = work.Wall - soil;
+  // A face worn through has nothing left, never less.
+  m.ResidualWallThickness[Level][1] = MaxReal(work.Wall - air, 0);
+  m.ResidualWallThickness[Level][2] = MaxReal(work.Wall - soil, 0);
 
-  // Section classes of the uncorroded and of the corroded tube.
-  m.NominalTubeClass[Level] = TubeSectionClass(m.PileRecs[Level], steel, 0);
-  m.TubeClass[Level][1] = TubeSectionClass(work, steel, air);
-  m.TubeClass[Level][2] = TubeSectionClass(work, steel, soil);
+  // Section classes of the uncorroded and of the corroded tube, on the yield of the pile as
+  // delivered.
+  const double fy = PileYieldStrength(1, Level);
+  m.NominalTubeClass[Level] = TubeSectionClass(m.PileRecs[Level], fy, 0);
+  m.TubeClass[Level][1] = TubeSectionClass(work, fy, air);
+  m.TubeClass[Level][2] = TubeSectionClass(work, fy, soil);
 
   // The uncorroded tube: cm², cm⁴, cm³.
   const double D = m.PileRecs[Level].Diameter;
@@ -332,67 +438,66 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
   m.NominalModulus[Level] = D != 0 ? 0.001 * TubeSectionModulus(D, d) : 0.0;
 
   // Local buckling of the corroded tube wall of each face.
-  m.LocalBucklingStrength[1][Level][1] = TubeLocalBucklingStrength(work, steel, air);
-  m.LocalBucklingStrength[1][Level][2] = TubeLocalBucklingStrength(work, steel, soil);
+  m.LocalBucklingStrength[1][Level][1] = TubeLocalBucklingStrength(work, steel, fy, air);
+  m.LocalBucklingStrength[1][Level][2] = TubeLocalBucklingStrength(work, steel, fy, soil);
 
-  // A concrete fill with bars never carries less than its reinforced concrete alone: where its
-  // tube (worn through, or buckling at a low stress) leaves it less, the level is computed again
-  // with the tube left out.
+  // A concrete fill with bars carries by its filled tube and by its reinforced concrete alone,
+  // whichever carries more: its curves are the outer envelope of both. The reinforced concrete
+  // does not change with the tube; its curves are computed once for their inputs and kept.
   const TTubeClasses classes = m.TubeClass[Level];
-  m.TubeLeftOut[Level] = false;
-  std::optional<TPileResistances> concreteAlone;
-  if (ReinforcedWithoutTube()) concreteAlone = ReinforcedConcreteResistances(Level, classes);
-  for (;;) {
-    // The section object for this level.
-    LoadKapJaykFromModel(1, Level, classes);
-
-    // The steel section: the nominal one without any corrosion, else integrated.
-    if (air == 0 && soil == 0 && inside == 0) {
-      SetNominalSteelSection(1, Level);
-      m.SteelInertiaPerMetre[Level] = Quotient(m.NominalInertia[Level], m.SystemWidthAlongWall[1]);
-      m.SteelModulusPerMetre[Level] = Quotient(m.NominalModulus[Level], m.SystemWidthAlongWall[1]);
-      if (zigZag) SetNominalSteelSection(2, Level);
-    } else {
-      CalcCorrodedSteelSection(1, 1, Level, classes);
-      if (zigZag) CalcCorrodedSteelSection(1, 2, Level, classes);
-    }
-
-    // The force shares of the composite section belong to its own run below.
-    m.CompositeConcreteForce[0] = 0;
-    m.CompositeConcreteForce[1] = 0;
-    m.CompositeBarForce = 0;
-
-    // The filled section: its stiffness and the share of the steel in its axial resistance.
-    if (m.FillType == FillNone) {
-      // Without a fill there is no filled section: nothing of an earlier filled design stays.
-      for (int32_t pile = 1; pile <= 2; ++pile) {
-        m.CompositeEccentricity[pile][Level] = 0;
-        m.CompositeEI[pile][Level] = 0;
-        m.CompositeEA[pile][Level] = 0;
-      }
-      m.SteelContributionRatio = 0;
-    } else if (m.FillType >= FillFilled && m.FillType <= FillConcreteBarsTube) {
-      SetFilledStiffness(1, Level, classes);
-      if (zigZag) SetFilledStiffness(2, Level, classes);
-      if (m.FillType == FillFilled) {
-        m.SteelContributionRatio = 0;
-      } else {
-        CalcCompositeResistance(0, Level, classes);
-        CalcCompositeResistance(1, Level, classes);
-        // A section that carries no axial force has no share to give.
-        m.SteelContributionRatio = m.CompositeAxialForce != 0
-                                       ? CompositeRatio(m.CompositeTubeForce, m.CompositeAxialForce)
-                                       : 0.0;
-      }
-    }
-
-    // The capacity curves (design values).
-    CalcCapacityCurves(1, 1, 1, Level, classes);
-    if (!concreteAlone || m.TubeLeftOut[Level] ||
-        !LeavesLess(PileResistances(Level), *concreteAlone))
-      break;
-    m.TubeLeftOut[Level] = true;
+  m.ReinforcedConcreteGoverns[Level] = TReinforcedConcreteGoverns{};
+  for (int32_t face = 1; face <= 2; ++face) {
+    CarryingSectionCurves[1][Level][face].clear();
+    CarryingSectionCurves[2][Level][face].clear();
   }
+  const TKeptSectionCurves* concrete =
+      CarriesByReinforcedConcrete() ? &ReinforcedConcreteCurves(Level, classes) : nullptr;
+
+  // The section object for this level: the filled tube as it stands, the tube counting as long
+  // as any of it is left.
+  LoadKapJaykFromModel(1, Level, classes);
+
+  // The steel section: the nominal one without any corrosion, else integrated.
+  if (air == 0 && soil == 0 && inside == 0) {
+    SetNominalSteelSection(1, Level);
+    m.SteelInertiaPerMetre[Level] = Quotient(m.NominalInertia[Level], m.SystemWidthAlongWall[1]);
+    m.SteelModulusPerMetre[Level] = Quotient(m.NominalModulus[Level], m.SystemWidthAlongWall[1]);
+    if (zigZag) SetNominalSteelSection(2, Level);
+  } else {
+    CalcCorrodedSteelSection(1, 1, Level, classes);
+    if (zigZag) CalcCorrodedSteelSection(1, 2, Level, classes);
+  }
+
+  // The force shares of the composite section belong to its own run below.
+  m.CompositeConcreteForce[0] = 0;
+  m.CompositeConcreteForce[1] = 0;
+  m.CompositeBarForce = 0;
+
+  // The filled section: its stiffness and the share of the steel in its axial resistance.
+  m.SteelContributionRatio[Level] = 0;
+  if (m.FillType == FillNone) {
+    // Without a fill there is no filled section: nothing of an earlier filled design stays.
+    for (int32_t pile = 1; pile <= 2; ++pile) {
+      m.CompositeEccentricity[pile][Level] = 0;
+      m.CompositeEI[pile][Level] = 0;
+      m.CompositeEA[pile][Level] = 0;
+    }
+  } else if (m.FillType >= FillFilled && m.FillType <= FillConcreteBarsTube) {
+    SetFilledStiffness(1, Level, classes);
+    if (zigZag) SetFilledStiffness(2, Level, classes);
+    if (m.FillType != FillFilled) {
+      CalcCompositeResistance(0, Level, classes);
+      CalcCompositeResistance(1, Level, classes);
+      // A section that carries no axial force has no share to give.
+      m.SteelContributionRatio[Level] =
+          m.CompositeAxialForce != 0 ? CompositeRatio(m.CompositeTubeForce, m.CompositeAxialForce)
+                                     : 0.0;
+    }
+  }
+
+  // The capacity curves (design values), and the envelope with the reinforced concrete's.
+  CalcLevelCurves(Level, classes, true);
+  if (concrete) EnvelopeLevelCurves(Level, *concrete);
 
   // The moment resistance of the level.
   CalcMomentAtZeroAxial(1, 1, Level, 1);
@@ -401,12 +506,7 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
     m.MomentCapacity[Level] = 0.001 * m.MomentAtZeroAxial[1][1][Level][1];
     ClearSecondPile(Level);
   } else if (zigZag) {
-    ClearUncomputedFace(Level);
-    CalcZigZagSection(Level);
-    CalcCapacityCurves(1, 1, 2, Level, classes);
     CalcMomentAtZeroAxial(1, 2, Level, 1);
-    BuildMeanCapacityCurve(1, Level);
-    CalcZigZagCapacityCurves(1, 1, Level, classes);
     CalcMomentAtZeroAxial(1, 3, Level, 1);
     CalcMomentAtZeroAxial(1, 3, Level, 2);
     m.MomentCapacity[Level] = 0.001 * m.MomentAtZeroAxial[1][3][Level][1];

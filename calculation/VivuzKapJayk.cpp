@@ -140,8 +140,10 @@ TKapJayk::TConcreteLaw TKapJayk::MakeConcreteLaw() const {
   law.KutC1 = v.KutC1;
   law.Alfa = FAlfaCc[0] * FAlfaCc[1];
   law.CreepDivisor = 1 + FVirumaLuku * FKuorPitOs;
-  law.Ec = GetEc(DesignModel.DesignCode, v);
   law.Curve = BetoniCurveOf(v);
+  law.ModulusAtZero = std::fabs(BetoniCurveStress(law.Curve, -ConcreteLeastStrain, false, -0.02) /
+                                ConcreteLeastStrain) /
+                      law.CreepDivisor;
   law.AlfaCap = law.Alfa * law.Cap;
   SetCappedFrom(law);
   return law;

@@ -217,7 +217,10 @@ class TKapJayk : public TBaseKapasiteetti {
     double KutC1 = 0;
     double Alfa = 1;          // αcc of kind 0 × αcc of kind 1
     double CreepDivisor = 1;  // 1 + φψ
-    double Ec = 0;            // modulus at strain 0
+    // The secant modulus where the strain is 0: the curve's secant at the smallest compression
+    // it gives a stress for, reduced for creep, so that the stiffness of a section whose strain
+    // limit falls to nothing (a face worn through) is the limit of the secant, without a step.
+    double ModulusAtZero = 0;
     // The grade's curve, taken without tension down to the strain −0.02.
     TBetoniCurve Curve;
     // Where the curve's rising branch surely lies above the design strength: from this
@@ -308,6 +311,9 @@ class TKapJayk : public TBaseKapasiteetti {
   // Whether the section sums read the stiffness: not in a capacity run (KapJaykMode 1), whose
   // elements add forces only.
   bool SumsStiffness() const { return FKapJaykMode != 1; }
+  // Whether the concrete circle is integrated, so that the steel standing in it (the inner
+  // tube) takes its concrete out again.
+  bool DisplacesConcrete() const { return FAddConcreteForce == 1 && GetMatElemLkm(0) > 0; }
   // The per-metre value of an engine force or moment.
   double PerMetre(double Value) const;
 
@@ -440,7 +446,7 @@ inline void TKapJayk::TConcreteLaw::Eval(double Eps, double& Stress, double& Mod
   }
   // The secant modulus of the unfactored curve, reduced for creep.
   if constexpr (WithModulus)
-    Modulus = std::fabs(Eps) > 1e-9 ? std::fabs(s / Eps) / CreepDivisor : Ec;
+    Modulus = std::fabs(Eps) > 1e-9 ? std::fabs(s / Eps) / CreepDivisor : ModulusAtZero;
 }
 
 // The design stress of a steel element: beyond the yield strain the stress over γ, within it
@@ -489,6 +495,10 @@ extern TKapJayk KapJaykInstance;
 int32_t EffectiveFill(int32_t CalcId);
 
 void LoadKapJaykFromModel(int32_t CalcId, int32_t Level, const TTubeClasses& Classes);
+// LoadKapJaykFromModel for the reinforced concrete alone of a level of the designed wall: the
+// pile as delivered with its tube left out (no tube elements, no strain limit of the tube), its
+// concrete with the values of reinforced concrete (ReinforcedConcreteValues).
+void LoadReinforcedConcreteFromModel(int32_t Level, const TTubeClasses& Classes);
 // The corroded steel tube with unit stress: the shift of its centroid from the pile's centre
 // (mm, towards the face against air positive), area (cm²), second moment about that centroid
 // (cm⁴) and section modulus to the farther outer fibre (cm³), of the pile tube alone (the bars

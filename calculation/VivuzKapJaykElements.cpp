@@ -277,6 +277,24 @@ void TKapJayk::IntegrateRing(int Section, int ElementCount, const TPileRec& Tube
       else
         law.Eval<false>(face[k], eps[k], stress[k], modulus[k]);
   }
+  // The inner tube's steel displaces the concrete it stands in, as a bar does.
+  if (Section == 3 && DisplacesConcrete()) {
+    const TConcreteLaw& concrete = ConcreteLaw();
+    const bool stiffness = SumsStiffness();
+    const double* eps = set.Eps.data();
+    const double* a = set.Area.data();
+    for (int k = 0; k < n; ++k) {
+      const Double2Point P{set.X[static_cast<std::size_t>(k)], set.Y[static_cast<std::size_t>(k)]};
+      double sc = 0, ec = 0;
+      if (stiffness)
+        concrete.Eval<true>(eps[k], sc, ec);
+      else
+        concrete.Eval<false>(eps[k], sc, ec);
+      SubtractCompressedArea(sc, a[k]);
+      SubtractElementForces(P, sc, a[k]);
+      if (stiffness) SubtractElementStiffness(P, ec, a[k]);
+    }
+  }
   // The tube's force goes into the sums and into the force of the tubes, element by element.
   if (parts & spForces) {
     SumElements(set, parts, false, &FFuTubes);
@@ -364,9 +382,9 @@ void Put(std::vector<uint64_t>& sig, const A& a, const B& b, const T&... rest) {
 void TKapJayk::AppendLaw(std::vector<uint64_t>& Sig, const TConcreteLaw& Law) {
   const TBetoniCurve& c = Law.Curve;
   Put(Sig, Law.Unit, Law.Carries, Law.GammaC, Law.Cap, Law.KutC1, Law.Alfa, Law.CreepDivisor,
-      Law.Ec, c.Fibre, c.Plain, c.Fck, c.KutC1, c.Exponent, c.Decay, c.Tension, c.TensionRatio,
-      c.FibreFc, c.FibreE0c, c.FibreFt, c.FibreE0t, c.FibreN, Law.CappedFrom, Law.CappedStrain,
-      Law.AlfaCap, Law.ZeroUnlessCompressed);
+      Law.ModulusAtZero, c.Fibre, c.Plain, c.Fck, c.KutC1, c.Exponent, c.Decay, c.Tension,
+      c.TensionRatio, c.FibreFc, c.FibreE0c, c.FibreFt, c.FibreE0t, c.FibreN, Law.CappedFrom,
+      Law.CappedStrain, Law.AlfaCap, Law.ZeroUnlessCompressed);
 }
 
 void TKapJayk::AppendLaw(std::vector<uint64_t>& Sig, const TSteelLaw& Law) {
@@ -441,6 +459,7 @@ bool TKapJayk::IntegrationSignature(std::vector<uint64_t>& Sig) {
             std::bit_cast<uint64_t>(a.FOverGamma) == std::bit_cast<uint64_t>(b.FOverGamma) &&
             a.Line.Carries == b.Line.Carries);
       Put(Sig, twoLines ? int64_t{ring.Faces} : int64_t{0});
+      if (i == 3 && DisplacesConcrete()) AppendLaw(Sig, ConcreteLaw());
     }
   }
   return true;

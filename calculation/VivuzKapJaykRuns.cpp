@@ -96,8 +96,9 @@ void LoadKapJaykFromModel(int32_t CalcId, int32_t Level, const TTubeClasses& Cla
   const int32_t fill = EffectiveFill(CalcId);
   k.SetPile(m.WorkPileRecs[CalcId][Level]);
   k.SetTube(m.TubeRec);
-  // The designed wall's level may have its tube left out (CalcWallCapacity decides it).
-  k.SetTubeLeftOut(CalcId == 1 && m.TubeLeftOut[Level]);
+  // The tube counts as long as any of it is left (LoadReinforcedConcreteFromModel leaves it
+  // out).
+  k.SetTubeLeftOut(false);
   k.SetCorrosionOut(Level, 1, m.CorrosionAllowances.Air[Level]);
   k.SetCorrosionOut(Level, 2, m.CorrosionAllowances.Soil[Level]);
   if (m.WallType == WallTypeZavezErod || m.WallType == WallTypeVYPileWall)
@@ -159,6 +160,18 @@ void LoadKapJaykFromModel(int32_t CalcId, int32_t Level, const TTubeClasses& Cla
   k.SetBucklingTension(1, m.LocalBucklingStrength[CalcId][Level][1]);
   k.SetBucklingTension(2, m.LocalBucklingStrength[CalcId][Level][2]);
   SetCapacityStrainTable(false, CalcId, Level, 1, Classes);
+}
+
+void LoadReinforcedConcreteFromModel(int32_t Level, const TTubeClasses& Classes) {
+  LoadKapJaykFromModel(1, Level, Classes);
+  TKapJayk& k = KapJaykInstance;
+  const TDesignModel& m = DesignModel;
+  // The concrete was cast in the pile as delivered; what corrosion takes of the tube leaves the
+  // core as it was.
+  k.SetPile(m.PileRecs[Level]);
+  k.SetTubeLeftOut(true);
+  k.SetBetoni(ReinforcedConcreteValues(m.DesignCode, m.FillConcreteValues));
+  SetCapacityStrainTable(false, 1, Level, 1, Classes);
 }
 
 // ---- Single-state runs -----------------------------------------------------------------------

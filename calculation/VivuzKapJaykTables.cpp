@@ -126,7 +126,11 @@ void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int
   if (fill == FillNone || fill == FillFilled) {
     const int32_t cls = std::max(Classes[1], Classes[2]);
     const int32_t plastic = DesignModel.PlasticMode;
-    if ((cls == 1 || cls == 2) && plastic == 1)
+    // A plastic design takes a stocky face (class 1 or 2) through the plastic table whatever
+    // the other face's class, within the section's strain limit: its resistance does not rise
+    // when the other face turns slender.
+    const int32_t own = Classes[Face];
+    if ((own == 1 || own == 2) && (cls >= 1 && cls <= 4) && plastic == 1)
       SetPlasticSteelStrainTable(UseAccurate, CalcId, Level, m);
     else if (((cls == 1 || cls == 2) && plastic == 2) || cls == 3 || cls == 4)
       SetElasticSteelStrainTable(UseAccurate, CalcId, Level, Face, m, Classes);
@@ -167,8 +171,8 @@ void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
     case 1:
     case 2:
       // An elastic design holds a stocky face to first yield as well: its compressed edge
-      // stops at the yield strain. A plastic design reaches this table with such a face only
-      // beside a slender one, and keeps the plastic limit for it.
+      // stops at the yield strain. A plastic design takes such a face through the plastic
+      // table (SetCapacityStrainTable); here it would keep the plastic limit.
       if (DesignModel.PlasticMode == 2)
         e2 = std::max(-0.01, FaceCompressionStrainLimit(CalcId, Level, Face, Classes));
       break;

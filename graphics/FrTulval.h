@@ -113,9 +113,10 @@ class TTulValFrame : public TBaseTulValFrame {
   // The bold line that names the levels whose design loads the wall does not carry (report
   // texts 34, 46, 47); nothing when it carries them all.
   void PrintLoadsNotCarried();
-  // The line that names the levels computed as reinforced concrete alone, their tubes left out
-  // (report texts 46, 47 and 14); nothing when there are none.
-  void PrintTubesLeftOut();
+  // The notes of each level's section (LevelSectionNotes), a line each after the level's name
+  // (report texts 46, 47): its faces worn through and whether it then carries nothing (16), the
+  // values its reinforced concrete alone governs (14); nothing when there are none.
+  void PrintSectionNotes();
   // ---- Graph pages (FrTulvalGraphs.cpp) ----
   void PrintNMGraph();
   void PrintMVGraph();

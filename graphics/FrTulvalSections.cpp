@@ -76,7 +76,11 @@ TTabTable TabA, TabB, TabC, TabD, TabZ, TabP, TabB2, TabC2, TabZ2;
 // Number modes and decimals of the printer's number operations.
 constexpr uint16_t kFixed = 1;
 // A level whose tube is left out: its resistances are those of the reinforced concrete alone.
-constexpr int32_t kTubeLeftOutText = 14;
+// The notes of a level's section: the values its reinforced concrete alone governs, and the
+// worn-through text with its words after bars: the face against air, against soil, and a level
+// that carries nothing.
+constexpr int32_t kConcreteGovernsText = 14;
+constexpr int32_t kWornThroughText = 16;
 // The picture of the section: the part of the page it takes and its margins (mm).
 constexpr int32_t kSectionShare = 4;
 constexpr double kSectionMarginSide = 10, kSectionMarginBottom = 5;
@@ -699,7 +703,7 @@ void TTulValFrame::PrintResults() {
     // The next line starts clear of the box.
     p.SetCurrentHeight(bottom + clear + quarter - p.LineHeight());
   }
-  PrintTubesLeftOut();
+  PrintSectionNotes();
   PrintLoadsNotCarried();
 
   p.NewLine();
@@ -710,12 +714,28 @@ void TTulValFrame::PrintResults() {
   p.SetPrintedOnPage(true);
 }
 
-void TTulValFrame::PrintTubesLeftOut() {
-  std::string levels;
-  for (int32_t level = 1; level <= 2; ++level)
-    if (DesignModel.TubeLeftOut[level])
-      levels += (levels.empty() ? "" : ", ") + P(level == 1 ? 46 : 47);
-  if (!levels.empty()) PrintWrapped(levels + ": " + P(kTubeLeftOutText));
+void TTulValFrame::PrintSectionNotes() {
+  // The pieces of the worn-through text, between its bars.
+  std::vector<std::string> worn(1);
+  for (const char c : P(kWornThroughText)) {
+    if (c == '|')
+      worn.emplace_back();
+    else
+      worn.back() += c;
+  }
+  worn.resize(4);
+  for (int32_t level = 1; level <= 2; ++level) {
+    const TLevelSectionNotes notes = LevelSectionNotes(level);
+    const std::string header = P(level == 1 ? 46 : 47) + ": ";
+    const std::string faces = WornFacesText(notes, worn[1], worn[2]);
+    if (!faces.empty())
+      PrintWrapped(header + FormatMessageText(worn[0], {faces}) +
+                   (notes.CarriesNothing ? ": " + worn[3] : ""));
+    if (notes.Governs.Any())
+      PrintWrapped(header +
+                   FormatMessageText(P(kConcreteGovernsText),
+                                     {GovernedValuesText(notes.Governs, worn[1], worn[2])}));
+  }
 }
 
 void TTulValFrame::PrintLoadsNotCarried() {

@@ -1197,7 +1197,7 @@ void TVivuzFrame::ChangeLanguage() {
     SetHTMLLabelText(ui->ClassNetLbl, UIText(kClassText) + "<sub>net</sub> =");
     ui->AccCalcInfoLbl->setText(Text(1047));
     ShowCompositeInfo();
-    ShowTubeLeftOut();
+    ShowSectionNotes();
     FFormLanq = InterfaceLanq;
   });
 }

@@ -165,9 +165,10 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   // The comparison structure's calculation.
   void LaskeOmaKestavyys();
   void ShowCompositeInfo();
-  // Names the levels computed as reinforced concrete alone, their tubes left out
-  // (TubeLeftOut); hidden while there are none or the last calculation stopped.
-  void ShowTubeLeftOut();
+  // The notes of each level's section (LevelSectionNotes): the faces worn through, a level
+  // that carries nothing, the values the reinforced concrete alone governs; hidden while there
+  // are none or the last calculation stopped.
+  void ShowSectionNotes();
   void DisplayCO2();
   void CO2InfoIconClick();
   void AccCalcInfoClick();

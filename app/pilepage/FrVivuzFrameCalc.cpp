@@ -36,10 +36,19 @@ namespace {
 
 // The status line of a wall without a sheet-pile profile.
 constexpr int32_t kNoSheetPileText = 1053;
-// A level whose tube is left out: "Yläosa:" or "Alaosa:" and the text.
-constexpr int32_t kTubeLeftOutText = 331;
+// The notes of a level's section, each after "Yläosa:" or "Alaosa:": the values its reinforced
+// concrete alone governs, the faces worn through with their words, and a level that carries
+// nothing.
+constexpr int32_t kConcreteGovernsText = 331;
+constexpr int32_t kWornThroughText = 13;
+constexpr int32_t kAgainstAirText = 14;
+constexpr int32_t kAgainstSoilText = 15;
+constexpr int32_t kCarriesNothingText = 16;
 constexpr int32_t kUpperPartHeaderText = 1048;
 constexpr int32_t kLowerPartHeaderText = 1049;
+// The composite verdicts.
+constexpr int32_t kCompositeText = 335;
+constexpr int32_t kNotCompositeText = 336;
 
 // The calculation step of the wall: what CalcWholeWallCapacity does, with what stopped it. It
 // touches no window and writes nothing but the design model and the calculation's objects, so
@@ -155,20 +164,38 @@ std::string TVivuzFrame::StopReason(const TWallCalcOutcome& Outcome) const {
 }
 
 void TVivuzFrame::ShowCompositeInfo() {
-  const bool ok = CheckSteelContributionRatio(DesignModel.SteelContributionRatio) == 0;
-  ui->CompInfoLbl->setText(QString::fromStdString(UIText(ok ? 335 : 336)));
+  // The verdict of each level's own ratio: one text where both levels agree, else a line each.
+  const auto& ratio = DesignModel.SteelContributionRatio;
+  const bool upper = CheckSteelContributionRatio(ratio[1]) == 0;
+  const bool lower = CheckSteelContributionRatio(ratio[2]) == 0;
+  const auto verdict = [](bool ok) { return UIText(ok ? kCompositeText : kNotCompositeText); };
+  ui->CompInfoLbl->setText(QString::fromStdString(
+      upper == lower ? verdict(upper)
+                     : UIText(kUpperPartHeaderText) + " " + verdict(upper) + "\n" +
+                           UIText(kLowerPartHeaderText) + " " + verdict(lower)));
   SetCompositeVisible(!ui->CompInfoLbl->isHidden());
 }
 
-void TVivuzFrame::ShowTubeLeftOut() {
+void TVivuzFrame::ShowSectionNotes() {
   QStringList lines;
-  for (int32_t level = 1; level <= 2 && !FCalcStopped; ++level)
-    if (DesignModel.TubeLeftOut[level])
+  const std::string air = UIText(kAgainstAirText), soil = UIText(kAgainstSoilText);
+  for (int32_t level = 1; level <= 2 && !FCalcStopped; ++level) {
+    const TLevelSectionNotes notes = LevelSectionNotes(level);
+    const std::string header = UIText(level == 1 ? kUpperPartHeaderText : kLowerPartHeaderText);
+    const std::string worn = WornFacesText(notes, air, soil);
+    if (!worn.empty()) {
+      std::string line = header + " " + FormatMessageText(UIText(kWornThroughText), {worn});
+      if (notes.CarriesNothing) line += ": " + UIText(kCarriesNothingText);
+      lines << QString::fromStdString(line);
+    }
+    if (notes.Governs.Any())
       lines << QString::fromStdString(
-          UIText(level == 1 ? kUpperPartHeaderText : kLowerPartHeaderText) + " " +
-          UIText(kTubeLeftOutText));
-  ui->TubeLeftOutLbl->setText(lines.join(QLatin1Char('\n')));
-  ui->TubeLeftOutLbl->setVisible(!lines.isEmpty());
+          header + " " +
+          FormatMessageText(UIText(kConcreteGovernsText),
+                            {GovernedValuesText(notes.Governs, air, soil)}));
+  }
+  ui->SectionNotesLbl->setText(lines.join(QLatin1Char('\n')));
+  ui->SectionNotesLbl->setVisible(!lines.isEmpty());
 }
 
 void TVivuzFrame::SetCompositeVisible(bool Visible) {
@@ -203,13 +230,15 @@ void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
     ui->VRdLvl1Air->SetAsFloat(GetLevelShearCapacity(1, m.FillType));
     ui->VRdLvl2Air->SetAsFloat(GetLevelShearCapacity(2, m.FillType));
   }
-  ShowTubeLeftOut();
-  // The steel contribution ratio only for a concrete-filled section.
+  ShowSectionNotes();
+  // The steel contribution ratio of each level only for a concrete-filled section.
   if (m.FillType == FillNone || m.FillType == FillFilled) {
     ui->AlfaCFld->setText(QStringLiteral("- "));
     SetCompositeVisible(false);
   } else {
-    ui->AlfaCFld->SetAsFloat(m.SteelContributionRatio);
+    ui->AlfaCFld->setText(QString::fromStdString(FloatToFixedText(2, m.SteelContributionRatio[1]) +
+                                                 " / " +
+                                                 FloatToFixedText(2, m.SteelContributionRatio[2])));
     SetCompositeVisible(true);
   }
   // The section picture spans one system width and half a pile across, and the wall depth, in mm.

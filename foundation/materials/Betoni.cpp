@@ -69,12 +69,24 @@ void SetBetoniLujuusRec(const TNormi& normi, const TBetoniRec& rec, uint16_t str
 }
 
 double GetAlfCcKer(int32_t kind, const TNormi& normi, const TBetoniLujuusRec& values) {
-  (void)kind;
   (void)normi;
-  (void)values;
   // The concrete fill of a composite section (structure type 1) takes alpha_cc 1.0 under every
-  // code of the program; no other structure type is designed.
+  // code of the program (EN 1994-1-1 6.7.3.2(1)). Reinforced concrete (structure type 2) takes
+  // the 0.85 of EN 1992-1-1 3.1.6(1) on its compressive strength: the Finnish, UK and Norwegian
+  // annexes choose 0.85, and no annex of the program less.
+  if (values.RakenneTyyppi == ConcreteStructureReinforced && kind == 0)
+    return ReinforcedConcreteAlphaCc;
   return 1.0;
+}
+
+TBetoniLujuusRec ReinforcedConcreteValues(const TNormi& normi, const TBetoniLujuusRec& values) {
+  TBetoniLujuusRec out = values;
+  out.RakenneTyyppi = ConcreteStructureReinforced;
+  out.AlfCcKer0 = GetAlfCcKer(0, normi, out);
+  out.AlfCcKer1 = GetAlfCcKer(1, normi, out);
+  const double gamma = out.BetVarmKer > 0 ? out.BetVarmKer : 1.0;
+  out.Fcd = out.AlfCcKer0 * out.Fck / gamma;
+  return out;
 }
 
 double GetAlfCtKer(const TNormi& normi) {

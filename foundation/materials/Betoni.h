@@ -27,6 +27,11 @@ inline constexpr uint16_t BetoniFibreFlag = 1;
 // BetIndex: which strength was entered.
 inline constexpr uint16_t BetoniCubeEntered = 1;
 inline constexpr uint16_t BetoniCylinderEntered = 2;
+// Structure types of the computed values: the fill of a composite section, reinforced concrete.
+inline constexpr uint16_t ConcreteStructureComposite = 1;
+inline constexpr uint16_t ConcreteStructureReinforced = 2;
+// alpha_cc of reinforced concrete on its compressive strength.
+inline constexpr double ReinforcedConcreteAlphaCc = 0.85;
 
 // One concrete grade as stored in the concrete database and in the design model.
 struct TBetoniRec {
@@ -45,7 +50,9 @@ struct TBetoniRec {
 
 // The values computed from one concrete for a design code (never stored in a file).
 struct TBetoniLujuusRec {
-  uint16_t RakenneTyyppi = 0;  // structure type; 1 the concrete fill of a composite section
+  // Structure type: 1 the concrete fill of a composite section, 2 the reinforced concrete of a
+  // fill with bars carrying without its tube.
+  uint16_t RakenneTyyppi = 0;
   std::string BetLujTxt;
   double FileId = -1;
   double BetKuuLuj = 0;
@@ -77,6 +84,9 @@ extern double FcmIncrement;
 void SetBetoniLujuusRec(const TNormi& normi, const TBetoniRec& rec, uint16_t structureType,
                         double gammaC, double age, uint16_t aggregate, TBetoniLujuusRec& out);
 double GetAlfCcKer(int32_t kind, const TNormi& normi, const TBetoniLujuusRec& values);
+// The values of a concrete as the reinforced concrete of structure type 2: its alpha_cc and its
+// design strengths of that type, everything else as given.
+TBetoniLujuusRec ReinforcedConcreteValues(const TNormi& normi, const TBetoniLujuusRec& values);
 double GetAlfCtKer(const TNormi& normi);
 double GetFck(const TNormi& normi, const TBetoniRec& rec);
 double GetFcm(const TNormi& normi, const TBetoniRec& rec);
@@ -117,12 +127,14 @@ inline double Decay(double b, double x) {
 }
 }  // namespace betoni_detail
 
+// The smallest strain, in size, that the concrete curves give a stress for.
+inline constexpr double ConcreteLeastStrain = 1e-7;
 // The stress (positive in compression) at a strain; 0 for a strain below 1e-7 in size or below
 // the lower limit. A plain concrete takes tension only with `takeTension`; a fibre concrete
 // always does.
 inline double BetoniCurveStress(const TBetoniCurve& c, double e, bool takeTension,
                                 double lowerLimit) {
-  if (std::fabs(e) < 1e-7 || e < lowerLimit) return 0;
+  if (std::fabs(e) < ConcreteLeastStrain || e < lowerLimit) return 0;
   if (c.Fibre) {
     const bool compression = e < 0;
     const double fmax = compression ? c.FibreFc : c.FibreFt;

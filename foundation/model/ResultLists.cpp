@@ -5,6 +5,8 @@ namespace korvalinjari {
 OneBased<TBarRecList, 1, 1> BarList;
 TCapacityCurveLists CapacityCurveLists;
 TInteractionCurveLists InteractionCurveLists;
+TSectionCurveLists CarryingSectionCurves;
+std::array<TKeptSectionCurves, KeptSectionCurveSlots> KeptReinforcedConcreteCurves;
 
 namespace {
 
@@ -40,6 +42,12 @@ void CreateCurveLists() {
     for (auto& level : family)
       for (auto& curve : level)
         curve.clear();
+  for (auto& section : CarryingSectionCurves)
+    for (auto& level : section)
+      for (auto& curve : level)
+        curve.clear();
+  for (TKeptSectionCurves& kept : KeptReinforcedConcreteCurves)
+    kept = TKeptSectionCurves{};
 }
 
 void FreeCurveLists() {
@@ -52,6 +60,12 @@ void FreeCurveLists() {
     for (auto& level : family)
       for (auto& curve : level)
         Release(curve);
+  for (auto& section : CarryingSectionCurves)
+    for (auto& level : section)
+      for (auto& curve : level)
+        Release(curve);
+  for (TKeptSectionCurves& kept : KeptReinforcedConcreteCurves)
+    kept = TKeptSectionCurves{};
 }
 
 int32_t AddBar(int32_t ListIndex, const Double2Point& Pos, TTerasMaterClass* Steel, double Diameter,
@@ -93,28 +107,34 @@ void ClearInteractionCurve(int32_t Family, int32_t Level, int32_t Face) {
   InteractionCurveLists[Family][Level][Face].clear();
 }
 
-int32_t FindCapacityCurveSegment(int32_t CalcId, int32_t PileId, int32_t Level, int32_t GraphId,
-                                 double Value) {
-  const TCapacityCurve& curve = Curve(CalcId, PileId, Level, GraphId);
-  for (std::size_t i = 1; i < curve.size(); ++i) {
-    const double prev = curve[i - 1].N;
-    const double cur = curve[i].N;
+int32_t FindCurveSegment(const TCapacityCurve& Curve, double Value) {
+  for (std::size_t i = 1; i < Curve.size(); ++i) {
+    const double prev = Curve[i - 1].N;
+    const double cur = Curve[i].N;
     if (Value <= prev && !(Value < cur)) return CheckedCast<int32_t>(i - 1);
   }
   return -1;
 }
 
-int32_t InterpolateCapacityCurve(int32_t CalcId, int32_t PileId, int32_t Level, int32_t GraphId,
-                                 double Value, double& Mx, double& My) {
-  const int32_t i = FindCapacityCurveSegment(CalcId, PileId, Level, GraphId, Value);
+int32_t InterpolateCurve(const TCapacityCurve& Curve, double Value, double& Mx, double& My) {
+  const int32_t i = FindCurveSegment(Curve, Value);
   if (i < 0) return i;
-  const TCapacityCurve& curve = Curve(CalcId, PileId, Level, GraphId);
-  const TCapacityCurvePoint& p1 = curve[static_cast<std::size_t>(i)];
-  const TCapacityCurvePoint& p2 = curve[static_cast<std::size_t>(i) + 1];
+  const TCapacityCurvePoint& p1 = Curve[static_cast<std::size_t>(i)];
+  const TCapacityCurvePoint& p2 = Curve[static_cast<std::size_t>(i) + 1];
   bool outside = false;
   Mx = InterpolateClampedFlag(p2.N, p2.Mx, p1.N, p1.Mx, Value, outside);
   My = InterpolateClampedFlag(p2.N, p2.My, p1.N, p1.My, Value, outside);
   return i;
+}
+
+int32_t FindCapacityCurveSegment(int32_t CalcId, int32_t PileId, int32_t Level, int32_t GraphId,
+                                 double Value) {
+  return FindCurveSegment(Curve(CalcId, PileId, Level, GraphId), Value);
+}
+
+int32_t InterpolateCapacityCurve(int32_t CalcId, int32_t PileId, int32_t Level, int32_t GraphId,
+                                 double Value, double& Mx, double& My) {
+  return InterpolateCurve(Curve(CalcId, PileId, Level, GraphId), Value, Mx, My);
 }
 
 }  // namespace korvalinjari

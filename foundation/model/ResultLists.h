@@ -11,6 +11,7 @@
 // 1 and 2; level 1 upper, 2 lower; face 1 the outside against air, 2 against soil.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -54,11 +55,34 @@ using TCapacityCurveLists =
 // curve, 3 the N-M curve reduced for shear.
 using TInteractionCurveLists = OneBased<OneBased<OneBased<TInteractionCurve, 1, 2>, 1, 2>, 1, 3>;
 
+// [section 1..2][level 1..2][face 1..2]: the capacity curves of the first pile of each level of
+// a concrete fill with bars by the two sections it carries by, [1] the filled tube as it stands
+// and [2] its reinforced concrete alone. The level's curves in CapacityCurveLists are their
+// outer envelope; the load check reduces each for the shear force by its own rule. Empty for
+// every other fill.
+using TSectionCurveLists = OneBased<OneBased<OneBased<TCapacityCurve, 1, 2>, 1, 2>, 1, 2>;
+
+// The curves of every pile id of a section computed for one set of inputs (its key), kept so
+// that the next calculation with the same inputs takes them again: the reinforced concrete
+// alone of a concrete fill with bars does not change with its tube or the tube's corrosion.
+struct TKeptSectionCurves {
+  std::vector<uint64_t> Key;  // empty: nothing kept
+  long Used = 0;
+  OneBased<OneBased<TCapacityCurve, 1, 2>, 1, 4> Curves;  // [pile id 1..4][face]
+  // The extremes the runs wrote into the design model with them, [pile id 1..3][face].
+  OneBased<OneBased<double, 1, 2>, 1, 3> MaxAxialForce{};
+  OneBased<OneBased<double, 1, 2>, 1, 3> MaxMoment{};
+  OneBased<OneBased<double, 1, 2>, 1, 3> MinMoment{};
+};
+inline constexpr std::size_t KeptSectionCurveSlots = 2;
+
 extern OneBased<TBarRecList, 1, 1> BarList;
 extern TCapacityCurveLists CapacityCurveLists;
 extern TInteractionCurveLists InteractionCurveLists;
+extern TSectionCurveLists CarryingSectionCurves;
+extern std::array<TKeptSectionCurves, KeptSectionCurveSlots> KeptReinforcedConcreteCurves;
 
-// Creating gives empty lists, freeing releases every record.
+// Creating gives empty lists (and forgets every kept curve), freeing releases every record.
 void CreateBarList();
 void FreeBarList();
 void CreateCurveLists();
@@ -90,5 +114,8 @@ int32_t FindCapacityCurveSegment(int32_t CalcId, int32_t PileId, int32_t Level, 
 // index, or a negative value with Mx and My left as they were.
 int32_t InterpolateCapacityCurve(int32_t CalcId, int32_t PileId, int32_t Level, int32_t GraphId,
                                  double Value, double& Mx, double& My);
+// The same on a curve given.
+int32_t FindCurveSegment(const TCapacityCurve& Curve, double Value);
+int32_t InterpolateCurve(const TCapacityCurve& Curve, double Value, double& Mx, double& My);
 
 }  // namespace korvalinjari

@@ -234,6 +234,14 @@ using TConcretePictureArray = std::vector<Double2Point>;
 
 // The section classes of one level's corroded tube: [1] the face against air, [2] against soil.
 using TTubeClasses = OneBased<int32_t, 1, 2>;
+// The resistances of a level that its reinforced concrete alone gives: the axial resistance,
+// the moment resistance of each face (1 against air, 2 against soil) and the shear resistance.
+struct TReinforcedConcreteGoverns {
+  bool N = false;
+  OneBased<bool, 1, 2> M{};
+  bool V = false;
+  bool Any() const { return N || M[1] || M[2] || V; }
+};
 
 template <typename T>
 using TByLevel = OneBased<T, 1, 2>;
@@ -362,11 +370,12 @@ struct TDesignModel {
   OneBased<TByLevel<double>, 1, 2> CompositeEccentricity;  // mm
   OneBased<TByLevel<double>, 1, 2> CompositeEI;            // kNm²
   OneBased<TByLevel<double>, 1, 2> CompositeEA;            // MN
-  double SteelContributionRatio = 0;
-  // The level's tube is left out of its concrete fill with bars: with the tube the level would
-  // carry less than the reinforced concrete alone (a tube worn through), so its curves,
-  // resistances and stiffness are those of the reinforced concrete.
-  TByLevel<bool> TubeLeftOut{};
+  // The steel's share of the filled section's axial resistance (design values) of each level.
+  TByLevel<double> SteelContributionRatio{};
+  // What the reinforced concrete alone of a concrete fill with bars governs at a level: the
+  // level carries what the filled tube or its reinforced concrete alone carries, and each value
+  // the reinforced concrete gives above the filled tube's is marked here.
+  TByLevel<TReinforcedConcreteGoverns> ReinforcedConcreteGoverns{};
   TByLevel<double> ZigZagCentroidOffset;   // mm
   TByLevel<double> ZigZagAreaPerMetre;     // mm²/m
   TByLevel<double> ZigZagModulusPerMetre;  // cm³/m
@@ -394,6 +403,11 @@ struct TDesignModel {
   TByLevel<double> PlasticShearResistance;        // kN/m
   TByLevel<double> Class4ShearResistance;         // kN/m
   TByLevel<double> FilledShearResistance;         // kN/m
+  // The steel tube's own shear resistance, as if it were empty (plastic or class 4), kN/m.
+  TByLevel<double> TubeShearResistance;
+  // The shear resistance of the reinforced concrete alone of a concrete fill with bars
+  // (EN 1992-1-1 6.2.2(1)); 0 for a level without it. kN/m.
+  TByLevel<double> ReinforcedConcreteShearResistance;
   TByLevel<double> SteelAxialResistance;          // kN/m
   TByLevel<double> AxialBucklingResistance;       // kN/m
   TByLevelFace<double> ElasticMomentResistance;   // kNm/m, face 2 negative

@@ -275,9 +275,11 @@ TEST_F(MainFormLoadsTest, AFilledPilesShearForceIsKeptCheckedSavedAndPrinted) {
   EXPECT_EQ(m.LevelLoads[1], (TLevelLoad{300, 600, 120, true, true}));
   EXPECT_EQ(m.LevelLoads[2].V, 40);
   EXPECT_EQ(m.LevelLoads[2].M, 1);  // not given
-  // The shear resistance the page shows is the filled section's, which the check takes.
+  // The shear resistance the page shows is the filled tube's, as large as its steel tube's own,
+  // which the check takes.
   const double VRd1 = GetLevelShearCapacity(1, FillConcrete);
-  ASSERT_EQ(VRd1, m.FilledShearResistance[1]);
+  ASSERT_EQ(VRd1, FilledSectionShearCapacity(1));
+  ASSERT_GE(VRd1, m.FilledShearResistance[1]);
   ASSERT_GT(VRd1, 300);
   EXPECT_EQ(page.VRdLvl1Air->text().toStdString(), FloatToStrFixed(VRd1, 5, 0));
   EXPECT_EQ(Colours(), "000|000");

@@ -913,14 +913,19 @@ TEST_F(PileFrameTest, ZigZagWallsShowTheCombinedCurveAndFillsTheirRatio) {
   // A concrete fill shows its steel contribution ratio and whether it is a composite design.
   Ui().CompPileWithConcrete->trigger();
   EXPECT_FALSE(U().CompInfoLbl->isHidden());
-  EXPECT_EQ(Shown(U().AlfaCFld), FloatToFixedText(2, m.SteelContributionRatio));
-  const bool composite = m.SteelContributionRatio >= 0.2 && m.SteelContributionRatio <= 0.9;
-  EXPECT_EQ(Shown(U().CompInfoLbl), UIText(composite ? 335 : 336));
-  // The limits and the ratio of the line are written alike, with a point.
+  // Each level's ratio, upper / lower.
+  const std::string ratios = FloatToFixedText(2, m.SteelContributionRatio[1]) + " / " +
+                             FloatToFixedText(2, m.SteelContributionRatio[2]);
+  EXPECT_EQ(Shown(U().AlfaCFld), ratios);
+  const auto composite = [&m](int level) {
+    return m.SteelContributionRatio[level] >= 0.2 && m.SteelContributionRatio[level] <= 0.9;
+  };
+  ASSERT_EQ(composite(1), composite(2));
+  EXPECT_EQ(Shown(U().CompInfoLbl), UIText(composite(1) ? 335 : 336));
+  // The limits and the ratios of the line are written alike, with a point.
   const QString line = U().AlfaCMinLbl->text() + " " + U().AlfaCLbl->text() + " " +
                        U().AlfaCFld->text() + " " + U().AlfaCMaxLbl->text();
-  EXPECT_EQ(line.toStdString(),
-            "0.2 <= δ = " + FloatToFixedText(2, m.SteelContributionRatio) + " <= 0.9");
+  EXPECT_EQ(line.toStdString(), "0.2 <= δ = " + ratios + " <= 0.9");
   Ui().FilledPile->trigger();
   EXPECT_EQ(Shown(U().AlfaCFld), "- ");
   EXPECT_TRUE(U().CompInfoLbl->isHidden());
@@ -1070,19 +1075,39 @@ TEST_F(PileFrameTest, AFilledPileWithBarsWhoseTubeIsWornThroughSaysSo) {
     if (sizes->itemText(i).startsWith(QStringLiteral("Ø25"))) Choose(sizes, i);
   ASSERT_EQ(m.BarCount, 12);
   ASSERT_EQ(m.BarSizeRec.TerFii, 25);
-  const std::string upper = "Upper part: tube worn through: reinforced concrete alone";
-  for (const auto& [air, leftOut] : {std::pair{"12.5", true}, {"2.0", false}, {"15.0", true}}) {
-    SCOPED_TRACE(air);
-    TypeAndLeave(U().CorOutAirFld1, air);
-    EXPECT_EQ(m.TubeLeftOut[1], leftOut);
-    EXPECT_EQ(!U().TubeLeftOutLbl->isHidden(), leftOut);
-    if (leftOut) {
-      EXPECT_EQ(Shown(U().TubeLeftOutLbl), upper);
-      EXPECT_NEAR(m.CurveMaxAxialForce[1][1][1][1], 14248, 15);
-    }
+  // With 1.9 mm left of its air face the tube still governs and nothing is worn through; from
+  // 10.9 mm the reinforced concrete alone governs the axial force and the moment of the face
+  // against soil (whose tension side is the worn face against air), and worn through is said
+  // only where the allowance reaches the wall.
+  struct {
+    const char* Air;
+    const char* Notes;
+  } cases[] = {
+      {"10.6", ""},
+      {"11.0", "Upper part: reinforced concrete alone governs NRd, MRd against soil"},
+      {"12.5",
+       "Upper part: tube worn through against air\n"
+       "Upper part: reinforced concrete alone governs NRd, MRd, VRd"},
+      {"2.0", ""},
+      {"15.0",
+       "Upper part: tube worn through against air\n"
+       "Upper part: reinforced concrete alone governs NRd, MRd, VRd"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Air);
+    TypeAndLeave(U().CorOutAirFld1, c.Air);
+    EXPECT_EQ(U().SectionNotesLbl->isHidden(), std::string(c.Notes).empty());
+    EXPECT_EQ(Shown(U().SectionNotesLbl), c.Notes);
     EXPECT_EQ(Shown(U().NRdLvl1Air),
               Whole(std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2])));
   }
+  EXPECT_NEAR(m.CurveMaxAxialForce[1][1][1][1], 12576, 1);
+  // A concrete fill without bars whose tube is worn through carries nothing, and says why (a
+  // fill with an inner tube, whose allowances the page takes to beyond the wall).
+  Ui().CompPileWithTube->trigger();
+  TypeAndLeave(U().CorOutAirFld1, "12.5");
+  EXPECT_EQ(Shown(U().SectionNotesLbl),
+            "Upper part: tube worn through against air: carries nothing without its tube");
   EXPECT_TRUE(TakeMessages().empty());
 }
 

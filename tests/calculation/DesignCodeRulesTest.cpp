@@ -147,12 +147,12 @@ TEST_F(DesignCodeRulesTest, TubeSectionClasses) {
   };
   for (const auto& c : cases) {
     UseCode(c.code);
-    EXPECT_EQ(TubeSectionClass(Tube(c.D, c.t), S355(), c.c), c.cls)
+    // The yield of the pile as delivered, by the code's rule for its nominal wall.
+    const double fy = YieldStrengthForThickness(S355(), IsNominalYieldCode(), c.t);
+    EXPECT_EQ(TubeSectionClass(Tube(c.D, c.t), fy, c.c), c.cls)
         << c.D << " x " << c.t << " c " << c.c << " code " << c.code;
   }
-  TTerasRec none = S355();
-  none.AMRaja = 0;
-  EXPECT_EQ(TubeSectionClass(Tube(610, 20), none, 0), 4);
+  EXPECT_EQ(TubeSectionClass(Tube(610, 20), 0, 0), 4);
 }
 
 // The class limits of a tube, r = (D - 2c) / (t - c) against 50, 70 and 90 ε² with ε² = 235 / fy:
@@ -172,7 +172,7 @@ TEST_F(DesignCodeRulesTest, TubeSectionClassLimitsStandAt50And70And90EpsilonSqua
   };
   UseCode(161);
   for (const auto& e : exact)
-    EXPECT_EQ(TubeSectionClass(Tube(e.D, e.t), s235, e.c), e.cls)
+    EXPECT_EQ(TubeSectionClass(Tube(e.D, e.t), s235.AMRaja, e.c), e.cls)
         << e.D << " x " << e.t << " c " << e.c;
 
   // A hair either side of each limit, for several steels, both yield rules (the nominal yield
@@ -204,9 +204,9 @@ TEST_F(DesignCodeRulesTest, TubeSectionClassLimitsStandAt50And70And90EpsilonSqua
           const double r = rLimit * (1 + side * hair);
           const double D = r * (s.t - c) + 2 * c;
           const int32_t expected = side < 0 ? k + 1 : k + 2;
-          EXPECT_EQ(TubeSectionClass(Tube(D, s.t), s.steel, c), expected)
-              << s.name << ", c " << c << ", r " << (side < 0 ? "below " : "above ")
-              << limits[k] << " ε²";
+          EXPECT_EQ(TubeSectionClass(Tube(D, s.t), s.fy, c), expected)
+              << s.name << ", c " << c << ", r " << (side < 0 ? "below " : "above ") << limits[k]
+              << " ε²";
         }
       }
     }
@@ -242,20 +242,20 @@ TEST_F(DesignCodeRulesTest, ShellBucklingStressByHandCalculation) {
 TEST_F(DesignCodeRulesTest, LocalBucklingStrength) {
   const TTerasRec steel = S355();
   // Class 4 below and at the diameter limit: Q 40 below 350 mm, 25 from 350 mm up.
-  EXPECT_NEAR(TubeLocalBucklingStrength(Tube(349.9, 3), steel, 0), 344.33192700827277, 1e-9);
-  EXPECT_NEAR(TubeLocalBucklingStrength(Tube(350, 3), steel, 0), 330.850750319839, 1e-9);
-  EXPECT_NEAR(TubeLocalBucklingStrength(Tube(612, 6), steel, 1),
+  EXPECT_NEAR(TubeLocalBucklingStrength(Tube(349.9, 3), steel, 355, 0), 344.33192700827277, 1e-9);
+  EXPECT_NEAR(TubeLocalBucklingStrength(Tube(350, 3), steel, 355, 0), 330.850750319839, 1e-9);
+  EXPECT_NEAR(TubeLocalBucklingStrength(Tube(612, 6), steel, 355, 1),
               ShellBucklingStress(3, 2, 10000, 610, 5, 210000, 355), 1e-12);
   // Classes 1 to 3, a code outside the Eurocodes, or buckling not checked: the yield strength.
-  EXPECT_EQ(TubeLocalBucklingStrength(Tube(610, 14.2), steel, 0), 355);
+  EXPECT_EQ(TubeLocalBucklingStrength(Tube(610, 14.2), steel, 355, 0), 355);
   DesignModel.BucklingMode = 0;
-  EXPECT_EQ(TubeLocalBucklingStrength(Tube(350, 3), steel, 0), 355);
+  EXPECT_EQ(TubeLocalBucklingStrength(Tube(350, 3), steel, 355, 0), 355);
   DesignModel.BucklingMode = 1;
   UseCode(150);
-  EXPECT_EQ(TubeLocalBucklingStrength(Tube(350, 3), steel, 0), 355);
+  EXPECT_EQ(TubeLocalBucklingStrength(Tube(350, 3), steel, 355, 0), 355);
   UseCode(161);
   // A wall worn through carries nothing.
-  EXPECT_EQ(TubeLocalBucklingStrength(Tube(610, 3), steel, 3), 0);
+  EXPECT_EQ(TubeLocalBucklingStrength(Tube(610, 3), steel, 355, 3), 0);
 }
 
 TEST_F(DesignCodeRulesTest, BundlesAndBarSpacing) {

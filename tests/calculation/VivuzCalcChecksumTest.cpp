@@ -92,7 +92,7 @@ void AddResults(TChecksum& c) {
         m.TubeClass, m.NominalArea, m.NominalInertia, m.NominalModulus, m.LocalBucklingStrength);
   c.Add(m.SteelArea, m.SteelInertia, m.SteelModulus, m.SteelCentroidOffset, m.SteelEI, m.SteelEA,
         m.SteelInertiaPerMetre, m.SteelModulusPerMetre);
-  c.Add(m.CompositeEccentricity, m.CompositeEI, m.CompositeEA, m.SteelContributionRatio,
+  c.Add(m.CompositeEccentricity, m.CompositeEI, m.CompositeEA, m.SteelContributionRatio[2],
         m.ZigZagCentroidOffset, m.ZigZagAreaPerMetre, m.ZigZagModulusPerMetre,
         m.ZigZagInertiaPerMetre, m.MomentAtZeroAxial, m.MomentCapacity);
   c.Add(m.CurveMaxAxialForce, m.CurveMaxMoment, m.CurveMinMoment, m.CompositeConcreteForce,

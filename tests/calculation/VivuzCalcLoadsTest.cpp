@@ -534,15 +534,16 @@ TEST_F(VivuzCalcLoadsDesignTest, MomentsOutsideTheReducedCurvesOfCalculatedWalls
 }
 
 // A concrete-filled VYs700/12.5 (the trial wall's E21 lock without a sheet-pile profile, 761 mm
-// a pile; corrosion against air 2, soil 1, inside 1 mm; C35/45). Its shear resistance is the
-// filled section's, by hand 524.1 kN/m: core 686 mm, n = 2 x 210000 / 34077 = 12.325, A_eq =
+// a pile; corrosion against air 2, soil 1, inside 1 mm; C35/45). The filled section's own
+// formula gives by hand 524.1 kN/m: core 686 mm, n = 2 x 210000 / 34077 = 12.325, A_eq =
 // 369,605 / n = 29,988 mm²; A_v = 2 / pi x the ring of 707 and 686 mm = 14,626.5 mm²; S = 2 x
-// 686² / sqrt(n) = 268.09 kN; VRd = S (A_v + A_eq) / A_eq / 0.761 m. Its shear force is checked
-// against it as an empty pile's is: 300 kN/m is carried and reduces the curves by rho = (600 /
-// 524.1 - 1)² = 0.021, so that a moment between the reduced and the full resistance is not;
-// 525 kN/m is beyond VRd and leaves the axial force and the moment nothing. The M-V and N-V
-// curves end at VRd (they ran on to the steel tube's 3,399 kN/m).
-TEST_F(VivuzCalcLoadsDesignTest, AFilledPilesShearForceIsCheckedAgainstItsShearResistance) {
+// 686² / sqrt(n) = 268.09 kN; S (A_v + A_eq) / A_eq / 0.761 m. Its steel tube alone carries
+// more (EN 1994-1-1 6.7.3.2(3)), as much as the same pile empty: that is the level's VRd. The
+// check reduces the curves by rho = (2 V / VRd - 1)² from VRd / 2, and the M-V and N-V graphs
+// follow that rule: at 0.4, 0.6 and 0.9 VRd a moment just inside the drawn curve is carried and
+// one just beyond it is not; a shear force beyond VRd leaves the axial force and the moment
+// nothing, and no curve stands beyond VRd.
+TEST_F(VivuzCalcLoadsDesignTest, AFilledPilesShearForceIsCheckedAsItsGraphsDrawIt) {
   test::LoadTrialWall();
   TDesignModel& m = DesignModel;
   const TPileClass& pile = test::FindVyPile("VYs700/12.5");
@@ -553,34 +554,72 @@ TEST_F(VivuzCalcLoadsDesignTest, AFilledPilesShearForceIsCheckedAgainstItsShearR
     m.CorrosionAllowances.Soil[level] = 1;
     m.CorrosionAllowances.Inside[level][1] = m.CorrosionAllowances.Inside[level][2] = 1;
   }
+  m.FillType = FillNone;
+  ASSERT_EQ(Run(true), 0);
+  const double empty = GetLevelShearCapacity(1, m.FillType);
   m.FillType = FillConcrete;
   ASSERT_EQ(Run(true), 0);
+  EXPECT_NEAR(m.FilledShearResistance[1], 524.116, 0.001);
   const double VRd = GetLevelShearCapacity(1, m.FillType);
-  EXPECT_NEAR(VRd, 524.116, 0.001);
+  EXPECT_EQ(VRd, empty);
+  EXPECT_GT(VRd, 6 * m.FilledShearResistance[1]);
   const double M0 = m.MomentAtZeroAxial[1][1][1][1];
-  const double rho = std::pow(2 * 300 / VRd - 1, 2);
-  // The axial force not given (held at 1 kN/m): the moment's resistance is that at N = 0.
-  m.LevelLoads[1] = TLevelLoad{300, 1, 0.95 * M0, true, false};
   m.LevelLoads[2] = TLevelLoad{0, 1, 1, false, false};
-  EXPECT_EQ(Check(), "");
-  EXPECT_NEAR(m.DesignPointsAtAxialForce[1][1].Xk, (1 - rho) * M0, 1.0);
-  m.LevelLoads[1].M = 0.99 * M0;
-  EXPECT_EQ(Check(), "M1");
-  m.LevelLoads[1] = TLevelLoad{525, 1, 100, true, false};
-  EXPECT_EQ(Check(), "V1 N1 M1");
 
   BuildWallShearMomentCurve(20, 1, 1);
-  const TInteractionCurve& mv = InteractionCurveLists[1][1][1];
-  ASSERT_GE(mv.size(), 3u);
-  EXPECT_EQ(mv[mv.size() - 2], (Double2Point{VRd, M0}));
-  EXPECT_EQ(mv.back(), (Double2Point{VRd, 0}));
+  const TInteractionCurve mv = InteractionCurveLists[1][1][1];
   BuildSectionShearMomentCurve(20, 1);
-  const TInteractionCurve& nv = InteractionCurveLists[2][1][1];
-  EXPECT_EQ(nv[nv.size() - 2], (Double2Point{VRd, m.CurveMaxAxialForce[1][1][1][1]}));
+  const TInteractionCurve nv = InteractionCurveLists[2][1][1];
+  // The value a graph draws at V, on its straight lines between points.
+  const auto drawn = [](const TInteractionCurve& c, double V) {
+    for (std::size_t i = 1; i < c.size(); ++i)
+      if (c[i - 1].Xk <= V && V <= c[i].Xk && c[i].Xk > c[i - 1].Xk)
+        return c[i - 1].Yk + (V - c[i - 1].Xk) / (c[i].Xk - c[i - 1].Xk) * (c[i].Yk - c[i - 1].Yk);
+    return -1.0;
+  };
+  for (const double share : {0.4, 0.6, 0.9}) {
+    SCOPED_TRACE(share);
+    const double V = share * VRd;
+    const double rho = share > 0.5 ? std::pow(2 * share - 1, 2) : 0.0;
+    const double M = drawn(mv, V);
+    EXPECT_NEAR(M, (1 - rho) * M0, 0.01 * M0);
+    EXPECT_NEAR(drawn(nv, V), (1 - rho) * m.CurveMaxAxialForce[1][1][1][1],
+                0.01 * m.CurveMaxAxialForce[1][1][1][1]);
+    // The axial force not given (held at 1 kN/m): the moment's resistance is that at N = 0.
+    m.LevelLoads[1] = TLevelLoad{V, 1, 0.99 * M, true, false};
+    EXPECT_EQ(Check(), "");
+    m.LevelLoads[1].M = 1.01 * M;
+    EXPECT_EQ(Check(), "M1");
+  }
+  m.LevelLoads[1] = TLevelLoad{1.001 * VRd, 1, 100, true, false};
+  EXPECT_EQ(Check(), "V1 N1 M1");
+  // No reduced curve stands for a shear force beyond VRd.
+  EXPECT_TRUE(InteractionCurveLists[3][1][1].empty());
+  ASSERT_GE(mv.size(), 3u);
+  EXPECT_EQ(mv.back(), (Double2Point{VRd, 0}));
   EXPECT_EQ(nv.back(), (Double2Point{VRd, 0}));
   for (const TInteractionCurve* curve : {&mv, &nv})
     for (const Double2Point& p : *curve)
       EXPECT_LE(p.Xk, VRd);
+}
+
+// The reference design Type2Concrete (VYs700/12.5 filled with C35/45): the filled section's own
+// shear resistance is an eighth of its tube's; an ordinary shear force of 600 kN/m, which the
+// tube alone carries (EN 1994-1-1 6.7.3.2(3)), is carried with the moment and axial force of
+// the wall.
+TEST_F(VivuzCalcLoadsDesignTest, AFilledTubeCarriesTheShearItsTubeCarries) {
+  test::LoadReferenceDesign(Design("Type2Concrete"));
+  TDesignModel& m = DesignModel;
+  ASSERT_EQ(Run(false), 0);
+  const double filledOnly = m.FilledShearResistance[1];
+  const double VRd = GetLevelShearCapacity(1, m.FillType);
+  EXPECT_LT(8 * filledOnly, VRd);
+  EXPECT_EQ(VRd, m.TubeShearResistance[1]);
+  m.LevelLoads[1] = TLevelLoad{600, 0.3 * m.CurveMaxAxialForce[1][1][1][1],
+                               0.3 * m.MomentAtZeroAxial[1][1][1][1], true, true};
+  m.LevelLoads[2] = TLevelLoad{0, 1, 1, false, false};
+  EXPECT_GT(600, filledOnly);
+  EXPECT_EQ(Check(), "");
 }
 
 // A zig-zag wall has no face-2 curve of its pile: its loads are not checked, so a load the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "Exceptions.h"
 #include "ResultLists.h"
@@ -107,53 +108,56 @@ TEST_F(VivuzCalcShearTest, ShellRuleAndTheBucklingSwitch) {
   EXPECT_DOUBLE_EQ(Curve(1, 2, 1)[15].Yk, 375);
 }
 
-// A concrete-filled tube keeps M0 up to the filled shear resistance (125 kN/m), the level's
-// VRd that its loads are checked against, and the curve ends there: it drops to nothing at VRd
-// and nothing of the steel tube alone stands beyond.
-TEST_F(VivuzCalcShearTest, FilledTubeEndsAtItsShearResistance) {
-  DesignModel.FillType = FillConcrete;
+// A filled pile's curves follow the load check's own rule on the level's N-M curves (here set
+// by hand: N0 4000, M0 500 at N = 0): the moment at N = 0 and the largest axial force of the
+// curves reduced by 1 - rho, rho = (2 V / VRd - 1)² from VRd / 2, up to the level's VRd, the
+// larger of the filled section's (125) and its tube's own; they drop to nothing at VRd and
+// nothing stands beyond. A pile filled without composite action follows the same rule.
+TEST_F(VivuzCalcShearTest, AFilledPilesCurvesFollowTheChecksRule) {
+  TDesignModel& m = DesignModel;
   for (int face = 1; face <= 2; ++face) {
-    BuildWallShearMomentCurve(20, 1, face);
-    const TInteractionCurve& c = Curve(1, 1, face);
     const double s = face == 1 ? 1 : -1;
-    ASSERT_EQ(c.size(), 15u);
-    for (int i = 0; i <= 12; ++i)
-      EXPECT_EQ(c[i], (Double2Point{s * i * 10.0, 500})) << i;
-    EXPECT_EQ(c[13], (Double2Point{s * 125, 500}));
-    EXPECT_EQ(c[14], (Double2Point{s * 125, 0}));
+    for (const auto& [N, M] :
+         {std::pair{4000.0, 0.0}, {3000.0, 400.0}, {1000.0, 550.0}, {0.0, 500.0}, {-200.0, 300.0}})
+      AddCapacityCurvePoint(1, 1, 1, face, 0, N, s * M, 0, 0, 0, 0, 0, 0);
   }
-  // A VRd on a point of the rule: that point, then the drop.
-  DesignModel.FilledShearResistance[1] = 120;
-  BuildWallShearMomentCurve(20, 1, 1);
-  ASSERT_EQ(Curve(1, 1, 1).size(), 14u);
-  EXPECT_EQ(Curve(1, 1, 1)[12], (Double2Point{120, 500}));
-  EXPECT_EQ(Curve(1, 1, 1)[13], (Double2Point{120, 0}));
-  // A VRd beyond the steel's plastic one: the full moment up to VRd.
-  DesignModel.FilledShearResistance[1] = 260;
-  BuildWallShearMomentCurve(20, 1, 1);
-  ASSERT_EQ(Curve(1, 1, 1).size(), 23u);
-  EXPECT_EQ(Curve(1, 1, 1)[20], (Double2Point{200, 500}));
-  EXPECT_EQ(Curve(1, 1, 1)[21], (Double2Point{260, 500}));
-  EXPECT_EQ(Curve(1, 1, 1)[22], (Double2Point{260, 0}));
-}
-
-// A pile filled without composite action (fill type 1) is checked against the filled
-// section's shear resistance too: its steel tube's curve ends there, at the value the plastic
-// rule leaves at VRd; a VRd beyond the rule's end adds nothing.
-TEST_F(VivuzCalcShearTest, APileFilledWithoutCompositeActionEndsAtItsShearResistance) {
-  DesignModel.FillType = FillFilled;
-  BuildWallShearMomentCurve(20, 1, 2);
-  const TInteractionCurve& c = Curve(1, 1, 2);
-  ASSERT_EQ(c.size(), 15u);
-  EXPECT_NEAR(c[12].Yk, 500 * PlasticFactor(120, 200), 1e-9);
-  EXPECT_DOUBLE_EQ(c[13].Xk, -125);
-  EXPECT_NEAR(c[13].Yk, 500 * PlasticFactor(125, 200), 1e-9);  // 468.75
-  EXPECT_EQ(c[14], (Double2Point{-125, 0}));
-  DesignModel.FilledShearResistance[1] = 250;
-  BuildWallShearMomentCurve(20, 1, 1);
-  ASSERT_EQ(Curve(1, 1, 1).size(), 21u);
-  EXPECT_EQ(Curve(1, 1, 1).back().Xk, 200);
-  EXPECT_NEAR(Curve(1, 1, 1).back().Yk, 0, 1e-12);
+  struct {
+    int32_t fill;
+    double tube;  // the tube's own shear resistance
+    double VRd;
+  } cases[] = {{FillConcrete, 100, 125}, {FillConcrete, 260, 260}, {FillFilled, 0, 125}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fill);
+    SCOPED_TRACE(c.tube);
+    m.FillType = c.fill;
+    m.TubeShearResistance[1] = c.tube;
+    ASSERT_EQ(GetLevelShearCapacity(1, c.fill), c.VRd);
+    const auto factor = [&](double V) {
+      return V > c.VRd / 2 ? 1 - std::pow(2 * V / c.VRd - 1, 2) : 1.0;
+    };
+    for (int face = 1; face <= 2; ++face) {
+      const double s = face == 1 ? 1 : -1;
+      BuildWallShearMomentCurve(20, 1, face);
+      const TInteractionCurve& mv = Curve(1, 1, face);
+      ASSERT_GE(mv.size(), 21u);
+      EXPECT_EQ(mv.front(), (Double2Point{0, 500}));
+      EXPECT_EQ(mv.back(), (Double2Point{s * c.VRd, 0}));
+      for (const Double2Point& p : mv) {
+        EXPECT_LE(s * p.Xk, c.VRd);
+        if (s * p.Xk < c.VRd) {
+          EXPECT_NEAR(p.Yk, 500 * factor(s * p.Xk), 1e-9) << p.Xk;
+        }
+      }
+    }
+    BuildSectionShearMomentCurve(20, 1);
+    const TInteractionCurve& nv = Curve(2, 1, 1);
+    EXPECT_EQ(nv.front(), (Double2Point{0, 4000}));
+    EXPECT_EQ(nv.back(), (Double2Point{c.VRd, 0}));
+    for (const Double2Point& p : nv)
+      if (p.Xk < c.VRd) {
+        EXPECT_NEAR(p.Yk, 4000 * factor(p.Xk), 1e-9) << p.Xk;
+      }
+  }
 }
 
 TEST_F(VivuzCalcShearTest, SectionCurveOfTheAxialResistance) {
@@ -169,14 +173,6 @@ TEST_F(VivuzCalcShearTest, SectionCurveOfTheAxialResistance) {
   BuildSectionShearMomentCurve(20, 1);
   EXPECT_DOUBLE_EQ(c[16].Xk, 95);
   EXPECT_NEAR(c[16].Yk, 4000 * ShellFactor(0.95, 0.8, 0.6), 1e-9);
-  // Filled: N0 up to VRd, and the curve ends there.
-  DesignModel.TubeClass[1][2] = 2;
-  DesignModel.FillType = FillConcreteBars;
-  BuildSectionShearMomentCurve(20, 1);
-  ASSERT_EQ(c.size(), 15u);
-  EXPECT_EQ(c[12], (Double2Point{120, 4000}));
-  EXPECT_EQ(c[13], (Double2Point{125, 4000}));
-  EXPECT_EQ(c[14], (Double2Point{125, 0}));
   EXPECT_THROW(BuildSectionShearMomentCurve(20, 0), ERangeError);
   EXPECT_THROW(BuildWallShearMomentCurve(20, 1, 3), ERangeError);
 }

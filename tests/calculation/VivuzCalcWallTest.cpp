@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -10,9 +11,11 @@
 #include "CalcNoticeRecorder.h"
 #include "DesignCodeRules.h"
 #include "Exceptions.h"
+#include "PileInputRules.h"
 #include "ResultLists.h"
 #include "VivuzCalc.h"
 #include "VivuzCalcDesignFixture.h"
+#include "VivuzKapJayk.h"
 #include "VivuzMuut.h"
 
 namespace korvalinjari {
@@ -253,12 +256,14 @@ TEST_F(VivuzCalcWallDesignTest, EveryReferenceDesignQuickAndAccurate) {
       EXPECT_EQ(m.CompositeConcreteForce[0], 0);
       EXPECT_EQ(m.CompositeConcreteForce[1], 0);
       EXPECT_EQ(m.CompositeBarForce, 0);
-      if (d.Fill >= FillConcrete) {
-        EXPECT_GT(m.SteelContributionRatio, 0);
-        EXPECT_LT(m.SteelContributionRatio, 1);
-        EXPECT_GT(m.CompositeEI[1][2], m.SteelEI[1][1][2]);
-      } else {
-        EXPECT_EQ(m.SteelContributionRatio, 0);
+      for (int level = 1; level <= 2; ++level) {
+        if (d.Fill >= FillConcrete) {
+          EXPECT_GT(m.SteelContributionRatio[level], 0) << level;
+          EXPECT_LT(m.SteelContributionRatio[level], 1) << level;
+          EXPECT_GT(m.CompositeEI[1][level], m.SteelEI[1][1][level]) << level;
+        } else {
+          EXPECT_EQ(m.SteelContributionRatio[level], 0) << level;
+        }
       }
     }
     EXPECT_TRUE(Notices.empty()) << Notices.front();
@@ -479,8 +484,8 @@ TEST_F(VivuzCalcWallDesignTest, CompositeAxialForceOfTheFilledTube) {
   const double NplRd = (Aa * fy + Ac * fck / 1.5) / 1000;
   EXPECT_LE(m.CompositeAxialForce, NplRd * (1 + 1e-9));
   EXPECT_NEAR(m.CompositeAxialForce, (Aa * fy + Ac * alpha * fck / 1.5) / 1000, 1e-3);
-  EXPECT_NEAR(m.SteelContributionRatio, m.CompositeTubeForce / m.CompositeAxialForce, 1e-12);
-  EXPECT_EQ(CheckSteelContributionRatio(m.SteelContributionRatio), 0);
+  EXPECT_NEAR(m.SteelContributionRatio[1], m.CompositeTubeForce / m.CompositeAxialForce, 1e-12);
+  EXPECT_EQ(CheckSteelContributionRatio(m.SteelContributionRatio[1]), 0);
   // The filled tube limits the steel of its shear and axial resistances to 0.002 E only above
   // 420 MPa: S355 keeps its strength.
   EXPECT_NEAR(m.SteelAxialResistance[1], Aa * fy / 1000 / m.SystemWidthAlongWall[1], 1e-9);
@@ -603,7 +608,8 @@ TEST_F(VivuzCalcWallDesignTest, NothingOfAnEarlierDesignStaysInWhatTheWallDoesNo
   ASSERT_GT(comparison, 0);
   ASSERT_EQ(Run(false), 0);
   EXPECT_EQ(m.MomentCapacity[3], comparison);
-  EXPECT_EQ(m.SteelContributionRatio, 0);
+  EXPECT_EQ(m.SteelContributionRatio[1], 0);
+  EXPECT_EQ(m.SteelContributionRatio[2], 0);
   for (int level = 1; level <= 2; ++level) {
     SCOPED_TRACE(level);
     for (int pile = 1; pile <= 2; ++pile) {
@@ -693,6 +699,166 @@ TEST_F(VivuzCalcWallDesignTest, TheShearResistanceTakesTheYieldStrengthOfTheCurv
   }
 }
 
+namespace {
+
+// A reference design with bars as VYs700/12.5 of a wall with E21 locks and no sheet piles
+// (0.761 m), filled with C35/45 and 12 bars of 25 mm; soil 1 mm on both levels, no inside
+// corrosion, the given allowance against air on the upper level and 2 mm on the lower one.
+void LoadWornFilledPile(const test::TReferenceDesign& WithBars, double UpperAir) {
+  test::LoadReferenceDesign(WithBars);
+  TDesignModel& m = DesignModel;
+  m.LockType = LockTypeE21;
+  m.SelectedSheetPile[1] = nullptr;
+  m.SheetPileRecs[1] = TSheetPileRec{};
+  for (int level = 1; level <= 2; ++level) {
+    m.PileRecs[level] = test::FindVyPile("VYs700/12.5").PileRec();
+    m.CorrosionAllowances.Air[level] = level == 1 ? UpperAir : 2;
+    m.CorrosionAllowances.Soil[level] = 1;
+    m.CorrosionAllowances.Inside[level][2] = 0;
+  }
+  LayoutBars(true, 12, test::FindBarSize(25), m.ConcreteCover, 1);
+  SetBarSteel(m.BarSteelObj);
+}
+
+}  // namespace
+
+// A grade's yield follows its delivered wall; corrosion never raises it. VYs1000/20 S355 under
+// the Swedish annex (345 MPa above 16 mm), inside allowance 4.5 mm, air 2, soil 0: a working wall
+// of 15.5 mm would take 355 MPa by the thickness rule, but the class, the buckling strength, the
+// curves, the shear resistance and the design strengths shown all take the 20 mm wall's 345.
+// The same design of a grade of 345 MPa at every thickness gives every result the same.
+TEST_F(VivuzCalcWallDesignTest, ACorrodedWallKeepsTheYieldOfItsDeliveredThickness) {
+  TDesignModel& m = DesignModel;
+  struct TRun {
+    double N, Mair, Msoil, V;
+    TTubeClasses Classes;
+    double Fyd[2];
+  };
+  const auto run = [&](bool flat) {
+    test::LoadReferenceDesign(Design("Type2Empty"));
+    SetNormi(162, 162, NormiStatusEN, m.DesignCode);
+    const TPileClass& pile = test::FindVyPile("VYs1000/20");
+    for (int level = 1; level <= 2; ++level) {
+      m.PileRecs[level] = pile.PileRec();
+      m.SteelRecs[level] = pile.PileStrength();
+      if (flat) {
+        m.SteelRecs[level].AMRaja = 345;
+        m.SteelRecs[level].PaksutAMRajaArvot[1] = m.SteelRecs[level].PaksutAMRajaArvot[2] = 345;
+      }
+      m.CorrosionAllowances.Air[level] = 2;
+      m.CorrosionAllowances.Soil[level] = 0;
+      m.CorrosionAllowances.Inside[level][2] = 4.5;
+    }
+    EXPECT_EQ(Run(false), 0);
+    EXPECT_EQ(m.WorkPileRecs[1][1].Wall, 15.5);
+    EXPECT_EQ(PileYieldStrength(1, 1), 345);
+    TRun r;
+    r.N = m.CurveMaxAxialForce[1][1][1][1];
+    r.Mair = m.MomentAtZeroAxial[1][1][1][1];
+    r.Msoil = m.MomentAtZeroAxial[1][1][1][2];
+    r.V = GetLevelShearCapacity(1, m.FillType);
+    r.Classes = m.TubeClass[1];
+    OneBased<double, 1, 2> fyd;
+    CalcLevelDesignStrengths(1, fyd);
+    r.Fyd[0] = fyd[1];
+    r.Fyd[1] = fyd[2];
+    return r;
+  };
+  const TRun grade = run(false);
+  const TRun flat = run(true);
+  EXPECT_EQ(grade.N, flat.N);
+  EXPECT_EQ(grade.Mair, flat.Mair);
+  EXPECT_EQ(grade.Msoil, flat.Msoil);
+  EXPECT_EQ(grade.V, flat.V);
+  EXPECT_EQ(grade.Classes, flat.Classes);
+  for (int face = 0; face < 2; ++face) {
+    EXPECT_EQ(grade.Fyd[face], flat.Fyd[face]);
+    EXPECT_LE(grade.Fyd[face], 345 / m.PartialFactorSet.GammaM0);
+  }
+}
+
+// The bending stiffness per metre of a zig-zag wall is its unit's: the two piles h either side
+// of the wall line bend about the unit's centroid, E I over the unit's two system widths, the E
+// times the I per metre shown beside it. Two uncorroded tubes by hand: I = 2 I_tube + 2 A h².
+TEST_F(VivuzCalcWallDesignTest, AZigZagWallsStiffnessPerMetreIsItsUnits) {
+  TDesignModel& m = DesignModel;
+  test::LoadReferenceDesign(Design("Type3Empty"));
+  for (int level = 1; level <= 2; ++level) {
+    m.CorrosionAllowances.Air[level] = m.CorrosionAllowances.Soil[level] = 0;
+    m.CorrosionAllowances.Inside[level][2] = 0;
+  }
+  ASSERT_EQ(Run(false), 0);
+  const double D = m.PileRecs[1].Diameter, t = m.PileRecs[1].Wall, d = D - 2 * t;
+  const double A = Pi / 4 * (D * D - d * d), I = Pi / 64 * (std::pow(D, 4) - std::pow(d, 4));
+  const double h = 1000 * m.SystemWidthAcrossWall[1] / 2;
+  ASSERT_GT(h, 100);
+  const double EI = 210000 * (2 * I + 2 * A * h * h) / 1e9 / (2 * m.SystemWidthAlongWall[1]);
+  EXPECT_NEAR(LevelWallStiffnessPerMetre(1).EI, EI, 1e-6 * EI);
+  EXPECT_NEAR(LevelWallStiffnessPerMetre(1).EI, 1e-5 * m.SteelE * m.ZigZagInertiaPerMetre[1],
+              1e-9 * EI);
+  const double EA = 210000 * A / 1e6 / m.SystemWidthAlongWall[1];
+  EXPECT_NEAR(LevelWallStiffnessPerMetre(1).EA, EA, 1e-9 * EA);
+  // One pile's stiffness over the system width, as it was shown, is below the unit's.
+  EXPECT_LT(m.SteelEI[1][1][1] / m.SystemWidthAlongWall[1], 0.6 * EI);
+}
+
+// The reinforced concrete alone of a fill with bars is computed once for its inputs and kept:
+// a calculation that takes it from what was kept gives every result bit for bit as one that
+// computes it, with far fewer integrations; other inputs compute it anew.
+TEST_F(VivuzCalcWallDesignTest, TheReinforcedConcreteIsKeptForItsInputs) {
+  TDesignModel& m = DesignModel;
+  const auto snapshot = [&] {
+    std::vector<double> v;
+    for (int level = 1; level <= 2; ++level)
+      for (int face = 1; face <= 2; ++face) {
+        for (const TCapacityCurvePoint& p : CapacityCurveLists[1][1][level][face])
+          for (const double x : {p.N, p.Mx, p.EpsTopY, p.EpsBotY})
+            v.push_back(x);
+        v.push_back(m.MomentAtZeroAxial[1][1][level][face]);
+        v.push_back(m.CurveMaxAxialForce[1][1][level][face]);
+      }
+    for (int level = 1; level <= 2; ++level) {
+      v.push_back(GetLevelShearCapacity(level, m.FillType));
+      v.push_back(m.CompositeEI[1][level]);
+    }
+    return v;
+  };
+  const auto forget = [] {
+    for (TKeptSectionCurves& kept : KeptReinforcedConcreteCurves)
+      kept = TKeptSectionCurves{};
+  };
+  for (const double air : {2.0, 11.0}) {
+    SCOPED_TRACE(air);
+    LoadWornFilledPile(Design("Type1Bars"), air);
+    forget();
+    ASSERT_EQ(Run(false), 0);
+    const std::vector<double> computed = snapshot();
+    const long before = KapJaykInstance.Integrations();
+    KapJaykInstance.ForgetIntegrations();
+    ASSERT_EQ(Run(false), 0);
+    const long kept = KapJaykInstance.Integrations() - before;
+    EXPECT_EQ(snapshot(), computed);
+    // The same with the section's memory emptied and the concrete's kept: fewer integrations
+    // than a run that computes the concrete as well.
+    forget();
+    KapJaykInstance.ForgetIntegrations();
+    const long start = KapJaykInstance.Integrations();
+    ASSERT_EQ(Run(false), 0);
+    EXPECT_EQ(snapshot(), computed);
+    EXPECT_LT(kept, KapJaykInstance.Integrations() - start);
+  }
+  // Another concrete is another reinforced concrete.
+  LoadWornFilledPile(Design("Type1Bars"), 12.5);
+  ASSERT_EQ(Run(false), 0);
+  const double N = CarryingSectionCurves[2][1][1].front().N;
+  TBetoniRec c = m.ConcreteRec;
+  c.BetLieLuj = 45;
+  c.BetKuuLuj = 55;
+  SetBetoniLujuusRec(m.DesignCode, c, 1, 1.5, 28, 1, m.FillConcreteValues);
+  ASSERT_EQ(Run(false), 0);
+  EXPECT_GT(CarryingSectionCurves[2][1][1].front().N, N * 1.1);
+}
+
 // The net section of a corroded tube bends about its own centroid, the one its offset describes:
 // its second moment is about that centroid, its section modulus that over the distance to the
 // farther outer fibre, and the steel stiffness takes that second moment. Hand values of the two
@@ -757,87 +923,288 @@ TEST_F(VivuzCalcWallDesignTest, TheNetSectionBendsAboutItsOwnCentroid) {
               1e-9 * m.ZigZagInertiaPerMetre[1]);
 }
 
+// The reference pile VYs700/12.5 (S355, nominal wall 12.5 mm) of a combined wall without sheet
+// piles (0.761 m), filled with C35/45 and 12 bars of 25 mm at 40 mm cover; soil 1 mm, the
+// allowance against air rising. Its reinforced concrete alone by hand, with alpha_cc 0.85 of
+// EN 1992-1-1 3.1.6(1), core 686 mm, bars A_s = 12 x 490.9 mm² on a ring of 290.5 mm:
+// - NRd at the uniform 2 per mille of the concrete's parabola: ((pi / 4 686² - A_s) x 0.85 x 35
+//   / 1.5 + A_s x 400) / 0.761 = 12,575.6 kN/m;
+// - MRd at N = 0 by the parabola-rectangle diagram of EN 1992-1-1 3.1.7 (3.5 per mille at the
+//   compressed edge, fyd = 500 / 1.15), integrated here strip by strip; the program's own
+//   concrete curve gives a little less;
+// - VRd of a member without shear reinforcement, EN 1992-1-1 6.2.2(1): b_w 686 mm, the six bars
+//   of the half in tension at d = 343 + their centroid's distance.
+// The level carries what its filled tube or its reinforced concrete carries, whichever is
+// larger: at 10.5 and 10.6 mm the filled tube's values (the tube with 2.0 and 1.9 mm left of its
+// air face, as the program gave them before: NRd 14,882 and 14,125, MRd 1,230 / -1,028 and
+// 1,157 / -964), at 12.5 and 15 mm, where the air face is worn through and the filled tube
+// carries nothing, the reinforced concrete's; its stiffness is the section's as it stands.
+TEST_F(VivuzCalcWallDesignTest, TheReferencePileWithBarsAgainstHandValues) {
+  TDesignModel& m = DesignModel;
+  constexpr double w = 0.761, core = 686, fcd = 0.85 * 35 / 1.5, fyd = 500 / 1.15;
+  const double Ab = test::FindBarSize(25).TerAla;
+  const double As = 12 * Ab;
+  const double NRd = ((Pi / 4 * core * core - As) * fcd + As * 400) / 1000 / w;
+  EXPECT_NEAR(NRd, 12575.6, 0.1);
+  // The bars, as the layout puts them: at 75° + k 30° on the ring.
+  const double ring = 711.0 / 2 - 12.5 - 40 - 12.5;
+  std::vector<Double2Point> bars;
+  for (int k = 0; k < 12; ++k)
+    bars.push_back(
+        {ring * std::cos((75 + 30 * k) * Pi / 180), ring * std::sin((75 + 30 * k) * Pi / 180)});
+  // N (N) and M (Nmm) at a plane of edge strains (compression positive) by strips of the core.
+  const auto section = [&](double top, double bottom, double& N, double& M) {
+    const double R = core / 2, a = (top + bottom) / 2, b = (top - bottom) / core;
+    const auto concrete = [&](double e) {
+      return e <= 0 ? 0.0 : e < 0.002 ? fcd * (1 - std::pow(1 - e / 0.002, 2)) : fcd;
+    };
+    N = M = 0;
+    const int strips = 4000;
+    for (int i = 0; i < strips; ++i) {
+      const double y = -R + (i + 0.5) * core / strips;
+      const double dA = 2 * std::sqrt(R * R - y * y) * core / strips;
+      N += concrete(a + b * y) * dA;
+      M += concrete(a + b * y) * dA * y;
+    }
+    for (const Double2Point& p : bars) {
+      const double e = a + b * p.Yk;
+      const double s = std::clamp(200000 * e, -fyd, fyd) - concrete(e);
+      N += s * Ab;
+      M += s * Ab * p.Yk;
+    }
+  };
+  double lo = -0.1, hi = 0.0035, N = 0, M = 0;
+  for (int i = 0; i < 100; ++i) {
+    section(0.0035, (lo + hi) / 2, N, M);
+    (N > 0 ? hi : lo) = (lo + hi) / 2;
+  }
+  const double MRd = M / 1e6 / w;
+  // EN 1992-1-1 6.2.2(1) with the bars below the centre in tension.
+  double Asl = 0, lever = 0;
+  for (const Double2Point& p : bars)
+    if (p.Yk < 0) {
+      Asl += Ab;
+      lever += Ab * -p.Yk;
+    }
+  const double d = core / 2 + lever / Asl;
+  const double k = std::min(2.0, 1 + std::sqrt(200 / d));
+  const double v = std::max(0.18 / 1.5 * k * std::cbrt(100 * std::min(0.02, Asl / (core * d)) * 35),
+                            0.035 * std::pow(k, 1.5) * std::sqrt(35.0));
+  const double VRd = v * core * d / 1000 / w;
+  EXPECT_NEAR(VRd, 282.2, 0.1);
+
+  struct {
+    double air;
+    double N, Mair, Msoil;  // the filled tube's, or 0 where the reinforced concrete governs
+    bool worn;
+  } cases[] = {{10.5, 14882, 1230, -1028, false},
+               {10.6, 14125, 1157, -964, false},
+               {12.5, 0, 0, 0, true},
+               {15, 0, 0, 0, true}};
+  double EI = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.air);
+    LoadWornFilledPile(Design("Type1Bars"), c.air);
+    ASSERT_EQ(Run(false), 0);
+    ASSERT_DOUBLE_EQ(m.SystemWidthAlongWall[1], w);
+    ASSERT_EQ(m.ConcreteCover, 40);
+    // The reinforced concrete alone, whatever is left of the tube.
+    const TCapacityCurve& concrete = CarryingSectionCurves[2][1][1];
+    ASSERT_FALSE(concrete.empty());
+    EXPECT_NEAR(concrete.front().N, NRd, 1.0);
+    double Mrc = 0, My = 0;
+    ASSERT_GE(InterpolateCurve(concrete, 0.0, Mrc, My), 0);
+    EXPECT_LE(Mrc, MRd * 1.001);
+    EXPECT_GE(Mrc, MRd * 0.98);
+    EXPECT_NEAR(m.ReinforcedConcreteShearResistance[1], VRd, 0.01);
+    // The level: the larger of the two.
+    const TReinforcedConcreteGoverns& governs = m.ReinforcedConcreteGoverns[1];
+    const double N1 = m.CurveMaxAxialForce[1][1][1][1];
+    const double Mair = m.MomentAtZeroAxial[1][1][1][1], Msoil = m.MomentAtZeroAxial[1][1][1][2];
+    if (c.N > 0) {
+      EXPECT_NEAR(N1, c.N, 1);
+      EXPECT_NEAR(Mair, c.Mair, 1);
+      EXPECT_NEAR(Msoil, c.Msoil, 1);
+      EXPECT_FALSE(governs.Any());
+    } else {
+      EXPECT_NEAR(N1, NRd, 1.0);
+      EXPECT_NEAR(Mair, Mrc, 1e-9);
+      EXPECT_NEAR(Msoil, -Mrc, 0.5);
+      EXPECT_NEAR(GetLevelShearCapacity(1, m.FillType), VRd, 0.01);
+      EXPECT_TRUE(governs.N && governs.M[1] && governs.M[2] && governs.V);
+    }
+    EXPECT_GE(GetLevelShearCapacity(1, m.FillType), VRd);
+    // The section as it stands: its stiffness goes on from the tube's, without a step.
+    if (EI > 0) {
+      EXPECT_LT(m.CompositeEI[1][1], 1.1 * EI);
+    }
+    EXPECT_GT(m.CompositeEI[1][1], 400000);
+    EI = m.CompositeEI[1][1];
+    // Worn through only where the allowance reaches the wall; nothing left, never less.
+    const TLevelSectionNotes notes = LevelSectionNotes(1);
+    EXPECT_EQ(notes.WornThrough[1], c.worn);
+    EXPECT_FALSE(notes.WornThrough[2]);
+    EXPECT_FALSE(notes.CarriesNothing);
+    EXPECT_EQ(m.ResidualWallThickness[1][1], std::max(0.0, 12.5 - c.air));
+    EXPECT_FALSE(LevelSectionNotes(2).Any());
+    EXPECT_TRUE(Notices.empty()) << Notices.front();
+  }
+}
+
+// A level of a concrete fill without bars whose tube is worn through against air carries
+// nothing, and says why; an empty tube still carries by its face against soil.
+TEST_F(VivuzCalcWallDesignTest, ALevelThatCarriesNothingSaysSo) {
+  TDesignModel& m = DesignModel;
+  LoadWornFilledPile(Design("Type1Bars"), 12.5);
+  m.FillType = FillNone;
+  ASSERT_EQ(Run(false), 0);
+  EXPECT_TRUE(LevelSectionNotes(1).WornThrough[1]);
+  EXPECT_FALSE(LevelSectionNotes(1).CarriesNothing);
+  EXPECT_GT(m.CurveMaxAxialForce[1][1][1][2], 0);
+  for (const int32_t fill : {FillConcrete, FillConcreteBarsTube}) {
+    SCOPED_TRACE(fill);
+    LoadWornFilledPile(Design("Type1Bars"), 12.5);
+    m.FillType = fill;
+    m.TubeRec = test::FindVyPile("VYs400/8").PileRec();
+    ASSERT_EQ(Run(false), 0);
+    const TLevelSectionNotes notes = LevelSectionNotes(1);
+    EXPECT_TRUE(notes.WornThrough[1]);
+    EXPECT_TRUE(notes.CarriesNothing);
+    EXPECT_FALSE(notes.Governs.Any());
+    EXPECT_EQ(WornFacesText(notes, "air", "soil"), "air");
+    EXPECT_FALSE(LevelSectionNotes(2).CarriesNothing);
+  }
+  TReinforcedConcreteGoverns governs;
+  EXPECT_EQ(GovernedValuesText(governs, "air", "soil"), "");
+  governs.N = governs.V = true;
+  governs.M[2] = true;
+  EXPECT_EQ(GovernedValuesText(governs, "air", "soil"), "NRd, MRd soil, VRd");
+  governs.M[1] = true;
+  EXPECT_EQ(GovernedValuesText(governs, "air", "soil"), "NRd, MRd, VRd");
+}
+
 namespace {
 
-// A reference design with bars as VYs700/12.5 of a wall with E21 locks and no sheet piles
-// (0.761 m), filled with C35/45 and 12 bars of 25 mm; soil 1 mm on both levels, no inside
-// corrosion, the given allowance against air on the upper level and 2 mm on the lower one.
-void LoadWornFilledPile(const test::TReferenceDesign& WithBars, double UpperAir) {
-  test::LoadReferenceDesign(WithBars);
-  TDesignModel& m = DesignModel;
-  m.LockType = LockTypeE21;
-  m.SelectedSheetPile[1] = nullptr;
-  m.SheetPileRecs[1] = TSheetPileRec{};
-  for (int level = 1; level <= 2; ++level) {
-    m.PileRecs[level] = test::FindVyPile("VYs700/12.5").PileRec();
-    m.CorrosionAllowances.Air[level] = level == 1 ? UpperAir : 2;
-    m.CorrosionAllowances.Soil[level] = 1;
-    m.CorrosionAllowances.Inside[level][2] = 0;
+// What a level shows after a calculation (NRd, MRd of both faces, VRd, EI), and the same values
+// of its filled tube alone.
+struct TShown {
+  double Values[5] = {};  // NRd, MRd air, MRd soil, VRd, EI
+  double Tube[4] = {};    // the filled tube's own NRd, MRd air, MRd soil, VRd
+  TReinforcedConcreteGoverns Governs;
+};
+
+TShown Shown(int32_t Level) {
+  const TDesignModel& m = DesignModel;
+  TShown s;
+  s.Values[0] =
+      std::max(m.CurveMaxAxialForce[1][1][Level][1], m.CurveMaxAxialForce[1][1][Level][2]);
+  s.Values[1] = m.MomentAtZeroAxial[1][1][Level][1];
+  s.Values[2] = -m.MomentAtZeroAxial[1][1][Level][2];
+  s.Values[3] = GetLevelShearCapacity(Level, m.FillType);
+  s.Values[4] = m.FillType == FillNone ? m.SteelEI[1][1][Level] : m.CompositeEI[1][Level];
+  s.Governs = m.ReinforcedConcreteGoverns[Level];
+  for (int i = 0; i < 4; ++i)
+    s.Tube[i] = s.Values[i];
+  if (CarriesByReinforcedConcrete()) {
+    const auto& tube = CarryingSectionCurves[1][Level];
+    s.Tube[0] = 0;
+    for (int face = 1; face <= 2; ++face) {
+      for (const TCapacityCurvePoint& p : tube[face])
+        s.Tube[0] = std::max(s.Tube[0], p.N);
+      double M = 0, My = 0;
+      if (InterpolateCurve(tube[face], 0.0, M, My) < 0) M = 0;
+      s.Tube[face] = face == 1 ? M : -M;
+    }
+    s.Tube[3] = FilledSectionShearCapacity(Level);
   }
-  LayoutBars(true, 12, test::FindBarSize(25), m.ConcreteCover, 1);
-  SetBarSteel(m.BarSteelObj);
+  return s;
 }
+
+struct TSweepPile {
+  const char* Name;
+  const char* InnerTube;  // for the fill with an inner tube; none: that fill is not swept
+};
+
+class VivuzCalcSweepTest : public test::TDesignFixture,
+                           public ::testing::WithParamInterface<TSweepPile> {};
 
 }  // namespace
 
-// A concrete fill with bars never carries less than its reinforced concrete alone. VYs700/12.5
-// with C35/45 and 12 bars of 25 mm: with 2 mm against air the tube adds to the section and the
-// results are the composite section's, as before; from 11 mm on the worn face, buckling at a
-// low stress or worn through, would leave the level less (down to nothing at 12.5 mm), and the
-// level is the reinforced concrete alone, whatever is left of its tube: by hand NRd =
-// (pi / 4 686² - 5891) mm² x 35 / 1.5 MPa + 5891 mm² x 400 MPa per 0.761 m = 14248.3 kN/m, MRd
-// about 845 kNm/m on either face, VRd the concrete core's alone, 2 x 686² / sqrt(2 E / Ecm)
-// per 0.761 m. The lower level keeps its tube.
-TEST_F(VivuzCalcWallDesignTest, AFillWithBarsCarriesAtLeastItsReinforcedConcrete) {
+// As a level loses steel, allowance by allowance (against air, against soil, inside) in 0.1 mm
+// steps, for every fill (empty, concrete, concrete with bars, concrete with an inner tube), from
+// class 1 or 3 down to class 4: NRd, MRd of both faces and VRd never rise, and where the
+// reinforced concrete alone begins to govern a value none of them steps, nor the stiffness (a
+// secant at the tube's strain limit, which may rise a little as that limit falls). The fills go
+// on to beyond the wall; an empty tube as far as the program takes its allowances (the thinnest
+// wall it accepts, CheckResidualWallThickness).
+TEST_P(VivuzCalcSweepTest, NoResistanceRisesOrStepsAsTheSectionLosesSteel) {
   TDesignModel& m = DesignModel;
-  LoadWornFilledPile(Design("Type1Bars"), 2);
-  ASSERT_EQ(Run(false), 0);
-  ASSERT_DOUBLE_EQ(m.SystemWidthAlongWall[1], 0.761);
-  ASSERT_EQ(BarList[1].size(), 12u);
-  EXPECT_FALSE(m.TubeLeftOut[1]);
-  EXPECT_NEAR(m.CurveMaxAxialForce[1][1][1][1], 23839, 1);
-  EXPECT_NEAR(m.MomentAtZeroAxial[1][1][1][1], 2885, 1);
-
-  const double VRd =
-      2 * 686.0 * 686 / std::sqrt(2 * 210000 / m.FillConcreteValues.Ecm) / 1000 / 0.761;
-  std::optional<std::vector<double>> concrete;
-  for (const double air : {11.0, 12.0, 12.4, 12.5, 15.0}) {
-    SCOPED_TRACE(air);
-    LoadWornFilledPile(Design("Type1Bars"), air);
-    ASSERT_EQ(Run(false), 0);
-    EXPECT_TRUE(m.TubeLeftOut[1]);
-    EXPECT_FALSE(m.TubeLeftOut[2]);
-    EXPECT_NEAR(m.CurveMaxAxialForce[1][1][1][1], 14248.34, 0.01);
-    EXPECT_NEAR(m.MomentAtZeroAxial[1][1][1][1], 845, 5);
-    EXPECT_NEAR(m.MomentAtZeroAxial[1][1][1][2], -845, 5);
-    EXPECT_NEAR(GetLevelShearCapacity(1, m.FillType), VRd, 1e-6 * VRd);
-    EXPECT_TRUE(Notices.empty()) << Notices.front();
-    // The tube left out, nothing of it counts.
-    const std::vector<double> values = {m.CurveMaxAxialForce[1][1][1][1],
-                                        m.CurveMaxAxialForce[1][1][1][2],
-                                        m.MomentAtZeroAxial[1][1][1][1],
-                                        m.MomentAtZeroAxial[1][1][1][2],
-                                        m.CompositeEI[1][1],
-                                        m.CompositeEA[1][1],
-                                        m.FilledShearResistance[1]};
-    if (concrete) {
-      EXPECT_EQ(values, *concrete);
+  const TSweepPile& pile = GetParam();
+  for (const int32_t fill : {FillNone, FillConcrete, FillConcreteBars, FillConcreteBarsTube}) {
+    if (fill == FillConcreteBarsTube && pile.InnerTube == nullptr) continue;
+    for (int allowance = 1; allowance <= 3; ++allowance) {
+      SCOPED_TRACE(std::string(pile.Name) + " fill " + std::to_string(fill) + " allowance " +
+                   std::to_string(allowance));
+      std::optional<TShown> last;
+      int steps = 0;
+      for (int tenth = 0;; ++tenth) {
+        LoadWornFilledPile(Design("Type1Bars"), 0);
+        m.FillType = fill;
+        m.PileRecs[1] = test::FindVyPile(pile.Name).PileRec();
+        if (fill == FillConcreteBarsTube) m.TubeRec = test::FindVyPile(pile.InnerTube).PileRec();
+        LayoutBars(true, 12, test::FindBarSize(25), m.ConcreteCover, 1);
+        SetBarSteel(m.BarSteelObj);
+        const double c = tenth / 10.0;
+        if (c > m.PileRecs[1].Wall + 0.5) break;
+        m.CorrosionAllowances.Air[1] = allowance == 1 ? c : 2;
+        m.CorrosionAllowances.Soil[1] = allowance == 2 ? c : 1;
+        m.CorrosionAllowances.Inside[1][2] = allowance == 3 ? c : 0;
+        const TCorrosionAllowances& a = m.CorrosionAllowances;
+        if (fill == FillNone &&
+            CheckResidualWallThickness(fill, 0, m.PileRecs[1], std::max(a.Air[1], a.Soil[1]),
+                                       a.Inside[1][2]) != 0)
+          break;
+        ASSERT_EQ(CalcWholeWallCapacity(1), 0);
+        const TShown now = Shown(1);
+        if (last) {
+          SCOPED_TRACE(c);
+          const char* names[5] = {"NRd", "MRd air", "MRd soil", "VRd", "EI"};
+          // The curves are searched to 0.5 kN a pile: a value may come back by that much.
+          for (int i = 0; i < 4; ++i)
+            EXPECT_LE(now.Values[i], last->Values[i] + 1.0) << names[i];
+          // Where the reinforced concrete begins to govern, a value loses no more than the
+          // filled tube itself loses in that step; the stiffness goes on as the section's.
+          const bool begins =
+              (now.Governs.N && !last->Governs.N) || (now.Governs.M[1] && !last->Governs.M[1]) ||
+              (now.Governs.M[2] && !last->Governs.M[2]) || (now.Governs.V && !last->Governs.V);
+          if (begins) {
+            for (int i = 0; i < 4; ++i)
+              EXPECT_LE(last->Values[i] - now.Values[i], last->Tube[i] - now.Tube[i] + 1.0)
+                  << names[i];
+            EXPECT_LE(std::fabs(now.Values[4] - last->Values[4]), 0.02 * last->Values[4])
+                << names[4];
+          }
+        }
+        last = now;
+        ++steps;
+      }
+      EXPECT_GT(steps, fill == FillNone ? 50 : 80);
+      if (fill == FillConcreteBars && allowance != 3) {
+        // Worn through on one face, the level carries its reinforced concrete.
+        EXPECT_TRUE(last->Governs.N);
+        EXPECT_GT(last->Values[0], 0);
+      }
     }
-    concrete = values;
   }
-  EXPECT_LT((*concrete)[4], 479132);  // the stiffness does not rise as the tube wears away
-
-  // Its loads are judged on the reinforced concrete's curves like any filled level's: no shell
-  // of the worn tube buckles under the shear force.
-  EXPECT_FALSE(ShellBucklingAppliesToLevel(1));
-  m.LevelLoads[1] = TLevelLoad{100, 5000, 300, true, true};
-  EXPECT_TRUE(CheckLevelDesignLoads(1).Carried());
-  EXPECT_TRUE(m.DesignPointsCurrent[1]);
-  m.LevelLoads[1] = TLevelLoad{100, 5000, 900, true, true};
-  const TLevelLoadVerdict beyond = CheckLevelDesignLoads(1);
-  EXPECT_EQ(beyond.V, TLoadVerdict::Carried);
-  EXPECT_EQ(beyond.M, TLoadVerdict::BeyondResistance);
 }
+
+INSTANTIATE_TEST_SUITE_P(Piles, VivuzCalcSweepTest,
+                         ::testing::Values(TSweepPile{"VYs400/14.2", nullptr},
+                                           TSweepPile{"VYs700/12.5", "VYs400/8"}),
+                         [](const ::testing::TestParamInfo<TSweepPile>& info) {
+                           return info.index == 0 ? std::string("Class1Pile")
+                                                  : std::string("Class3PileWithInnerTube");
+                         });
 
 }  // namespace
 }  // namespace korvalinjari

@@ -104,9 +104,10 @@ class VivuzKapJaykTest : public ::testing::Test {
     for (int l = 1; l <= 2; ++l) {
       const double c[3] = {0, m.CorrosionAllowances.Air[l], m.CorrosionAllowances.Soil[l]};
       for (int f = 1; f <= 2; ++f) {
-        m.TubeClass[l][f] = TubeSectionClass(m.WorkPileRecs[1][l], m.SteelRecs[l], c[f]);
+        const double fy = PileYieldStrength(1, l);
+        m.TubeClass[l][f] = TubeSectionClass(m.WorkPileRecs[1][l], fy, c[f]);
         m.LocalBucklingStrength[1][l][f] =
-            TubeLocalBucklingStrength(m.WorkPileRecs[1][l], m.SteelRecs[l], c[f]);
+            TubeLocalBucklingStrength(m.WorkPileRecs[1][l], m.SteelRecs[l], fy, c[f]);
         m.LocalBucklingStrength[2][l][f] = m.LocalBucklingStrength[1][l][f];
       }
     }
@@ -190,10 +191,15 @@ TEST_F(VivuzKapJaykTest, ConcreteLawOfC3545) {
   k->SetSafetyMode(0);
   k->GetConcreteValues(-0.001, s, e);
   EXPECT_NEAR(s, 26.633 * alfa, 1e-3);
-  // No strain: no stress and the modulus at 28 days, without creep.
+  // No strain: no stress, and the secant's limit at no strain, without a step from the strains
+  // near it: the curve's initial slope fck k / KutC1 = fck / K x 1.428 Ec (k = 1.428 Ec KutC1 /
+  // K, K the cube strength 45), reduced for creep.
   k->GetConcreteValues(0, s, e);
   EXPECT_EQ(s, 0);
-  EXPECT_NEAR(e, 34077, 0.5);
+  EXPECT_NEAR(e, 35.0 / 45 * 1.428 * 34077 / 1.75, 5);
+  double near = 0;
+  k->GetConcreteValues(-1e-6, s, near);
+  EXPECT_NEAR(e, near, 1e-3 * e);
   // A fill that carries no force keeps its modulus; unit mode gives 1 and 1.
   k->SetAddConcreteForce(0);
   k->GetConcreteValues(-0.001, s, e);
@@ -584,8 +590,9 @@ TEST_F(VivuzKapJaykTest, BarForceOfTheLastIntegrationOnly) {
   }
 }
 
-// The inner tube adds its own steel at its own yield strength and γM0 to the pile tube's force;
-// it takes out no concrete. Without a product chosen it carries nothing.
+// The inner tube adds its own steel at its own yield strength and γM0 to the pile tube's force,
+// and its steel takes its ring out of the concrete circle, as a bar does. Without a product
+// chosen it carries nothing and the concrete is whole.
 TEST_F(VivuzKapJaykTest, InnerTubeAddsItsSteelToTheTubeForce) {
   Design(610, 14.2, FillConcreteBarsTube);
   TDesignModel& m = DesignModel;
@@ -606,13 +613,14 @@ TEST_F(VivuzKapJaykTest, InnerTubeAddsItsSteelToTheTubeForce) {
   CalcCompositeResistance(1, 1, Classes());
   EXPECT_NEAR(KapJaykInstance.AsTube(), Ai, 1e-15);
   EXPECT_NEAR(m.CompositeTubeForce, 1000 * (As * 355 / 1.1 + Ai * 235 / 1.1), 1e-6);
-  EXPECT_NEAR(m.CompositeConcreteForce[1], 1000 * Ac * concrete, 1e-6);
+  EXPECT_NEAR(m.CompositeConcreteForce[1], 1000 * (Ac - Ai) * concrete, 1e-6);
   EXPECT_EQ(m.CompositeBarForce, 0);
   m.TubeRec.FileId = -1;
   Load();
   CalcCompositeResistance(1, 1, Classes());
   EXPECT_EQ(KapJaykInstance.AsTube(), 0);
   EXPECT_NEAR(m.CompositeTubeForce, 1000 * As * 355 / 1.1, 1e-6);
+  EXPECT_NEAR(m.CompositeConcreteForce[1], 1000 * Ac * concrete, 1e-6);
 }
 
 // ---- Capacity curves ------------------------------------------------------------------------
@@ -1049,8 +1057,9 @@ TEST_F(VivuzKapJaykTest, ConcreteTableOfC3545) {
 
 // The elastic steel table stops the compression at the yield strain, or at the buckling
 // strain of a class-4 face; rows 4 and 5 keep what they held. An elastic design holds a
-// class 1-2 face to the yield strain too; a plastic design that meets such a face beside a
-// slender one keeps the plastic limit of -10 per mille for it.
+// class 1-2 face to the yield strain too; a plastic design takes such a face beside a slender
+// one through the plastic table, as it does a section of stocky faces alone (its moment does
+// not rise when the other face turns slender).
 TEST_F(VivuzKapJaykTest, ElasticSteelTables) {
   Load();
   TDesignModel& m = DesignModel;
@@ -1060,13 +1069,8 @@ TEST_F(VivuzKapJaykTest, ElasticSteelTables) {
   struct {
     int32_t plastic, air, soil, face;
     double e1, e2;
-  } cases[] = {{1, 3, 3, 1, ey, ey},
-               {2, 2, 1, 1, ey, ey},
-               {2, 1, 1, 2, ey, ey},
-               {1, 2, 3, 1, ey, -0.01},
-               {1, 3, 4, 1, eb, ey},
-               {1, 3, 4, 2, eb, eb},
-               {1, 4, 4, 2, eb, eb}};
+  } cases[] = {{1, 3, 3, 1, ey, ey}, {2, 2, 1, 1, ey, ey}, {2, 1, 1, 2, ey, ey},
+               {1, 3, 4, 1, eb, ey}, {1, 3, 4, 2, eb, eb}, {1, 4, 4, 2, eb, eb}};
   for (const auto& c : cases) {
     m.PlasticMode = c.plastic;
     const TTubeClasses classes = Classes(c.air, c.soil);
@@ -1080,6 +1084,16 @@ TEST_F(VivuzKapJaykTest, ElasticSteelTables) {
       EXPECT_DOUBLE_EQ(KapJaykInstance.GetVetElement(i), rows[i][1]) << c.air << c.soil << i;
       EXPECT_EQ(KapJaykInstance.ValiLkm(i), static_cast<int>(rows[i][2])) << c.air << c.soil;
     }
+  }
+  // Plastic design, a class-2 face against air beside a class-3 one: the plastic table.
+  m.PlasticMode = 1;
+  SetCapacityStrainTable(false, 1, 1, 1, Classes(2, 3));
+  const double plastic[4][3] = {
+      {ey, ey, 40}, {1.5 * ey, -ey / 2, 15}, {2 * ey, 0.01, 30}, {-ey, 0.01, 0}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(KapJaykInstance.GetPurElement(i), plastic[i][0]) << i;
+    EXPECT_DOUBLE_EQ(KapJaykInstance.GetVetElement(i), plastic[i][1]) << i;
+    EXPECT_EQ(KapJaykInstance.ValiLkm(i), static_cast<int>(plastic[i][2])) << i;
   }
 }
 

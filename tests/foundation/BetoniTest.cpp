@@ -64,6 +64,27 @@ TEST(Betoni, DesignValuesOfC35) {
   EXPECT_NEAR(nor.Fctd, 0.85 * nor.Fctk / 1.5, 1e-12);
 }
 
+// The fill of a composite section takes alpha_cc 1.0, reinforced concrete 0.85 on its
+// compressive strength (EN 1992-1-1 3.1.6(1)) under every annex the program offers; the
+// reinforced concrete's values of C35/45 give fcd = 0.85 x 35 / 1.5 and keep everything else.
+TEST(Betoni, ReinforcedConcreteTakesAlphaCc085UnderEveryAnnex) {
+  for (const int32_t code : {161, 162, 163, 167, 170, 171}) {
+    SCOPED_TRACE(code);
+    const TNormi n = MakeNormi(code, code, 2);
+    const TBetoniLujuusRec fill = Values(n, C35());
+    EXPECT_EQ(GetAlfCcKer(0, n, fill), 1.0);
+    const TBetoniLujuusRec reinforced = ReinforcedConcreteValues(n, fill);
+    EXPECT_EQ(reinforced.RakenneTyyppi, ConcreteStructureReinforced);
+    EXPECT_EQ(GetAlfCcKer(0, n, reinforced), 0.85);
+    EXPECT_EQ(GetAlfCcKer(1, n, reinforced), 1.0);
+    EXPECT_EQ(reinforced.AlfCcKer0, 0.85);
+    EXPECT_NEAR(reinforced.Fcd, 0.85 * 35 / 1.5, 1e-12);
+    EXPECT_EQ(reinforced.Fck, fill.Fck);
+    EXPECT_EQ(reinforced.Ecm, fill.Ecm);
+    EXPECT_EQ(reinforced.KutC2, fill.KutC2);
+  }
+}
+
 TEST(Betoni, PlainCurveOfC35) {
   const TBetoniLujuusRec v = Values(EnFin, C35());
   auto stress = [&](double e, bool tension) {

@@ -122,7 +122,7 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
   const Entry ui[] = {
       {0, "Kielitiedosto Korvalinjari Rev"},
       {3, "Virhe ohjelman suorituksessa:\r\"%s\"\rHaluatko jatkaa?"},
-      {13, "Vapaa/Free"},
+      {13, "putki syöpynyt puhki %s"},
       {79, "Paalun sisällä lisäputki ja betonitäyttö|Paalun sisällä lisäputki ja betonitäyttö"},
       {92, "&Sulje"},
       {99, "Vapaa/Free"},

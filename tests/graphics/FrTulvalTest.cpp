@@ -647,26 +647,35 @@ TEST_F(FrTulvalTest, TranslatedTextsAreFilledOnlyAtTheirPlaces) {
 
 // A level computed as its reinforced concrete alone, its worn tube left out, says so under the
 // resistances, in the report's language; a level whose tube still adds to it says nothing.
-TEST_F(FrTulvalTest, ALevelWhoseTubeIsLeftOutSaysSo) {
+// The report says what the pile page says of a level's section: the face worn through, only
+// where its allowance reaches the wall, and the values its reinforced concrete alone governs.
+TEST_F(FrTulvalTest, ALevelsSectionNotesArePrinted) {
   for (const TLanguageFlag lanq : {LanqFinnish, LanqEnglish}) {
     SetReportLanguage(lanq);
-    for (const double air : {2.0, 12.5}) {
+    const bool english = lanq == LanqEnglish;
+    const std::string worn = english ? "upper part: tube worn through against air"
+                                     : "yläosa: putki syöpynyt puhki ilmaa vasten";
+    const std::string governs = english
+                                    ? "upper part: reinforced concrete alone governs NRd, MRd, VRd"
+                                    : "yläosa: teräsbetoni yksin määrää NRd, MRd, VRd";
+    for (const double air : {2.0, 10.6, 12.5}) {
       SCOPED_TRACE(std::to_string(lanq) + " " + std::to_string(air));
       Compute("Type1Bars", [air](TDesignModel& m) {
         m.PileRecs[1] = test::FindVyPile("VYs700/12.5").PileRec();
         m.CorrosionAllowances.Air[1] = air;
       });
-      ASSERT_EQ(DesignModel.TubeLeftOut[1], air > 12);
-      ASSERT_FALSE(DesignModel.TubeLeftOut[2]);
       ChooseAll();
       Report();
-      EXPECT_EQ(Printed(P(46) + ": " + P(14)), air > 12);
-      EXPECT_FALSE(Printed(P(47) + ": " + P(14)));
+      EXPECT_EQ(Printed(worn), air > 12);
+      EXPECT_EQ(Printed(governs), air > 12);
+      // Nothing of the lower level, which keeps its tube.
+      for (const TPlacedText& t : Texts())
+        EXPECT_NE(t.Op->Text.rfind(P(47) + ": ", 0), 0u) << t.Op->Text;
     }
   }
-  EXPECT_EQ(P(14), "tube worn through: reinforced concrete alone");
+  EXPECT_EQ(P(14), "reinforced concrete alone governs %s");
   SetReportLanguage(LanqFinnish);
-  EXPECT_EQ(P(14), "putki syöpynyt puhki: pelkkä teräsbetoni");
+  EXPECT_EQ(P(14), "teräsbetoni yksin määrää %s");
 }
 
 TEST_F(FrTulvalTest, TheLanguageOfTheFrameNeverRenamesThePiles) {
