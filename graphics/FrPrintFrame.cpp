@@ -413,11 +413,9 @@ void TBaseTulValFrame::PrinterSettingsBtnClick() {
 void TBaseTulValFrame::PrinterFontBtnClick() {
   TFontDialogRequest request;
   request.Parent = window();
+  // The report's font in its own colour: a colour the user accepted stays the report's.
   request.Font = MyPrinter.Font();
   request.Font.Style = 0;
-  request.Font.Color = clBlack;
-  // The font as the dialog shows it: what the user changes from it is saved.
-  const TFont shown = request.Font;
   request.MinSize = 8;
   request.MaxSize = 12;
   request.Effects = true;
@@ -427,18 +425,17 @@ void TBaseTulValFrame::PrinterFontBtnClick() {
   // The report sets its own styles: the chosen one is not kept.
   chosen.Style = 0;
   MyPrinter.SetFont(chosen);
-  MyPrinter.SaveFont(shown);
+  MyPrinter.SaveFont();
 }
 
 void TBaseTulValFrame::MarginsBtnClick() {
   TMarginDlg dialog(this);
   dialog.SetFormStrings(MarginTextsStart, FTexts.FFormStrings);
-  const TMarginRec shown = MyPrinter.PrnMargins();
-  dialog.FMargRec = shown;
+  dialog.FMargRec = MyPrinter.PrnMargins();
   dialog.SetHelpContext(Fhc_Marginaalit);
   if (dialog.exec() != QDialog::Accepted) return;
   MyPrinter.SetPrnMargins(dialog.FMargRec);
-  MyPrinter.SaveMargin(shown);
+  MyPrinter.SaveMargin();
 }
 
 // ---- Page numbering ---------------------------------------------------------------------------

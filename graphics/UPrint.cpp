@@ -612,6 +612,16 @@ void TMyPrinter::SetPrintStrings(int32_t AStrBegin, const TTextList* AStrings) {
 
 // ---- Settings ---------------------------------------------------------------------------------
 
+void TMyPrinter::SetCompName(const std::string& v) {
+  if (v != FCompName) FStoredSettings.clear();
+  FCompName = v;
+}
+
+void TMyPrinter::SetAppName(const std::string& v) {
+  if (v != FAppName) FStoredSettings.clear();
+  FAppName = v;
+}
+
 std::string TMyPrinter::SettingsFileName() const {
   return GetIniFileName(DataFolderKind, FCompName, FAppName);
 }
@@ -624,7 +634,10 @@ void TMyPrinter::ReadStoredSettings() {
   } catch (const std::exception& e) {
     LogException("UPrint.ReadStoredSettings ", e);
   }
-  if (fontStored) ReadFont();
+  if (fontStored)
+    ReadFont();
+  else
+    RememberIniValues(FStoredSettings, FontValues(FPrinterFont));
 }
 
 void TMyPrinter::ReadFont() {
@@ -650,6 +663,7 @@ void TMyPrinter::ReadFont() {
     FPrinterSymFont = base;
     FPrinterSymFont.Name = "Symbol";
     SetFont(FPrinterBaseFont);
+    RememberIniValues(FStoredSettings, FontValues(FPrinterFont));
   } catch (const std::exception& e) {
     LogException("UPrint.ReadFont ", e);
   }
@@ -663,10 +677,10 @@ std::vector<TIniValue> TMyPrinter::FontValues(const TFont& Font) const {
           {s, "Color", std::to_string(static_cast<int32_t>(Font.Color))}};
 }
 
-bool TMyPrinter::SaveFont(const TFont& Shown) {
+bool TMyPrinter::SaveFont() {
   try {
     TIniFile ini(SettingsFileName());
-    const bool written = WriteChangedIniValues(ini, FontValues(Shown), FontValues(FPrinterFont));
+    const bool written = WriteChangedIniValues(ini, FStoredSettings, FontValues(FPrinterFont));
     if (!written)
       LogWrite("The report font could not be written to " + ini.FileName(), LogLevel::Warning);
     return written;
@@ -689,6 +703,7 @@ void TMyPrinter::ReadMargin() {
     FMargRec.FBottomMargin = read("BottomMargin", BottomMarginInput);
     FMargRec.FLeftMargin = read("LeftMargin", LeftMarginInput);
     FMargRec.FRightMargin = read("RightMargin", RightMarginInput);
+    RememberIniValues(FStoredSettings, MarginValues(FMargRec));
   } catch (const std::exception& e) {
     LogException("UPrint.ReadMargin ", e);
   }
@@ -702,10 +717,10 @@ std::vector<TIniValue> TMyPrinter::MarginValues(const TMarginRec& Margins) const
           {s, "RightMargin", std::to_string(Margins.FRightMargin)}};
 }
 
-bool TMyPrinter::SaveMargin(const TMarginRec& Shown) {
+bool TMyPrinter::SaveMargin() {
   try {
     TIniFile ini(SettingsFileName());
-    const bool written = WriteChangedIniValues(ini, MarginValues(Shown), MarginValues(FMargRec));
+    const bool written = WriteChangedIniValues(ini, FStoredSettings, MarginValues(FMargRec));
     if (!written)
       LogWrite("The report margins could not be written to " + ini.FileName(), LogLevel::Warning);
     return written;

@@ -199,14 +199,15 @@ class TMyPrinter {
   // The font and the margins in the section SettingsKeyName of the INI file of CompName and
   // AppName. A value that is missing, does not read or lies outside its range takes its
   // default (with a log line); a file that cannot be read or written is logged. Saving writes
-  // only what the user changed: the values that differ from those shown to the user (Shown), so
-  // that another program's values of the others stay in the file.
+  // the values that differ from what the file held when this printer last read or wrote them
+  // (all of them when it never did), so that a value another program saved meanwhile, and that
+  // this one did not change, stays in the file.
   void ReadFont();
-  bool SaveFont(const TFont& Shown);
+  bool SaveFont();
   void ReadMargin();
-  bool SaveMargin(const TMarginRec& Shown);
+  bool SaveMargin();
   // What the settings hold, as the program starts: the margins, and the font when one was
-  // stored (otherwise the font stays as it is).
+  // stored (otherwise the font stays as it is, and counts as what the file holds).
   void ReadStoredSettings();
   // The INI file of the settings.
   std::string SettingsFileName() const;
@@ -333,9 +334,10 @@ class TMyPrinter {
 
   // ---- Properties ----
   const std::string& CompName() const { return FCompName; }
-  void SetCompName(const std::string& v) { FCompName = v; }
+  // Another name is another INI file: nothing is known of what it holds.
+  void SetCompName(const std::string& v);
   const std::string& AppName() const { return FAppName; }
-  void SetAppName(const std::string& v) { FAppName = v; }
+  void SetAppName(const std::string& v);
   const std::string& FileName() const { return FFileName; }
   void SetFileName(const std::string& v) { FFileName = v; }
   void SetPrintHeaderProc(TPrintHeaderProc p) { FPrintHeaderProc = std::move(p); }
@@ -483,6 +485,8 @@ class TMyPrinter {
   TLanguageFlag FFormLanq = LanqFinnish;
   TLanguageFlag FPrintLanq = LanqFinnish;
   std::string FCompName, FAppName, FFileName;
+  // The font and margins as the INI file held them when this printer last read or wrote them.
+  TIniStoredValues FStoredSettings;
   std::string FHeader1, FHeader2, FHeader3, FHeader4;
   std::string FDocName;
   std::string FHeaderIdentifier;

@@ -19,7 +19,10 @@ TLanguageFlag LocaleLanguage() {
 
 }  // namespace
 
+TIniStoredValues StoredUserSettings;
+
 void KaytParaInit() {
+  StoredUserSettings.clear();
   SoundOn = true;
   ShowHintBar = true;
   ApplicationHints().ShowHint = true;
@@ -49,6 +52,30 @@ TLanguageFlag ReadLanguage(const TIniFile& ini, const std::string& section, cons
 
 }  // namespace
 
+std::vector<TIniValue> UserSettingIniValues(const std::string& section, int32_t options) {
+  const auto integer = [&section](const char* key, int64_t value) {
+    return TIniValue{section, key, std::to_string(value)};
+  };
+  const auto flag = [&section](const char* key, bool value) {
+    return TIniValue{section, key, value ? "1" : "0"};
+  };
+  const TApplicationHints& hints = ApplicationHints();
+  std::vector<TIniValue> values = {integer("UpdateMode", UpdateMode),
+                                   flag("SoundOn", SoundOn),
+                                   flag("ShowHintBar", ShowHintBar),
+                                   flag("ShowHintWin", hints.ShowHint),
+                                   integer("HintPause", hints.HintPause),
+                                   integer("HintHidePause", hints.HintHidePause),
+                                   integer("HintColour", static_cast<int32_t>(hints.HintColor)),
+                                   integer("InterfaceLanq", static_cast<int32_t>(InterfaceLanq)),
+                                   integer("InterfaceCharSet", InterfaceCharSet),
+                                   integer("PrinterLanq", static_cast<int32_t>(PrinterLanq)),
+                                   integer("PrinterCharSet", PrinterCharSet)};
+  if ((options & ReadFontSizeOption) != 0)
+    values.push_back(integer("InterfaceFontSize", InterfaceFontSize));
+  return values;
+}
+
 void ReadUserSettings(const TIniFile& iniFile, const std::string& section, int32_t options) {
   UpdateMode = IniReadIntegerWithin(iniFile, section, "UpdateMode", 3, -3, 3);
   SoundOn = iniFile.ReadBool(section, "SoundOn", SoundOn);
@@ -77,6 +104,7 @@ void ReadUserSettings(const TIniFile& iniFile, const std::string& section, int32
                          std::to_string(InterfaceFontSize));
   }
   ApplyApplicationHints();
+  StoredUserSettings = UserSettingIniValues(section, options);
 }
 
 // ---- Disclaimer -----------------------------------------------------------------------------

@@ -32,11 +32,22 @@ namespace korvalinjari {
 
 // The start values, set before anything reads them: sound and the hint bar on, hint windows on,
 // the interface and report languages Finnish (1) for a user whose language id is exactly 1035,
-// else English (4), both character-set choices 0.
+// else English (4), both character-set choices 0; nothing yet read from the INI file.
 void KaytParaInit();
 
 // ReadUserSettings option: also read InterfaceFontSize.
 inline constexpr int32_t ReadFontSizeOption = 1;
+
+// The user settings as the program's INI file held them when this program last read them
+// (ReadUserSettings) or wrote them (the settings dialog's save button): what a save compares
+// with, so that a choice made with OK and saved later is written, and a value that another
+// program saved meanwhile, and that this program did not change, stays in the file.
+extern TIniStoredValues StoredUserSettings;
+
+// The user settings in force as the INI file keeps them, in the section: UpdateMode, SoundOn,
+// ShowHintBar, ShowHintWin, HintPause, HintHidePause, HintColour, InterfaceLanq,
+// InterfaceCharSet, PrinterLanq, PrinterCharSet and, with ReadFontSizeOption, InterfaceFontSize.
+std::vector<TIniValue> UserSettingIniValues(const std::string& section, int32_t options);
 
 // Reads UpdateMode (default 3), SoundOn, ShowHintBar, ShowHintWin, HintPause, HintHidePause,
 // HintColour, InterfaceLanq, InterfaceCharSet, PrinterLanq, PrinterCharSet and, with
@@ -46,7 +57,8 @@ inline constexpr int32_t ReadFontSizeOption = 1;
 // choice 0 to 65535, the font size 8 or 10, a language only when it names one installed language
 // (UILanguageMask, PrintLanguageMask). A value outside (or one that holds no number) gives the
 // default, the value in force, or for a language the locale's language, with one Warning line
-// in the log. The hint settings are then put into force.
+// in the log. The hint settings are then put into force, and StoredUserSettings holds what was
+// read.
 void ReadUserSettings(const TIniFile& iniFile, const std::string& section, int32_t options);
 
 // The three disclaimer texts of a splash form.
@@ -171,8 +183,9 @@ class TKaytParaDlg : public QDialog {
   void CancelBtnClick();
   void HelpBtnClick();
   void SaveIniBtnClick();
-  // Writes the settings of the page in view that the user changed since the dialog was shown to
-  // the INI file (Mode 1: UpdateMode alone); false when the file could not be written.
+  // Writes the settings of the page in view that differ from what the INI file held when this
+  // program last read or wrote them (StoredUserSettings, the colour list's StoredColors) to the
+  // file (Mode 1: UpdateMode alone); false when the file could not be written.
   bool WriteIni(int Mode);
 
   // ---- Working state -------------------------------------------------------------------------
@@ -213,7 +226,7 @@ class TKaytParaDlg : public QDialog {
   void SetDialogFontSize(int PointSize);
   void FitToContents();
   int PageInView() const;
-  // The settings of a page as the INI file keeps them.
+  // The settings in force of a page as the INI file keeps them.
   std::vector<TIniValue> IniValues(int Page) const;
 
   TObjColors* FObjColorsList = nullptr;
@@ -225,8 +238,6 @@ class TKaytParaDlg : public QDialog {
   std::string FColorSecName = "Colours";
   std::string FSettingsSecName = "Settings";
   int FHelpContext = 0;
-  // The settings of every page as the dialog showed them.
-  std::vector<TIniValue> FShownValues;
 };
 
 }  // namespace korvalinjari

@@ -302,11 +302,6 @@ void TKaytParaDlg::showEvent(QShowEvent* event) {
 void TKaytParaDlg::FormShow() {
   QTabWidget* pages = ui->PageControl;
   FMainIniFileName = GetIniFileName(DataFolderKind, MakerFolderName, AppName);
-  FShownValues.clear();
-  for (const int page : {kGeneralPage, kSoundPage, kColorPage, kHintPage, kLanguagePage}) {
-    std::vector<TIniValue> values = IniValues(page);
-    FShownValues.insert(FShownValues.end(), values.begin(), values.end());
-  }
 
   if (ActivePage == -1) {
     pages->setTabVisible(kGeneralPage, GeneralSettingVisible);
@@ -637,61 +632,56 @@ void TKaytParaDlg::SaveIniBtnClick() {
 }
 
 std::vector<TIniValue> TKaytParaDlg::IniValues(int Page) const {
-  std::vector<TIniValue> values;
-  const std::string& s = FSettingsSecName;
-  const auto integer = [&](const char* key, int64_t value) {
-    values.push_back({s, key, std::to_string(value)});
-  };
-  const auto flag = [&](const char* key, bool value) {
-    values.push_back({s, key, value ? "1" : "0"});
-  };
+  std::vector<std::string> keys;
   switch (Page) {
     case kGeneralPage:
-      if (GeneralSettingVisible) integer("UpdateMode", UpdateMode);
+      if (GeneralSettingVisible) keys = {"UpdateMode"};
       break;
     case kSoundPage:
-      flag("SoundOn", SoundOn);
-      if (FontSelectionVisible) integer("InterfaceFontSize", InterfaceFontSize);
+      keys = {"SoundOn"};
+      if (FontSelectionVisible) keys.push_back("InterfaceFontSize");
       break;
-    case kHintPage: {
-      const TApplicationHints& hints = ApplicationHints();
-      flag("ShowHintBar", ShowHintBar);
-      flag("ShowHintWin", hints.ShowHint);
-      integer("HintPause", hints.HintPause);
-      integer("HintHidePause", hints.HintHidePause);
-      integer("HintColour", static_cast<int>(hints.HintColor));
+    case kHintPage:
+      keys = {"ShowHintBar", "ShowHintWin", "HintPause", "HintHidePause", "HintColour"};
       break;
-    }
     case kLanguagePage:
-      if (LangSelectionMode == 0 || LangSelectionMode == 1) {
-        integer("InterfaceLanq", static_cast<int>(InterfaceLanq));
-        integer("InterfaceCharSet", InterfaceCharSet);
-      }
+      if (LangSelectionMode == 0 || LangSelectionMode == 1)
+        keys = {"InterfaceLanq", "InterfaceCharSet"};
       if (LangSelectionMode == 0 || LangSelectionMode == 2) {
-        integer("PrinterLanq", static_cast<int>(PrinterLanq));
-        integer("PrinterCharSet", PrinterCharSet);
+        keys.push_back("PrinterLanq");
+        keys.push_back("PrinterCharSet");
       }
       break;
     case kColorPage:
+      // The colours shown on the page.
       if (ColorEnabled && FObjColorsList != nullptr)
-        for (int32_t entry : FColorEntries) {
-          const TColorObject& color = FObjColorsList->Objects(entry);
-          values.push_back(
-              {FColorSecName, color.IniStr, std::to_string(static_cast<int>(color.ItemColor))});
-        }
+        for (int32_t entry : FColorEntries)
+          keys.push_back(FObjColorsList->Objects(entry).IniStr);
       break;
     default:
       break;
   }
+  const std::vector<TIniValue> all =
+      Page == kColorPage ? (FObjColorsList != nullptr ? FObjColorsList->IniValues(FColorSecName)
+                                                      : std::vector<TIniValue>{})
+                         : UserSettingIniValues(FSettingsSecName, ReadFontSizeOption);
+  std::vector<TIniValue> values;
+  for (const std::string& key : keys)
+    for (const TIniValue& value : all)
+      if (value.Key == key) values.push_back(value);
   return values;
 }
 
 bool TKaytParaDlg::WriteIni(int Mode) {
   TIniFile ini(FMainIniFileName);
-  // Only what the user changed goes into the file, so that the settings another program saved
-  // meanwhile stay where this dialog left them as they were.
-  return WriteChangedIniValues(ini, FShownValues,
-                               IniValues(Mode == 1 ? kGeneralPage : PageInView()));
+  const int page = Mode == 1 ? kGeneralPage : PageInView();
+  // What differs from what the file held when this program last read or wrote it: a choice
+  // made with OK in an earlier opening is written too, and what another program saved
+  // meanwhile, that this one did not change, stays.
+  if (page == kColorPage)
+    return FObjColorsList == nullptr ||
+           WriteChangedIniValues(ini, FObjColorsList->StoredColors(), IniValues(page));
+  return WriteChangedIniValues(ini, StoredUserSettings, IniValues(page));
 }
 
 void TKaytParaDlg::done(int result) {

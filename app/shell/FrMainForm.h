@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "FileMenuHost.h"
+#include "IniFile.h"
 #include "KaytMuut.h"
 #include "VivuzMuutUi.h"
 
@@ -34,7 +35,6 @@ namespace korvalinjari {
 class TCodeFrame;
 class TEditFrame;
 class TEnterAsTab;
-class TIniFile;
 class TMassFrame;
 class TProjFrame;
 class TRes1Frame;
@@ -115,6 +115,10 @@ class TMainForm : public QMainWindow, public TFileMenuHost {
   int FActivePage = 0;
   int TrayIndex = 0;
   std::unique_ptr<TIniFile> KorvalinjariIni;
+  // The default design code as the INI file held it when this window read it at start or wrote
+  // it: the exit writes it only when this program changed it, so that a default code another
+  // program saved meanwhile stays.
+  TIniStoredValues FStoredDefaultCode;
   TLanguageFlag FFormLanq = LanqFinnish;
   bool TimerOn = false;
   int TimerTicks = 0;

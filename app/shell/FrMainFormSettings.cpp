@@ -55,6 +55,11 @@ TRect WindowRect(const QWidget& w) {
   return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 
+// The number of the default design code as the INI file keeps it.
+TIniValue DefaultCodeIniValue() {
+  return {"Settings", "DefaultCode", std::to_string(DesignModel.DefaultDesignCode[1])};
+}
+
 }  // namespace
 
 void TMainForm::MoveIniToUserFolder() {
@@ -163,6 +168,7 @@ void TMainForm::ReadIniSettings() {
   }
   // The default design code.
   CodeFromActionTag(ini.ReadInteger("Settings", "DefaultCode", 161), DesignModel.DefaultDesignCode);
+  FStoredDefaultCode = {DefaultCodeIniValue()};
   ReadDefaultUnitPriceSet(ini);
   // The user's settings ([Settings]) are read before the product lists (FormShow).
   DrawingColors->ReadIniColors(ini, "Colors");
@@ -192,7 +198,7 @@ void TMainForm::WriteIniSettings() {
     keep(ini.WriteInteger("Forms", "DirSplitterPos", DirSplitterPos));
     keep(TMSFrame1->PrintFrame()->WriteIniFile(ini, "Forms"));
     keep(ini.WriteString("Application", "WorkDir", WorkDir));
-    keep(ini.WriteInteger("Settings", "DefaultCode", DesignModel.DefaultDesignCode[1]));
+    keep(WriteChangedIniValues(ini, FStoredDefaultCode, {DefaultCodeIniValue()}));
     TMSFrame1->WriteMRUList(ini);
     keep(ini.LastError().empty());
     if (!error.empty()) {

@@ -25,13 +25,31 @@ int32_t TObjColors::GetFlag(int32_t colorIndex) const {
   return FItems[static_cast<std::size_t>(colorIndex)].second->ColorFlag;
 }
 
+namespace {
+
+std::string ColorSection(const std::string& secName) {
+  return secName.empty() ? "Colours" : secName;
+}
+
+}  // namespace
+
 void TObjColors::ReadIniColors(const TIniFile& iniFile, const std::string& secName) {
-  const std::string section = secName.empty() ? "Colours" : secName;
+  const std::string section = ColorSection(secName);
   for (auto& item : FItems) {
     TColorObject& color = *item.second;
     color.ItemColor = static_cast<TColor>(IniReadIntegerWithin(
         iniFile, section, color.IniStr, static_cast<int32_t>(color.ItemColor), 0, MaxRgbColor));
   }
+  FStoredColors = IniValues(secName);
+}
+
+std::vector<TIniValue> TObjColors::IniValues(const std::string& secName) const {
+  const std::string section = ColorSection(secName);
+  std::vector<TIniValue> values;
+  for (const auto& item : FItems)
+    values.push_back({section, item.second->IniStr,
+                      std::to_string(static_cast<int32_t>(item.second->ItemColor))});
+  return values;
 }
 
 void TObjColors::CheckIndex(int32_t index) const {

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "GraphicsTypes.h"
+#include "IniFile.h"
 
 namespace korvalinjari {
-
-class TIniFile;
 
 // One named drawing colour.
 class TColorObject {
@@ -40,8 +39,14 @@ class TObjColors {
   int32_t GetFlag(int32_t colorIndex) const;
   // For each entry, the integer under its INI key in the section ("Colours" when the name is
   // empty), the entry's current colour being the default; a value that is no plain RGB colour
-  // keeps the default, with a Warning line in the log.
+  // keeps the default, with a Warning line in the log. StoredColors then holds what was read.
   void ReadIniColors(const TIniFile& iniFile, const std::string& secName);
+  // Every entry's colour under its INI key in the section ("Colours" when the name is empty),
+  // as the INI file keeps it.
+  std::vector<TIniValue> IniValues(const std::string& secName) const;
+  // The colours as the INI file held them when this program last read (ReadIniColors) or wrote
+  // them: what a save of the colours compares with, to write only what this program changed.
+  TIniStoredValues& StoredColors() { return FStoredColors; }
 
   int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
   // The shown name and the object of an entry; ERangeError outside the list.
@@ -50,13 +55,17 @@ class TObjColors {
   const TColorObject& Objects(int32_t index) const;
   // Renames an entry, keeping its object.
   void SetString(int32_t index, std::string name);
-  // Frees every colour object.
-  void Clear() { FItems.clear(); }
+  // Frees every colour object; nothing is known of the INI file.
+  void Clear() {
+    FItems.clear();
+    FStoredColors.clear();
+  }
 
  private:
   void CheckIndex(int32_t index) const;
 
   std::vector<std::pair<std::string, std::unique_ptr<TColorObject>>> FItems;
+  TIniStoredValues FStoredColors;
 };
 
 }  // namespace korvalinjari

@@ -489,22 +489,44 @@ bool TIniFile::DeleteKey(const std::string& section, const std::string& key) {
   });
 }
 
-bool WriteChangedIniValues(TIniFile& ini, const std::vector<TIniValue>& before,
-                           const std::vector<TIniValue>& after) {
-  std::vector<const TIniValue*> changed;
-  for (const TIniValue& value : after) {
-    const auto was = std::find_if(before.begin(), before.end(), [&value](const TIniValue& b) {
-      return SameText(b.Section, value.Section) && SameText(b.Key, value.Key);
-    });
-    if (was == before.end() || was->Value != value.Value) changed.push_back(&value);
+namespace {
+
+// The value of the same section and key (in any letter case), or the end.
+template <typename Values>
+auto FindIniValue(Values& values, const TIniValue& wanted) {
+  return std::find_if(values.begin(), values.end(), [&wanted](const TIniValue& v) {
+    return SameText(v.Section, wanted.Section) && SameText(v.Key, wanted.Key);
+  });
+}
+
+}  // namespace
+
+void RememberIniValues(TIniStoredValues& stored, const std::vector<TIniValue>& values) {
+  for (const TIniValue& value : values) {
+    const auto known = FindIniValue(stored, value);
+    if (known != stored.end())
+      known->Value = value.Value;
+    else
+      stored.push_back(value);
+  }
+}
+
+bool WriteChangedIniValues(TIniFile& ini, TIniStoredValues& stored,
+                           const std::vector<TIniValue>& values) {
+  std::vector<TIniValue> changed;
+  for (const TIniValue& value : values) {
+    const auto known = FindIniValue(std::as_const(stored), value);
+    if (known == stored.end() || known->Value != value.Value) changed.push_back(value);
   }
   if (changed.empty()) return true;
-  bool written = true;
+  std::vector<TIniValue> written;
   const bool saved = ini.Update([&] {
-    for (const TIniValue* value : changed)
-      written = ini.WriteString(value->Section, value->Key, value->Value) && written;
+    for (const TIniValue& value : changed)
+      if (ini.WriteString(value.Section, value.Key, value.Value)) written.push_back(value);
   });
-  return saved && written;
+  if (!saved) return false;
+  RememberIniValues(stored, written);
+  return written.size() == changed.size();
 }
 
 }  // namespace korvalinjari

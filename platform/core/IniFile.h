@@ -107,18 +107,27 @@ class TIniFile {
   bool FUpdateChanged = false;       // a write inside Update changed something
 };
 
-// One value of a settings dialog as it stands in an INI file.
+// One value as it stands in an INI file.
 struct TIniValue {
   std::string Section, Key, Value;
   friend bool operator==(const TIniValue&, const TIniValue&) = default;
 };
 
-// What a settings dialog writes: the values of `after` that the user changed, those whose text
-// differs from the same key in `before` (the values the dialog started from; a key missing there
-// counts as changed), as one update under the file's lock. Every other key keeps what the file
-// holds, also what another program wrote meanwhile. True when nothing needed writing or the file
-// was written; false, with LastError, when it could not be.
-bool WriteChangedIniValues(TIniFile& ini, const std::vector<TIniValue>& before,
-                           const std::vector<TIniValue>& after);
+// What an INI file held for some keys when this program last read or wrote them: the base with
+// which a later save tells what this program changed. Each value is the text that this program
+// writes for what it took from the file (for a missing or unreadable value, what it took
+// instead); a key never read or written has no entry.
+using TIniStoredValues = std::vector<TIniValue>;
+
+// Takes the values into the base, in place of those of the same section and key.
+void RememberIniValues(TIniStoredValues& stored, const std::vector<TIniValue>& values);
+
+// What a save writes: the values whose text differs from the same key in `stored` (a key
+// missing there counts as changed), as one update under the file's lock, and then `stored` holds
+// them. Every other key keeps what the file holds, also what another program wrote meanwhile
+// that this one did not change. True when nothing needed writing or the file was written;
+// false, with LastError, when it could not be (`stored` then keeps what it held).
+bool WriteChangedIniValues(TIniFile& ini, TIniStoredValues& stored,
+                           const std::vector<TIniValue>& values);
 
 }  // namespace korvalinjari

@@ -46,7 +46,7 @@ TEST_F(MainFormPrinterTest, TheStoredFontAndMarginsAreReadAtStart) {
   EXPECT_NE(LogText().find("LeftMargin=99"), std::string::npos) << LogText();
   // What the print options store goes into the same file.
   MyPrinter.SetPrnMargins({7, 8, 9, 10});
-  EXPECT_TRUE(MyPrinter.SaveMargin({0, 50, 20, 12}));
+  EXPECT_TRUE(MyPrinter.SaveMargin());
   EXPECT_EQ(TIniFile(IniPath()).ReadInteger("Tulostus_asetukset", "TopMargin", 0), 7);
 }
 

@@ -157,6 +157,30 @@ TEST_F(MainFormSettingsTest, ExitWritesItsKeysAndKeepsWhatOthersWrote) {
   EXPECT_FALSE(ini.ValueExists("Settings", "UpdateMode"));  // written only by the dialog
 }
 
+// Two programs on one INI file: the default code that another program saved after this one
+// started (162) survives this one's exit when its user did not change the default code here;
+// a default code chosen here is written at exit over what the other program saved meanwhile.
+TEST_F(MainFormSettingsTest, TheExitWritesTheDefaultCodeOnlyWhenThisProgramChangedIt) {
+  Start();
+  ASSERT_EQ(DesignModel.DefaultDesignCode[1], 161);
+  ASSERT_TRUE(TIniFile(IniPath()).WriteInteger("Settings", "DefaultCode", 162));
+  DesignModel.ModelChanged = false;
+  ASSERT_TRUE(CloseForm());
+  EXPECT_EQ(Ini().ReadInteger("Settings", "DefaultCode", 0), 162);
+
+  // This start reads 162; the user makes the Norwegian code the default, the other program
+  // saves 161 meanwhile: the exit writes 163.
+  Start();
+  ASSERT_EQ(DesignModel.DefaultDesignCode[1], 162);
+  Ui().NorCodeAction->trigger();
+  Ui().DefaultCodeChkBox->setChecked(true);
+  Form->DefaultCodeChkBoxClick(Ui().DefaultCodeChkBox);
+  ASSERT_TRUE(TIniFile(IniPath()).WriteInteger("Settings", "DefaultCode", 161));
+  DesignModel.ModelChanged = false;
+  ASSERT_TRUE(CloseForm());
+  EXPECT_EQ(Ini().ReadInteger("Settings", "DefaultCode", 0), 163);
+}
+
 TEST_F(MainFormSettingsTest, AWorkFolderThatIsGoneFallsBackToTheDefaultThenTheHomeFolder) {
   LogInfo();
   test::WriteFileBytes(IniPath(), "[Application]\r\nWorkDir=" + Root.Dir() + "deleted\r\n");
@@ -350,7 +374,7 @@ TEST_F(MainFormSettingsTest, ClosingAsksAboutUnsavedChanges) {
   const size_t asked = Messages.Count();
   EXPECT_TRUE(CloseForm());
   EXPECT_EQ(Messages.Count(), asked + 1);
-  EXPECT_EQ(Ini().ReadInteger("Settings", "DefaultCode", 0), 161);  // the INI keys are written
+  EXPECT_TRUE(Ini().ValueExists("Forms", "MainForm"));  // the INI keys are written
 }
 
 TEST_F(MainFormSettingsTest, NeverClosesWhileAutomationClientsHoldIt) {

@@ -62,6 +62,7 @@ class SettingsDialogTest : public ::testing::Test {
     ApplicationHints().HintPause = 500;
     ApplicationHints().HintHidePause = 2500;
     ApplicationHints().HintColor = RgbColor(255, 255, 225);
+    ReadAtStart();
   }
   void TearDown() override {
     Dialog.reset();
@@ -82,6 +83,23 @@ class SettingsDialogTest : public ::testing::Test {
     MakerFolderName = FNames[1];
     ApplicationHints() = FHints;
     ApplyApplicationHints();
+  }
+
+  // The settings and the colours read from the INI file, as the main window reads them at start.
+  void ReadAtStart() {
+    ReadUserSettings(TIniFile(IniPath()), "Settings", 0);
+    DrawingColors->ReadIniColors(TIniFile(IniPath()), "Colors");
+  }
+  // A new start of the program: the start values, then what the INI file holds.
+  void Restart() {
+    KaytParaInit();
+    InterfaceLanq = PrinterLanq = LanqFinnish;
+    ApplicationHints().ShowHint = true;
+    ApplicationHints().HintPause = 500;
+    ApplicationHints().HintHidePause = 2500;
+    ApplicationHints().HintColor = RgbColor(255, 255, 225);
+    SetDefaultColors();
+    ReadAtStart();
   }
 
   // The dialog as the file menu opens it (mode 0: every page; mode 1: the printout language).
@@ -565,6 +583,7 @@ TEST_F(SettingsDialogTest, SaveWritesWhatWasChangedOnThePageInView) {
   };
   for (const auto& c : cases) {
     std::filesystem::remove(IniPath());
+    ReadAtStart();
     Open();
     Pages().setCurrentIndex(c.Page);
     c.Change();
@@ -588,6 +607,7 @@ TEST_F(SettingsDialogTest, SaveWritesWhatWasChangedOnThePageInView) {
   }
   // The values as the INI file keeps them.
   std::filesystem::remove(IniPath());
+  ReadAtStart();
   Open();
   Pages().setCurrentIndex(kHints);
   U().HintBarOffRdBtn->click();
@@ -621,6 +641,105 @@ TEST_F(SettingsDialogTest, ASaveKeepsWhatAnotherProgramSavedMeanwhile) {
   EXPECT_EQ(ini.ReadString("Settings", "ShowHintWin", ""), "0");
   EXPECT_EQ(ini.ReadString("Settings", "SoundOn", ""), "0");
   EXPECT_EQ(ini.ReadInteger("Colors", "SoilColor", 0), 1234);
+}
+
+// A choice made with OK and saved in a later opening of the dialog, on every page: the save
+// writes it (it differs from what the file held when the program read it at start), the keys of
+// the page that were not changed are not written, and the next start of the program has it.
+TEST_F(SettingsDialogTest, AChoiceMadeWithOkAndSavedLaterIsWrittenOnEveryPage) {
+  const struct {
+    int Page;
+    std::function<void()> Change;
+    std::vector<std::string> Written;  // section/key=value, in the file's order
+    std::function<bool()> AfterRestart;
+  } cases[] = {
+      {kGeneral,
+       [this] { U().UpdateCheckOffRdBtn->click(); },
+       {"Settings/UpdateMode=-3"},
+       [] { return UpdateMode == -3; }},
+      {kSound,
+       [this] { U().SoundOffRdBtn->click(); },
+       {"Settings/SoundOn=0"},
+       [] { return !SoundOn; }},
+      {kColors,
+       [this] {
+         Pages().setCurrentIndex(kColors);
+         U().ColorObjectsBox->setCurrentIndex(14);
+         U().RedScrlBar->setValue(10);
+       },
+       {"Colors/SoilColor=" + std::to_string(RgbColor(10, 122, 86))},
+       [] { return DrawingColors->GetColor(14) == RgbColor(10, 122, 86); }},
+      {kHints,
+       [this] {
+         U().HintBarOffRdBtn->click();
+         Type(U().HintDelayFld, "725");
+       },
+       {"Settings/ShowHintBar=0", "Settings/HintPause=725"},
+       [] { return !ShowHintBar && ApplicationHints().HintPause == 725; }},
+      {kLanguage,
+       [this] {
+         WinButton("Eng")->click();
+         PrnButton("Eng")->click();
+       },
+       {"Settings/InterfaceLanq=4", "Settings/PrinterLanq=4"},
+       [] { return InterfaceLanq == LanqEnglish && PrinterLanq == LanqEnglish; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Page);
+    // Another key in the file, which no save touches.
+    test::WriteFileBytes(IniPath(), "[Settings]\nDefaultCode=162\n");
+    Restart();
+    Open();
+    c.Change();
+    Ok();
+    EXPECT_EQ(TIniFile(IniPath()).ReadSectionValues("Settings"),
+              (std::vector<std::string>{"DefaultCode=162"}))
+        << "OK writes nothing";
+    Open();
+    Pages().setCurrentIndex(c.Page);
+    Messages.Answer(mrYes);
+    U().SaveIniBtn->click();
+    std::vector<std::string> written;
+    const TIniFile ini(IniPath());
+    for (const char* section : {"Settings", "Colors"})
+      for (const std::string& line : ini.ReadSectionValues(section))
+        if (line != "DefaultCode=162") written.push_back(section + ("/" + line));
+    EXPECT_EQ(written, c.Written);
+    Restart();
+    EXPECT_TRUE(c.AfterRestart());
+  }
+}
+
+// A value that another program saved after this one read the file, and that this one did not
+// change, stays, whichever opening of the dialog saves the page: this program's user turns the
+// hint bar off with OK, the other program saves the sound off, the soil colour and the hint
+// pause, and this one then saves the sound, hint and colour pages.
+TEST_F(SettingsDialogTest, WhatAnotherProgramSavedAfterThisOneReadTheFileStays) {
+  Open();
+  U().HintBarOffRdBtn->click();
+  Ok();
+  {
+    TIniFile other(IniPath());
+    other.WriteBool("Settings", "SoundOn", false);
+    other.WriteInteger("Settings", "HintPause", 900);
+    other.WriteInteger("Colors", "SoilColor", 1234);
+  }
+  for (const int page : {kSound, kHints, kColors}) {
+    Open();
+    Pages().setCurrentIndex(page);
+    if (page == kColors) {
+      U().ColorObjectsBox->setCurrentIndex(5);
+      U().RedScrlBar->setValue(10);
+    }
+    Messages.Answer(mrYes);
+    U().SaveIniBtn->click();
+  }
+  const TIniFile ini(IniPath());
+  EXPECT_EQ(ini.ReadSectionValues("Settings"),
+            (std::vector<std::string>{"SoundOn=0", "HintPause=900", "ShowHintBar=0"}));
+  EXPECT_EQ(ini.ReadSectionValues("Colors"),
+            (std::vector<std::string>{"SoilColor=1234",
+                                      "ConcreteColor=" + std::to_string(RgbColor(10, 192, 192))}));
 }
 
 TEST_F(SettingsDialogTest, ASoundChangeAndAColourSavedOnTheColourPageWritesTheColoursOnly) {

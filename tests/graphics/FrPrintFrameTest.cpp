@@ -444,7 +444,7 @@ TEST_F(FrPrintFrameTest, AFontChosenBoldStillPrintsRegular) {
   EXPECT_EQ(asked.MinSize, 8);
   EXPECT_EQ(asked.MaxSize, 12);
   EXPECT_EQ(asked.Font.Style, 0);
-  EXPECT_EQ(asked.Font.Color, clBlack);
+  EXPECT_EQ(asked.Font.Color, before.Color);  // the report's own colour
   EXPECT_EQ(MyPrinter.Font().Name, "Courier New");
   EXPECT_EQ(MyPrinter.Font().Size(), 11);
   EXPECT_EQ(MyPrinter.Font().Style, 0);  // the report sets its own styles
@@ -474,26 +474,61 @@ TEST_F(FrPrintFrameTest, TheMarginsComeFromTheDialogWithItsHelp) {
   EXPECT_EQ(MyPrinter.PrnMargins(), (TMarginRec{12, 10, 20, 15}));
 }
 
-// Two programs on one INI file: program B stores the top margin 33 while program A, started
-// before, still shows 5. A changes only the left margin in its dialog: the file keeps B's top
-// margin and takes A's left one, and the margins A did not change are not written at all; the
-// font chosen in A next writes the font's values alone.
+// While it lives, the report printer keeps its settings in the INI file of the test's folder,
+// as the program's printer does in the program's INI file.
+class TPrinterOnFolderIni {
+ public:
+  explicit TPrinterOnFolderIni(const test::TempDir& folder)
+      : FKind(DataFolderKind),
+        FComp(MyPrinter.CompName()),
+        FApp(MyPrinter.AppName()),
+        FFont(MyPrinter.Font()) {
+    DataFolderKind = 2;
+    SetExecutablePathForTests(folder.Dir() + "korvalinjari");
+    MyPrinter.SetCompName("Tavo");
+    MyPrinter.SetAppName("korvalinjari");
+  }
+  ~TPrinterOnFolderIni() {
+    MyPrinter.SetFont(FFont);
+    MyPrinter.SetCompName(FComp);
+    MyPrinter.SetAppName(FApp);
+    SetExecutablePathForTests("");
+    DataFolderKind = FKind;
+  }
+  TPrinterOnFolderIni(const TPrinterOnFolderIni&) = delete;
+  TPrinterOnFolderIni& operator=(const TPrinterOnFolderIni&) = delete;
+
+  // Another program's printer on the same file, started now.
+  static std::unique_ptr<TMyPrinter> OtherProgram() {
+    auto printer = std::make_unique<TMyPrinter>();
+    printer->SetCompName("Tavo");
+    printer->SetAppName("korvalinjari");
+    printer->ReadStoredSettings();
+    return printer;
+  }
+
+ private:
+  int32_t FKind;
+  std::string FComp, FApp;
+  TFont FFont;
+};
+
+// Two programs on one INI file, both started on the same file: program B stores the top margin
+// 33 while program A still shows 5. A changes only the left margin in its dialog: the file keeps
+// B's top margin and takes A's left one, and the margins A did not change are not written at
+// all; the font chosen in A next writes the font's values that A changed alone.
 TEST_F(FrPrintFrameTest, TheMarginAndFontDialogsWriteOnlyWhatTheUserChanged) {
-  const int32_t kind = DataFolderKind;
-  const std::string comp = MyPrinter.CompName(), app = MyPrinter.AppName();
-  const TFont font = MyPrinter.Font();
-  DataFolderKind = 2;
-  SetExecutablePathForTests(Folder.Dir() + "korvalinjari");
-  MyPrinter.SetCompName("Tavo");
-  MyPrinter.SetAppName("korvalinjari");
+  const TPrinterOnFolderIni printer(Folder);
   const std::string ini = MyPrinter.SettingsFileName();
   ASSERT_EQ(ini, Folder.File("korvalinjari.INI"));
+  MyPrinter.ReadStoredSettings();  // program A starts
+  const TFont font = MyPrinter.Font();
 
-  TMyPrinter programB;
-  programB.SetCompName("Tavo");
-  programB.SetAppName("korvalinjari");
-  programB.SetPrnMargins({33, 10, 20, 10});
-  EXPECT_TRUE(programB.SaveMargin({5, 10, 20, 10}));
+  const std::unique_ptr<TMyPrinter> programB = TPrinterOnFolderIni::OtherProgram();
+  programB->SetPrnMargins({33, 10, 20, 10});
+  EXPECT_TRUE(programB->SaveMargin());
+  EXPECT_EQ(TIniFile(ini).ReadSectionValues("Tulostus_asetukset"),
+            (std::vector<std::string>{"TopMargin=33"}));
 
   auto user = std::make_unique<TModalUser>([](QWidget* w) {
     auto* dialog = qobject_cast<TMarginDlg*>(w);
@@ -521,12 +556,66 @@ TEST_F(FrPrintFrameTest, TheMarginAndFontDialogsWriteOnlyWhatTheUserChanged) {
   EXPECT_EQ(values.size(), 4u);  // the two margins, the size in points and in pixels
   EXPECT_EQ(TIniFile(ini).ReadInteger("Tulostus_asetukset", "PointSize", 0), font.Size() + 1);
   EXPECT_FALSE(TIniFile(ini).ValueExists("Tulostus_asetukset", "FaceName"));
+  EXPECT_FALSE(TIniFile(ini).ValueExists("Tulostus_asetukset", "Color"));
+}
 
-  MyPrinter.SetFont(font);
-  MyPrinter.SetCompName(comp);
-  MyPrinter.SetAppName(app);
-  SetExecutablePathForTests("");
-  DataFolderKind = kind;
+// The report font's colour stored as red (255). The font dialog starts on the report's own
+// colour, and the font it returns becomes the report's and is saved: a colour accepted in the
+// dialog is the one a new start of the program (a new printer object) reads, also black, and a
+// change of the size alone keeps the red. A colour stored by another program meanwhile, that
+// this one did not change, stays.
+TEST_F(FrPrintFrameTest, TheFontDialogStartsOnTheReportsColourAndTheAcceptedColourIsKept) {
+  const struct {
+    const char* Name;
+    std::function<void(TFont&)> Choose;
+    TColor Prints;     // this session
+    TColor NextStart;  // read by a new printer object
+  } cases[] = {
+      {"black chosen", [](TFont& f) { f.Color = clBlack; }, clBlack, clBlack},
+      {"blue chosen", [](TFont& f) { f.Color = RgbColor(0, 0, 255); }, RgbColor(0, 0, 255),
+       RgbColor(0, 0, 255)},
+      {"the size alone", [](TFont& f) { f.SetSize(10); }, RgbColor(255, 0, 0), RgbColor(255, 0, 0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TPrinterOnFolderIni printer(Folder);
+    test::WriteFileBytes(Folder.File("korvalinjari.INI"),
+                         "[Tulostus_asetukset]\r\nFaceName=Courier\r\nPointSize=9\r\n"
+                         "PointEmSize=-12\r\nColor=255\r\n");
+    MyPrinter.ReadStoredSettings();
+    ASSERT_EQ(MyPrinter.Font().Color, RgbColor(255, 0, 0));
+    TFontDialogRequest asked;
+    const TFontDialogHandler previous = SetFontDialogHandler([&](const TFontDialogRequest& r) {
+      asked = r;
+      TFontDialogResult result;
+      result.Accepted = true;
+      result.Font = r.Font;
+      c.Choose(result.Font);
+      return result;
+    });
+    U().PrinterFontBtn->click();
+    SetFontDialogHandler(previous);
+    EXPECT_EQ(asked.Font.Color, RgbColor(255, 0, 0));
+    EXPECT_EQ(MyPrinter.Font().Color, c.Prints);
+    EXPECT_EQ(TPrinterOnFolderIni::OtherProgram()->Font().Color, c.NextStart);
+  }
+
+  // Another program stores green while this one shows red: a size chosen here keeps the green.
+  const TPrinterOnFolderIni printer(Folder);
+  MyPrinter.ReadStoredSettings();
+  ASSERT_EQ(MyPrinter.Font().Color, RgbColor(255, 0, 0));
+  ASSERT_TRUE(
+      TIniFile(MyPrinter.SettingsFileName())
+          .WriteInteger("Tulostus_asetukset", "Color", static_cast<int>(RgbColor(0, 128, 0))));
+  const TFontDialogHandler previous = SetFontDialogHandler([](const TFontDialogRequest& r) {
+    TFontDialogResult result{true, r.Font};
+    result.Font.SetSize(11);
+    return result;
+  });
+  U().PrinterFontBtn->click();
+  SetFontDialogHandler(previous);
+  EXPECT_EQ(TPrinterOnFolderIni::OtherProgram()->Font().Color, RgbColor(0, 128, 0));
+  EXPECT_EQ(TPrinterOnFolderIni::OtherProgram()->Font().Size(), 11);
 }
 
 TEST_F(FrPrintFrameTest, TheFlagShowsTheReportLanguageAndReportsItsClick) {

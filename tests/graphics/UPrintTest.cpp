@@ -736,16 +736,15 @@ class UPrintSettingsTest : public UPrintTest {
 
 TEST_F(UPrintSettingsTest, TheFontAndMarginsGoIntoTheProgramsIniFileAndComeBack) {
   EXPECT_EQ(P.SettingsFileName(), Dir.File("korvalinjari.INI"));
-  const TFont shownFont = P.Font();
-  const TMarginRec shownMargins = P.PrnMargins();
   TFont font;
   font.Name = "Arial";
   font.SetSize(11);
   font.Color = RgbColor(0, 0, 128);
   P.SetFont(font);
   P.SetPrnMargins({0, 50, 15, 12});
-  EXPECT_TRUE(P.SaveFont(shownFont));
-  EXPECT_TRUE(P.SaveMargin(shownMargins));
+  // Nothing read from the file: every value is written.
+  EXPECT_TRUE(P.SaveFont());
+  EXPECT_TRUE(P.SaveMargin());
   const TIniFile ini(Dir.File("korvalinjari.INI"));
   EXPECT_EQ(ini.ReadString("Tulostus_asetukset", "FaceName", ""), "Arial");
   EXPECT_EQ(ini.ReadInteger("Tulostus_asetukset", "PointSize", 0), 11);

@@ -375,29 +375,43 @@ TEST(IniFile, AnUpdateWorksOnTheFileAsItStandsAndSavesOnce) {
   EXPECT_EQ(folder.ReadString("RecentFiles", "File1", ""), "");
 }
 
-// A dialog's values: only those changed from what the dialog started with are written, in one
-// save, so that another program's values of the others stay; nothing changed writes nothing.
-TEST(IniFile, OnlyTheValuesADialogChangedAreWritten) {
+// A save writes only the values that differ from what the file held when this program last read
+// or wrote them, in one save, so that another program's values of the others stay; nothing
+// changed writes nothing; what was written becomes the base of the next save.
+TEST(IniFile, OnlyTheValuesThatDifferFromThoseLastReadOrWrittenAreWritten) {
   TempDir tmp;
   const std::string path = tmp.File("shared.ini");
-  const std::vector<TIniValue> shown = {{"Print", "TopMargin", "5"}, {"Print", "LeftMargin", "20"}};
+  TIniStoredValues stored = {{"Print", "TopMargin", "5"}, {"Print", "LeftMargin", "20"}};
+  const std::vector<TIniValue> read = stored;
   TIniFile mine(path);
-  EXPECT_TRUE(WriteChangedIniValues(mine, shown, shown));
+  EXPECT_TRUE(WriteChangedIniValues(mine, stored, read));
   EXPECT_FALSE(std::filesystem::exists(path));
   TIniFile(path).WriteString("Print", "TopMargin", "33");  // another program, meanwhile
   EXPECT_TRUE(WriteChangedIniValues(
-      mine, shown,
+      mine, stored,
       {{"Print", "TopMargin", "5"}, {"Print", "LeftMargin", "25"}, {"Print", "Color", "0"}}));
   EXPECT_EQ(ReadFileBytes(path), "[Print]\nTopMargin=33\nLeftMargin=25\nColor=0\n");
+  EXPECT_EQ(stored, (TIniStoredValues{{"Print", "TopMargin", "5"},
+                                      {"Print", "LeftMargin", "25"},
+                                      {"Print", "Color", "0"}}));
+  // A value changed back to what was read is written: the file held another since.
+  EXPECT_TRUE(WriteChangedIniValues(mine, stored, {{"Print", "LeftMargin", "20"}}));
+  EXPECT_EQ(ReadFileBytes(path), "[Print]\nTopMargin=33\nLeftMargin=20\nColor=0\n");
   // The section and key are found whatever their letter case.
-  EXPECT_TRUE(WriteChangedIniValues(mine, {{"print", "leftmargin", "25"}},
-                                    {{"Print", "LeftMargin", "25"}}));
-  EXPECT_EQ(ReadFileBytes(path), "[Print]\nTopMargin=33\nLeftMargin=25\nColor=0\n");
-  // A file that cannot be written says so.
+  EXPECT_TRUE(WriteChangedIniValues(mine, stored, {{"print", "leftmargin", "20"}}));
+  EXPECT_EQ(ReadFileBytes(path), "[Print]\nTopMargin=33\nLeftMargin=20\nColor=0\n");
+  RememberIniValues(stored, {{"PRINT", "COLOR", "255"}, {"Print", "RightMargin", "10"}});
+  EXPECT_EQ(stored, (TIniStoredValues{{"Print", "TopMargin", "5"},
+                                      {"Print", "LeftMargin", "20"},
+                                      {"Print", "Color", "255"},
+                                      {"Print", "RightMargin", "10"}}));
+  // A file that cannot be written says so, and the base keeps what the file held.
   std::filesystem::create_directory(tmp.File("folder.ini"));
   TIniFile folder(tmp.File("folder.ini"));
-  EXPECT_FALSE(WriteChangedIniValues(folder, shown, {{"Print", "TopMargin", "7"}}));
+  const TIniStoredValues before = stored;
+  EXPECT_FALSE(WriteChangedIniValues(folder, stored, {{"Print", "TopMargin", "7"}}));
   EXPECT_FALSE(folder.LastError().empty());
+  EXPECT_EQ(stored, before);
 }
 
 TEST(IniFile, TwoProcessesWritingOneFileKeepEveryKey) {
