@@ -664,6 +664,65 @@ TEST_F(FileMenuTest, AnOwnFileThatNoLongerReadsIsLeftAndSaveAsIsOffered) {
   EXPECT_EQ(DesignModel.FillType, FillFilled);
 }
 
+// gamma_M1 typed on the code page and Tab, then the wall type page: the design's resistance
+// with the new factor and the changed mark; a click on VX large piles keeps the factor; the
+// close button asks, and Yes saves it. gamma_M0 typed and not left: the close button asks as
+// well, Cancel keeps the window and the typed value, No closes without saving it.
+TEST_F(FileMenuTest, ATypedPartialFactorIsAChangeTheCloseButtonAsksAbout) {
+  Start();
+  const std::string file = Design("factors.Vuv");
+  SaveAs(file);
+  ClickTab(Form->FPilePageId);
+  const double resistance = Ui().MRdLvl1Air->text().trimmed().toDouble();
+  ASSERT_GT(resistance, 0);
+  ClickTab(Form->FCodePageId);
+  ActivateWindow(Form.get());
+  QTest::mouseClick(Ui().PileSafety1Fld, Qt::LeftButton);
+  Ui().PileSafety1Fld->selectAll();
+  TypeKeys("1.2");
+  PressKey(Qt::Key_Tab);
+  ClickTab(Form->FPilePageId);
+  EXPECT_TRUE(DesignModel.ModelChanged);
+  EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), UIText(4));
+  EXPECT_LT(Ui().MRdLvl1Air->text().trimmed().toDouble(), resistance);
+  QTest::mouseClick(Ui().VXlGlowBtn, Qt::LeftButton);
+  EXPECT_EQ(DesignModel.PileSeries, PileSeriesVX);
+  EXPECT_EQ(DesignModel.PartialFactorSet.GammaM0, 1.0);
+  EXPECT_EQ(DesignModel.PartialFactorSet.GammaM1, 1.2);
+  EXPECT_EQ(Ui().PileSafety1Fld->text(), "1.20");
+  const size_t asked = Messages.Count();
+  Messages.Answer(mrYes);
+  Form->close();
+  ASSERT_EQ(Messages.Count(), asked + 1);
+  EXPECT_EQ(Messages.Last().Text, UIText(5));
+  EXPECT_FALSE(Form->isVisible());
+  const std::string saved = test::ReadFileBytes(file);
+  EXPECT_NE(saved.find("steel_factor1=\"1.20\""), std::string::npos);
+  EXPECT_NE(saved.find("profile_type=\"VxlPile\""), std::string::npos);
+
+  Form.reset();
+  Start();
+  ASSERT_EQ(Menu().OpenFileByName(file), DesignFileRead);
+  Form->SetCalcFrame(1, false);
+  EXPECT_EQ(Ui().PileSafety1Fld->text(), "1.20");
+  ClickTab(Form->FCodePageId);
+  ActivateWindow(Form.get());
+  QTest::mouseClick(Ui().PileSafety0Fld, Qt::LeftButton);
+  Ui().PileSafety0Fld->selectAll();
+  TypeKeys("1.05");
+  const size_t reopened = Messages.Count();
+  Messages.Answer(mrCancel);
+  Form->close();
+  ASSERT_EQ(Messages.Count(), reopened + 1);
+  EXPECT_EQ(Messages.Last().Text, UIText(5));
+  EXPECT_TRUE(Form->isVisible());
+  EXPECT_EQ(DesignModel.PartialFactorSet.GammaM0, 1.05);
+  EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), UIText(4));
+  Messages.Answer(mrNo);
+  EXPECT_TRUE(CloseForm());
+  EXPECT_EQ(test::ReadFileBytes(file), saved);
+}
+
 TEST_F(FileMenuTest, AFileThatCannotBeOpenedChangesNeitherTheListNorTheName) {
   Start();
   const std::string bad = Design("bad.Vuv");
