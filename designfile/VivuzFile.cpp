@@ -7,6 +7,9 @@
 
 #include "ErrorUni.h"
 #include "KaytMuut.h"
+#include "KnownFolders.h"
+#include "Sha512.h"
+#include "VivuzXmlObj.h"
 
 namespace korvalinjari {
 
@@ -145,6 +148,26 @@ int32_t ShowDesignFileError(int32_t code, const std::string& FileName) {
   const int32_t text = TextFileNotFound + code - 1;
   ShowAppMessage(FormatMessageText(UIText(text), {FileName}), mtError, Btn(mbOK), 0);
   return -code;
+}
+
+std::string DesignFileDigest(std::string_view bytes) {
+  return Sha512Hex(bytes);
+}
+
+bool DesignFileChangedOnDisk(const std::string& FileName) {
+  const TDesignModel& m = DesignModel;
+  if (m.DiskFileDigest.empty() || m.DiskFileName != FileName || !FileExists(FileName))
+    return false;
+  try {
+    const std::string bytes = ReadDocumentFile(FileName);
+    if (DesignFileDigest(bytes) == m.DiskFileDigest) return false;
+    // Only a design document can be replaced by a save: another content is left by the save,
+    // which says so.
+    LoadSelvikMemberXMLText(bytes, FileName);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 TCustomValueNoticeHandler SetCustomValueNoticeHandler(TCustomValueNoticeHandler handler) {

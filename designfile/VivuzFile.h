@@ -69,23 +69,34 @@ std::string FormatDesignFileTime(TDateTime value);
 bool TryParseDesignFileDate(std::string_view text, char separator, TDateTime& date);
 
 // Replaces the design model by the design of the file: DesignFileRead (the model holds the
-// file's design and FileNamed is set; ModelChanged is set when the design takes a product or
-// grade that the user has renamed since the file was saved), DesignFileNotFound (no such file: the
-// model is as it was), DesignFileBadVersion or DesignFileBadFormat (the model is a new design,
-// unnamed). Every failure is logged and shown (ShowDesignFileError); the custom products and grades
-// of a file that was read are shown in the custom value notice. Never raises.
+// file's design, FileNamed is set, DiskFileName and DiskFileDigest tell what was read, and
+// ModelChanged is set when the design takes a product or grade that the user has renamed since
+// the file was saved), DesignFileNotFound (no such file: the model is as it was),
+// DesignFileBadVersion or DesignFileBadFormat (the model is a new design, unnamed). Every failure
+// is logged and shown (ShowDesignFileError); the custom products and grades of a file that was
+// read are shown in the custom value notice. Never raises.
 int32_t OpenDesignFile(const std::string& FileName);
 // Shows the message of a failure (1 not found, 2 bad version, 3 bad format; interface texts 6,
 // 7 and 8 with the file name) as an error with the button OK, and returns -code.
 int32_t ShowDesignFileError(int32_t code, const std::string& FileName);
 
-// Writes the design model into the file and sets FileNamed; 0. With FileNamed set, the design's
-// own file (FileName) is updated: everything in it that the program does not know stays; when
-// that file is gone a new document is written. Without FileNamed a new document is written.
-// Raises EDesignFileNotUpdated when the design's own file can no longer be read as a design
-// document (it is left as it was), and EInOutError when the file cannot be written (the old
-// file stays); FileNamed is then unchanged.
+// Writes the design model into the file and sets FileNamed (and the model's DiskFileName and
+// DiskFileDigest); 0. With FileNamed set, the design's own file (FileName) is updated:
+// everything in it that the program does not know stays; when that file is gone a new document
+// is written. Without FileNamed a new document is written. Raises EDesignFileNotUpdated when the
+// design's own file can no longer be read as a design document (it is left as it was), and
+// EInOutError when the file cannot be written (the old file stays); FileNamed is then unchanged.
 int32_t SaveDesignFile(const std::string& FileName);
+
+// A digest of the bytes of a design file (SHA-512, in hexadecimal digits). OpenDesignFile and
+// SaveDesignFile keep the one of the bytes they read or wrote, with the file's name, in the
+// model (DiskFileName, DiskFileDigest).
+std::string DesignFileDigest(std::string_view bytes);
+// Whether another program has written the file since this program last read or wrote it: the
+// file holds a design document of other bytes than those. False for a file that is gone, cannot
+// be read or no longer holds a design document (a save then writes it anew, or leaves it and
+// says why), and for a file this program has not read or written.
+bool DesignFileChangedOnDisk(const std::string& FileName);
 
 // The custom value notice: the program's notice form installs itself here. Without a handler
 // (headless runs) a notice shows nothing. Returns the handler it replaces.

@@ -535,8 +535,11 @@ void StartFromNewDesign() {
 }
 
 // Reads the document into the model; DesignFileBadVersion for a refused file version.
-int32_t ReadDocument(const std::string& fileName, TCustomValueInfoList& list) {
-  std::unique_ptr<TSelvikMemberXMLDocument> document = LoadSelvikMemberXML(fileName);
+int32_t ReadDocument(const std::string& fileName, TCustomValueInfoList& list,
+                     std::string& digest) {
+  const std::string bytes = ReadDocumentFile(fileName);
+  digest = DesignFileDigest(bytes);
+  std::unique_ptr<TSelvikMemberXMLDocument> document = LoadSelvikMemberXMLText(bytes, fileName);
   TXMLInstanceType instance = document->DocumentElement().Instance();
   TXMLHeaderType header = instance.Header();
   TXMLZavezErod_ModelType model = instance.Contents().ZavezErod_Model();
@@ -579,9 +582,10 @@ int32_t OpenDesignFile(const std::string& FileName) {
   ResetDesignModel();
   StartFromNewDesign();
   TCustomValueInfoList list;
+  std::string digest;
   int32_t result = DesignFileBadFormat;
   try {
-    result = ReadDocument(FileName, list);
+    result = ReadDocument(FileName, list, digest);
   } catch (const std::exception& e) {
     LogWrite("Virheellinen tiedostomuoto (" + FileName + ")", LogLevel::Info);
     LogWrite(e.what(), LogLevel::Info);
@@ -593,6 +597,8 @@ int32_t OpenDesignFile(const std::string& FileName) {
   }
   if (!list.empty()) ShowCustomValueNotice(list);
   DesignModel.FileNamed = true;
+  DesignModel.DiskFileName = FileName;
+  DesignModel.DiskFileDigest = digest;
   // A design that takes a renamed value is no longer the design of its file.
   DesignModel.ModelChanged = std::any_of(list.begin(), list.end(),
                                          [](const TCustomValueInfo& info) { return info.changed; });

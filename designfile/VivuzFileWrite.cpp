@@ -253,8 +253,10 @@ int32_t SaveDesignFile(const std::string& FileName) {
   WriteOriginalStructureSection(model.OriginalStructure());
   WriteMNVSection(model.MNV());
 
-  document->Save();
+  const std::string bytes = document->Save();
   DesignModel.FileNamed = true;
+  DesignModel.DiskFileName = FileName;
+  DesignModel.DiskFileDigest = DesignFileDigest(bytes);
   return 0;
 }
 

@@ -91,18 +91,6 @@ std::string DecodeDocument(std::string_view bytes, const std::string& fileName,
                      "\", which the program cannot read");
 }
 
-// The whole file, at most MaxFileSize bytes; a pipe, a device or a file larger than that is
-// refused without waiting on it.
-std::string ReadDocumentFile(const std::string& fileName) {
-  std::string bytes;
-  const int err = ReadAllBytes(fileName, bytes, TSelvikMemberXMLDocument::MaxFileSize);
-  if (err == EFBIG || err == ENOTREGULAR)
-    throw EXMLDocError(fileName + " is no design file: it is " +
-                       ReadErrorText(err, TSelvikMemberXMLDocument::MaxFileSize));
-  if (err != 0) throw EInOutError("Cannot read file " + fileName + ": " + std::strerror(err));
-  return bytes;
-}
-
 // The document holds one element at its top, beside the declaration (at the very start), the
 // doctype (before the element), comments, processing instructions and white space. The parser
 // passes over a few malformed ends without a word (a lone "<" after white space at the end, and
@@ -156,6 +144,17 @@ class TStringWriter : public pugi::xml_writer {
 };
 
 }  // namespace
+
+// A pipe, a device or a file larger than MaxFileSize is refused without waiting on it.
+std::string ReadDocumentFile(const std::string& fileName) {
+  std::string bytes;
+  const int err = ReadAllBytes(fileName, bytes, TSelvikMemberXMLDocument::MaxFileSize);
+  if (err == EFBIG || err == ENOTREGULAR)
+    throw EXMLDocError(fileName + " is no design file: it is " +
+                       ReadErrorText(err, TSelvikMemberXMLDocument::MaxFileSize));
+  if (err != 0) throw EInOutError("Cannot read file " + fileName + ": " + std::strerror(err));
+  return bytes;
+}
 
 int32_t XMLTextToInteger(const std::string& text) {
   int32_t value = 0;
@@ -284,7 +283,11 @@ std::string TSelvikMemberXMLDocument::SaveToText() const {
   return FByteOrderMark ? std::string(kUtf8Bom) + text : text;
 }
 
-void TSelvikMemberXMLDocument::Save() const { WriteFileAtomically(FFileName, SaveToText()); }
+std::string TSelvikMemberXMLDocument::Save() const {
+  std::string bytes = SaveToText();
+  WriteFileAtomically(FFileName, bytes);
+  return bytes;
+}
 
 std::unique_ptr<TSelvikMemberXMLDocument> LoadSelvikMemberXML(const std::string& fileName) {
   return LoadSelvikMemberXMLText(ReadDocumentFile(fileName), fileName);

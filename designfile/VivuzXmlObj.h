@@ -384,9 +384,10 @@ class TSelvikMemberXMLDocument {
 
   // The bytes of the document as Save writes them.
   std::string SaveToText() const;
-  // Saves the document to its file through a temporary file renamed over the old one; raises
-  // EInOutError (and leaves the old file as it was) when that fails.
-  void Save() const;
+  // Saves the document to its file through a temporary file renamed over the old one and
+  // returns the bytes written; raises EInOutError (and leaves the old file as it was) when that
+  // fails.
+  std::string Save() const;
 
   // The first child element of the name under the parent; with `create` a new one appended
   // where there is none, indented one step deeper than the parent. None otherwise.
@@ -405,6 +406,10 @@ class TSelvikMemberXMLDocument {
   bool FCreateMissingNodes = false;
 };
 
+// The whole file as LoadSelvikMemberXML reads it, at most MaxFileSize bytes. Raises
+// EInOutError when the file cannot be read and EXMLDocError when it is no regular file or is
+// larger than that.
+std::string ReadDocumentFile(const std::string& fileName);
 // Reads and parses a design document from its file. Raises EInOutError when the file cannot be
 // read and EXMLDocError when it is no design document (see above). The document does not
 // create missing nodes until told to.

@@ -43,6 +43,9 @@ namespace {
 
 // The message of a web browser that did not start.
 constexpr int32_t kBrowserFailedText = 9;
+// The question whether to replace a design file that another program has written since this
+// program read or wrote it ("%s" the file).
+constexpr int32_t kFileChangedOnDiskText = 153;
 
 // The help contexts of the pages and of the two file dialogs.
 constexpr int kRecentFilesHelp = 150;
@@ -379,6 +382,19 @@ void TTMSFrame::ReportSaveError(const std::string& FileName, const std::exceptio
 TTMSFrame::TSaveOutcome TTMSFrame::SaveToOwnFile() {
   TDesignModel& m = DesignModel;
   const std::string name = m.CurrentFileName;
+  // Another program has written the file since this one read or wrote it: the user decides
+  // whether this design replaces what is there, goes into another file (the save dialog) or
+  // is not saved. Enter saves nothing.
+  if (DesignFileChangedOnDisk(name)) {
+    LogWrite("FMF:SDF the file was changed by another program (" + name + ")", LogLevel::Info);
+    constexpr int kCancelButton = 2;  // Yes, No, Cancel
+    const int answer = ShowAppMessageAt(
+        FormatMessageText(UIText(kFileChangedOnDiskText), {name}), "", mtWarning,
+        Btn(mbYes) | Btn(mbNo) | Btn(mbCancel), kCancelButton, 0, CentreMessagePos,
+        CentreMessagePos);
+    if (answer == mrNo) return SaveUnderNewName();
+    if (answer != mrYes) return TSaveOutcome::Cancelled;
+  }
   try {
     SaveDesignFile(name);
   } catch (const EDesignFileNotUpdated& e) {

@@ -161,8 +161,15 @@ class TMainForm : public QMainWindow, public TFileMenuHost {
   void FinCodeActionExecute(QObject* Sender);
   void NormiChangeActionExecute(QObject* Sender);
   void CodeOption0ActionExecute(QObject* Sender);
-  void ApplyCodeOption();
+  // The option of the sender (one of the option actions), then the code's factors as
+  // ApplyCodeOption decides, shown and read back; CodeChanged: the code has just been changed.
+  void ChangeCodeOption(QObject* Sender, bool CodeChanged);
+  // The code's partial factors into the model, while FInitCode: for a design being set up,
+  // or for a code or option that has just changed. Otherwise the design's factors stay.
+  void ApplyCodeOption(bool CodeChanged);
   void ShowCodeFactors();
+  // Reads the four partial-factor fields into the model; a factor the user changed makes the
+  // results out of date and marks the design changed.
   void ReadPartialFactors();
   void PileSafety0FldAfterExit(QObject* Sender);
   void DefaultCodeChkBoxClick(QObject* Sender);

@@ -73,7 +73,8 @@ void TMainForm::NormiChangeActionExecute(QObject* Sender) {
   // The pile levels' buttons of the code.
   PileFrame->TryModifyStandPileLevButtons();
   // A different code makes the results out of date and the design changed.
-  if (CompareNormi(previous, m.DesignCode) != 0) {
+  const bool codeChanged = CompareNormi(previous, m.DesignCode) != 0;
+  if (codeChanged) {
     m.ResultsCurrent = false;
     MarkModelChanged(Sender);
     const bool isDefault = m.DefaultDesignCode[1] == m.DesignCode[1];
@@ -88,19 +89,30 @@ void TMainForm::NormiChangeActionExecute(QObject* Sender) {
   const bool options = GetCodeOptionCount() > 1;
   ui->CodeOptionsBtn->setVisible(options);
   // The code's option and its partial factors.
-  CodeOption0ActionExecute(Sender);
+  ChangeCodeOption(Sender, codeChanged);
 }
 
 void TMainForm::CodeOption0ActionExecute(QObject* Sender) {
-  if (IsOneOf(Sender, {FCodeOptionArray[0], FCodeOptionArray[1], FCodeOptionArray[2]}))
+  ChangeCodeOption(Sender, false);
+}
+
+void TMainForm::ChangeCodeOption(QObject* Sender, bool CodeChanged) {
+  bool changed = CodeChanged;
+  if (IsOneOf(Sender, {FCodeOptionArray[0], FCodeOptionArray[1], FCodeOptionArray[2]})) {
+    changed = changed || DesignModel.DesignOptions != Tag(Sender);
     DesignModel.DesignOptions = Tag(Sender);
-  ApplyCodeOption();
+  }
+  ApplyCodeOption(changed);
   ShowCodeFactors();
   ReadPartialFactors();
 }
 
-void TMainForm::ApplyCodeOption() {
+void TMainForm::ApplyCodeOption(bool CodeChanged) {
   if (!FInitCode) return;
+  // The factors the design holds (typed by the user, or read from its file) stay while the
+  // user works on it, unless the user chooses another code or option: the code page then shows
+  // the new code's factors. A new design takes its code's factors.
+  if (FAlustettu && !CodeChanged) return;
   TPartialFactorSet& f = DesignModel.PartialFactorSet;
   GetPartialFactors(DesignModel.DesignOptions, f.GammaM0, f.GammaM1, f.Fifth, f.GammaC, f.GammaS);
 }
@@ -126,13 +138,29 @@ void TMainForm::ShowCodeFactors() {
 
 void TMainForm::ReadPartialFactors() {
   TPartialFactorSet& f = DesignModel.PartialFactorSet;
-  // A field whose contents it refuses keeps the model's value.
-  const std::pair<TPictureField*, double*> fields[] = {{ui->PileSafety0Fld, &f.GammaM0},
-                                                       {ui->PileSafety1Fld, &f.GammaM1},
-                                                       {ui->BetSafetyFld, &f.GammaC},
-                                                       {ui->BarSafetyFld, &f.GammaS}};
-  for (const auto& [field, value] : fields)
-    if (field->IsValid()) *value = field->AsFloat();
+  struct TFactorField {
+    TPictureField* Field;
+    const TInputLimits& Limits;
+    double& Value;
+  };
+  const TFactorField fields[] = {{ui->PileSafety0Fld, GammaM0Input, f.GammaM0},
+                                 {ui->PileSafety1Fld, GammaM1Input, f.GammaM1},
+                                 {ui->BetSafetyFld, GammaCInput, f.GammaC},
+                                 {ui->BarSafetyFld, GammaSInput, f.GammaS}};
+  // A field whose contents it refuses, or that still shows the model's factor, keeps the
+  // model's value; a factor the user changed is a change of the design.
+  bool changed = false;
+  for (const TFactorField& factor : fields) {
+    if (!factor.Field->IsValid()) continue;
+    const double typed = factor.Field->AsFloat();
+    if (!IsInputChanged(factor.Limits, typed, factor.Value)) continue;
+    factor.Value = typed;
+    changed = true;
+  }
+  if (changed) {
+    DesignModel.ResultsCurrent = false;
+    MarkModelChanged(nullptr);
+  }
   PileFrame->NormValuesChanged();
   Res1Frame->NormValuesChanged();
 }
@@ -245,7 +273,7 @@ void TMainForm::SelectVxPileExecute(QObject* Sender) {
   TDesignModel& m = DesignModel;
   m.PileSeries = Tag(Sender);
   CheckItemsByTag(VxTypeMenu, m.PileSeries);
-  ApplyCodeOption();
+  // The code's partial factors do not depend on the series: those of the design stay.
   ShowCodeFactors();
   PileFrame->SetVxType();
   ui->PileAnimated->SetFrame(m.PileSeries - 1);

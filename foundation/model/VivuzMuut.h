@@ -257,6 +257,11 @@ struct TDesignModel {
   // The folder of the design file last opened or saved, where the file dialogs start (empty
   // until then); a new design keeps it.
   std::string CurrentFolder;
+  // The design's file as this program last read or wrote it: its name and a digest of its
+  // bytes (both empty while the design has none). A save compares the file on disk with it to
+  // learn whether another program has written the file since.
+  std::string DiskFileName;
+  std::string DiskFileDigest;
   bool FileNamed = false;        // saving updates the design's own file
   bool ModelChanged = false;     // unsaved changes
   bool AccurateRun = false;      // an accurate calculation is running

@@ -89,6 +89,8 @@ void ResetDesignModel() {
   TDesignModel& m = DesignModel;
   m.CurrentFileName = "-";
   m.CurrentFileTitle = "NoNameVuv";
+  m.DiskFileName.clear();
+  m.DiskFileDigest.clear();
   m.FileNamed = false;
   m.ModelChanged = false;
   m.UseCustomPileDiameterAndWall = false;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTest>
+#include <functional>
 
 #include "AnsweredMessages.h"
 #include "FrMainForm.h"
@@ -49,20 +50,89 @@ TEST_F(MainFormActionsTest, ChoosingACodeAppliesItsFactorsAndMarksTheDesignChang
   EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.05);
 }
 
-TEST_F(MainFormActionsTest, ChoosingTheCurrentCodeReappliesItsFactorsWithoutAChangedMark) {
+// A partial factor the user changes is a change of the design: the changed mark, and results
+// that are no longer current. One typed as the field showed it, or a field entered and left, is
+// none. A factor typed and not left counts when the code page is left.
+TEST_F(MainFormActionsTest, AChangedPartialFactorMarksTheDesignChanged) {
   TDesignModel& m = DesignModel;
-  m.ResultsCurrent = true;
-  TypeAndLeave(Ui().PileSafety0Fld, "1.2");
-  EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.2);
-  EXPECT_FALSE(m.ResultsCurrent);  // a typed factor makes the results not current
-  m.ResultsCurrent = true;
+  const TPartialFactorSet& f = m.PartialFactorSet;
+  struct TCase {
+    const char* Name;
+    std::function<void()> Edit;
+    const double& Factor;
+    double Expected;
+    bool Changed;
+  } cases[] = {
+      {"gamma_M0 typed", [&] { TypeAndLeave(Ui().PileSafety0Fld, "1.05"); }, f.GammaM0, 1.05,
+       true},
+      {"gamma_M1 typed", [&] { TypeAndLeave(Ui().PileSafety1Fld, "1.2"); }, f.GammaM1, 1.2, true},
+      {"gamma_c typed", [&] { TypeAndLeave(Ui().BetSafetyFld, "1.45"); }, f.GammaC, 1.45, true},
+      {"gamma_s typed", [&] { TypeAndLeave(Ui().BarSafetyFld, "1.1"); }, f.GammaS, 1.1, true},
+      {"gamma_M0 typed as it shows", [&] { TypeAndLeave(Ui().PileSafety0Fld, "1.05"); },
+       f.GammaM0, 1.05, false},
+      {"gamma_M1 entered and left", [&] { Ui().PileSafety1Fld->DoExit(); }, f.GammaM1, 1.2, false},
+      {"gamma_M0 typed, then the page left",
+       [&] {
+         Ui().ToolBarPager->setCurrentIndex(Form->FCodePageId);
+         Ui().PileSafety0Fld->setText("1.15");
+         Ui().ToolBarPager->setCurrentIndex(Form->FPilePageId);
+       },
+       f.GammaM0, 1.15, true},
+      {"the code page left as it was",
+       [&] {
+         Ui().ToolBarPager->setCurrentIndex(Form->FCodePageId);
+         Ui().ToolBarPager->setCurrentIndex(Form->FPilePageId);
+       },
+       f.GammaM0, 1.15, false},
+  };
+  for (const TCase& c : cases) {
+    m.ModelChanged = false;
+    m.ResultsCurrent = true;
+    Ui().StatusBar->SetPanelText(0, QString());
+    c.Edit();
+    EXPECT_EQ(c.Factor, c.Expected) << c.Name;
+    EXPECT_EQ(m.ModelChanged, c.Changed) << c.Name;
+    EXPECT_EQ(ChangedMark(), c.Changed ? "Modified" : "") << c.Name;
+    if (c.Changed) {
+      EXPECT_FALSE(m.ResultsCurrent) << c.Name;
+    }
+  }
+}
+
+// A partial factor the user typed stays until the user types another or chooses another design
+// code: the pile series (on the wall type page, the factors out of view) and the code already
+// chosen leave it as it is, without a changed mark of their own; another code brings its own
+// factors, which the code page shows.
+TEST_F(MainFormActionsTest, ATypedFactorStaysUntilAnotherCodeIsChosen) {
+  TDesignModel& m = DesignModel;
+  const TPartialFactorSet& f = m.PartialFactorSet;
+  TypeAndLeave(Ui().PileSafety0Fld, "1.05");
+  TypeAndLeave(Ui().PileSafety1Fld, "1.2");
+  Ui().ToolBarPager->setCurrentIndex(Form->FPilePageId);
+  for (QAction* choice : {Ui().SelectVXlPile, Ui().SelectVYlPile, Ui().FinCodeAction}) {
+    SCOPED_TRACE(choice->objectName().toStdString());
+    choice->trigger();
+    EXPECT_EQ(f.GammaM0, 1.05);
+    EXPECT_EQ(f.GammaM1, 1.2);
+    EXPECT_EQ(Ui().PileSafety0Fld->text(), "1.05");
+    EXPECT_EQ(Ui().PileSafety1Fld->text(), "1.20");
+  }
+  EXPECT_EQ(m.PileSeries, PileSeriesVY);
+  m.ModelChanged = false;
+  Ui().StatusBar->SetPanelText(0, QString());
   Ui().FinCodeAction->trigger();
-  EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.0);
-  EXPECT_EQ(Ui().PileSafety0Fld->text(), "1.00");
-  // The factors re-applied are recalculated: quick results replace the accurate ones.
-  EXPECT_FALSE(m.ResultsCurrent);
   EXPECT_FALSE(m.ModelChanged);
   EXPECT_EQ(ChangedMark(), "");
+
+  Ui().SweCodeAction->trigger();
+  EXPECT_EQ(f.GammaM0, 1.0);
+  EXPECT_EQ(f.GammaM1, 1.0);
+  EXPECT_EQ(Ui().PileSafety0Fld->text(), "1.00");
+  EXPECT_EQ(Ui().PileSafety1Fld->text(), "1.00");
+  EXPECT_TRUE(m.ModelChanged);
+  Ui().FinCodeAction->trigger();
+  EXPECT_EQ(f.GammaM1, 1.1);
+  EXPECT_EQ(Ui().PileSafety1Fld->text(), "1.10");
 }
 
 TEST_F(MainFormActionsTest, ARefusedFactorKeepsTheModelsValue) {
@@ -271,6 +341,10 @@ TEST_F(MainFormActionsTest, AnOpenedDesignKeepsItsFactorsANewOneTakesTheCodes) {
   EXPECT_EQ(Ui().ToolBarPager->ActivePage(), 2);
   EXPECT_TRUE(Form->FAlustettu);
   EXPECT_EQ(ChangedMark(), "");
+  // The file's factors stay when the user chooses a pile series.
+  Ui().SelectVYlPile->trigger();
+  EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.23);
+  EXPECT_EQ(Ui().PileSafety0Fld->text(), "1.23");
 
   Form->NewCalcModel();
   EXPECT_EQ(m.PartialFactorSet.GammaM0, 1.0);

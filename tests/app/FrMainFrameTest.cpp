@@ -664,6 +664,183 @@ TEST_F(FileMenuTest, AnOwnFileThatNoLongerReadsIsLeftAndSaveAsIsOffered) {
   EXPECT_EQ(DesignModel.FillType, FillFilled);
 }
 
+// ---- One design file, two programs -----------------------------------------------------------
+
+// Another program saves the design's file after this one read it (here, a write behind this
+// program's back: the upper level's allowance against air made 2.8). A save of this program then
+// asks before it replaces the file: Yes replaces it, No saves the design through the save dialog
+// under another name, Cancel saves nothing; the focus is on Cancel, so that Enter saves nothing.
+// Without another writer nothing is asked.
+TEST_F(FileMenuTest, ASaveOverAFileThatAnotherProgramWroteAsksFirst) {
+  Start();
+  const std::string file = Design("shared.Vuv");
+  const std::string copy = Design("mine.Vuv");
+  const TDesignModel& m = DesignModel;
+  auto theirs = [](std::string bytes) {
+    const std::size_t at = bytes.find("outsideair1=\"") + 13;
+    bytes.replace(at, bytes.find('"', at) - at, "2.8");
+    return bytes;
+  };
+  auto airInTheFile = [](const std::string& path) {
+    const std::string bytes = test::ReadFileBytes(path);
+    const std::size_t at = bytes.find("outsideair1=\"") + 13;
+    return bytes.substr(at, bytes.find('"', at) - at);
+  };
+  auto fillInTheFile = [](const std::string& path) {
+    return test::ReadFileBytes(path).find("structure_type=\"filled\"") != std::string::npos;
+  };
+  struct TCase {
+    const char* Name;
+    std::vector<int> Answers;       // to the question, then to the save dialog's (No)
+    bool Replaced;                  // the file holds this design
+    const char* DesignFile;         // the design's file afterwards
+  } cases[] = {
+      {"Yes replaces", {mrYes}, true, "shared.Vuv"},
+      {"No saves under another name", {mrNo, mrOk}, false, "mine.Vuv"},
+      {"No, then the save dialog cancelled", {mrNo, mrCancel}, false, "shared.Vuv"},
+      {"Cancel", {mrCancel}, false, "shared.Vuv"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::filesystem::remove(copy);
+    Ui().EmptyPile->trigger();
+    SaveAs(file);
+    // This program's own saves ask nothing.
+    Ui().FilledPile->trigger();
+    const size_t asked = Messages.Count();
+    const size_t dialogs = FileDialogs.Count();
+    Ui().SaveAction->trigger();
+    EXPECT_EQ(Messages.Count(), asked);
+    EXPECT_TRUE(fillInTheFile(file));
+    Ui().EmptyPile->trigger();
+    ASSERT_TRUE(m.ModelChanged);
+    // The other program's save, then this one's.
+    const std::string other = theirs(test::ReadFileBytes(file));
+    test::WriteFileBytes(file, other);
+    for (std::size_t i = 0; i < c.Answers.size(); ++i) {
+      if (i == 0) Messages.Answer(c.Answers[i]);
+      if (i == 1 && c.Answers[i] == mrOk) FileDialogs.Choose(copy);
+      if (i == 1 && c.Answers[i] == mrCancel) FileDialogs.Cancel();
+    }
+    OpenFileMenu();
+    Menu().SaveMenu->click();
+    ASSERT_EQ(Messages.Count(), asked + 1);
+    const TAppMessageRequest& question = Messages.Last();
+    EXPECT_EQ(question.Text, FormatMessageText(UIText(153), {file}));
+    EXPECT_EQ(question.DlgType, mtWarning);
+    EXPECT_EQ(question.Buttons, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel));
+    EXPECT_EQ(question.FocusIndex, 2);  // Enter saves nothing
+    EXPECT_EQ(FileDialogs.Count(), dialogs + (c.Answers.size() > 1 ? 1 : 0));
+    if (c.Answers.size() > 1) {
+      EXPECT_EQ(FileDialogs.Last().Kind, TFileDialogKind::Save);
+    }
+    EXPECT_EQ(m.CurrentFileName, Design(c.DesignFile));
+    const bool saved = c.Replaced || std::string(c.DesignFile) == "mine.Vuv";
+    EXPECT_EQ(m.ModelChanged, !saved);
+    EXPECT_EQ(Ui().StatusBar->PanelText(0).isEmpty(), saved);
+    if (c.Replaced) {
+      EXPECT_FALSE(fillInTheFile(file));
+      EXPECT_EQ(airInTheFile(file), "2.0");
+    } else {
+      EXPECT_EQ(test::ReadFileBytes(file), other);
+    }
+    if (std::string(c.DesignFile) == "mine.Vuv") {
+      EXPECT_FALSE(fillInTheFile(copy));
+      EXPECT_EQ(Menu().MRUFiles().front(), copy);
+    } else {
+      EXPECT_FALSE(fs::exists(copy));
+    }
+    EXPECT_EQ(Messages.Unanswered(), 0u);
+  }
+}
+
+// The same file saved over from the close question: Yes asks again about the other program's
+// save, and Cancel keeps the window open with the design as it was. Save As onto the design's own
+// file does not ask (the save dialog asks before it replaces a file).
+TEST_F(FileMenuTest, TheCloseQuestionsYesAsksAboutAFileAnotherProgramWrote) {
+  Start();
+  const std::string file = Design("shared.Vuv");
+  SaveAs(file);
+  Ui().FilledPile->trigger();
+  std::string other = test::ReadFileBytes(file);
+  other.insert(other.rfind("</SelvikMemberXML>"), "<Survey by=\"Tavo\">theirs</Survey>\r\n");
+  test::WriteFileBytes(file, other);
+  const size_t asked = Messages.Count();
+  Messages.Answer(mrYes).Answer(mrCancel);
+  Ui().ExitAction->trigger();
+  ASSERT_EQ(Messages.Count(), asked + 2);
+  EXPECT_EQ(Messages.Requests()[asked].Text, UIText(5));
+  EXPECT_EQ(Messages.Last().Text, FormatMessageText(UIText(153), {file}));
+  EXPECT_TRUE(Form->isVisible());
+  EXPECT_TRUE(DesignModel.ModelChanged);
+  EXPECT_EQ(test::ReadFileBytes(file), other);
+
+  SaveAs(file);
+  EXPECT_EQ(Messages.Count(), asked + 2);
+  EXPECT_EQ(test::ReadFileBytes(file).find("Survey"), std::string::npos);
+  EXPECT_FALSE(DesignModel.ModelChanged);
+  EXPECT_TRUE(CloseForm());
+}
+
+// gamma_M1 typed on the code page and Tab, then the wall type page: the design's resistance
+// with the new factor and the changed mark; a click on VX large piles keeps the factor; the
+// close button asks, and Yes saves it. gamma_M0 typed and not left: the close button asks as
+// well, Cancel keeps the window and the typed value, No closes without saving it.
+TEST_F(FileMenuTest, ATypedPartialFactorIsAChangeTheCloseButtonAsksAbout) {
+  Start();
+  const std::string file = Design("factors.Vuv");
+  SaveAs(file);
+  ClickTab(Form->FPilePageId);
+  const double resistance = Ui().MRdLvl1Air->text().trimmed().toDouble();
+  ASSERT_GT(resistance, 0);
+  ClickTab(Form->FCodePageId);
+  ActivateWindow(Form.get());
+  QTest::mouseClick(Ui().PileSafety1Fld, Qt::LeftButton);
+  Ui().PileSafety1Fld->selectAll();
+  TypeKeys("1.2");
+  PressKey(Qt::Key_Tab);
+  ClickTab(Form->FPilePageId);
+  EXPECT_TRUE(DesignModel.ModelChanged);
+  EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), UIText(4));
+  EXPECT_LT(Ui().MRdLvl1Air->text().trimmed().toDouble(), resistance);
+  QTest::mouseClick(Ui().VXlGlowBtn, Qt::LeftButton);
+  EXPECT_EQ(DesignModel.PileSeries, PileSeriesVX);
+  EXPECT_EQ(DesignModel.PartialFactorSet.GammaM0, 1.0);
+  EXPECT_EQ(DesignModel.PartialFactorSet.GammaM1, 1.2);
+  EXPECT_EQ(Ui().PileSafety1Fld->text(), "1.20");
+  const size_t asked = Messages.Count();
+  Messages.Answer(mrYes);
+  Form->close();
+  ASSERT_EQ(Messages.Count(), asked + 1);
+  EXPECT_EQ(Messages.Last().Text, UIText(5));
+  EXPECT_FALSE(Form->isVisible());
+  const std::string saved = test::ReadFileBytes(file);
+  EXPECT_NE(saved.find("steel_factor1=\"1.20\""), std::string::npos);
+  EXPECT_NE(saved.find("profile_type=\"VxlPile\""), std::string::npos);
+
+  Form.reset();
+  Start();
+  ASSERT_EQ(Menu().OpenFileByName(file), DesignFileRead);
+  Form->SetCalcFrame(1, false);
+  EXPECT_EQ(Ui().PileSafety1Fld->text(), "1.20");
+  ClickTab(Form->FCodePageId);
+  ActivateWindow(Form.get());
+  QTest::mouseClick(Ui().PileSafety0Fld, Qt::LeftButton);
+  Ui().PileSafety0Fld->selectAll();
+  TypeKeys("1.05");
+  const size_t reopened = Messages.Count();
+  Messages.Answer(mrCancel);
+  Form->close();
+  ASSERT_EQ(Messages.Count(), reopened + 1);
+  EXPECT_EQ(Messages.Last().Text, UIText(5));
+  EXPECT_TRUE(Form->isVisible());
+  EXPECT_EQ(DesignModel.PartialFactorSet.GammaM0, 1.05);
+  EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), UIText(4));
+  Messages.Answer(mrNo);
+  EXPECT_TRUE(CloseForm());
+  EXPECT_EQ(test::ReadFileBytes(file), saved);
+}
+
 TEST_F(FileMenuTest, AFileThatCannotBeOpenedChangesNeitherTheListNorTheName) {
   Start();
   const std::string bad = Design("bad.Vuv");

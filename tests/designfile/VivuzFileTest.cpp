@@ -1071,5 +1071,50 @@ TEST_F(VivuzFileTest, SaveNeverDestroysAGoodFileOrOverwritesAnUnreadableOne) {
     EXPECT_EQ(entry.path().filename().string().rfind(".good.Vuv", 0), std::string::npos);
 }
 
+// Whether another program has written a design file since this program last read or wrote it:
+// the bytes on disk against those this program read or wrote there. A file that is gone, another
+// file, or a design without a file has nothing of another program's to lose.
+TEST_F(VivuzFileTest, AFileThatAnotherProgramWroteSinceItWasReadOrSavedIsTold) {
+  const std::string path = Dir.File("shared.Vuv");
+  // Another program's save of the file: the upper level's allowance against air made 2.8.
+  auto theirs = [](std::string bytes) {
+    const std::size_t at = bytes.find("outsideair1=\"") + 13;
+    bytes.replace(at, bytes.find('"', at) - at, "2.8");
+    return bytes;
+  };
+  EXPECT_FALSE(DesignFileChangedOnDisk(path));
+  DesignModel.FileNamed = false;
+  ASSERT_EQ(SaveDesignFile(path), 0);
+  const std::string ours = ReadFileBytes(path);
+  EXPECT_EQ(DesignModel.DiskFileName, path);
+  EXPECT_FALSE(DesignFileChangedOnDisk(path));
+  WriteFileBytes(path, theirs(ours));
+  EXPECT_TRUE(DesignFileChangedOnDisk(path));
+  EXPECT_FALSE(DesignFileChangedOnDisk(Dir.File("other.Vuv")));
+  // Reading the file takes its bytes as they are now; saving, the bytes written.
+  ASSERT_EQ(OpenDesignFile(path), DesignFileRead);
+  EXPECT_EQ(DesignModel.CorrosionAllowances.Air[1], 2.8);
+  EXPECT_FALSE(DesignFileChangedOnDisk(path));
+  WriteFileBytes(path, ours);
+  EXPECT_TRUE(DesignFileChangedOnDisk(path));
+  ASSERT_EQ(SaveDesignFile(path), 0);
+  EXPECT_FALSE(DesignFileChangedOnDisk(path));
+  // The same bytes written anew (a later time, the same content), a file that no longer holds a
+  // design (which a save leaves as it is), and a file that is gone.
+  WriteFileBytes(path, ReadFileBytes(path));
+  EXPECT_FALSE(DesignFileChangedOnDisk(path));
+  WriteFileBytes(path, "not a design");
+  EXPECT_FALSE(DesignFileChangedOnDisk(path));
+  std::filesystem::remove(path);
+  EXPECT_FALSE(DesignFileChangedOnDisk(path));
+  // A new design has no file.
+  WriteFileBytes(path, theirs(ours));
+  ASSERT_EQ(OpenDesignFile(path), DesignFileRead);
+  WriteFileBytes(path, ours);
+  ResetDesignModel();
+  EXPECT_TRUE(DesignModel.DiskFileDigest.empty());
+  EXPECT_FALSE(DesignFileChangedOnDisk(path));
+}
+
 }  // namespace
 }  // namespace korvalinjari::test
