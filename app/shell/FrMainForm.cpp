@@ -345,8 +345,9 @@ void TMainForm::FormCreate() {
     ShowAppMessage(HelpMissingText(ApplicationHelpFile, FileExists(ApplicationHelpFile)),
                    mtInformation, Btn(mbOK), 0);
   });
-  // The mouse wheel turns a drop-down box or spin box only while it has the focus; otherwise it
-  // scrolls the page, in every window of the program.
+  // The mouse wheel turns a control that sets a value (a drop-down box, a spin box, a slider or
+  // scroll bar of a value) only while it has the focus; otherwise it scrolls the page, in every
+  // window of the program.
   FWheelFocusRule = std::make_unique<TWheelFocusRule>();
   ui->ToolBarPager->SetCaption(QStringLiteral("Korvalinjari"));
   InstallCalcNoticeHandler();

@@ -293,7 +293,7 @@ class TMainForm : public QMainWindow, public TFileMenuHost {
   Q_INVOKABLE void FlushCalcNotices();
 
   bool FShown = false;
-  // The wheel over a drop-down box or spin box, in every window while the main window lives.
+  // The wheel over a control that sets a value, in every window while the main window lives.
   std::unique_ptr<TWheelFocusRule> FWheelFocusRule;
   QString FCalcMessage;
   std::mutex FNoticeMutex;
