@@ -194,8 +194,10 @@ void TMainForm::CreateMenusAndActions() {
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ui->ToolBarPager->QuickAccessBar()->layout()->addWidget(button);
   }
-  // F1 anywhere in the window.
-  addAction(ui->HelpAction);
+  // F1 anywhere in the window, and the standard keys of the file commands: Ctrl+N a new design,
+  // Ctrl+O open, Ctrl+S save, Ctrl+P the print page, Ctrl+Q exit.
+  addActions({ui->HelpAction, ui->NewAction, ui->OpenAction, ui->SaveAction, ui->PrintAction,
+              ui->ExitAction});
 
   // The partial factors, the design loads and the unit prices take their limits from the input
   // table.
@@ -267,8 +269,10 @@ void TMainForm::ConnectHandlers() {
             &TMainForm::CapasityActionExecute);
   onTrigger({ui->ExcelAction}, &TMainForm::ExcelActionExecute);
   onTrigger({ui->SaveCostsAction}, &TMainForm::SaveCostsActionExecute);
+  onTrigger({ui->NewAction}, &TMainForm::NewActionExecute);
   onTrigger({ui->OpenAction}, &TMainForm::OpenActionExecute);
   onTrigger({ui->SaveAction}, &TMainForm::SaveActionExecute);
+  onTrigger({ui->PrintAction}, &TMainForm::PrintActionExecute);
   onTrigger({ui->ExitAction}, &TMainForm::ExitActionExecute);
   onTrigger({ui->HelpAction}, &TMainForm::HelpActionExecute);
   onTrigger({ui->EditVXlPiles, ui->EditVYlPiles}, &TMainForm::EditVXPilesExecute);

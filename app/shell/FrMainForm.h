@@ -186,6 +186,10 @@ class TMainForm : public QMainWindow, public TFileMenuHost {
   // Reads the prices and writes them into the INI file's [UnitPrices]; a failure is logged and
   // shown in a message naming the file.
   void SaveCostsActionExecute(QObject* Sender);
+  // The file menu's commands by their keys: a new design (Ctrl+N) as the menu's new design
+  // does it, with its question about unsaved changes; the print page of the file menu (Ctrl+P).
+  void NewActionExecute(QObject* Sender);
+  void PrintActionExecute(QObject* Sender);
   void OpenActionExecute(QObject* Sender);
   void SaveActionExecute(QObject* Sender);
   // Ends the edit of the field with the focus (CommitFocusedField), then SaveFetchedDesign;

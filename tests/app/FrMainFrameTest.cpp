@@ -1872,6 +1872,54 @@ TEST_F(FileMenuTest, ThePrintPagePrintsTheDesignIntoAPdfWithItsResultsMadeCurren
   EXPECT_TRUE(frame.ui->TulostaBtn->isEnabled());
 }
 
+// The file commands answer to the keys every desktop program gives them, wherever the focus is
+// in the window: Ctrl+S saves (through the save dialog for a design without a file), Ctrl+N
+// starts a new design and Ctrl+O opens one (each asking first about unsaved changes), Ctrl+P
+// shows the file menu's print page and Ctrl+Q closes the window.
+TEST_F(FileMenuTest, TheFileCommandsTakeTheirStandardKeys) {
+  Start();
+  ActivateWindow(Form.get());
+  const auto press = [](Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : QApplication::activeWindow(), key,
+                    Qt::ControlModifier);
+    QApplication::processEvents();
+  };
+  const TDesignModel& m = DesignModel;
+  ChangeDesign();
+  Form->PileFrame->ui->CorOutAirFld1->setFocus();
+  const std::string file = Design("keys.Vuv");
+  FileDialogs.Choose(file);
+  press(Qt::Key_S);
+  ExpectDesignFile(file, false);
+  ASSERT_TRUE(fs::exists(file));
+
+  Ui().CompPileWithConcrete->trigger();
+  ASSERT_TRUE(m.ModelChanged);
+  Form->PileFrame->ui->CorOutAirFld1->setFocus();
+  const std::size_t asked = Messages.Count();
+  Messages.Answer(mrNo);
+  press(Qt::Key_N);
+  EXPECT_EQ(Messages.Count(), asked + 1);
+  EXPECT_EQ(m.CurrentFileName, "-");
+  EXPECT_EQ(m.FillType, FillNone);
+
+  FileDialogs.Choose(file);
+  press(Qt::Key_O);
+  EXPECT_EQ(m.CurrentFileName, file);
+  EXPECT_EQ(m.FillType, FillFilled);
+  EXPECT_EQ(Messages.Count(), asked + 1);
+
+  press(Qt::Key_P);
+  EXPECT_TRUE(Menu().isVisible());
+  EXPECT_EQ(MenuUi().Pages->currentWidget(), MenuUi().PrintPanel);
+  EXPECT_EQ(m.HelpContextId, 160);
+
+  press(Qt::Key_Q);
+  EXPECT_FALSE(Form->isVisible());
+  EXPECT_EQ(Messages.Count(), asked + 1);
+}
+
 TEST_F(FileMenuTest, ThePreviewsPlaceIsReadAtStartAndWrittenAtExit) {
   Start();
   Menu().PrintFrame()->SetPreviewBoundsRect({40, 30, 740, 630});
