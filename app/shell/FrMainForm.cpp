@@ -44,6 +44,7 @@
 #include "PileDat.h"
 #include "PileTypeStrip.h"
 #include "ProductLists.h"
+#include "QtTranslations.h"
 #include "ResultLists.h"
 #include "SheetPileDat.h"
 #include "StatusBar.h"
@@ -353,6 +354,7 @@ void TMainForm::FormCreate() {
   // scroll bar of a value) only while it has the focus; otherwise it scrolls the page, in every
   // window of the program.
   FWheelFocusRule = std::make_unique<TWheelFocusRule>();
+  FQtTranslations = std::make_unique<TQtTranslations>();
   ui->ToolBarPager->SetCaption(QStringLiteral("Korvalinjari"));
   InstallCalcNoticeHandler();
   // What the input frame tells the window about its calculations.
@@ -738,6 +740,7 @@ void TMainForm::ChangeLanguage() {
                                                          : kMakerUrlOther);
   // Fonts on this platform hold every script: there is no character set to choose.
   FFormLanq = InterfaceLanq;
+  ApplyQtTranslations();
   int helpResult = 0;
   ApplicationHelpFile = GetHelpFileName("Korvalinjari", 1, helpResult);
   // The window's own captions and hints, then those of the choices.
@@ -756,6 +759,14 @@ void TMainForm::ChangeLanguage() {
   // The changed mark of the status bar, where it shows.
   if (!ui->StatusBar->PanelText(kChangedPanel).isEmpty())
     ui->StatusBar->SetPanelText(kChangedPanel, Text(4));
+}
+
+void TMainForm::ApplyQtTranslations() {
+  // Qt's own dialogs and boxes speak Finnish in the Finnish interface; English otherwise.
+  const std::string language = InterfaceLanq == LanqFinnish ? "fi" : "";
+  if (!FQtTranslations->Apply(language))
+    LogWrite("Qt's texts stay in English: no translation " + QtTranslationFile(language),
+             LogLevel::Warning);
 }
 
 void TMainForm::ApplyTexts() {

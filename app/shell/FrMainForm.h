@@ -37,6 +37,7 @@ class TEnterAsTab;
 class TIniFile;
 class TMassFrame;
 class TProjFrame;
+class TQtTranslations;
 class TRes1Frame;
 class TRes2Frame;
 class TTMSFrame;
@@ -276,6 +277,8 @@ class TMainForm : public QMainWindow, public TFileMenuHost {
   void SetActionTags();
   void FillSelectionBoxes();
   void ApplyTexts();
+  // Qt's translation of the interface language in force (none for English).
+  void ApplyQtTranslations();
   void ApplyChoiceCaptions();
   void ApplyProductListNames();
   void ApplyRibbonSizes();
@@ -299,6 +302,8 @@ class TMainForm : public QMainWindow, public TFileMenuHost {
   bool FShown = false;
   // The wheel over a control that sets a value, in every window while the main window lives.
   std::unique_ptr<TWheelFocusRule> FWheelFocusRule;
+  // Qt's own texts in the interface language while the main window lives.
+  std::unique_ptr<TQtTranslations> FQtTranslations;
   QString FCalcMessage;
   std::mutex FNoticeMutex;
   std::vector<std::pair<bool, std::string>> FPendingNotices;  // (a fault of the engine, text)
