@@ -174,8 +174,8 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   void DisplayCO2();
   void CO2InfoIconClick();
   void AccCalcInfoClick();
-  // Writes "M1.txt", "M2.txt", "N.txt" and "V.txt" into the current working folder; a file that
-  // cannot be written is reported.
+  // Writes "M1.txt", "M2.txt", "N.txt" and "V.txt" into the design's folder (DesignFolder) and
+  // says which folder that is; a file that cannot be written is reported.
   void StoreBucklingValuesClick();
   void PileBoxPaint();
   // The texts of the section picture as it was last drawn, with the pixels each takes.

@@ -1120,26 +1120,55 @@ TEST_F(PileFrameTest, TheCO2FiguresFollowEveryChangeOfTheSystemWidth) {
   EXPECT_TRUE(TakeMessages().empty());
 }
 
-TEST_F(PileFrameTest, BucklingValuesGoToTheWorkingFolder) {
-  const fs::path folder = Root.Path() / "work";
-  fs::create_directories(folder);
+// The four files go beside the design, whatever folder the program was started from (the source
+// folder, by ./run.sh), and a message names the folder: the work folder for a design without a
+// file, where the design dialogs start, else the folder of the design's file.
+TEST_F(PileFrameTest, BucklingValuesGoToTheDesignsFolderWhichTheMessageNames) {
+  const fs::path started = Root.Path() / "started here";
+  fs::create_directories(started);
   const fs::path previous = fs::current_path();
-  fs::current_path(folder);
-  QTest::mouseClick(U().StoreBucklingValues, Qt::LeftButton);
-  EXPECT_EQ(test::ReadFileBytes((folder / "M1.txt").string()),
-            "\xEF\xBB\xBF" + Whole(DesignModel.MomentAtZeroAxial[1][1][1][1]));
-  EXPECT_EQ(test::ReadFileBytes((folder / "V.txt").string()),
-            "\xEF\xBB\xBF" + TrimText(Shown(U().VRdLvl1Air)));
-  EXPECT_TRUE(fs::exists(folder / "M2.txt"));
-  EXPECT_TRUE(fs::exists(folder / "N.txt"));
-  EXPECT_TRUE(TakeMessages().empty());
+  fs::current_path(started);
+  const fs::path designs = Root.Path() / "designs";
+  fs::create_directories(designs);
+  ASSERT_FALSE(WorkDir.empty());
+  const struct {
+    const char* Name;
+    std::function<void()> Prepare;
+    fs::path Folder;
+  } cases[] = {{"a design without a file", [] {}, fs::path(WorkDir)},
+               {"a saved design",
+                [&] {
+                  FileDialogs.Choose((designs / "quay.Vuv").string());
+                  Form->SaveActionExecute(nullptr);
+                  ASSERT_EQ(DesignModel.CurrentFileName, (designs / "quay.Vuv").string());
+                },
+                designs}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Prepare();
+    TakeMessages();
+    QTest::mouseClick(U().StoreBucklingValues, Qt::LeftButton);
+    EXPECT_EQ(test::ReadFileBytes((c.Folder / "M1.txt").string()),
+              "\xEF\xBB\xBF" + Whole(DesignModel.MomentAtZeroAxial[1][1][1][1]));
+    EXPECT_EQ(test::ReadFileBytes((c.Folder / "V.txt").string()),
+              "\xEF\xBB\xBF" + TrimText(Shown(U().VRdLvl1Air)));
+    EXPECT_TRUE(fs::exists(c.Folder / "M2.txt"));
+    EXPECT_TRUE(fs::exists(c.Folder / "N.txt"));
+    const std::vector<std::string> shown = TakeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Messages.Last().DlgType, mtInformation);
+    EXPECT_EQ(shown[0], "The files M1.txt, M2.txt, N.txt and V.txt were saved in the folder\r" +
+                            ExcludeTrailingSlash(c.Folder.string()));
+  }
+  EXPECT_TRUE(fs::is_empty(started));
   // A file that cannot be written is reported.
-  fs::remove(folder / "N.txt");
-  fs::create_directories(folder / "N.txt" / "in the way");
+  fs::remove(designs / "N.txt");
+  fs::create_directories(designs / "N.txt" / "in the way");
   QTest::mouseClick(U().StoreBucklingValues, Qt::LeftButton);
   fs::current_path(previous);
   const std::vector<std::string> shown = TakeMessages();
   ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(Messages.Last().DlgType, mtError);
   EXPECT_NE(shown[0].find("N.txt"), std::string::npos) << shown[0];
 }
 
