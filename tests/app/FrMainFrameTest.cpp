@@ -1872,6 +1872,45 @@ TEST_F(FileMenuTest, ThePrintPagePrintsTheDesignIntoAPdfWithItsResultsMadeCurren
   EXPECT_TRUE(frame.ui->TulostaBtn->isEnabled());
 }
 
+// The PDF file's dialog starts in the design's folder, never in the folder the program was
+// started from (the source folder, by ./run.sh): the work folder for a design without a file,
+// as the design dialogs; the folder of the design's file once it has one. A folder chosen for a
+// design's PDF is offered again for that design, not for another one.
+TEST_F(FileMenuTest, ThePdfDialogStartsInTheDesignsFolder) {
+  Start();
+  const fs::path started = Root.Path() / "started here";
+  fs::create_directories(started);
+  fs::create_directories(Root.Path() / "pdf");
+  fs::create_directories(Root.Path() / "other");
+  const fs::path previous = fs::current_path();
+  fs::current_path(started);
+  // The print page's print button with the PDF entry chosen: the folder the dialog starts in.
+  const auto pdfDialogFolder = [this](const std::optional<std::string>& pdf) {
+    OpenFileMenu();
+    Menu().PrintMenu->click();
+    if (pdf)
+      FileDialogs.Choose(*pdf);
+    else
+      FileDialogs.Cancel();
+    const std::size_t before = FileDialogs.Count();
+    Menu().PrintFrame()->ui->TulostaBtn->click();
+    EXPECT_EQ(FileDialogs.Count(), before + 1);
+    EXPECT_EQ(FileDialogs.Last().Filter, "PDF (*.pdf)|*.pdf");
+    return FileDialogs.Last().InitialDir;
+  };
+  EXPECT_EQ(pdfDialogFolder(std::nullopt), WorkDir);
+  SaveAs(Design("quay.Vuv"));
+  EXPECT_EQ(pdfDialogFolder(std::nullopt), Design(""));
+  const std::string pdf = Root.Dir() + "pdf/quay.pdf";
+  EXPECT_EQ(pdfDialogFolder(pdf), Design(""));
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_EQ(pdfDialogFolder(std::nullopt), Root.Dir() + "pdf/");
+  SaveAs(Root.Dir() + "other/other.Vuv");
+  EXPECT_EQ(pdfDialogFolder(std::nullopt), Root.Dir() + "other/");
+  fs::current_path(previous);
+  EXPECT_TRUE(fs::is_empty(started));
+}
+
 // The file commands answer to the keys every desktop program gives them, wherever the focus is
 // in the window: Ctrl+S saves (through the save dialog for a design without a file), Ctrl+N
 // starts a new design and Ctrl+O opens one (each asking first about unsaved changes), Ctrl+P
