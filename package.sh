@@ -31,8 +31,8 @@ dpkg-deb -I "$deb"
 echo "== dpkg-deb -c $deb"
 dpkg-deb -c "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
-# The certificates, and what dpkg-shlibdeps must have found.
-for needed in ca-certificates libqt6widgets6 libcurl4 libpugixml1v5 libpcre2-8-0 libssl3; do
+# The certificates, Qt's translations, and what dpkg-shlibdeps must have found.
+for needed in ca-certificates qt6-translations-l10n libqt6widgets6 libcurl4 libpugixml1v5 libpcre2-8-0 libssl3; do
   if ! grep -qE "(^|, )$needed( |,|$)" <<<"$depends"; then
     echo "The package does not depend on $needed: $depends" >&2
     exit 1

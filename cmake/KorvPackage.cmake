@@ -25,9 +25,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # that what they write at install time, such as the desktop entry's Exec, names /usr.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
-# The libraries the program and Tenholib link, as dpkg-shlibdeps finds them, and the system's
-# certificates, against which the update check verifies the product page.
+# The libraries the program and Tenholib link, as dpkg-shlibdeps finds them; the system's
+# certificates, against which the update check verifies the product page; and Qt's translations,
+# which put Qt's own dialogs and boxes in the Finnish interface into Finnish.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "ca-certificates")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ca-certificates, qt6-translations-l10n")
 
 include(CPack)

@@ -28,22 +28,24 @@ namespace {
 
 struct TButtonDef {
   const char* Name;
+  // The standard caption in English and in Finnish, each with its underlined letter.
   const char* Caption;
+  const char* FinnishCaption;
   int ModalResult;
   QStyle::StandardPixmap Glyph;
 };
 
 // One entry per TMsgDlgBtn, in bit order.
 constexpr TButtonDef kButtonDefs[] = {
-    {"btnYES", "&Yes", mrYes, QStyle::SP_DialogYesButton},
-    {"btnNO", "&No", mrNo, QStyle::SP_DialogNoButton},
-    {"btnOK", "OK", mrOk, QStyle::SP_DialogOkButton},
-    {"btnCANCEL", "Cancel", mrCancel, QStyle::SP_DialogCancelButton},
-    {"btnABORT", "&Abort", mrAbort, QStyle::SP_DialogAbortButton},
-    {"btnRETRY", "&Retry", mrRetry, QStyle::SP_DialogRetryButton},
-    {"btnIGNORE", "&Ignore", mrIgnore, QStyle::SP_DialogIgnoreButton},
-    {"btnALL", "&All", mrAll, QStyle::SP_DialogYesToAllButton},
-    {"btnHELP", "&Help", mrNone, QStyle::SP_DialogHelpButton},
+    {"btnYES", "&Yes", "&Kyllä", mrYes, QStyle::SP_DialogYesButton},
+    {"btnNO", "&No", "&Ei", mrNo, QStyle::SP_DialogNoButton},
+    {"btnOK", "OK", "OK", mrOk, QStyle::SP_DialogOkButton},
+    {"btnCANCEL", "Cancel", "Peruuta", mrCancel, QStyle::SP_DialogCancelButton},
+    {"btnABORT", "&Abort", "&Keskeytä", mrAbort, QStyle::SP_DialogAbortButton},
+    {"btnRETRY", "&Retry", "&Uudelleen", mrRetry, QStyle::SP_DialogRetryButton},
+    {"btnIGNORE", "&Ignore", "&Ohita", mrIgnore, QStyle::SP_DialogIgnoreButton},
+    {"btnALL", "&All", "K&aikki", mrAll, QStyle::SP_DialogYesToAllButton},
+    {"btnHELP", "&Help", "O&hje", mrNone, QStyle::SP_DialogHelpButton},
 };
 
 bool HasIcon(TMsgDlgType dlgType) {
@@ -252,6 +254,13 @@ void TMessageForm::ButtonClicked(int modalResult) {
   ApplicationHelpContext(FHelpContext);
 }
 
+QString MessageButtonCaption(TMsgDlgBtn button) {
+  const auto bit = static_cast<std::size_t>(button);
+  if (bit >= std::size(kButtonDefs)) return {};
+  const TButtonDef& def = kButtonDefs[bit];
+  return QString::fromUtf8(InterfaceLanq == LanqFinnish ? def.FinnishCaption : def.Caption);
+}
+
 QChar UnderlinedLetter(const QString& caption) {
   for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != QLatin1Char('&')) continue;
@@ -327,7 +336,7 @@ std::unique_ptr<TMessageForm> CreateAppMessageDialog(const std::string& text,
   for (size_t bit = 0; bit < std::size(kButtonDefs); ++bit) {
     if (!HasBtn(buttons, static_cast<TMsgDlgBtn>(bit))) continue;
     const TButtonDef& def = kButtonDefs[bit];
-    auto* button = new QPushButton(QString::fromUtf8(def.Caption), form.get());
+    auto* button = new QPushButton(MessageButtonCaption(static_cast<TMsgDlgBtn>(bit)), form.get());
     button->setObjectName(QString::fromLatin1(def.Name));
     button->resize(kMsgButtonWidth, kMsgButtonHeight);
     if (glyphs) button->setIcon(form->style()->standardIcon(def.Glyph, nullptr, button));

@@ -30,6 +30,11 @@ constexpr int kMsgIconTextGap = 15;
 // Room in the title bar beside the title: the window's icon and its buttons.
 constexpr int kMsgTitleBarControls = 110;
 
+// The standard caption of a button of the message dialog in the interface language, as a
+// dialog built now shows it: Finnish in the Finnish interface ("&Kyllä", "&Ei", "Peruuta" ...),
+// English in any other ("&Yes", "&No", "Cancel" ...); each with its underlined letter.
+QString MessageButtonCaption(TMsgDlgBtn button);
+
 // The letter a caption shows underlined: the character after its first single "&" ("&Yes": Y);
 // a null character when it has none.
 QChar UnderlinedLetter(const QString& caption);

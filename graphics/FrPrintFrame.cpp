@@ -366,7 +366,8 @@ bool TBaseTulValFrame::ChoosePdfFile(QWidget* Parent) {
   request.DefaultExt = "pdf";
   if (UIStrings) request.Title = UIText(PdfDialogTitleText);
   const TDesignModel& m = DesignModel;
-  request.InitialDir = !FPdfFolder.empty() ? FPdfFolder : m.CurrentFolder;
+  request.InitialDir =
+      !FPdfFolder.empty() && FPdfDesign == m.CurrentFileName ? FPdfFolder : DesignFolder();
   // The design's name with the extension of the file.
   std::string name = m.CurrentFileTitle.empty() ? std::string("Korvalinjari") : m.CurrentFileTitle;
   const std::size_t dot = name.rfind('.');
@@ -375,6 +376,7 @@ bool TBaseTulValFrame::ChoosePdfFile(QWidget* Parent) {
   const TFileDialogResult result = ExecuteFileDialog(request);
   if (!result.Accepted || result.FileName.empty()) return false;
   FPdfFolder = ExtractFilePath(result.FileName);
+  FPdfDesign = m.CurrentFileName;
   Printer().SelectPdf(result.FileName);
   return true;
 }

@@ -131,7 +131,10 @@ class TBaseTulValFrame : public QWidget {
   void RunFromButton(bool Preview);
 
   bool FLastRunSucceeded = false;
+  // The folder a PDF file of the design was last saved in, and the design's file then: the
+  // dialog of the same design starts there, another design's in its own folder.
   std::string FPdfFolder;
+  std::string FPdfDesign;
 };
 
 }  // namespace korvalinjari

@@ -3,7 +3,7 @@
 # Sourced by test.sh, run.sh, bench.sh, tsan.sh, package.sh and fuzz.sh.
 KORV_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6printsupport6 fonts-dejavu-core
+  qt6-base-dev libqt6printsupport6 qt6-translations-l10n fonts-dejavu-core
   libpugixml-dev libcurl4-openssl-dev libssl-dev libpcre2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-xlrd

@@ -326,7 +326,7 @@ TFileDialogRequest TTMSFrame::DesignFileDialog(TFileDialogKind Kind, int HelpCon
   request.Parent = window();
   request.Filter = kDesignFileFilter;
   request.DefaultExt = kDesignFileExt;
-  request.InitialDir = DesignModel.CurrentFolder.empty() ? WorkDir : DesignModel.CurrentFolder;
+  request.InitialDir = DesignDialogFolder();
   request.Placement = DirectoryFormRect;
   request.SplitterPos = DirSplitterPos;
   request.HelpContext = HelpContext;

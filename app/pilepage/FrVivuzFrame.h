@@ -139,6 +139,9 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   void BarNumberCboBoxChange();
   void BarBundleCboBoxChange();
   void ExecuteBarDiameterCboBoxChange(bool UseForceUpdate);
+  // A bar check found the clear gap between the main bars below 100 mm: the underwater-casting
+  // notice is due. It is shown once for all the checks of what the user did, when the handlers
+  // are done and the page shows the design with its results (ShowDueNotice).
   void ShowUnderwaterCastingNotice();
   void ExecuteTubeComboBoxChange(bool UseForceUpdate);
   void ExecuteTubeStrengthCboBoxChange(bool UseForceUpdate);
@@ -172,8 +175,8 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   void DisplayCO2();
   void CO2InfoIconClick();
   void AccCalcInfoClick();
-  // Writes "M1.txt", "M2.txt", "N.txt" and "V.txt" into the current working folder; a file that
-  // cannot be written is reported.
+  // Writes "M1.txt", "M2.txt", "N.txt" and "V.txt" into the design's folder (DesignFolder) and
+  // says which folder that is; a file that cannot be written is reported.
   void StoreBucklingValuesClick();
   void PileBoxPaint();
   // The texts of the section picture as it was last drawn, with the pixels each takes.
@@ -231,6 +234,10 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   template <class Body>
   void Batch(Body&& body);
   void RunPendingCalculations();
+  // The underwater-casting notice that a bar check asked for, once the page holds a design
+  // (not while it is being filled) and only while the design's bars still leave a gap below
+  // the limit; unless the user has turned the notice off.
+  void ShowDueNotice();
 
   // Lists of the boxes.
   void FillSheetPileMakerCombos();
@@ -299,6 +306,8 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   bool FSettingCustomFields = false;
   // The messages and notices shown so far: a field whose exit shows one holds the focus.
   int64_t FMessagesShown = 0;
+  // A bar check asked for the underwater-casting notice (ShowDueNotice).
+  bool FUnderwaterNoticeDue = false;
   QLabel* CO2InfoPopup = nullptr;
   std::vector<TTextBox> FSectionTexts;
   // The two input columns, side by side or one under the other (ArrangeInputColumns).

@@ -15,6 +15,7 @@
 #include "CoordBox.h"
 #include "DesignCodeRules.h"
 #include "ErrorUni.h"
+#include "KnownFolders.h"
 #include "FrVivuzFrame.h"
 #include "FrVivuzFrameParts.h"
 #include "Logger.h"
@@ -49,6 +50,8 @@ constexpr int32_t kLowerPartHeaderText = 1049;
 // The composite verdicts.
 constexpr int32_t kCompositeText = 335;
 constexpr int32_t kNotCompositeText = 336;
+// Where the buckling values were saved: the folder.
+constexpr int32_t kBucklingValuesSavedText = 386;
 
 // The calculation step of the wall: what CalcWholeWallCapacity does, with what stopped it. It
 // touches no window and writes nothing but the design model and the calculation's objects, so
@@ -340,9 +343,11 @@ void TVivuzFrame::StoreBucklingValuesClick() {
                                                                 {"M2.txt", ui->MRdLvl1Soil},
                                                                 {"N.txt", ui->NRdLvl1Air},
                                                                 {"V.txt", ui->VRdLvl1Air}};
+  // Beside the design, never into whatever folder the program was started from.
+  const std::string folder = DesignFolder();
   std::string failures;
   for (const auto& [name, label] : files) {
-    const std::string path = (std::filesystem::current_path() / name).string();
+    const std::string path = (std::filesystem::path(folder) / name).string();
     try {
       WriteFileAtomically(path, "\xEF\xBB\xBF" + TrimText(label->text().toStdString()));
     } catch (const std::exception& e) {
@@ -350,7 +355,12 @@ void TVivuzFrame::StoreBucklingValuesClick() {
       failures += (failures.empty() ? "" : "\r") + std::string(e.what());
     }
   }
-  if (!failures.empty()) ShowAppMessage(failures, mtError, Btn(mbOK), 0);
+  if (!failures.empty()) {
+    ShowAppMessage(failures, mtError, Btn(mbOK), 0);
+    return;
+  }
+  ShowAppMessage(FormatMessageText(UIText(kBucklingValuesSavedText), {ExcludeTrailingSlash(folder)}),
+                 mtInformation, Btn(mbOK), 0);
 }
 
 void TVivuzFrame::PileBoxPaint() {

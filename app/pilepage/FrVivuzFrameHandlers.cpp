@@ -598,7 +598,18 @@ void TVivuzFrame::ExecuteBarDiameterCboBoxChange(bool UseForceUpdate) {
 }
 
 void TVivuzFrame::ShowUnderwaterCastingNotice() {
+  FUnderwaterNoticeDue = true;
+  if (FBatchDepth == 0) ShowDueNotice();
+}
+
+void TVivuzFrame::ShowDueNotice() {
+  // While the page is filled with a design, the notice waits until the page shows it whole.
+  if (!FUnderwaterNoticeDue || !FAlustettu) return;
+  FUnderwaterNoticeDue = false;
   TDesignModel& m = DesignModel;
+  if (ui->SteelBarGrpBox->isHidden() || m.BarCount <= 0 ||
+      CheckBarSpacing(m.BarCount, m.BarSizeRec, m.BarBundle, m.ConcreteCover) != 1)
+    return;
   if (!m.ShowValuInfoNotice || ValuInfoDld == nullptr) return;
   ++FMessagesShown;
   ValuInfoDld->exec();

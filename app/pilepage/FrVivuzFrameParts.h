@@ -23,10 +23,13 @@ void TVivuzFrame::Batch(Body&& body) {
   try {
     body();
   } catch (...) {
-    if (--FBatchDepth == 0) FWallCalcPending = FOwnCalcPending = false;
+    if (--FBatchDepth == 0) FWallCalcPending = FOwnCalcPending = FUnderwaterNoticeDue = false;
     throw;
   }
-  if (--FBatchDepth == 0) RunPendingCalculations();
+  if (--FBatchDepth == 0) {
+    RunPendingCalculations();
+    ShowDueNotice();
+  }
 }
 
 }  // namespace korvalinjari

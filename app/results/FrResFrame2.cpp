@@ -438,8 +438,8 @@ void TRes2Frame::SaveExcelFile() {
   request.Title = UIText(kSaveTableTitleText);
   request.Filter = FormatMessageText(UIText(kSaveTableFilterText), {"xls"});
   request.DefaultExt = "xls";
-  // A design without a file starts in the work folder, as the design's own dialogs do.
-  request.InitialDir = m.CurrentFileName == "-" ? WorkDir : ExtractFilePath(proposed);
+  // In the design's folder; for a design without a file, where the design's own dialogs start.
+  request.InitialDir = DesignFolder();
   request.FileName = ExtractFileName(proposed);
   const TFileDialogResult chosen = ExecuteFileDialog(request);
   if (!chosen.Accepted) return;

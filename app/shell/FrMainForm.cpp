@@ -44,6 +44,7 @@
 #include "PileDat.h"
 #include "PileTypeStrip.h"
 #include "ProductLists.h"
+#include "QtTranslations.h"
 #include "ResultLists.h"
 #include "SheetPileDat.h"
 #include "StatusBar.h"
@@ -194,8 +195,10 @@ void TMainForm::CreateMenusAndActions() {
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ui->ToolBarPager->QuickAccessBar()->layout()->addWidget(button);
   }
-  // F1 anywhere in the window.
-  addAction(ui->HelpAction);
+  // F1 anywhere in the window, and the standard keys of the file commands: Ctrl+N a new design,
+  // Ctrl+O open, Ctrl+S save, Ctrl+P the print page, Ctrl+Q exit.
+  addActions({ui->HelpAction, ui->NewAction, ui->OpenAction, ui->SaveAction, ui->PrintAction,
+              ui->ExitAction});
 
   // The partial factors, the design loads and the unit prices take their limits from the input
   // table.
@@ -267,8 +270,10 @@ void TMainForm::ConnectHandlers() {
             &TMainForm::CapasityActionExecute);
   onTrigger({ui->ExcelAction}, &TMainForm::ExcelActionExecute);
   onTrigger({ui->SaveCostsAction}, &TMainForm::SaveCostsActionExecute);
+  onTrigger({ui->NewAction}, &TMainForm::NewActionExecute);
   onTrigger({ui->OpenAction}, &TMainForm::OpenActionExecute);
   onTrigger({ui->SaveAction}, &TMainForm::SaveActionExecute);
+  onTrigger({ui->PrintAction}, &TMainForm::PrintActionExecute);
   onTrigger({ui->ExitAction}, &TMainForm::ExitActionExecute);
   onTrigger({ui->HelpAction}, &TMainForm::HelpActionExecute);
   onTrigger({ui->EditVXlPiles, ui->EditVYlPiles}, &TMainForm::EditVXPilesExecute);
@@ -345,9 +350,11 @@ void TMainForm::FormCreate() {
     ShowAppMessage(HelpMissingText(ApplicationHelpFile, FileExists(ApplicationHelpFile)),
                    mtInformation, Btn(mbOK), 0);
   });
-  // The mouse wheel turns a drop-down box or spin box only while it has the focus; otherwise it
-  // scrolls the page, in every window of the program.
+  // The mouse wheel turns a control that sets a value (a drop-down box, a spin box, a slider or
+  // scroll bar of a value) only while it has the focus; otherwise it scrolls the page, in every
+  // window of the program.
   FWheelFocusRule = std::make_unique<TWheelFocusRule>();
+  FQtTranslations = std::make_unique<TQtTranslations>();
   ui->ToolBarPager->SetCaption(QStringLiteral("Korvalinjari"));
   InstallCalcNoticeHandler();
   // What the input frame tells the window about its calculations.
@@ -733,6 +740,7 @@ void TMainForm::ChangeLanguage() {
                                                          : kMakerUrlOther);
   // Fonts on this platform hold every script: there is no character set to choose.
   FFormLanq = InterfaceLanq;
+  ApplyQtTranslations();
   int helpResult = 0;
   ApplicationHelpFile = GetHelpFileName("Korvalinjari", 1, helpResult);
   // The window's own captions and hints, then those of the choices.
@@ -751,6 +759,14 @@ void TMainForm::ChangeLanguage() {
   // The changed mark of the status bar, where it shows.
   if (!ui->StatusBar->PanelText(kChangedPanel).isEmpty())
     ui->StatusBar->SetPanelText(kChangedPanel, Text(4));
+}
+
+void TMainForm::ApplyQtTranslations() {
+  // Qt's own dialogs and boxes speak Finnish in the Finnish interface; English otherwise.
+  const std::string language = InterfaceLanq == LanqFinnish ? "fi" : "";
+  if (!FQtTranslations->Apply(language))
+    LogWrite("Qt's texts stay in English: no translation " + QtTranslationFile(language),
+             LogLevel::Warning);
 }
 
 void TMainForm::ApplyTexts() {

@@ -37,6 +37,7 @@ class TEditFrame;
 class TEnterAsTab;
 class TMassFrame;
 class TProjFrame;
+class TQtTranslations;
 class TRes1Frame;
 class TRes2Frame;
 class TTMSFrame;
@@ -197,6 +198,10 @@ class TMainForm : public QMainWindow, public TFileMenuHost {
   // Reads the prices and writes them into the INI file's [UnitPrices]; a failure is logged and
   // shown in a message naming the file.
   void SaveCostsActionExecute(QObject* Sender);
+  // The file menu's commands by their keys: a new design (Ctrl+N) as the menu's new design
+  // does it, with its question about unsaved changes; the print page of the file menu (Ctrl+P).
+  void NewActionExecute(QObject* Sender);
+  void PrintActionExecute(QObject* Sender);
   void OpenActionExecute(QObject* Sender);
   void SaveActionExecute(QObject* Sender);
   // Ends the edit of the field with the focus (CommitFocusedField), then SaveFetchedDesign;
@@ -283,6 +288,8 @@ class TMainForm : public QMainWindow, public TFileMenuHost {
   void SetActionTags();
   void FillSelectionBoxes();
   void ApplyTexts();
+  // Qt's translation of the interface language in force (none for English).
+  void ApplyQtTranslations();
   void ApplyChoiceCaptions();
   void ApplyProductListNames();
   void ApplyRibbonSizes();
@@ -304,8 +311,10 @@ class TMainForm : public QMainWindow, public TFileMenuHost {
   Q_INVOKABLE void FlushCalcNotices();
 
   bool FShown = false;
-  // The wheel over a drop-down box or spin box, in every window while the main window lives.
+  // The wheel over a control that sets a value, in every window while the main window lives.
   std::unique_ptr<TWheelFocusRule> FWheelFocusRule;
+  // Qt's own texts in the interface language while the main window lives.
+  std::unique_ptr<TQtTranslations> FQtTranslations;
   QString FCalcMessage;
   std::mutex FNoticeMutex;
   std::vector<std::pair<bool, std::string>> FPendingNotices;  // (a fault of the engine, text)

@@ -3,6 +3,7 @@
 // views, the unit prices of the quantities page and the file commands.
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 #include <cmath>
 
 #include "Checked.h"
@@ -24,6 +25,8 @@
 #include "NormConsUi.h"
 #include "ObjectTag.h"
 #include "PictureField.h"
+#include "PolyList.h"
+#include "Ribbon.h"
 #include "VivuzMuut.h"
 #include "ui_FrMainForm.h"
 
@@ -420,6 +423,18 @@ void TMainForm::SaveCostsActionExecute(QObject* Sender) {
 }
 
 // ---- Files ------------------------------------------------------------------------------------
+
+void TMainForm::NewActionExecute(QObject* Sender) {
+  (void)Sender;
+  TMSFrame1->NewMenu->click();
+}
+
+void TMainForm::PrintActionExecute(QObject* Sender) {
+  (void)Sender;
+  // As the file tab and the menu's print item: the tab shows the page last shown there.
+  ui->ToolBarPager->FileTabButton()->click();
+  if (TMSFrame1->ActivePage() != 2) TMSFrame1->PrintMenu->click();
+}
 
 void TMainForm::OpenActionExecute(QObject* Sender) {
   (void)Sender;

@@ -5,6 +5,7 @@
 
 #include "IniFile.h"
 #include "KaytMuut.h"
+#include "KnownFolders.h"
 
 namespace korvalinjari {
 
@@ -37,6 +38,17 @@ TDesignModel DesignModel = InitialModel();
 int32_t SteelCurveIndex(int32_t steel, int32_t level) {
   if (steel < 0 || steel > 1 || level < 1 || level > 2) RaiseRangeError();
   return 2 * steel + level;
+}
+
+std::string DesignDialogFolder() {
+  return DesignModel.CurrentFolder.empty() ? WorkDir : DesignModel.CurrentFolder;
+}
+
+std::string DesignFolder() {
+  const TDesignModel& m = DesignModel;
+  if (!m.CurrentFileName.empty() && m.CurrentFileName != "-")
+    return ExtractFilePath(m.CurrentFileName);
+  return DesignDialogFolder();
 }
 
 void ClearDesignModel() {

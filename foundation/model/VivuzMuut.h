@@ -480,6 +480,13 @@ struct TDesignModel {
 // The one design model of the program.
 extern TDesignModel DesignModel;
 
+// The folder the design files' open and save dialogs start in: the one a design was last opened
+// from or saved in, else the work folder (WorkDir).
+std::string DesignDialogFolder();
+// The folder of the current design, where the files made from it go: the folder of its file;
+// for a design without a file, the folder the design dialogs start in.
+std::string DesignFolder();
+
 // The index of SteelDesignCurves for a steel (0 the pile, 1 the inner tube) and a level.
 int32_t SteelCurveIndex(int32_t steel, int32_t level);
 

@@ -428,7 +428,8 @@ constexpr TTextRow kUITexts100[] = {
     {383, "Kapasiteettitiedostot|*.%s|Näytä kaikki|*.*"},
     {384, "Kapasiteettitaulukko on tallennettu\rtiedostoon:"},
     {385, "Laske"},  // the section page's button that computes the custom strain point
-    {386, 389, kFreeText},
+    {386, "Tiedostot M1.txt, M2.txt, N.txt ja V.txt on tallennettu kansioon\r%s"},
+    {387, 389, kFreeText},
 
     // Quantities: wall geometry
     {390, "Seinän geometriatiedot"},

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusTipEvent>
@@ -13,6 +15,7 @@
 #include "Animate.h"
 #include "AppHints.h"
 #include "ColorList.h"
+#include "ErrorUniUi.h"
 #include "FrMainFrame.h"
 #include "FrRegistTavo.h"
 #include "FrRegistTavoTexts.h"
@@ -103,11 +106,19 @@ TEST_F(OptionsPageTest, TheInterfaceItemOpensTheDialogAndTheWindowTakesOverItsCh
     d.ui->OKBtn->click();
   });
   ASSERT_EQ(StatusTipShown("before"), "before");
+  EXPECT_EQ(MessageButtonCaption(mbYes), "&Yes");
+  EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
+            "Cancel");
   Menu().InterfaceItem->click();
   EXPECT_EQ(DialogsSeen, 1);
-  // The language: the main window and its frames are in Finnish now.
+  // The language: the main window and its frames are in Finnish now, and so are the question
+  // boxes' buttons and Qt's own dialogs (which were English before).
   EXPECT_EQ(InterfaceLanq, LanqFinnish);
   EXPECT_EQ(Menu().SaveAsMenu->Caption().toStdString(), "Tallenna nimellä");
+  EXPECT_EQ(MessageButtonCaption(mbYes), "&Kyllä");
+  EXPECT_EQ(MessageButtonCaption(mbCancel), "Peruuta");
+  EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
+            "Peru");
   // The colours: the file menu's pages take the new background colour.
   const TColor background = RgbColor(200, 254, 252);
   EXPECT_EQ(DrawingColors->GetColor(0), background);

@@ -2049,6 +2049,93 @@ TEST_F(FileMenuTest, ThePrintPagePrintsTheDesignIntoAPdfWithItsResultsMadeCurren
   EXPECT_TRUE(frame.ui->TulostaBtn->isEnabled());
 }
 
+// The PDF file's dialog starts in the design's folder, never in the folder the program was
+// started from (the source folder, by ./run.sh): the work folder for a design without a file,
+// as the design dialogs; the folder of the design's file once it has one. A folder chosen for a
+// design's PDF is offered again for that design, not for another one.
+TEST_F(FileMenuTest, ThePdfDialogStartsInTheDesignsFolder) {
+  Start();
+  const fs::path started = Root.Path() / "started here";
+  fs::create_directories(started);
+  fs::create_directories(Root.Path() / "pdf");
+  fs::create_directories(Root.Path() / "other");
+  const fs::path previous = fs::current_path();
+  fs::current_path(started);
+  // The print page's print button with the PDF entry chosen: the folder the dialog starts in.
+  const auto pdfDialogFolder = [this](const std::optional<std::string>& pdf) {
+    OpenFileMenu();
+    Menu().PrintMenu->click();
+    if (pdf)
+      FileDialogs.Choose(*pdf);
+    else
+      FileDialogs.Cancel();
+    const std::size_t before = FileDialogs.Count();
+    Menu().PrintFrame()->ui->TulostaBtn->click();
+    EXPECT_EQ(FileDialogs.Count(), before + 1);
+    EXPECT_EQ(FileDialogs.Last().Filter, "PDF (*.pdf)|*.pdf");
+    return FileDialogs.Last().InitialDir;
+  };
+  EXPECT_EQ(pdfDialogFolder(std::nullopt), WorkDir);
+  SaveAs(Design("quay.Vuv"));
+  EXPECT_EQ(pdfDialogFolder(std::nullopt), Design(""));
+  const std::string pdf = Root.Dir() + "pdf/quay.pdf";
+  EXPECT_EQ(pdfDialogFolder(pdf), Design(""));
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_EQ(pdfDialogFolder(std::nullopt), Root.Dir() + "pdf/");
+  SaveAs(Root.Dir() + "other/other.Vuv");
+  EXPECT_EQ(pdfDialogFolder(std::nullopt), Root.Dir() + "other/");
+  fs::current_path(previous);
+  EXPECT_TRUE(fs::is_empty(started));
+}
+
+// The file commands answer to the keys every desktop program gives them, wherever the focus is
+// in the window: Ctrl+S saves (through the save dialog for a design without a file), Ctrl+N
+// starts a new design and Ctrl+O opens one (each asking first about unsaved changes), Ctrl+P
+// shows the file menu's print page and Ctrl+Q closes the window.
+TEST_F(FileMenuTest, TheFileCommandsTakeTheirStandardKeys) {
+  Start();
+  ActivateWindow(Form.get());
+  const auto press = [](Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : QApplication::activeWindow(), key,
+                    Qt::ControlModifier);
+    QApplication::processEvents();
+  };
+  const TDesignModel& m = DesignModel;
+  ChangeDesign();
+  Form->PileFrame->ui->CorOutAirFld1->setFocus();
+  const std::string file = Design("keys.Vuv");
+  FileDialogs.Choose(file);
+  press(Qt::Key_S);
+  ExpectDesignFile(file, false);
+  ASSERT_TRUE(fs::exists(file));
+
+  Ui().CompPileWithConcrete->trigger();
+  ASSERT_TRUE(m.ModelChanged);
+  Form->PileFrame->ui->CorOutAirFld1->setFocus();
+  const std::size_t asked = Messages.Count();
+  Messages.Answer(mrNo);
+  press(Qt::Key_N);
+  EXPECT_EQ(Messages.Count(), asked + 1);
+  EXPECT_EQ(m.CurrentFileName, "-");
+  EXPECT_EQ(m.FillType, FillNone);
+
+  FileDialogs.Choose(file);
+  press(Qt::Key_O);
+  EXPECT_EQ(m.CurrentFileName, file);
+  EXPECT_EQ(m.FillType, FillFilled);
+  EXPECT_EQ(Messages.Count(), asked + 1);
+
+  press(Qt::Key_P);
+  EXPECT_TRUE(Menu().isVisible());
+  EXPECT_EQ(MenuUi().Pages->currentWidget(), MenuUi().PrintPanel);
+  EXPECT_EQ(m.HelpContextId, 160);
+
+  press(Qt::Key_Q);
+  EXPECT_FALSE(Form->isVisible());
+  EXPECT_EQ(Messages.Count(), asked + 1);
+}
+
 TEST_F(FileMenuTest, ThePreviewsPlaceIsReadAtStartAndWrittenAtExit) {
   Start();
   Menu().PrintFrame()->SetPreviewBoundsRect({40, 30, 740, 630});

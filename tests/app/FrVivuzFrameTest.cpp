@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "FrEditFrame.h"
 #include "FrMainForm.h"
 #include "FrMainFrame.h"
+#include "FrValuInfo.h"
 #include "FrVivuzFrame.h"
 #include "LayoutCheck.h"
 #include "MainFormFixture.h"
@@ -339,6 +341,131 @@ TEST_F(PileFrameChangeTest, EachInputIsCheckedStoredAndRecalculated) {
   };
   for (const TInputChange& c : changes)
     Run(c);
+}
+
+// ---- The underwater-casting notice ---------------------------------------------------------
+
+// The notice made for the main window as the program makes it. Each showing is counted, with
+// what the page shows at that moment, and closed with its button (its box ticked or not).
+class UnderwaterNoticeTest : public PileFrameTest {
+ public:
+  struct TSeen {
+    int32_t BarCountShown = 0;   // the bar count box
+    std::string MRdShown;        // the page's upper air-side resistance
+    std::string RibbonMRdShown;  // the main window's
+    int64_t Calculations = 0;    // the page's calculations so far
+  };
+
+  void SetUp() override {
+    PileFrameTest::SetUp();
+    ValuInfoDld = new TValuInfoDld(Form.get());
+    ValuInfoDld->installEventFilter(&FWatch);
+    FWatch.Test = this;
+  }
+  void TearDown() override {
+    ValuInfoDld = nullptr;
+    PileFrameTest::TearDown();
+  }
+
+  // The bars of the design made narrow: the first count of the box whose clear gap is below
+  // the limit; none chosen yet.
+  int NarrowBarsIndex() const {
+    const TDesignModel& m = DesignModel;
+    for (int i = 0; i < U().BarNumberCboBox->count(); ++i)
+      if (CheckBarSpacing(U().BarNumberCboBox->itemData(i).toInt(), m.BarSizeRec, m.BarBundle,
+                          m.ConcreteCover) == 1)
+        return i;
+    return -1;
+  }
+
+  std::vector<TSeen> Seen;
+  // The box ticked when the notice is closed.
+  bool Tick = false;
+
+ private:
+  class TWatch : public QObject {
+   public:
+    UnderwaterNoticeTest* Test = nullptr;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (watched == ValuInfoDld && event->type() == QEvent::Show) {
+        const Ui::TVivuzFrame& u = Test->U();
+        Test->Seen.push_back({u.BarNumberCboBox->currentData().toInt(),
+                              u.MRdLvl1Air->text().toStdString(),
+                              Test->M().MRdLvl1Air->text().toStdString(),
+                              Test->F().CalculationCount()});
+        const bool tick = Test->Tick;
+        QTimer::singleShot(0, ValuInfoDld, [tick] {
+          ValuInfoDld->NoShowChkBox->setChecked(tick);
+          ValuInfoDld->CloseBtn->click();
+        });
+      }
+      return false;
+    }
+  };
+  TWatch FWatch;
+};
+
+// Whatever the user does that checks narrow bars (the count chosen, a corrosion typed, a design
+// option, another code, the design opened from its file), the notice comes once, when the page
+// shows the design with the results of it: no calculation after it, the bar count of the
+// design, the resistances the page ends with. Ticked off, it stays away.
+TEST_F(UnderwaterNoticeTest, ComesOnceOverThePageAsItEndsUp) {
+  TDesignModel& m = DesignModel;
+  M().CompPileWithBars->trigger();
+  const int narrow = NarrowBarsIndex();
+  ASSERT_GT(narrow, 0);
+  const std::string file = Root.Dir() + "narrow bars.Vuv";
+  const struct {
+    const char* Name;
+    std::function<void()> Act;
+  } cases[] = {
+      {"bar count chosen", [&] { Choose(U().BarNumberCboBox, narrow); }},
+      {"corrosion typed", [&] { TypeAndLeave(U().CorOutAirFld1, "1.5"); }},
+      {"buckling option", [&] { M().BucklingChkBox->click(); }},
+      {"another design code", [&] { M().SweCodeAction->trigger(); }},
+      {"design opened",
+       [&] {
+         FileDialogs.Choose(file);
+         Form->SaveActionExecute(nullptr);
+         ASSERT_TRUE(fs::exists(file));
+         Form->NewCalcModel();
+         ASSERT_EQ(m.BarCount, 0);
+         ASSERT_TRUE(Seen.empty());
+         FileDialogs.Choose(file);
+         Form->OpenActionExecute(nullptr);
+         ASSERT_EQ(m.CurrentFileName, file);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (m.BarCount == 0) {
+      Choose(U().BarNumberCboBox, narrow);
+      Seen.clear();
+    }
+    c.Act();
+    ASSERT_EQ(Seen.size(), 1u);
+    ASSERT_GT(m.BarCount, 0);
+    EXPECT_EQ(Seen[0].BarCountShown, m.BarCount);
+    EXPECT_EQ(Seen[0].Calculations, F().CalculationCount());
+    EXPECT_EQ(Seen[0].MRdShown, Shown(U().MRdLvl1Air));
+    EXPECT_EQ(Seen[0].RibbonMRdShown, M().MRdLvl1Air->text().toStdString());
+    Seen.clear();
+  }
+  // Bars that leave room enough, or none, bring no notice.
+  Choose(U().BarNumberCboBox, narrow - 1);
+  EXPECT_TRUE(Seen.empty());
+  Choose(U().BarNumberCboBox, narrow);
+  ASSERT_EQ(Seen.size(), 1u);
+  Seen.clear();
+  // Closed with its box ticked, it stays away until the program starts again.
+  Tick = true;
+  M().BucklingChkBox->click();
+  ASSERT_EQ(Seen.size(), 1u);
+  M().BucklingChkBox->click();
+  Choose(U().BarNumberCboBox, narrow - 1);
+  Choose(U().BarNumberCboBox, narrow);
+  EXPECT_EQ(Seen.size(), 1u);
+  EXPECT_FALSE(m.ShowValuInfoNotice);
 }
 
 TEST_F(PileFrameTest, EveryNumericFieldTakesItsEntryOfTheInputTable) {
@@ -998,26 +1125,55 @@ TEST_F(PileFrameTest, TheCO2FiguresFollowEveryChangeOfTheSystemWidth) {
   EXPECT_TRUE(TakeMessages().empty());
 }
 
-TEST_F(PileFrameTest, BucklingValuesGoToTheWorkingFolder) {
-  const fs::path folder = Root.Path() / "work";
-  fs::create_directories(folder);
+// The four files go beside the design, whatever folder the program was started from (the source
+// folder, by ./run.sh), and a message names the folder: the work folder for a design without a
+// file, where the design dialogs start, else the folder of the design's file.
+TEST_F(PileFrameTest, BucklingValuesGoToTheDesignsFolderWhichTheMessageNames) {
+  const fs::path started = Root.Path() / "started here";
+  fs::create_directories(started);
   const fs::path previous = fs::current_path();
-  fs::current_path(folder);
-  QTest::mouseClick(U().StoreBucklingValues, Qt::LeftButton);
-  EXPECT_EQ(test::ReadFileBytes((folder / "M1.txt").string()),
-            "\xEF\xBB\xBF" + Whole(DesignModel.MomentAtZeroAxial[1][1][1][1]));
-  EXPECT_EQ(test::ReadFileBytes((folder / "V.txt").string()),
-            "\xEF\xBB\xBF" + TrimText(Shown(U().VRdLvl1Air)));
-  EXPECT_TRUE(fs::exists(folder / "M2.txt"));
-  EXPECT_TRUE(fs::exists(folder / "N.txt"));
-  EXPECT_TRUE(TakeMessages().empty());
+  fs::current_path(started);
+  const fs::path designs = Root.Path() / "designs";
+  fs::create_directories(designs);
+  ASSERT_FALSE(WorkDir.empty());
+  const struct {
+    const char* Name;
+    std::function<void()> Prepare;
+    fs::path Folder;
+  } cases[] = {{"a design without a file", [] {}, fs::path(WorkDir)},
+               {"a saved design",
+                [&] {
+                  FileDialogs.Choose((designs / "quay.Vuv").string());
+                  Form->SaveActionExecute(nullptr);
+                  ASSERT_EQ(DesignModel.CurrentFileName, (designs / "quay.Vuv").string());
+                },
+                designs}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Prepare();
+    TakeMessages();
+    QTest::mouseClick(U().StoreBucklingValues, Qt::LeftButton);
+    EXPECT_EQ(test::ReadFileBytes((c.Folder / "M1.txt").string()),
+              "\xEF\xBB\xBF" + Whole(DesignModel.MomentAtZeroAxial[1][1][1][1]));
+    EXPECT_EQ(test::ReadFileBytes((c.Folder / "V.txt").string()),
+              "\xEF\xBB\xBF" + TrimText(Shown(U().VRdLvl1Air)));
+    EXPECT_TRUE(fs::exists(c.Folder / "M2.txt"));
+    EXPECT_TRUE(fs::exists(c.Folder / "N.txt"));
+    const std::vector<std::string> shown = TakeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Messages.Last().DlgType, mtInformation);
+    EXPECT_EQ(shown[0], "The files M1.txt, M2.txt, N.txt and V.txt were saved in the folder\r" +
+                            ExcludeTrailingSlash(c.Folder.string()));
+  }
+  EXPECT_TRUE(fs::is_empty(started));
   // A file that cannot be written is reported.
-  fs::remove(folder / "N.txt");
-  fs::create_directories(folder / "N.txt" / "in the way");
+  fs::remove(designs / "N.txt");
+  fs::create_directories(designs / "N.txt" / "in the way");
   QTest::mouseClick(U().StoreBucklingValues, Qt::LeftButton);
   fs::current_path(previous);
   const std::vector<std::string> shown = TakeMessages();
   ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(Messages.Last().DlgType, mtError);
   EXPECT_NE(shown[0].find("N.txt"), std::string::npos) << shown[0];
 }
 

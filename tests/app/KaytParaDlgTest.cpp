@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <filesystem>
 #include <functional>
 
@@ -28,6 +29,8 @@
 #include "SpinButtons.h"
 #include "TestSupport.h"
 #include "VivuzText.h"
+#include "WheelFocus.h"
+#include "WheelTurns.h"
 #include "ui_KaytPara.h"
 
 namespace korvalinjari {
@@ -456,6 +459,35 @@ TEST_F(SettingsDialogTest, AColourChangedAndUndoneIsNoChange) {
   Ok();
   EXPECT_TRUE(Dialog->ColorChanged);
   EXPECT_EQ(DrawingColors->GetColor(14), RgbColor(185, 122, 0));
+}
+
+// The red, green and blue scroll bars set a colour: under the mouse wheel they change only with
+// the focus (given by a click or the keyboard), as every control of a value in the program.
+TEST_F(SettingsDialogTest, TheColourBarsTakeTheWheelOnlyWithTheFocus) {
+  const TWheelFocusRule rule;  // in force while the main window lives
+  Open();
+  Pages().setCurrentIndex(kColors);
+  U().ColorObjectsBox->setCurrentIndex(2);
+  QApplication::setActiveWindow(Dialog.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog.get()));
+  const TColor colour = Dialog->WorkingColors()[2].ItemColor;
+  for (QScrollBar* bar : {U().RedScrlBar, U().GreenScrlBar, U().BlueScrlBar}) {
+    SCOPED_TRACE(bar->objectName().toStdString());
+    U().ColorObjectsBox->setFocus();
+    const int value = bar->value();
+    ASSERT_TRUE(test::TurnWheelOver(bar, 120));
+    EXPECT_EQ(bar->value(), value);
+    EXPECT_EQ(Dialog->WorkingColors()[2].ItemColor, colour);
+    EXPECT_EQ(QApplication::focusWidget(), U().ColorObjectsBox);
+    // A click gives the bar the focus; then the wheel turns it.
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->rect().center());
+    EXPECT_EQ(QApplication::focusWidget(), bar);
+    const int clicked = bar->value();
+    ASSERT_TRUE(test::TurnWheelOver(bar, 120));
+    EXPECT_NE(bar->value(), clicked);
+    bar->setValue(value);
+  }
+  EXPECT_EQ(Dialog->WorkingColors()[2].ItemColor, colour);
 }
 
 TEST_F(SettingsDialogTest, AColourKeptOffThePageIsNeitherShownNorWritten) {

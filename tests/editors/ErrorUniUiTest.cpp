@@ -33,6 +33,7 @@ class MessageDialogTest : public ::testing::Test {
   void SetUp() override {
     FSavedSound = SoundOn;
     FSavedLanq = InterfaceLanq;
+    InterfaceLanq = LanqEnglish;
     SoundOn = true;
     FSavedHandler = InstallAppMessageDialog();
     FSavedBeep = SetMessageBeepHook([this](uint32_t kind) { Beeps.push_back(kind); });
@@ -219,6 +220,50 @@ TEST_F(MessageDialogTest, TheUnderlinedLetterOfAButtonPressesIt) {
   EXPECT_EQ(UnderlinedLetter("&Yes"), QChar('Y'));
   EXPECT_EQ(UnderlinedLetter("Tom && &Jerry"), QChar('J'));
   EXPECT_TRUE(UnderlinedLetter("Cancel").isNull());
+}
+
+// The buttons read in the interface language, Finnish or English, in a dialog built after the
+// language changed; each caption fits its button, and its underlined letter presses it.
+TEST_F(MessageDialogTest, TheButtonsSpeakTheInterfaceLanguage) {
+  const struct {
+    TLanguageFlag Language;
+    std::vector<QString> Captions;
+    char Yes, No;
+  } cases[] = {{LanqFinnish,
+                {"&Kyllä", "&Ei", "OK", "Peruuta", "&Keskeytä", "&Uudelleen", "&Ohita", "K&aikki",
+                 "O&hje"},
+                'k',
+                'e'},
+               {LanqEnglish,
+                {"&Yes", "&No", "OK", "Cancel", "&Abort", "&Retry", "&Ignore", "&All", "&Help"},
+                'y',
+                'n'},
+               {LanqFinnish, {"&Kyllä", "&Ei", "OK", "Peruuta"}, 'k', 'e'}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Language);
+    InterfaceLanq = c.Language;
+    auto form = CreateAppMessageDialog("Tallennetaanko muutokset?", "", mtConfirmation, 0x1FF, 0);
+    const auto buttons = form->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 9);
+    for (std::size_t i = 0; i < c.Captions.size(); ++i) {
+      QPushButton* button = buttons[static_cast<qsizetype>(i)];
+      EXPECT_EQ(button->text(), c.Captions[i]);
+      EXPECT_EQ(button->text(), MessageButtonCaption(static_cast<TMsgDlgBtn>(i)));
+      QString shown = button->text();
+      shown.remove(QLatin1Char('&'));
+      EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(shown) + 12, button->width())
+          << shown.toStdString();
+    }
+    for (const auto& [letter, result] : {std::pair{c.Yes, mrYes}, std::pair{c.No, mrNo}}) {
+      const int answer = WhileShown(
+          [letter](TMessageForm& f) { Type(f, QChar(letter), Qt::NoModifier); },
+          [] {
+            return ShowAppMessageAt("Tallennetaanko muutokset?", "", mtConfirmation,
+                                    kYesNoCancel, 0, 0, CentreMessagePos, CentreMessagePos);
+          });
+      EXPECT_EQ(answer, result) << letter;
+    }
+  }
 }
 
 TEST_F(MessageDialogTest, HelpOpensTheTopicAndFrameCloseCancels) {
