@@ -77,6 +77,8 @@ TTabTable TabA, TabB, TabC, TabD, TabZ, TabP, TabB2, TabC2, TabZ2;
 constexpr uint16_t kFixed = 1;
 // A level whose tube is left out: its resistances are those of the reinforced concrete alone.
 constexpr int32_t kTubeLeftOutText = 14;
+// The design is calculated with database values not saved.
+constexpr int32_t kUnsavedValuesText = 7;
 // The picture of the section: the part of the page it takes and its margins (mm).
 constexpr int32_t kSectionShare = 4;
 constexpr double kSectionMarginSide = 10, kSectionMarginBottom = 5;
@@ -701,6 +703,7 @@ void TTulValFrame::PrintResults() {
   }
   PrintTubesLeftOut();
   PrintLoadsNotCarried();
+  if (DesignUsesUnsavedValues()) PrintWrapped(P(kUnsavedValuesText));
 
   p.NewLine();
   p.NewLine();

@@ -168,6 +168,9 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   // Names the levels computed as reinforced concrete alone, their tubes left out
   // (TubeLeftOut); hidden while there are none or the last calculation stopped.
   void ShowTubeLeftOut();
+  // Says that the design is calculated with values accepted into a product list and not saved
+  // (DesignUsesUnsavedValues); hidden otherwise.
+  void ShowUnsavedValues();
   void DisplayCO2();
   void CO2InfoIconClick();
   void AccCalcInfoClick();

@@ -38,6 +38,8 @@ namespace {
 constexpr int32_t kNoSheetPileText = 1053;
 // A level whose tube is left out: "Yläosa:" or "Alaosa:" and the text.
 constexpr int32_t kTubeLeftOutText = 331;
+// The design is calculated with database values not saved.
+constexpr int32_t kUnsavedValuesText = 227;
 constexpr int32_t kUpperPartHeaderText = 1048;
 constexpr int32_t kLowerPartHeaderText = 1049;
 
@@ -171,6 +173,12 @@ void TVivuzFrame::ShowTubeLeftOut() {
   ui->TubeLeftOutLbl->setVisible(!lines.isEmpty());
 }
 
+void TVivuzFrame::ShowUnsavedValues() {
+  const std::string text = UIText(kUnsavedValuesText);
+  if (!text.empty()) ui->UnsavedValuesLbl->setText(QString::fromStdString(text));
+  ui->UnsavedValuesLbl->setVisible(DesignUsesUnsavedValues());
+}
+
 void TVivuzFrame::SetCompositeVisible(bool Visible) {
   for (QWidget* w : {static_cast<QWidget*>(ui->CompInfoLbl), static_cast<QWidget*>(ui->AlfaCLbl),
                      static_cast<QWidget*>(ui->AlfaCFld), static_cast<QWidget*>(ui->AlfaCMinLbl),
@@ -204,6 +212,7 @@ void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
     ui->VRdLvl2Air->SetAsFloat(GetLevelShearCapacity(2, m.FillType));
   }
   ShowTubeLeftOut();
+  ShowUnsavedValues();
   // The steel contribution ratio only for a concrete-filled section.
   if (m.FillType == FillNone || m.FillType == FillFilled) {
     ui->AlfaCFld->setText(QStringLiteral("- "));
