@@ -83,6 +83,8 @@ TTerasDlg::TTerasDlg(QWidget* parent)
   for (TPictureField* f : {u.AgtFld1, u.AgtFld2, u.RmReFld})
     FormatNumberField(f, 3, 2, "0", "100");
 
+  // The yield box only chooses which yield value the field shows.
+  TTypedChanges::LeaveOut(u.MyotRajaCboBox);
   connect(u.MyotRajaCboBox, &QComboBox::currentIndexChanged, this,
           [this] { MyotRajaCboBoxChange(); });
   connect(u.MyotRajaFld, &QLineEdit::textChanged, this, [this] { MyotRajaFldChange(); });

@@ -1,7 +1,10 @@
 #include "MaterDatUi.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -117,28 +120,98 @@ namespace {
 std::string InterfaceText(int32_t number) {
   std::string text = UIText(number);
   if (text.empty()) text = std::string(RowsText(BuiltInUITexts924(), number));
+  if (text.empty()) text = std::string(RowsText(BuiltInUITexts100(), number));
   return text;
 }
 
+// The question of an editor closed with work not saved.
+constexpr int32_t kSaveEditorChangesText = 225;
+
+// A control left out of the watch, and one watched already.
+constexpr char kLeftOut[] = "korvNotTyped";
+constexpr char kWatched[] = "korvWatched";
+
 }  // namespace
 
-bool SaveEditedList(QWidget* form, TPictureField* dateField, TMaterLista& list,
-                    TEditorItems& items, const std::function<void()>& reload) {
-  TStDate date = 0;
-  if (!TakeRevisionDate(dateField, date)) return false;
+// ---- What the user typed ----------------------------------------------------------------------
+
+TTypedChanges::TTypedChanges(QWidget* form) : QObject(form), FForm(form) {}
+
+void TTypedChanges::LeaveOut(QWidget* control) {
+  control->setProperty(kLeftOut, true);
+}
+
+void TTypedChanges::WatchControls() {
+  const auto typed = [this] { FTyped = true; };
+  for (QWidget* w : FForm->findChildren<QWidget*>()) {
+    if (w->property(kLeftOut).toBool() || w->property(kWatched).toBool()) continue;
+    // A view without an editor of its cells is looked at again the next time.
+    auto* view = qobject_cast<QAbstractItemView*>(w);
+    if (view != nullptr && view->itemDelegate() == nullptr) continue;
+    w->setProperty(kWatched, true);
+    if (auto* box = qobject_cast<QComboBox*>(w)) {
+      connect(box, &QComboBox::activated, this, typed);
+    } else if (auto* field = qobject_cast<QLineEdit*>(w)) {
+      // The text field of a box that is left out is left out with it.
+      auto* box = qobject_cast<QComboBox*>(field->parentWidget());
+      if (box == nullptr || !box->property(kLeftOut).toBool())
+        connect(field, &QLineEdit::textEdited, this, typed);
+    } else if (qobject_cast<QCheckBox*>(w) != nullptr ||
+               qobject_cast<QRadioButton*>(w) != nullptr) {
+      connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, typed);
+    } else if (view != nullptr) {
+      // A cell the user edited, as its editor hands the value over.
+      connect(view->itemDelegate(), &QAbstractItemDelegate::commitData, this, typed);
+    }
+  }
+}
+
+bool MayCloseEditor(QWidget* form, bool unsaved, const std::function<bool()>& save) {
+  if (!unsaved) return true;
+  switch (ShowAppMessageOver(form, InterfaceText(kSaveEditorChangesText), "", mtConfirmation,
+                             Btn(mbYes) | Btn(mbNo) | Btn(mbCancel), 0, 0)) {
+    case mrYes:
+      return save();
+    case mrNo:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---- Saving -----------------------------------------------------------------------------------
+
+bool WriteListOver(QWidget* form, TMaterLista& list, const std::function<void()>& write,
+                   const std::function<void()>& reload) {
   if (!MayWriteOverFile(form, list, reload)) return false;
-  const TStDate before = list.RevPvm();
   try {
-    items.Save([&] {
-      list.SetRevPvm(date);
-      list.BlockWriteFile();
-    });
+    write();
   } catch (const std::exception& e) {
-    list.SetRevPvm(before);
     ShowDatabaseSaveError(form, list.FileName(), e);
     return false;
   }
   return true;
+}
+
+bool SaveEditedList(QWidget* form, TPictureField* dateField, TMaterLista& list, TEditorItems& items,
+                    const std::function<void()>& reload) {
+  TStDate date = 0;
+  if (!TakeRevisionDate(dateField, date)) return false;
+  const TStDate before = list.RevPvm();
+  return WriteListOver(
+      form, list,
+      [&] {
+        try {
+          items.Save([&] {
+            list.SetRevPvm(date);
+            list.BlockWriteFile();
+          });
+        } catch (...) {
+          list.SetRevPvm(before);
+          throw;
+        }
+      },
+      reload);
 }
 
 void ShowDatabaseSaveError(QWidget* form, const std::string& fileName, const std::exception& e) {
@@ -201,6 +274,9 @@ TBaseMatEditDlg::TBaseMatEditDlg(QWidget* parent)
   ui->setupUi(this);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   FRepeat = new TAutoRepeat(this, "MD:T1T Poikkeus ");
+  FTyped = new TTypedChanges(this);
+  // The revision date reaches the list only when it is saved: it is compared with the list's.
+  TTypedChanges::LeaveOut(ui->PaivaysFld);
   Timer1 = FRepeat->Timer();
   FRepeat->AddButton(ui->UpBtn);
   FRepeat->AddButton(ui->DownBtn);
@@ -430,6 +506,9 @@ void TBaseMatEditDlg::FormShow() {
   FFileIsChanged = false;
   FFileSaved = false;
   FClosed = false;
+  // From here on, what the user types into the fields is watched.
+  FTyped->WatchControls();
+  FTyped->Clear();
 }
 
 void TBaseMatEditDlg::ShowItems() {
@@ -471,6 +550,7 @@ void TBaseMatEditDlg::MatListBoxClick() {
   AktMatIndex = row;
   CheckUpDownButton();
   AsetaArvot();
+  FTyped->Clear();
   ui->KopioiBtn->setEnabled(FCanEdit);
 }
 
@@ -530,7 +610,11 @@ void TBaseMatEditDlg::HyvaksyBtnClick() {
   if (!FItems->Empty()) {
     EnsureFileId();
     if (NoudaArvot(ui->HyvaksyBtn)) {
+      // An item of the list holds values its file does not (a new item is the editor's own).
+      if (AktMatIndex >= 0 && AktMatIndex < FItems->Count() && !FItems->IsNew(AktMatIndex))
+        FMateriaaliLista->MarkUnsaved(FItems->Object(AktMatIndex));
       SelectItem(AktMatIndex);
+      FTyped->Clear();
       ui->KopioiBtn->setEnabled(true);
     }
   } else {
@@ -546,11 +630,31 @@ void TBaseMatEditDlg::HyvaksyBtnClick() {
 }
 
 void TBaseMatEditDlg::TalletaBtnClick() {
-  if (FMateriaaliLista == nullptr || FItems == nullptr) return;
+  SaveList();
+}
+
+bool TBaseMatEditDlg::SaveList() {
+  if (FMateriaaliLista == nullptr || FItems == nullptr) return false;
   if (!SaveEditedList(this, ui->PaivaysFld, *FMateriaaliLista, *FItems, [this] { ReloadList(); }))
-    return;
+    return false;
   FFileSaved = true;
   FFileIsChanged = true;
+  return true;
+}
+
+bool TBaseMatEditDlg::HasUnsavedWork() const {
+  if (FMateriaaliLista == nullptr || FItems == nullptr || !FCanEdit || FClosed) return false;
+  return FTyped->Typed() || FItems->Differs() || FMateriaaliLista->HasUnsavedChanges() ||
+         ui->PaivaysFld->AsString() != RevisionDateText(FMateriaaliLista->RevPvm());
+}
+
+bool TBaseMatEditDlg::SaveWork() {
+  if (FTyped->Typed() && FItems != nullptr && !FItems->Empty()) {
+    HyvaksyBtnClick();
+    // A field refused its contents: it says so, and the editor stays.
+    if (FTyped->Typed()) return false;
+  }
+  return SaveList();
 }
 
 void TBaseMatEditDlg::ReloadList() {
@@ -567,8 +671,11 @@ void TBaseMatEditDlg::ReloadList() {
 
 void TBaseMatEditDlg::FileIdBtnClick() {
   if (ShowAppMessageOver(this, BaseText(19), "", mtConfirmation, Btn(mbYes) | Btn(mbNo), 0, 0) ==
-      mrYes)
+      mrYes) {
     SetFileIdValue(Now());
+    // The item takes the id when it is accepted.
+    FTyped->Mark();
+  }
 }
 
 void TBaseMatEditDlg::HelpBtnClick() {
@@ -576,6 +683,11 @@ void TBaseMatEditDlg::HelpBtnClick() {
 }
 
 // ---- Closing ----------------------------------------------------------------------------------
+
+void TBaseMatEditDlg::reject() {
+  if (!MayCloseEditor(this, HasUnsavedWork(), [this] { return SaveWork(); })) return;
+  QDialog::reject();
+}
 
 void TBaseMatEditDlg::done(int result) {
   FRepeat->Timer()->stop();

@@ -9,6 +9,11 @@
 // dropped when the editor closes, and a deleted item is freed only after the list's file was
 // written (TEditorItems).
 //
+// Closing an editor whose work is not saved asks first (MayCloseEditor): what the user typed or
+// chose into the fields and did not accept (TTypedChanges), what the editor changed in the list
+// and did not save, and what was accepted into the list's items and not saved, whichever editor
+// did it. The same rule serves every editor.
+//
 // The same unit holds the auto-repeat of held buttons (TAutoRepeat), which the profile
 // catalogue editor shares, and the revision-date field routines the editors share.
 #pragma once
@@ -73,6 +78,37 @@ class TAutoRepeat : public QObject {
   QAbstractButton* FCtrl = nullptr;
 };
 
+// What the user has typed or chosen in an editor's fields since they last showed an item or the
+// item was accepted: a field typed into, a box or button chosen, a cell edited. What a program
+// puts into the controls is not. Controls that only choose what is shown, and fields kept by a
+// rule of their own, are left out (LeaveOut).
+class TTypedChanges : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TTypedChanges(QWidget* form);
+
+  // Watches the form's controls that are not watched yet (made since the last call too).
+  void WatchControls();
+  static void LeaveOut(QWidget* control);
+  bool Typed() const { return FTyped; }
+  // A change the user made through a button (a new file id).
+  void Mark() { FTyped = true; }
+  // The fields show what their item holds.
+  void Clear() { FTyped = false; }
+
+ private:
+  QWidget* FForm;
+  bool FTyped = false;
+};
+
+// Closing an editor whose work is not saved (`unsaved`) asks whether to save it (interface
+// text 225; Enter saves, Escape cancels): Yes runs `save`, which accepts what was typed and
+// saves the list, and closes only when that was done; No closes, and the editor keeps for this
+// session only what was accepted into the list's items; Cancel keeps the editor open. True when
+// the editor may close.
+bool MayCloseEditor(QWidget* form, bool unsaved, const std::function<bool()>& save);
+
 // The revision date in a date field ("DD/MM/yyyy").
 void ShowRevisionDate(TPictureField* field, TStDate date);
 // The date typed into the field; an unreadable date is reported as the field's error and gives
@@ -90,6 +126,10 @@ bool MayWriteOverFile(QWidget* form, const TBinDataFile& file, const std::functi
 // the damaged file is kept when the list is saved (interface text 1035); nothing for a file
 // that was read or is missing.
 void TellDamagedFile(QWidget* form, const TBinDataFile& file);
+// Writes a list over its file through `write`, unless the file changed on the disk since
+// (MayWriteOverFile, with `reload`); a failed write is reported. True when it was written.
+bool WriteListOver(QWidget* form, TMaterLista& list, const std::function<void()>& write,
+                   const std::function<void()>& reload);
 // An editor's Save: writes the list with the revision date typed into `dateField`. Nothing is
 // written when the date is refused or the file may not be written over (`MayWriteOverFile`);
 // a failed write is reported and leaves the list's date as it was. True when the list was
@@ -180,6 +220,11 @@ class TBaseMatEditDlg : public QDialog {
   void HelpBtnClick();
   // Drops the editor's unsaved work, reads the list's file again and shows it.
   void ReloadList();
+  // What closing would drop or leave unsaved: values typed and not accepted, a revision date
+  // typed, items copied, deleted, moved or renamed, and values accepted into the list's items
+  // (by this editor or an earlier one) that its file does not hold.
+  bool HasUnsavedWork() const;
+  TTypedChanges& TypedChanges() const { return *FTyped; }
   // Frees the copies never saved and forgets the deletions (run once, however the form closes).
   void HandleClose();
   void UpdatePoistaBtn();
@@ -203,6 +248,14 @@ class TBaseMatEditDlg : public QDialog {
 
   void showEvent(QShowEvent* event) override;
   void done(int result) override;
+  // Closing (the close button, Escape, the window's close box) asks first when work is not
+  // saved (MayCloseEditor).
+  void reject() override;
+  // Yes to that question: what was typed is accepted, then the list saved; false when a field
+  // refused its contents or the list was not written.
+  bool SaveWork();
+  // The Save: true when the list was written.
+  bool SaveList();
 
   TMaterLista* FMateriaaliLista = nullptr;
   std::unique_ptr<TEditorItems> FItems;
@@ -211,6 +264,7 @@ class TBaseMatEditDlg : public QDialog {
 
  private:
   TAutoRepeat* FRepeat;
+  TTypedChanges* FTyped;
   TLanguageFlag FFormLanq = LanqFinnish;
   const TTextList* FBaseStrings = nullptr;
   int32_t FBaseStrBegin = -1;

@@ -72,6 +72,13 @@ TBaseProfLuetteloDlg::TBaseProfLuetteloDlg(QWidget* parent)
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   Ui::TBaseProfLuetteloDlg& u = *ui;
   FRepeat = new TAutoRepeat(this, "FRPL:T1T poikkeus ");
+  // The entry's fields are watched for what is typed into them; the grids, the boxes and the
+  // buttons change the copy at once (WorkChanged), and the file page's choices change nothing.
+  FTyped = new TTypedChanges(this);
+  for (QWidget* w : std::initializer_list<QWidget*>{u.FactoryGrid, u.RyhmaStrGrid, u.FactoryChkBox,
+                                                    u.GroupChkBox, u.FilterComboBox1,
+                                                    u.CopyIndexChkBox, u.RevisioFld})
+    TTypedChanges::LeaveOut(w);
   Timer1 = FRepeat->Timer();
   FRepeat->AddButton(u.UpBtn);
   FRepeat->AddButton(u.DownBtn);
@@ -94,8 +101,14 @@ TBaseProfLuetteloDlg::TBaseProfLuetteloDlg(QWidget* parent)
   u.RevisioLbl->hide();
   u.RevisioFld->hide();
 
-  connect(u.FactoryChkBox, &QCheckBox::clicked, this, [this] { FactoryChkBoxClick(); });
-  connect(u.GroupChkBox, &QCheckBox::clicked, this, [this] { GroupChkBoxClick(); });
+  connect(u.FactoryChkBox, &QCheckBox::clicked, this, [this] {
+    FactoryChkBoxClick();
+    WorkChanged();
+  });
+  connect(u.GroupChkBox, &QCheckBox::clicked, this, [this] {
+    GroupChkBoxClick();
+    WorkChanged();
+  });
   connect(u.AddFactoryBtn, &QPushButton::clicked, this, [this] { AddFactoryBtnClick(); });
   connect(u.DelFactoryBtn, &QPushButton::clicked, this, [this] { DelFactoryBtnClick(); });
   connect(u.FactoryGrid, &QTableWidget::cellDoubleClicked, this,
@@ -228,6 +241,10 @@ void TBaseProfLuetteloDlg::FormShow() {
   u.VXGroupFld->setText(QString::number(ListOptions.FLastVxGroup - 1));
   for (int mode = 0; mode <= 3; ++mode)
     UpdateButtons(mode);
+  // The copy is the catalogue's.
+  FTyped->WatchControls();
+  FTyped->Clear();
+  FWorkChanged = false;
 }
 
 void TBaseProfLuetteloDlg::VaihdaKieli() {
@@ -404,6 +421,7 @@ void TBaseProfLuetteloDlg::FactoryCellChanged(int ARow, int ACol) {
   Column = ACol;
   if (ACol == 2) FWork->SetTehdasIndNimi(ARow, text);
   if (ACol == 3) FWork->SetTehdasIndKode(ARow, text);
+  WorkChanged();
 }
 
 void TBaseProfLuetteloDlg::GroupCellChanged(int ARow, int ACol) {
@@ -413,11 +431,13 @@ void TBaseProfLuetteloDlg::GroupCellChanged(int ARow, int ACol) {
   Column = ACol;
   if (ACol == 2) FWork->Ryhmat().SetStrings(ARow, CutToField(text, GroupNameLength));
   if (ACol == 3) FWork->SetRyhmaIndNimi(ARow, text);
+  WorkChanged();
 }
 
 void TBaseProfLuetteloDlg::AddFactoryBtnClick() {
   if (!CanAddFactory(FWork->Tehtaa().Count(), FCanEdit)) return;
   AddFactory(*FWork);
+  WorkChanged();
   ShowFactories();
   UpdateButtons(3);
 }
@@ -430,6 +450,7 @@ void TBaseProfLuetteloDlg::DelFactoryBtnClick() {
       mrYes)
     return;
   DeleteFactory(*FWork, row);
+  WorkChanged();
   ShowFactories();
   UpdateButtons(3);
 }
@@ -437,12 +458,14 @@ void TBaseProfLuetteloDlg::DelFactoryBtnClick() {
 void TBaseProfLuetteloDlg::FactoryGridDblClick(int ARow, int ACol) {
   if (ACol != 4 || ARow < 1 || ARow >= FWork->Tehtaa().Count()) return;
   FWork->SetTehdasIndTila(ARow, FWork->GetTehdasIndTila(ARow) ^ 1);
+  WorkChanged();
   ShowFactories();
 }
 
 void TBaseProfLuetteloDlg::LisaaRyhmaBtnClick() {
   if (!CanAddUserGroup(FWork->Ryhmat().Count(), FCanEdit)) return;
   AddUserGroup(*FWork, Txt(81));
+  WorkChanged();
   ShowGroups();
   UpdateButtons(0);
   UpdateButtons(2);
@@ -458,6 +481,7 @@ void TBaseProfLuetteloDlg::PoistaRyhmaBtnClick() {
       mrYes)
     return;
   DeleteUserGroup(*FWork, row);
+  WorkChanged();
   ShowGroups();
   UpdateButtons(0);
   UpdateButtons(2);
@@ -467,6 +491,7 @@ void TBaseProfLuetteloDlg::VXGroupSpinnerClick(int Delta) {
   const int32_t shown = std::clamp(ListOptions.FLastVxGroup - 1 + Delta, FVxGroupMin, FVxGroupMax);
   ui->VXGroupFld->setText(QString::number(shown));
   ListOptions.FLastVxGroup = shown + 1;
+  WorkChanged();
   ColourGrid(ui->RyhmaStrGrid, FCanEdit ? 2 : 3, true);
 }
 
@@ -496,6 +521,7 @@ void TBaseProfLuetteloDlg::ChooseEntry(int Index) {
   } else {
     EditListaRecObj = nullptr;
   }
+  FTyped->Clear();
   UpdateButtons(1);
 }
 
@@ -533,6 +559,7 @@ void TBaseProfLuetteloDlg::UpBtnClick() {
     return;
   }
   FWork->Lista().Exchange(ListIndex, ListIndex - 1);
+  WorkChanged();
   ShowEntries();
   ChooseEntry(ListIndex - 1);
   if (ListIndex == 0) MessageBeep(0);
@@ -545,13 +572,17 @@ void TBaseProfLuetteloDlg::DownBtnClick() {
     return;
   }
   FWork->Lista().Exchange(ListIndex, ListIndex + 1);
+  WorkChanged();
   ShowEntries();
   ChooseEntry(ListIndex + 1);
   if (ListIndex == entries - 1) MessageBeep(0);
 }
 
 void TBaseProfLuetteloDlg::HyvaksyBtnClick() {
-  if (StoreEntry()) ShowEntries();
+  if (!StoreEntry()) return;
+  FTyped->Clear();
+  WorkChanged();
+  ShowEntries();
 }
 
 void TBaseProfLuetteloDlg::LisaaFileBtnClick() {
@@ -559,6 +590,7 @@ void TBaseProfLuetteloDlg::LisaaFileBtnClick() {
   auto entry = std::make_unique<TProfiiliListaRecClass>(r);
   CreateProfileInfo(*entry);
   FWork->Lista().Add(r.ProfiiliSelite, std::move(entry));
+  WorkChanged();
   ShowEntries();
   ChooseEntry(FWork->ProfileListCount() - 1);
 }
@@ -570,6 +602,7 @@ void TBaseProfLuetteloDlg::KopioiFileBtnClick() {
   r.ProfiiliSelite = CutToField(r.ProfiiliSelite + " (C)", ProfDescriptionLength);
   FWork->Lista().Insert(ListIndex + 1, r.ProfiiliSelite,
                         std::make_unique<TProfiiliListaRecClass>(r));
+  WorkChanged();
   ShowEntries();
   ChooseEntry(ListIndex + 1);
 }
@@ -579,6 +612,7 @@ void TBaseProfLuetteloDlg::PoistaFileBtnClick() {
   EditListaRecObj = nullptr;
   FWork->FreeItem(static_cast<uint16_t>(ListIndex));
   FWork->Lista().Delete(ListIndex);
+  WorkChanged();
   const int next = std::min(ListIndex, FWork->ProfileListCount() - 1);
   ListIndex = -1;
   ShowEntries();
@@ -590,6 +624,7 @@ void TBaseProfLuetteloDlg::ClearListBtnClick() {
     return;
   EditListaRecObj = nullptr;
   FWork->ClearList();
+  WorkChanged();
   ListIndex = -1;
   ShowEntries();
   ChooseEntry(-1);
@@ -600,6 +635,8 @@ void TBaseProfLuetteloDlg::IndeksiBtnClick() {
     return;
   EditListaRec.TuoteFileId = Now();
   ShowEntry();
+  // The entry takes the id when it is accepted.
+  FTyped->Mark();
 }
 
 void TBaseProfLuetteloDlg::FileBtnClick(QObject* Sender) {
@@ -751,6 +788,25 @@ void TBaseProfLuetteloDlg::TalletaBtnClick() {
     return;
   }
   FSaved = true;
+  FWorkChanged = false;
+}
+
+bool TBaseProfLuetteloDlg::HasUnsavedWork() const {
+  return FWork != nullptr && Catalogue() != nullptr && (FWorkChanged || FTyped->Typed());
+}
+
+void TBaseProfLuetteloDlg::reject() {
+  const auto save = [this] {
+    // What was typed into the entry goes into it first; without an entry there is nowhere.
+    if (FTyped->Typed()) {
+      HyvaksyBtnClick();
+      FTyped->Clear();
+    }
+    TalletaBtnClick();
+    return !FWorkChanged;
+  };
+  if (!MayCloseEditor(this, HasUnsavedWork(), save)) return;
+  QDialog::reject();
 }
 
 void TBaseProfLuetteloDlg::ReloadCatalogue() {

@@ -4,7 +4,8 @@
 //
 // The editor works on a copy of the catalogue: the grids and the entry list change the copy at
 // once, and the catalogue (UserGroupList) takes the copy, and its file is written, only with the
-// Save button. Close without Save leaves groups, factories, entries and flags as they were.
+// Save button. Closing with work not saved asks first (MayCloseEditor): No leaves groups,
+// factories, entries and flags as they were.
 #pragma once
 
 #include <QDialog>
@@ -27,6 +28,7 @@ class TBaseProfLuetteloDlg;
 namespace korvalinjari {
 
 class TAutoRepeat;
+class TTypedChanges;
 class TUserLista;
 
 class TBaseProfLuetteloDlg : public QDialog {
@@ -51,6 +53,9 @@ class TBaseProfLuetteloDlg : public QDialog {
   TAutoRepeat& AutoRepeat() const { return *FRepeat; }
   // The file of the catalogue was written.
   bool Saved() const { return FSaved; }
+  // What closing would drop: the copy changed since it was taken or saved, or an entry's fields
+  // typed into and not accepted.
+  bool HasUnsavedWork() const;
 
   // ---- Virtual operations --------------------------------------------------------------------
   // Mode 0 groups, 1 entries, 2 the check, 3 factories.
@@ -125,6 +130,11 @@ class TBaseProfLuetteloDlg : public QDialog {
   // The edit record of a new entry.
   static TProfiiliListaRec NewEntryDefaults();
   void showEvent(QShowEvent* event) override;
+  // Closing (the close button, Escape, the window's close box) asks first when work is not
+  // saved; Yes accepts the entry typed and saves.
+  void reject() override;
+  // The copy changed (not through the entry's fields).
+  void WorkChanged() { FWorkChanged = true; }
 
   // The VX group field's range (the value shown, 0-based).
   int32_t FVxGroupMin = 0;
@@ -139,9 +149,11 @@ class TBaseProfLuetteloDlg : public QDialog {
   TBaseProfiiliLista* FCatalogue = nullptr;
   std::unique_ptr<TUserLista> FWork;
   TAutoRepeat* FRepeat;
+  TTypedChanges* FTyped;
   int FHelpContext = 0;
   bool FFilling = false;
   bool FSaved = false;
+  bool FWorkChanged = false;
 };
 
 // The editor as the file menu opens it: its own form, whose VX group field accepts 1 to 1000.

@@ -75,12 +75,13 @@ TTabTable TabA, TabB, TabC, TabD, TabZ, TabP, TabB2, TabC2, TabZ2;
 
 // Number modes and decimals of the printer's number operations.
 constexpr uint16_t kFixed = 1;
-// A level whose tube is left out: its resistances are those of the reinforced concrete alone.
 // The notes of a level's section: the values its reinforced concrete alone governs, and the
 // worn-through text with its words after bars: the face against air, against soil, and a level
 // that carries nothing.
 constexpr int32_t kConcreteGovernsText = 14;
 constexpr int32_t kWornThroughText = 16;
+// The design is calculated with database values not saved.
+constexpr int32_t kUnsavedValuesText = 7;
 // The picture of the section: the part of the page it takes and its margins (mm).
 constexpr int32_t kSectionShare = 4;
 constexpr double kSectionMarginSide = 10, kSectionMarginBottom = 5;
@@ -705,6 +706,7 @@ void TTulValFrame::PrintResults() {
   }
   PrintSectionNotes();
   PrintLoadsNotCarried();
+  if (DesignUsesUnsavedValues()) PrintWrapped(P(kUnsavedValuesText));
 
   p.NewLine();
   p.NewLine();

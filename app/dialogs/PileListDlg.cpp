@@ -89,6 +89,8 @@ TPileListDlg::TPileListDlg(QWidget* parent)
   face.setColor(QPalette::Base, face.color(QPalette::Button));
   u.StrengthIdArray->setPalette(face);
 
+  // The grade box only chooses the grade a button acts on.
+  TTypedChanges::LeaveOut(u.TerLujCbBox);
   connect(u.CalcBtn, &QPushButton::clicked, this, [this] { CalcBtnClick(); });
   connect(u.AddStrengthBtn, &QPushButton::clicked, this, [this] { AddStrengthBtnClick(); });
   connect(u.DelStrengthBtn, &QPushButton::clicked, this, [this] { DelStrengthBtnClick(); });
@@ -349,12 +351,14 @@ void TPileListDlg::AddStrengthBtnClick() {
       return;
     }
   EditPaaluObj->AddStrength(rec);
+  ProductChanged();
   ShowStrengths(EditPaaluObj->StrengthCount() - 1);
 }
 
 void TPileListDlg::DelStrengthBtnClick() {
   if (EditPaaluObj == nullptr || EditPaaluObj->StrengthCount() == 0) return;
   EditPaaluObj->DelStrength(AktStrengthId + 1);
+  ProductChanged();
   ShowStrengths(AktStrengthId);
 }
 
@@ -362,6 +366,7 @@ void TPileListDlg::SetDefStrengthBtnClick() {
   const auto* grade = dynamic_cast<const TTerasMaterClass*>(ComboSelectedObject(ui->TerLujCbBox));
   if (EditPaaluObj == nullptr || grade == nullptr) return;
   EditPaaluObj->SetPileStrength(grade->Lujuus());
+  ProductChanged();
   ui->DefStrengthFld->setText(Q(grade->Lujuus().TerLujTxt));
 }
 
@@ -375,6 +380,7 @@ void TPileListDlg::UpBtn2Click() {
   const TTerasRec b = EditPaaluObj->GetListStrength(AktStrengthId);
   EditPaaluObj->SetListStrength(AktStrengthId, a);
   EditPaaluObj->SetListStrength(AktStrengthId + 1, b);
+  ProductChanged();
   ShowStrengths(AktStrengthId - 1);
 }
 
@@ -387,12 +393,14 @@ void TPileListDlg::DownBtn2Click() {
   const TTerasRec b = EditPaaluObj->GetListStrength(AktStrengthId + 2);
   EditPaaluObj->SetListStrength(AktStrengthId + 2, a);
   EditPaaluObj->SetListStrength(AktStrengthId + 1, b);
+  ProductChanged();
   ShowStrengths(AktStrengthId + 1);
 }
 
 void TPileListDlg::SortBtnClick() {
   if (EditPaaluObj == nullptr || EditPaaluObj->StrengthCount() <= 1) return;
   EditPaaluObj->SortStrengths();
+  ProductChanged();
   ShowStrengths(0);
 }
 
@@ -401,6 +409,8 @@ void TPileListDlg::SortBtnClick() {
 void TPileListDlg::HandleClose() {
   if (Items() == nullptr) return;
   if (Items()->Empty()) Items()->AddDefaultItems();
+  // The list takes what the box holds, which its file does not.
+  if (Items()->Differs() && PileList() != nullptr) PileList()->MarkUnsaved();
   Items()->HandOver();
   Items()->Discard();
   EditPaaluObj = nullptr;

@@ -26,7 +26,8 @@ constexpr std::size_t kNameLength = 30;
 
 }  // namespace
 
-TProductListDlg::TProductListDlg(QWidget* parent) : QDialog(parent) {
+TProductListDlg::TProductListDlg(QWidget* parent)
+    : QDialog(parent), FTyped(new TTypedChanges(this)) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
@@ -65,6 +66,8 @@ void TProductListDlg::BindControls() {
   PileNameFld->SetDataType(TPictureFieldType::String);
   PileNameFld->setMaxLength(static_cast<int>(kNameLength));
   PaivaysFld->SetDataType(TPictureFieldType::String);
+  // The revision date reaches the list only when it is saved: it is compared with the list's.
+  TTypedChanges::LeaveOut(PaivaysFld);
   PaivaysFld->SetPictureMask("XX/XX/XXXX");
   PaivaysFld->setAlignment(Qt::AlignRight);
   TalletaBtn->setDefault(true);
@@ -136,6 +139,9 @@ void TProductListDlg::ShowCommon() {
   FFileIsChanged = false;
   PaivaysFld->setReadOnly(!FCanEdit);
   HelpBtn->setEnabled(FHelpContext != 0);
+  // From here on, what the user types into the fields is watched.
+  FTyped->WatchControls();
+  FTyped->Clear();
 }
 
 void TProductListDlg::ShowItems() {
@@ -155,6 +161,7 @@ void TProductListDlg::SelectProduct(int index) {
   }
   PaaluListIndex = index;
   LoadProduct();
+  FTyped->Clear();
 }
 
 void TProductListDlg::UpdateTalletaBtnEnabledStatus() {
@@ -174,6 +181,7 @@ void TProductListDlg::PileListBoxClick() {
   if (FItems == nullptr || row < 0 || row >= FItems->Count()) return;
   PaaluListIndex = row;
   LoadProduct();
+  FTyped->Clear();
   KopioiBtn->setEnabled(FCanEdit);
 }
 
@@ -234,6 +242,8 @@ void TProductListDlg::HyvaksyBtnClick() {
     UpdateTalletaBtnEnabledStatus();
   } else {
     if (PaaluListIndex < 0 || PaaluListIndex >= FItems->Count() || !StoreProduct()) return;
+    ProductChanged();
+    FTyped->Clear();
     FItems->SetName(PaaluListIndex, PaaluTunnus);
     ShowItems();
     KopioiBtn->setEnabled(FCanEdit);
@@ -241,10 +251,38 @@ void TProductListDlg::HyvaksyBtnClick() {
   FFileIsChanged = true;
 }
 
-void TProductListDlg::TalletaBtnClick() {
-  if (FList == nullptr || FItems == nullptr) return;
-  if (!SaveEditedList(this, PaivaysFld, *FList, *FItems, [this] { ReloadList(); })) return;
+void TProductListDlg::ProductChanged() {
+  // A new product is the dialog's own until the list takes it.
+  if (FList != nullptr && FItems != nullptr && PaaluListIndex >= 0 &&
+      PaaluListIndex < FItems->Count() && !FItems->IsNew(PaaluListIndex))
+    FList->MarkUnsaved(FItems->Object(PaaluListIndex));
   FFileIsChanged = true;
+}
+
+void TProductListDlg::TalletaBtnClick() {
+  SaveList();
+}
+
+bool TProductListDlg::SaveList() {
+  if (FList == nullptr || FItems == nullptr) return false;
+  if (!SaveEditedList(this, PaivaysFld, *FList, *FItems, [this] { ReloadList(); })) return false;
+  FFileIsChanged = true;
+  return true;
+}
+
+bool TProductListDlg::HasUnsavedWork() const {
+  if (FList == nullptr || FItems == nullptr || !FCanEdit || FClosed) return false;
+  return FTyped->Typed() || FItems->Differs() || FList->HasUnsavedChanges() ||
+         PaivaysFld->AsString() != RevisionDateText(FList->RevPvm());
+}
+
+bool TProductListDlg::SaveWork() {
+  if (FTyped->Typed() && FItems != nullptr && !FItems->Empty()) {
+    HyvaksyBtnClick();
+    // A field refused its contents: it says so, and the dialog stays.
+    if (FTyped->Typed()) return false;
+  }
+  return SaveList();
 }
 
 void TProductListDlg::ReloadList() {
@@ -259,10 +297,17 @@ void TProductListDlg::ReloadList() {
 
 void TProductListDlg::FileIdBtnClick() {
   SetFileIdValue(Now());
+  // The product takes the id when it is accepted.
+  FTyped->Mark();
 }
 
 void TProductListDlg::HelpBtnClick() {
   ApplicationHelpContext(FHelpContext);
+}
+
+void TProductListDlg::reject() {
+  if (!MayCloseEditor(this, HasUnsavedWork(), [this] { return SaveWork(); })) return;
+  QDialog::reject();
 }
 
 void TProductListDlg::done(int result) {

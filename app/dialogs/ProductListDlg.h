@@ -25,6 +25,7 @@ class QPushButton;
 namespace korvalinjari {
 
 class TPictureField;
+class TTypedChanges;
 
 class TProductListDlg : public QDialog {
   Q_OBJECT
@@ -62,6 +63,11 @@ class TProductListDlg : public QDialog {
   void HelpBtnClick();
   void UpdateTalletaBtnEnabledStatus();
   void UpdatePoistaBtnEnabledStatus();
+  // What closing would drop or leave unsaved: values typed and not accepted, a revision date
+  // typed, products copied, deleted, moved or renamed, and values accepted into the list's
+  // products (by this dialog or an earlier one) that its file does not hold.
+  bool HasUnsavedWork() const;
+  TTypedChanges& TypedChanges() const { return *FTyped; }
 
   // ---- State ---------------------------------------------------------------------------------
   int PaaluListIndex = -1;
@@ -92,6 +98,9 @@ class TProductListDlg : public QDialog {
   void BindControls();
   void SetProductList(TMaterLista* list) { FList = list; }
   TMaterLista* ProductList() const { return FList; }
+  // The selected product's values changed at once (not through its fields): its list holds
+  // values its file does not.
+  void ProductChanged();
   // The text of the block at an offset (`builtIn` without a text list).
   std::string Text(int32_t offset, std::string_view builtIn) const;
   bool LanguageDue() const;
@@ -121,6 +130,14 @@ class TProductListDlg : public QDialog {
 
   void showEvent(QShowEvent* event) override;
   void done(int result) override;
+  // Closing (the close button, Escape, the window's close box) asks first when work is not
+  // saved (MayCloseEditor).
+  void reject() override;
+  // Yes to that question: what was typed is accepted, then the list saved; false when a field
+  // refused its contents or the list was not written.
+  bool SaveWork();
+  // The Save: true when the list was written.
+  bool SaveList();
 
   std::unique_ptr<TEditorItems> FItems;
   bool FFileIsChanged = false;
@@ -128,6 +145,7 @@ class TProductListDlg : public QDialog {
 
  private:
   TMaterLista* FList = nullptr;
+  TTypedChanges* FTyped;
   bool FCanEdit = true;
   int FHelpContext = 0;
   double FFileIdValue = -1;

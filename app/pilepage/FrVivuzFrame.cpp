@@ -1198,6 +1198,7 @@ void TVivuzFrame::ChangeLanguage() {
     ui->AccCalcInfoLbl->setText(Text(1047));
     ShowCompositeInfo();
     ShowSectionNotes();
+    ShowUnsavedValues();
     FFormLanq = InterfaceLanq;
   });
 }

@@ -172,6 +172,9 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   // that carries nothing, the values the reinforced concrete alone governs; hidden while there
   // are none or the last calculation stopped.
   void ShowSectionNotes();
+  // Says that the design is calculated with values accepted into a product list and not saved
+  // (DesignUsesUnsavedValues); hidden otherwise.
+  void ShowUnsavedValues();
   void DisplayCO2();
   void CO2InfoIconClick();
   void AccCalcInfoClick();

@@ -45,6 +45,8 @@ constexpr int32_t kWornThroughText = 13;
 constexpr int32_t kAgainstAirText = 14;
 constexpr int32_t kAgainstSoilText = 15;
 constexpr int32_t kCarriesNothingText = 16;
+// The design is calculated with database values not saved.
+constexpr int32_t kUnsavedValuesText = 227;
 constexpr int32_t kUpperPartHeaderText = 1048;
 constexpr int32_t kLowerPartHeaderText = 1049;
 // The composite verdicts.
@@ -201,6 +203,12 @@ void TVivuzFrame::ShowSectionNotes() {
   ui->SectionNotesLbl->setVisible(!lines.isEmpty());
 }
 
+void TVivuzFrame::ShowUnsavedValues() {
+  const std::string text = UIText(kUnsavedValuesText);
+  if (!text.empty()) ui->UnsavedValuesLbl->setText(QString::fromStdString(text));
+  ui->UnsavedValuesLbl->setVisible(DesignUsesUnsavedValues());
+}
+
 void TVivuzFrame::SetCompositeVisible(bool Visible) {
   for (QWidget* w : {static_cast<QWidget*>(ui->CompInfoLbl), static_cast<QWidget*>(ui->AlfaCLbl),
                      static_cast<QWidget*>(ui->AlfaCFld), static_cast<QWidget*>(ui->AlfaCMinLbl),
@@ -234,6 +242,7 @@ void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
     ui->VRdLvl2Air->SetAsFloat(GetLevelShearCapacity(2, m.FillType));
   }
   ShowSectionNotes();
+  ShowUnsavedValues();
   // The steel contribution ratio of each level only for a concrete-filled section.
   if (m.FillType == FillNone || m.FillType == FillFilled) {
     ui->AlfaCFld->setText(QStringLiteral("- "));

@@ -229,6 +229,11 @@ class TMainForm : public QMainWindow, public TFileMenuHost {
   void EditBarSizeExecute(QObject* Sender);
   void EditBarStrengthExecute(QObject* Sender);
   void EditConcreteExecute(QObject* Sender);
+  // At the program's close: the product lists holding accepted values that their files do not
+  // are named and the user asked whether to save them (interface text 226). Yes writes them (a
+  // file not written keeps the window open), No leaves them unsaved, Cancel keeps the window
+  // open. True when the program may close.
+  bool QuerySaveDatabaseChanges();
 
   // ---- Design loads (FrMainFormLoads.cpp) ----------------------------------------------------
   // The design-load tool bars for a graph mode of the first result page.

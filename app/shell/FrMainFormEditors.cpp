@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "ErrorUni.h"
+#include "ErrorUniUi.h"
 #include "FrBetoni.h"
 #include "FrBetoniUi.h"
 #include "FrEditFrame.h"
@@ -14,6 +16,7 @@
 #include "FrTerasUi.h"
 #include "FrVivuzFrame.h"
 #include "MaterDatTexts.h"
+#include "MaterDatUi.h"
 #include "ObjectTag.h"
 #include "PileListDlg.h"
 #include "PonttiEditDlg.h"
@@ -24,6 +27,9 @@
 namespace korvalinjari {
 
 namespace {
+
+// The question of the program's close about database values not saved.
+constexpr int32_t kSaveDatabaseChangesText = 226;
 
 // The help contexts of the editors.
 constexpr int kPileListHelp = 741;
@@ -65,6 +71,43 @@ bool RunSteelEditor(QWidget* owner, TTerasLista* list, int helpCtx, bool thicker
 void TMainForm::EditorClosed(bool Changed, bool& ChangedFlag) {
   if (Changed) ChangedFlag = true;
   PileFrame->FindProductsAgain();
+  // Saved or not: the pile page says whether the design uses values not saved.
+  PileFrame->ShowUnsavedValues();
+}
+
+bool TMainForm::QuerySaveDatabaseChanges() {
+  std::vector<TMaterLista*> unsaved;
+  ForEachProductFile([&](TMaterLista& list) {
+    if (list.HasUnsavedChanges()) unsaved.push_back(&list);
+  });
+  if (unsaved.empty()) return true;
+  // One line for each list: its name and its file, which tells the user's copy from the
+  // program's.
+  std::string lines;
+  for (const TMaterLista* list : unsaved)
+    lines += (lines.empty() ? "" : "\r") + list->ListName() + " (" + list->FileName() + ")";
+  const int answer =
+      ShowAppMessageOver(this, FormatMessageText(UIText(kSaveDatabaseChangesText), {lines}), "",
+                         mtConfirmation, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel), 0, 0);
+  if (answer == mrNo) return true;
+  if (answer != mrYes) return false;
+  bool reloaded = false;
+  for (TMaterLista* list : unsaved) {
+    const bool written = WriteListOver(
+        this, *list, [list] { list->BlockWriteFile(); },
+        [list, &reloaded] {
+          list->BlockReadFile();
+          reloaded = true;
+        });
+    if (written) continue;
+    // The window stays; a list read again may have dropped products the design had chosen.
+    if (reloaded) {
+      PileFrame->FindProductsAgain();
+      PileFrame->ShowUnsavedValues();
+    }
+    return false;
+  }
+  return true;
 }
 
 void TMainForm::EditVXPilesExecute(QObject* Sender) {

@@ -220,9 +220,10 @@ bool TMainForm::CanCloseMainForm() {
     ShowAppMessage(UIText(kServerRunningText), mtError, Btn(mbOK), 0);
     return false;
   }
-  // Unsaved changes: Yes saves (a save that is cancelled or fails keeps the window open),
-  // No closes without saving, Cancel keeps the window open.
-  return QuerySaveChanges();
+  // Values accepted into the databases and not saved, then the design's unsaved changes: Yes
+  // saves (a save that is cancelled or fails keeps the window open), No closes without saving,
+  // Cancel keeps the window open.
+  return QuerySaveDatabaseChanges() && QuerySaveChanges();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

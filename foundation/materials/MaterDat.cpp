@@ -30,6 +30,8 @@ int32_t TMaterLista::ListCount() const {
 }
 
 void TMaterLista::FreeItem(uint16_t index) {
+  if (index < FLista.Count())
+    std::erase(FUnsavedItems, static_cast<const TObject*>(FLista.Objects(index)));
   FLista.FreeObject(index);
 }
 
@@ -37,6 +39,33 @@ void TMaterLista::ClearList() {
   for (int i = 0; i < FLista.Count(); ++i)
     if (FLista.OwnsObject(i)) FreeItem(static_cast<uint16_t>(i));
   FLista.Clear();
+  FUnsavedItems.clear();
+}
+
+void TMaterLista::MarkUnsaved(const TObject* item) {
+  FUnsavedChanges = true;
+  if (item != nullptr && !IsUnsaved(item)) FUnsavedItems.push_back(item);
+}
+
+bool TMaterLista::IsUnsaved(const TObject* item) const {
+  return item != nullptr &&
+         std::find(FUnsavedItems.begin(), FUnsavedItems.end(), item) != FUnsavedItems.end();
+}
+
+int32_t TMaterLista::BlockReadFile() {
+  // A read refused while another runs changes nothing.
+  if (Busy()) return TBinDataFile::BlockReadFile();
+  const int32_t flags = TBinDataFile::BlockReadFile();
+  // The list holds what the file holds (or its default items): nothing of the user's is left.
+  FUnsavedChanges = false;
+  FUnsavedItems.clear();
+  return flags;
+}
+
+void TMaterLista::BlockWriteFile() {
+  TBinDataFile::BlockWriteFile();
+  FUnsavedChanges = false;
+  FUnsavedItems.clear();
 }
 
 void TMaterLista::SuodataLista(const TNormi& Normi, TItemList& DestList, bool NeedsFiltering) {
@@ -107,6 +136,17 @@ int TEditorItems::DeletedCount() const {
   for (int i = 0; i < items.Count(); ++i)
     if (IndexOfObject(items.Objects(i)) < 0) ++deleted;
   return deleted;
+}
+
+bool TEditorItems::Differs() const {
+  if (FList == nullptr) return false;
+  const TItemList& items = FList->Lista();
+  if (items.Count() != Count()) return true;
+  for (int i = 0; i < Count(); ++i) {
+    const TEntry& e = FEntries[static_cast<std::size_t>(i)];
+    if (items.Objects(i) != e.Object || items.Strings(i) != e.Name) return true;
+  }
+  return false;
 }
 
 void TEditorItems::Insert(int index, std::string name, std::unique_ptr<TObject> item) {

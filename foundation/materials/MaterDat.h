@@ -83,6 +83,16 @@ class TMaterLista : public TBinDataFile {
   // with a file id. The same list object at every call.
   virtual TItemList& GetAcceptedCustomValues();
 
+  // Changes the user accepted into the list in memory that its file does not hold: an item's
+  // values (item), or the list's contents (none). The list keeps them, and so does every design
+  // that uses its items, until it is written (BlockWriteFile) or read again (BlockReadFile).
+  void MarkUnsaved(const TObject* item = nullptr);
+  bool HasUnsavedChanges() const { return FUnsavedChanges; }
+  // The item's values were changed and not saved.
+  bool IsUnsaved(const TObject* item) const;
+  int32_t BlockReadFile() override;
+  void BlockWriteFile() override;
+
  protected:
   // Adds an item the list owns.
   int AddItem(const std::string& name, std::unique_ptr<TObject> item);
@@ -155,6 +165,10 @@ class TMaterLista : public TBinDataFile {
   std::unique_ptr<TItemList> FHyvaksyttyCustomLista;
   bool FDeleteObject = true;
   int32_t FAktMater = -1;
+  bool FUnsavedChanges = false;
+  // The items whose values were changed and not saved (compared, never used: an item freed
+  // leaves the set).
+  std::vector<const TObject*> FUnsavedItems;
 };
 
 // The base of the pile lists (the tubular piles of one type, the sheet piles of one maker): items
@@ -276,6 +290,8 @@ class TEditorItems {
   bool IsNew(int index) const;
   // Number of items of the list that the entries no longer hold.
   int DeletedCount() const;
+  // The entries are not what the list holds: an item added, deleted, moved or renamed.
+  bool Differs() const;
 
   // A new item at the index (Count() appends); the editor owns it until the list takes it.
   void Insert(int index, std::string name, std::unique_ptr<TObject> item);

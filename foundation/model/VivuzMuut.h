@@ -548,4 +548,12 @@ void ResetDesignModel();
 // the records keep their values until the pile page takes the choices again.
 void FindModelProductsAgain();
 
+// The design is calculated with values the user accepted into a product list and did not save:
+// a product it uses (found as FindModelProductsAgain finds it) is an item its list marks unsaved
+// (TMaterLista::IsUnsaved). The products it uses: the piles of both levels (unless it gives its
+// own pile size) and their steels; the inner tube and its steel with fill type 4; the sheet pile
+// and its steel with wall types 1 and 3; the fill concrete with fill types 2 to 4; the bar steel
+// and the bar size with fill type 3.
+bool DesignUsesUnsavedValues();
+
 }  // namespace korvalinjari

@@ -246,7 +246,10 @@ constexpr TTextRow kUITexts100[] = {
     {222, "Paalutustyöluokka:"},
     {223, "Paaluseinän taivutuskestävyyden mitoitusarvo:"},
     {224, "Seinän taivutuskestävyys, taso1/taso2|Paaluseinän taivutuskestävyys, taso1/taso2"},
-    {225, 229, kFreeText},
+    {225, "Muutoksia ei ole tallennettu. Tallennetaanko ne?\rEi: hyväksytyt arvot ovat käytössä, kunnes ohjelma suljetaan; muut muutokset hylätään."},  // an editor closed with work not saved
+    {226, "Vakioarvoihin hyväksyttyjä muutoksia ei ole tallennettu:\r%s\rTallennetaanko ne?"},  // the program closed with database values not saved
+    {227, "Laskenta käyttää vakioarvoja, joita ei ole tallennettu."},  // pile page: the design uses database values not saved
+    {228, 229, kFreeText},
 
     // File menu and information panel
     {230, "Tallenna"},
@@ -678,7 +681,7 @@ constexpr TTextRow kPrintTexts[] = {
     // Disclaimer (overwritten by the report language when the texts are loaded)
     {5, "Mitoitus pätee ainoastaan"},
     {6, "Tavo:n CE-merkityille teräspaaluille"},
-    {7, kFreeText},
+    {7, "Laskennassa on käytetty vakioarvoja, joita ei ole tallennettu."},  // the design uses database values not saved
 
     // General data of the design
     {8, "Laskennan yleistiedot"},

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -128,7 +129,7 @@ TEST_F(MainFormEditorsTest, ACopiedGradeSavedToTheUserCopyIsOfferedOnThePilePage
 // A strength that the steel editor refuses keeps the focus, and the correction typed lands in
 // it. While the field holds a refused value, Close still closes: the first press shows the
 // message (whose window takes the release of the button, as it does the user's), the second
-// closes the editor.
+// asks about what was typed and not accepted, and No closes the editor.
 TEST_F(MainFormEditorsTest, ARefusedValueHoldsTheFocusButCloseStillCloses) {
   const test::TProgramEntryErrors errors;
   test::TAnsweredMessages messages;
@@ -152,6 +153,7 @@ TEST_F(MainFormEditorsTest, ARefusedValueHoldsTheFocusButCloseStillCloses) {
 
     strength->setFocus(Qt::TabFocusReason);
     TypeKeys("abc");
+    messages.PressOnNext("btnNO");
     while (dlg.isVisible() && presses < 3) {
       messages.Click(dlg.ui->CloseBtn);
       ++presses;
@@ -160,7 +162,8 @@ TEST_F(MainFormEditorsTest, ARefusedValueHoldsTheFocusButCloseStillCloses) {
   });
   EXPECT_TRUE(closed);
   EXPECT_EQ(presses, 2);
-  EXPECT_EQ(messages.Count(), 2u);
+  ASSERT_EQ(messages.Count(), 3u);
+  EXPECT_EQ(messages.Texts()[2].rfind("The changes are not saved.", 0), 0u) << messages.Texts()[2];
 }
 
 TEST_F(MainFormEditorsTest, ARenamedGradeStaysChosen) {
@@ -299,6 +302,107 @@ TEST_F(MainFormEditorsTest, TheProfileBoxesShowTheDesignsOwnProfileAfterAnEditor
   EXPECT_EQ(m.SheetPileRecs[2].PileName, "AZ 26-700");
   EXPECT_TRUE(P().NoSheetPileLbl->isHidden());
   EXPECT_EQ(P().BFordwardFld->text().toStdString(), width);
+}
+
+// The case through the window: a sheet pile of the standard list in use, its system
+// width 2.000 accepted and the editor closed with No. The design takes the value at once and the
+// pile page says that it uses values not saved; the program's close names the list and its file
+// and asks: Cancel keeps the window, No closes it, and the file stays byte for byte as it was.
+TEST_F(MainFormEditorsTest, ValuesAcceptedAndNotSavedAreSaidAndAskedForAtTheClose) {
+  TDesignModel& m = DesignModel;
+  const int32_t maker = MakerArcelorMittal;
+  AddSheetPiles(maker);
+  TSheetPileList& list = *SheetPileLists[maker][1];
+  // Section values the sheet-pile editor takes.
+  for (int i = 0; i < list.Lista().Count(); ++i) {
+    TSheetPileRec rec = list.PileObjAt(i)->PileRec();
+    rec.WaveCount = 2;
+    rec.BackWall = rec.WebWall = 12;
+    rec.IBrut = 55000;
+    rec.Wel = 2600;
+    rec.JSade = 15;
+    rec.OverWidth = 1.4;
+    rec.CoatArea = 1.6;
+    list.PileObjAt(i)->SetPileRec(rec);
+  }
+  list.BlockWriteFile();
+  const std::string path = list.FileName();
+  const std::string before = test::ReadFileBytes(path);
+  Ui().ZavezErodAction->trigger();
+  Choose(P().StandFactorCboBox, "ArcelorMittal");
+  Choose(P().StandSheetPileCboBox, "AZ 26-700");
+  ASSERT_EQ(m.SheetPileRecs[1].PileName, "AZ 26-700");
+  EXPECT_TRUE(P().UnsavedValuesLbl->isHidden());
+  const std::string width = P().BFordwardFld->text().toStdString();
+  const std::string mrd = Ui().MRdLvl1Air->text().toStdString();
+  OpenEditorsPage();
+  Form->EditFrame->ProgramFilesRdBtn->setChecked(true);
+  QAction* sheetAction = nullptr;
+  for (QAction* a : Form->EditSheetPilesMenu->actions())
+    if (Tag(a) == maker) sheetAction = a;
+  ASSERT_NE(sheetAction, nullptr);
+  WithEditor<TPonttiEditDlg>(sheetAction, [&](TPonttiEditDlg& dlg) {
+    dlg.PileListBox->setCurrentRow(1);
+    dlg.ui->SysWidthFld->selectAll();
+    QTest::keyClicks(dlg.ui->SysWidthFld, "2.000");
+    dlg.HyvaksyBtn->click();
+    Messages.Answer(mrNo);
+    dlg.CloseBtn->click();
+    EXPECT_FALSE(dlg.isVisible());
+  });
+  ASSERT_EQ(Messages.Count(), 1u);
+  LeaveEditorsPage();
+  // The design takes the value at once, and says so.
+  EXPECT_EQ(m.SheetPileRecs[1].SysWidth, 2.0);
+  EXPECT_NE(P().BFordwardFld->text().toStdString(), width);
+  EXPECT_NE(Ui().MRdLvl1Air->text().toStdString(), mrd);
+  EXPECT_FALSE(P().UnsavedValuesLbl->isHidden());
+  EXPECT_EQ(P().UnsavedValuesLbl->text().toStdString(), UIText(227));
+  // The close names the list with its file.
+  Messages.Answer(mrCancel);
+  EXPECT_FALSE(CloseForm());
+  ASSERT_EQ(Messages.Count(), 2u);
+  EXPECT_EQ(Messages.Last().Text,
+            FormatMessageText(UIText(226), {list.ListName() + " (" + path + ")"}));
+  EXPECT_EQ(Messages.Last().Buttons, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel));
+  // No to the lists and to the design.
+  Messages.Answer(mrNo).Answer(mrNo);
+  EXPECT_TRUE(CloseForm());
+  EXPECT_EQ(test::ReadFileBytes(path), before);
+}
+
+// Yes at the program's close writes every list holding values accepted and not saved; the page
+// no longer speaks of them once the editor saved its list.
+TEST_F(MainFormEditorsTest, YesAtTheCloseSavesTheListsAcceptedIntoAndSavingClearsTheNote) {
+  TDesignModel& m = DesignModel;
+  const std::string chosen = m.SteelRecs[1].TerLujTxt;
+  OpenEditorsPage();
+  Form->EditFrame->ProgramFilesRdBtn->setChecked(true);
+  const auto acceptTensile = [&](const char* tensile, int answer) {
+    WithEditor<TTerasDlg>(Ui().EditPileStrengths, [&](TTerasDlg& dlg) {
+      dlg.ui->MatListBox->setCurrentRow(PileSteelLists[1]->Lista().IndexOf(chosen));
+      dlg.terasUi->MurtLujFld->selectAll();
+      QTest::keyClicks(dlg.terasUi->MurtLujFld, tensile);
+      dlg.ui->HyvaksyBtn->click();
+      Messages.Answer(answer);
+      dlg.ui->CloseBtn->click();
+    });
+    LeaveEditorsPage();
+    OpenEditorsPage();
+  };
+  acceptTensile("601", mrYes);
+  EXPECT_FALSE(PileSteelLists[1]->HasUnsavedChanges());
+  EXPECT_TRUE(P().UnsavedValuesLbl->isHidden());
+  acceptTensile("602", mrNo);
+  EXPECT_FALSE(P().UnsavedValuesLbl->isHidden());
+  const std::string path = PileSteelLists[1]->FileName();
+  Messages.Answer(mrYes).Answer(mrNo);
+  const size_t asked = Messages.Count();
+  EXPECT_TRUE(CloseForm());
+  EXPECT_GE(Messages.Count(), asked + 1);
+  TTerasLista read(path, "", false);
+  ASSERT_EQ(read.BlockReadFile(), 0);
+  EXPECT_EQ(read.TerasObj(read.Lista().IndexOf(chosen))->Lujuus().MLujuus, 602);
 }
 
 TEST_F(MainFormEditorsTest, TheOtherEditorsOpenOnTheChosenCopy) {

@@ -116,8 +116,12 @@ TEST_F(PileListDlgTest, AStandardListKeepsOneProductAUserListGetsCustomBack) {
   U().PoistaBtn->click();
   EXPECT_EQ(U().PileListBox->count(), 0);
   EXPECT_TRUE(Dlg->FileIsChanged());
-  // Closing hands the products to the list: an empty box first gets "Custom" back.
+  // Closing (No to the question) hands the products to the list: an empty box first gets
+  // "Custom" back; the list knows that its file does not hold them.
+  Messages.Answer(mrNo);
   Dlg->close();
+  EXPECT_EQ(Messages.Count(), 1u);
+  EXPECT_TRUE(List->HasUnsavedChanges());
   ASSERT_EQ(List->Lista().Count(), 1);
   EXPECT_EQ(List->Lista().Strings(0), "Custom");
   // Accepting "Custom" gives it the time as its file id: then it is an accepted custom value.
@@ -195,6 +199,7 @@ TEST_F(PileListDlgTest, TheRockShoeCountsOnlyForDrivenPiles) {
   EXPECT_EQ(U().Animated1->Frame(), 3);
   U().HyvaksyBtn->click();
   EXPECT_EQ(List->PileObjAt(0)->PileRec().Rdl, 0);
+  Messages.Answer(mrNo);
   Dlg->close();
   Open(3, true, {Pile("VX400/10", 406.4, 10, 44001)});
   EXPECT_TRUE(U().RdlFld->isVisible());

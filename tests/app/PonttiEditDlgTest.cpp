@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QtTest/QTest>
 
 #include "CoordBox.h"
 #include "EditorTestSupport.h"
@@ -124,7 +125,10 @@ TEST_F(PonttiEditDlgTest, DeletionsWaitForTheSaveAndCopiesGoWithTheClose) {
   U().PoistaBtn->click();
   EXPECT_EQ(U().PileListBox->count(), 1);
   EXPECT_TRUE(Dlg->FileIsChanged());
+  // Closed without saving (No to the question).
+  Messages.Answer(mrNo);
   Dlg->close();
+  EXPECT_EQ(Messages.Count(), 1u);
   ASSERT_EQ(List->Lista().Count(), 2);
   EXPECT_EQ(List->PileObjAt(0), az18);
 
@@ -135,7 +139,9 @@ TEST_F(PonttiEditDlgTest, DeletionsWaitForTheSaveAndCopiesGoWithTheClose) {
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->CornerCount(), 4);
   EXPECT_GT(copy->FileId(), 44002);
+  Messages.Answer(mrNo);
   Dlg->close();  // the copy is freed (the sanitiser watches)
+  EXPECT_EQ(Messages.Count(), 2u);
   EXPECT_EQ(List->Lista().Count(), 2);
 
   Dlg->show();
@@ -165,6 +171,35 @@ TEST_F(PonttiEditDlgTest, AcceptedValuesAndCornersReadBackEqual) {
   // The picture takes the new extents on request.
   U().DrawtBtn->click();
   EXPECT_DOUBLE_EQ(U().ProfBox->Xmax(), 546);
+}
+
+// The case: a system width typed and accepted into the standard list, then Close. The
+// dialog asks; No keeps the value for this session only, the file staying byte for byte as it
+// was, and the list knows the profile is not saved; Yes writes it.
+TEST_F(PonttiEditDlgTest, CloseWithAnAcceptedChangeAsksAndNoLeavesTheFileAsItWas) {
+  for (const int answer : {mrNo, mrYes}) {
+    SCOPED_TRACE(answer);
+    Open(false);
+    const std::string before = test::ReadFileBytes(List->FileName());
+    const size_t asked = Messages.Count();
+    U().SysWidthFld->selectAll();
+    QTest::keyClicks(U().SysWidthFld, "2.000");
+    U().HyvaksyBtn->click();
+    Messages.Answer(answer);
+    U().CloseBtn->click();
+    ASSERT_FALSE(Dlg->isVisible());
+    ASSERT_EQ(Messages.Count(), asked + 1);
+    EXPECT_EQ(Messages.Last().Buttons, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel));
+    const TSheetPileClass* az18 = List->PileObjAt(0);
+    EXPECT_EQ(az18->PileRec().SysWidth, 2.0);
+    if (answer == mrNo) {
+      EXPECT_EQ(test::ReadFileBytes(List->FileName()), before);
+      EXPECT_TRUE(List->IsUnsaved(az18));
+    } else {
+      EXPECT_EQ(ReadBack()->PileObjAt(0)->PileRec().SysWidth, 2.0);
+      EXPECT_FALSE(List->HasUnsavedChanges());
+    }
+  }
 }
 
 }  // namespace

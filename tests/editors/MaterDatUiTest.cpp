@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include "PictureField.h"
 #include "ScriptedMessages.h"
 #include "VivuzTextData.h"
+#include "ui_FrTerasUi.h"
 #include "ui_MaterDatUi.h"
 
 namespace korvalinjari {
@@ -148,11 +150,13 @@ TEST_F(BaseFormTest, AnExceptionInATickIsLoggedStopsTheTimerAndGoesOn) {
 TEST_F(BaseFormTest, DeletionsAndCopiesReachTheListOnlyBySaving) {
   Open(true, {S235, S355, S420});
   TObject* s355 = List->Lista().Objects(1);
-  // Delete, then close without saving: the item stays.
+  // Delete, then close without saving (No to the question): the item stays.
   U().MatListBox->setCurrentRow(1);
   U().PoistaBtn->click();
   EXPECT_EQ(Shown(), (QStringList{"S235", "S420"}));
+  Messages.Answer(mrNo);
   Dlg->close();
+  EXPECT_EQ(Messages.Count(), 1u);
   EXPECT_EQ(List->Lista().Count(), 3);
   EXPECT_EQ(List->Lista().Objects(1), s355);
 
@@ -180,7 +184,7 @@ TEST_F(BaseFormTest, DeletionsAndCopiesReachTheListOnlyBySaving) {
   Dlg->ui->PaivaysFld->setText("24/05/2023");
   U().TalletaBtn->click();
   EXPECT_TRUE(Dlg->FileSaved());
-  EXPECT_EQ(Messages.Count(), 0u);
+  EXPECT_EQ(Messages.Count(), 1u);
   const auto read = ReadBack();
   EXPECT_EQ(Grades(*read), Grades(*List));
   EXPECT_EQ(read->RevPvm(), DMYtoStDate(24, 5, 2023));
@@ -189,6 +193,100 @@ TEST_F(BaseFormTest, DeletionsAndCopiesReachTheListOnlyBySaving) {
   EXPECT_EQ(copy.TerLujTxt, "S355 own");
   EXPECT_EQ(copy.AMRaja, 355);
   EXPECT_GT(copy.FileId, 44002);  // a file id of its own
+}
+
+// Closing the editor with work not saved asks, however it is closed: Yes accepts what was typed
+// and saves the list; No keeps what was accepted for this session only (the file stays byte for
+// byte as it was) and drops what was typed; Cancel keeps the editor open with what was typed.
+TEST_F(BaseFormTest, ClosingWithWorkNotSavedAsksAndDoesWhatTheAnswerSays) {
+  enum TClose { CloseButton, Escape, CloseBox };
+  struct TCase {
+    const char* What;
+    bool Accept;
+    TClose How;
+    int Answer;
+    bool StaysOpen;
+    double InList, InFile;
+  } cases[] = {
+      {"accepted, Close, No", true, CloseButton, mrNo, false, 600, 510},
+      {"accepted, Escape, Yes", true, Escape, mrYes, false, 600, 600},
+      {"typed, Escape, No", false, Escape, mrNo, false, 510, 510},
+      {"typed, close box, Yes", false, CloseBox, mrYes, false, 600, 600},
+      {"typed, Close, Cancel", false, CloseButton, mrCancel, true, 510, 510},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    Open(false, {S355});
+    const std::string before = test::ReadFileBytes(List->FileName());
+    const size_t asked = Messages.Count();
+    TPictureField* tensile = Dlg->terasUi->MurtLujFld;
+    tensile->selectAll();
+    QTest::keyClicks(tensile, "600");
+    if (c.Accept) U().HyvaksyBtn->click();
+    Messages.Answer(c.Answer);
+    if (c.How == CloseButton) U().CloseBtn->click();
+    if (c.How == Escape) QTest::keyClick(Dlg.get(), Qt::Key_Escape);
+    if (c.How == CloseBox) Dlg->close();
+    ASSERT_EQ(Messages.Count(), asked + 1);
+    EXPECT_EQ(Messages.Last().Text, RowsText(BuiltInUITexts100(), 225));
+    EXPECT_EQ(Messages.Last().Buttons, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel));
+    EXPECT_EQ(Dlg->isVisible(), c.StaysOpen);
+    EXPECT_EQ(List->TerasObj(0)->Lujuus().MLujuus, c.InList);
+    EXPECT_EQ(ReadBack()->TerasObj(0)->Lujuus().MLujuus, c.InFile);
+    if (c.InFile == 510) {
+      EXPECT_EQ(test::ReadFileBytes(List->FileName()), before);
+    }
+    // What the list holds and its file does not is known until it is saved.
+    EXPECT_EQ(List->HasUnsavedChanges(), c.InList != c.InFile);
+    if (c.StaysOpen) {
+      EXPECT_EQ(tensile->text().toStdString(), "600");
+    }
+  }
+}
+
+// Nothing typed, accepted or changed: the editor closes without a word. Values accepted and
+// left unsaved by an earlier editor, and a revision date typed, are work not saved.
+TEST_F(BaseFormTest, OnlyWorkNotSavedIsAskedFor) {
+  Open(false, {S235, S355});
+  U().MatListBox->setCurrentRow(1);  // choosing an item is no change
+  // Nor is choosing which of the yield values the field shows.
+  QComboBox* yield = Dlg->terasUi->MyotRajaCboBox;
+  yield->setCurrentIndex(1);
+  emit yield->activated(1);
+  EXPECT_FALSE(Dlg->HasUnsavedWork());
+  Dlg->close();
+  EXPECT_FALSE(Dlg->isVisible());
+  EXPECT_EQ(Messages.Count(), 0u);
+
+  // Typed into one item, then another chosen: the typed value is gone with the item shown.
+  Dlg->show();
+  QTest::keyClicks(Dlg->terasUi->MurtLujFld, "9");
+  EXPECT_TRUE(Dlg->HasUnsavedWork());
+  U().MatListBox->setCurrentRow(1);
+  EXPECT_FALSE(Dlg->HasUnsavedWork());
+
+  U().HyvaksyBtn->click();
+  Messages.Answer(mrNo);
+  Dlg->close();
+  EXPECT_EQ(Messages.Count(), 1u);
+  // Shown again: the list still holds the accepted values its file does not.
+  Dlg->show();
+  EXPECT_TRUE(Dlg->HasUnsavedWork());
+  Messages.Answer(mrYes);
+  Dlg->close();
+  EXPECT_EQ(Messages.Count(), 2u);
+  EXPECT_FALSE(List->HasUnsavedChanges());
+
+  Dlg->show();
+  EXPECT_FALSE(Dlg->HasUnsavedWork());
+  U().PaivaysFld->setFocus();
+  U().PaivaysFld->selectAll();
+  QTest::keyClicks(U().PaivaysFld, "24/05/2023");
+  EXPECT_TRUE(Dlg->HasUnsavedWork());
+  Messages.Answer(mrYes);
+  Dlg->close();
+  EXPECT_EQ(Messages.Count(), 3u);
+  EXPECT_EQ(ReadBack()->RevPvm(), DMYtoStDate(24, 5, 2023));
 }
 
 TEST_F(BaseFormTest, ACopysNameIsCutToTheNameField) {

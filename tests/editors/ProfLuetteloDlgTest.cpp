@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QtTest/QTest>
+#include <functional>
 
 #include "EditorTestSupport.h"
 #include "KnownFolders.h"
@@ -184,8 +186,60 @@ TEST_F(ProfLuetteloDlgTest, ADamagedCatalogueIsToldOfAndKeptBeforeItIsWrittenOve
   EXPECT_EQ(read.BlockReadFile(), 0);
 }
 
+// Each kind of change of the copy, and an entry's field typed into, is work that closing asks
+// about; choosing another entry drops what was typed; Yes accepts the entry typed and saves.
+TEST_F(ProfLuetteloDlgTest, EveryChangeNotSavedIsAskedForAtTheClose) {
+  struct TCase {
+    const char* What;
+    std::function<void(TProfLuetteloDlg&)> Change;
+    bool Asks;
+  } cases[] = {
+      {"nothing", [](TProfLuetteloDlg&) {}, false},
+      {"a tab chosen", [](TProfLuetteloDlg& d) { d.ui->PageControl1->setCurrentIndex(2); }, false},
+      {"a group added", [](TProfLuetteloDlg& d) { d.ui->LisaaRyhmaBtn->click(); }, true},
+      {"the factories' box", [](TProfLuetteloDlg& d) { d.ui->FactoryChkBox->click(); }, true},
+      {"an entry moved", [](TProfLuetteloDlg& d) { d.ui->DownBtn->click(); }, true},
+      {"an entry's menu text typed",
+       [](TProfLuetteloDlg& d) { QTest::keyClicks(d.ui->ProfMenuNameFld, "X"); }, true},
+      {"typed, then another entry chosen",
+       [](TProfLuetteloDlg& d) {
+         QTest::keyClicks(d.ui->ProfMenuNameFld, "X");
+         d.ui->SeliteListBox->setCurrentRow(1);
+       },
+       false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    Open(4);
+    c.Change(*Dlg);
+    EXPECT_EQ(Dlg->HasUnsavedWork(), c.Asks);
+    const size_t asked = Messages.Count();
+    if (c.Asks) Messages.Answer(mrCancel);
+    Dlg->close();
+    EXPECT_EQ(Messages.Count(), asked + (c.Asks ? 1 : 0));
+    EXPECT_EQ(Dlg->isVisible(), c.Asks);
+    if (c.Asks) {
+      Messages.Answer(mrNo);
+      Dlg->close();
+      EXPECT_FALSE(Dlg->isVisible());
+    }
+  }
+  // Yes: the entry typed is accepted and the catalogue saved.
+  Open(4);
+  U().ProfMenuNameFld->selectAll();
+  QTest::keyClicks(U().ProfMenuNameFld, "New menu");
+  Messages.Answer(mrYes);
+  Dlg->close();
+  EXPECT_FALSE(Dlg->isVisible());
+  TUserLista read(Catalogue->FileName(), "");
+  ASSERT_EQ(read.BlockReadFile(), 0);
+  EXPECT_EQ(read.Entry(1).FProfiiliListaRec.ProfiiliMenuText, "New menu");
+}
+
+// Closing with changes not saved asks; No leaves the catalogue, and its file, as they were.
 TEST_F(ProfLuetteloDlgTest, CloseWithoutSaveLeavesTheCatalogueAsItWas) {
   Open(4);
+  const std::string before = test::ReadFileBytes(Catalogue->FileName());
   U().RyhmaStrGrid->setCurrentCell(3, 2);
   Messages.Answer(mrYes);
   U().PoistaRyhmaBtn->click();
@@ -195,7 +249,13 @@ TEST_F(ProfLuetteloDlgTest, CloseWithoutSaveLeavesTheCatalogueAsItWas) {
   U().DelFactoryBtn->click();
   U().FactoryChkBox->click();
   U().LisaaFileBtn->click();
+  const size_t asked = Messages.Count();
+  Messages.Answer(mrNo);
   Dlg->close();
+  ASSERT_EQ(Messages.Count(), asked + 1);
+  EXPECT_EQ(Messages.Last().Buttons, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel));
+  EXPECT_FALSE(Dlg->isVisible());
+  EXPECT_EQ(test::ReadFileBytes(Catalogue->FileName()), before);
   EXPECT_EQ(Flags(*Catalogue), (std::vector<int32_t>{1, 2, 4, 8}));
   EXPECT_EQ(Catalogue->GetRyhmaIndNimi(0), "Tavo Zuzera SuperUser Group");
   EXPECT_EQ(Catalogue->Tehtaa().Count(), 3);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "FrTeras.h"
+#include "TestSupport.h"
+
 namespace korvalinjari {
 namespace {
 
@@ -117,6 +122,49 @@ TEST(MaterDat, TrimmedNamesIgnoreCase) {
 
 // ---- The items an editor works on ------------------------------------------------------------
 
+// Values accepted into a list and not saved are known, item by item, until the list is written
+// or read again; a write that fails leaves them unsaved, and an item freed is forgotten.
+TEST(MaterDat, AcceptedChangesStayUnsavedUntilTheListIsWrittenOrRead) {
+  test::TempDir dir;
+  TTerasLista list(dir.File("PileStrength.Bin"), "", false);
+  for (const char* name : {"S355", "S420"}) {
+    TTerasRec r;
+    ClearTerasRec(r);
+    r.TerLujTxt = name;
+    list.Lista().Add(name, TTerasMaterClass::CreateParam(r));
+  }
+  list.BlockWriteFile();
+  EXPECT_FALSE(list.HasUnsavedChanges());
+  const TObject* s355 = list.Lista().Objects(0);
+  list.MarkUnsaved(s355);
+  EXPECT_TRUE(list.HasUnsavedChanges());
+  EXPECT_TRUE(list.IsUnsaved(s355));
+  EXPECT_FALSE(list.IsUnsaved(list.Lista().Objects(1)));
+  EXPECT_FALSE(list.IsUnsaved(nullptr));
+  list.BlockWriteFile();
+  EXPECT_FALSE(list.HasUnsavedChanges());
+  EXPECT_FALSE(list.IsUnsaved(s355));
+
+  // A change of the list's contents only, then a read.
+  list.MarkUnsaved();
+  EXPECT_TRUE(list.HasUnsavedChanges());
+  EXPECT_FALSE(list.IsUnsaved(s355));
+  ASSERT_EQ(list.BlockReadFile(), 0);
+  EXPECT_FALSE(list.HasUnsavedChanges());
+
+  // A write that fails: the changes stay unsaved.
+  const TObject* read355 = list.Lista().Objects(0);
+  list.MarkUnsaved(read355);
+  list.SetFileName(dir.Path().string());  // a folder: it cannot be written
+  EXPECT_THROW(list.BlockWriteFile(), EInOutError);
+  EXPECT_TRUE(list.HasUnsavedChanges());
+  EXPECT_TRUE(list.IsUnsaved(read355));
+  // The item freed is forgotten, the list's change is not.
+  list.FreeItem(0);
+  EXPECT_FALSE(list.IsUnsaved(read355));
+  EXPECT_TRUE(list.HasUnsavedChanges());
+}
+
 // A list of three counted items a, b, c with file ids 1, 2, 3.
 struct TEditedList {
   int alive = 0;
@@ -219,6 +267,40 @@ TEST(EditorItems, HandOverAndDefaultItems) {
   EXPECT_EQ(list.Lista().Strings(0), "Custom");
   EXPECT_TRUE(list.Lista().OwnsObject(0));
   EXPECT_EQ(alive, 1);
+}
+
+// The editor's entries differ from the list once an item is added, deleted, moved or renamed,
+// and no longer when the list has taken them.
+TEST(EditorItems, DifferFromTheListOnceAnItemIsAddedDeletedMovedOrRenamed) {
+  struct TCase {
+    const char* What;
+    std::function<void(TEditorItems&, int&)> Change;
+    bool Differs;
+  } cases[] = {
+      {"nothing", [](TEditorItems&, int&) {}, false},
+      {"renamed", [](TEditorItems& i, int&) { i.SetName(1, "B"); }, true},
+      {"renamed back",
+       [](TEditorItems& i, int&) {
+         i.SetName(1, "B");
+         i.SetName(1, "b");
+       },
+       false},
+      {"moved", [](TEditorItems& i, int&) { i.Exchange(0, 2); }, true},
+      {"deleted", [](TEditorItems& i, int&) { i.Delete(1); }, true},
+      {"added",
+       [](TEditorItems& i, int& alive) { i.Insert(3, "d", std::make_unique<TCounted>(alive)); },
+       true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    TEditedList e;
+    TEditorItems items(&e.list);
+    c.Change(items, e.alive);
+    EXPECT_EQ(items.Differs(), c.Differs);
+    items.HandOver();
+    EXPECT_FALSE(items.Differs());
+  }
+  EXPECT_FALSE(TEditorItems(nullptr).Differs());
 }
 
 TEST(EditorItems, ChoicesAreFoundByFileIdThenByName) {

@@ -13,6 +13,7 @@
 #include "PileDat.h"
 #include "ProductLists.h"
 #include "ResultLists.h"
+#include "SheetPileDat.h"
 #include "TestSupport.h"
 
 namespace korvalinjari {
@@ -576,6 +577,120 @@ TEST_F(VivuzMuutTest, ChosenProductsAreFoundAgainByFileIdThenName) {
   EXPECT_EQ(m.BarSteelObj, BarSteelLists[1]->TerasObj(0));
   EXPECT_EQ(BarList[1][0].Steel, m.BarSteelObj);
   BarList[1].clear();
+}
+
+// The design says it is calculated with values not saved exactly when a product it uses (by its
+// wall type, fill and pile size) is an item its list marks as changed and not saved.
+TEST_F(VivuzMuutTest, TheDesignUsesValuesNotSavedOnlyThroughTheProductsItUses) {
+  TDesignModel& m = DesignModel;
+  // One product of each kind in the standard copies, and empty user copies.
+  const auto makeLists = [&m] {
+    TPileRec pile;
+    pile.PileName = "VX406/12.5";
+    pile.FileId = 44100;
+    pile.Diameter = 406;
+    pile.Wall = 12.5;
+    VxPileLists[1] = std::make_unique<TPileList>(3, "", "", false);
+    VxPileLists[1]->Lista().Add(pile.PileName, std::make_unique<TPileClass>(pile));
+    TPileRec other = pile;
+    other.PileName = "VX508/12.5";
+    other.FileId = 44101;
+    VxPileLists[1]->Lista().Add(other.PileName, std::make_unique<TPileClass>(other));
+    VxPileLists[2] = std::make_unique<TPileList>(3, "", "", true);
+    TPileRec tube = pile;
+    tube.PileName = "VY219/10";
+    tube.FileId = 44300;
+    VyPileLists[1] = std::make_unique<TPileList>(4, "", "", false);
+    VyPileLists[1]->Lista().Add(tube.PileName, std::make_unique<TPileClass>(tube));
+    VyPileLists[2] = std::make_unique<TPileList>(4, "", "", true);
+    const TTerasRec s355 = Grade("S355J2H", 355, 510, 210000, 44002);
+    PileSteelLists[1] = SteelList({s355});
+    PileSteelLists[4] = std::make_unique<TTerasLista>("", "", true);
+    TSheetPileRec sheet;
+    sheet.PileName = "AZ 26-700";
+    sheet.FileId = 45001;
+    SheetPileLists[1][1] = std::make_unique<TSheetPileList>(1, "", "", false);
+    SheetPileLists[1][1]->Lista().Add(sheet.PileName, std::make_unique<TSheetPileClass>(sheet));
+    SheetPileLists[1][2] = std::make_unique<TSheetPileList>(1, "", "", true);
+    const TTerasRec s355gp = Grade("S355GP", 355, 480, 210000, 44020);
+    SheetPileSteelLists[1] = SteelList({s355gp});
+    SheetPileSteelLists[2] = std::make_unique<TTerasLista>("", "", true);
+    TBetoniRec c30;
+    c30.BetLujTxt = "C30/37";
+    c30.FileId = 44010;
+    ConcreteLists[1] = std::make_unique<TPileConcreteLista>("", "", false);
+    ConcreteLists[1]->Lista().Add(c30.BetLujTxt, std::make_unique<TBetoniMaterClass>(c30));
+    ConcreteLists[3] = std::make_unique<TPileConcreteLista>("", "", true);
+    const TTerasRec b500 = Grade("B500B", 500, 540, 200000, 44006);
+    BarSteelLists[1] = SteelList({b500});
+    BarSteelLists[2] = std::make_unique<TTerasLista>("", "", true);
+    THarTerRec d25;
+    d25.TerKokoTxt = "Ø25";
+    d25.FileId = 44011;
+    BarSizeLists[1] = std::make_unique<THarTerKokoLista>("", "", false);
+    BarSizeLists[1]->Lista().Add(d25.TerKokoTxt, std::make_unique<THarTerKokoClass>(d25));
+    BarSizeLists[2] = std::make_unique<THarTerKokoLista>("", "", true);
+    m.PileSeries = PileSeriesVX;
+    m.PileRecs[1] = m.PileRecs[2] = pile;
+    m.SteelRecs[1] = m.SteelRecs[2] = m.SteelRecs[6] = s355;
+    m.TubeRec = tube;
+    m.SheetPileMakers[1].Id = 1;
+    m.SheetPileRecs[1] = sheet;
+    m.SteelRecs[5] = s355gp;
+    m.ConcreteRec = c30;
+    m.BarSteelRec = b500;
+    m.BarSizeRec = d25;
+  };
+  // The item a case marks as changed and not saved.
+  using TMark = void (*)();
+  const TMark none = [] {};
+  const TMark pileItem = [] { VxPileLists[1]->MarkUnsaved(VxPileLists[1]->PileObjAt(0)); };
+  const TMark otherPile = [] { VxPileLists[1]->MarkUnsaved(VxPileLists[1]->PileObjAt(1)); };
+  const TMark pileOrder = [] { VxPileLists[1]->MarkUnsaved(); };
+  const TMark pileSteel = [] { PileSteelLists[1]->MarkUnsaved(PileSteelLists[1]->TerasObj(0)); };
+  const TMark tube = [] { VyPileLists[1]->MarkUnsaved(VyPileLists[1]->PileObjAt(0)); };
+  const TMark sheet = [] { SheetPileLists[1][1]->MarkUnsaved(SheetPileLists[1][1]->PileObjAt(0)); };
+  const TMark sheetSteel = [] {
+    SheetPileSteelLists[1]->MarkUnsaved(SheetPileSteelLists[1]->TerasObj(0));
+  };
+  const TMark concrete = [] {
+    ConcreteLists[1]->MarkUnsaved(ConcreteLists[1]->Lista().Objects(0));
+  };
+  const TMark barSteel = [] { BarSteelLists[1]->MarkUnsaved(BarSteelLists[1]->TerasObj(0)); };
+  const TMark barSize = [] { BarSizeLists[1]->MarkUnsaved(BarSizeLists[1]->Lista().Objects(0)); };
+  struct TCase {
+    const char* What;
+    TMark Mark;
+    int32_t Wall, Fill;
+    bool CustomSize, Says;
+  } cases[] = {
+      {"nothing changed", none, 1, 4, false, false},
+      {"the pile", pileItem, 2, 0, false, true},
+      {"the pile, the design giving its own size", pileItem, 2, 0, true, false},
+      {"another pile of the list", otherPile, 2, 0, false, false},
+      {"only the order of the pile list", pileOrder, 2, 0, false, false},
+      {"the pile steel", pileSteel, 2, 0, true, true},
+      {"the inner tube", tube, 2, 4, false, true},
+      {"the inner tube, not in the fill", tube, 2, 3, false, false},
+      {"the sheet pile", sheet, 1, 0, false, true},
+      {"the sheet pile of a zig-zag wall", sheet, 3, 0, false, true},
+      {"the sheet pile, not in the wall", sheet, 2, 0, false, false},
+      {"the sheet-pile steel", sheetSteel, 1, 0, false, true},
+      {"the concrete", concrete, 2, 2, false, true},
+      {"the concrete, the pile only filled", concrete, 2, 1, false, false},
+      {"the bar steel", barSteel, 2, 3, false, true},
+      {"the bar steel, no bars in the fill", barSteel, 2, 4, false, false},
+      {"the bar size", barSize, 2, 3, false, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    makeLists();
+    m.WallType = c.Wall;
+    m.FillType = c.Fill;
+    m.UseCustomPileDiameterAndWall = c.CustomSize;
+    c.Mark();
+    EXPECT_EQ(DesignUsesUnsavedValues(), c.Says);
+  }
 }
 
 }  // namespace

@@ -24,11 +24,13 @@
 #include "../calculation/VivuzCalcDesignFixture.h"
 #include "../calculation/VivuzCalcTrialWall.h"
 #include "CanPanel.h"
+#include "FrBetoni.h"
 #include "FrPrintFrameTexts.h"
 #include "KaytMuutUi.h"
 #include "NumberText.h"
 #include "PrintPre.h"
 #include "Printer.h"
+#include "ProductLists.h"
 #include "ProductListsUi.h"
 #include "ReportRules.h"
 #include "ResultLists.h"
@@ -676,6 +678,50 @@ TEST_F(FrTulvalTest, ALevelsSectionNotesArePrinted) {
   EXPECT_EQ(P(14), "reinforced concrete alone governs %s");
   SetReportLanguage(LanqFinnish);
   EXPECT_EQ(P(14), "teräsbetoni yksin määrää %s");
+}
+
+// A design calculated with values accepted into a product list and not saved says so under the
+// resistances, in the report's language, within the margins; once the list is saved it says
+// nothing.
+TEST_F(FrTulvalTest, ADesignOnValuesNotSavedSaysSo) {
+  Compute("Type1Concrete");
+  ChooseAll();
+  Report();
+  EXPECT_FALSE(Printed(P(7)));
+  TPileConcreteLista& concretes = *ConcreteLists[1];
+  const int at = FindItemByFileIdOrName<TBetoniMaterClass>(
+      concretes.Lista(), DesignModel.ConcreteRec.FileId, DesignModel.ConcreteRec.BetLujTxt);
+  ASSERT_GE(at, 0);
+  concretes.MarkUnsaved(concretes.Lista().Objects(at));
+  for (const TLanguageFlag lanq : {LanqEnglish, LanqFinnish}) {
+    SetReportLanguage(lanq);
+    MyPrinter.SetRecordItems(true);
+    Report();
+    EXPECT_TRUE(Printed(P(7)));
+    const TRect& frame = MyPrinter.PageFrame();
+    const double fx = MyPrinter.MmToPixX();
+    int lines = 0;
+    for (const TPrintedItem& item : MyPrinter.PrintedItems())
+      if (item.Text == P(7)) {
+        ++lines;
+        EXPECT_GE(item.Left, frame.Left / fx - 0.01);
+        EXPECT_LE(item.Right, frame.Right / fx + 0.01);
+      }
+    EXPECT_EQ(lines, 1);
+    MyPrinter.SetRecordItems(false);
+  }
+  EXPECT_EQ(P(7), "Laskennassa on käytetty vakioarvoja, joita ei ole tallennettu.");
+  SetReportLanguage(LanqEnglish);
+  EXPECT_EQ(P(7), "Calculated with standard values that are not saved.");
+  SetReportLanguage(LanqFinnish);
+  // Saved (into a file of the test's own, the program's staying as it is): nothing to say.
+  test::TempDir dir;
+  const std::string file = concretes.FileName();
+  concretes.SetFileName(dir.File("BETONI.BIN"));
+  concretes.BlockWriteFile();
+  concretes.SetFileName(file);
+  Report();
+  EXPECT_FALSE(Printed(P(7)));
 }
 
 TEST_F(FrTulvalTest, TheLanguageOfTheFrameNeverRenamesThePiles) {

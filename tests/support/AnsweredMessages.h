@@ -1,5 +1,6 @@
 // The program's own message dialog, shown as a window while it lives, and a user who reads each
-// message and presses its OK button (its default button when it has no OK): for tests of what a
+// message and presses its OK button (its default button when it has no OK; a button named by
+// PressOnNext on the next message that has it): for tests of what a
 // message's window does to the focus of the window below it. As a window manager does, the
 // window that was active before the message is activated again once the message has closed,
 // a moment later (the offscreen platform leaves no window active). The texts shown are
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,8 @@ class TAnsweredMessages {
   TAnsweredMessages& operator=(const TAnsweredMessages&) = delete;
 
   const std::vector<std::string>& Texts() const { return FTexts; }
+  // The next message that has the button of that name ("btnNO") is answered with it.
+  void PressOnNext(const char* button) { FButtons.push_back(QString::fromLatin1(button)); }
   std::size_t Count() const { return FTexts.size(); }
 
   // A click with the mouse as the user gives it: when the press opens a message, the button
@@ -56,6 +60,12 @@ class TAnsweredMessages {
     auto* form = qobject_cast<TMessageForm*>(QApplication::activeModalWidget());
     if (form == nullptr || !form->isVisible()) return;
     FTexts.push_back(form->MessageLabel()->text().toStdString());
+    if (!FButtons.empty())
+      if (QPushButton* named = form->findChild<QPushButton*>(FButtons.front())) {
+        FButtons.pop_front();
+        named->click();
+        return;
+      }
     QPushButton* ok = form->findChild<QPushButton*>(QStringLiteral("btnOK"));
     if (ok == nullptr) ok = form->DefaultButton();
     if (ok != nullptr)
@@ -67,6 +77,7 @@ class TAnsweredMessages {
   TAppMessageHandler FPrevious;
   QTimer FUser;
   std::vector<std::string> FTexts;
+  std::deque<QString> FButtons;
 };
 
 }  // namespace korvalinjari::test
