@@ -173,7 +173,7 @@ constexpr TTextRow kUITexts100[] = {
     {150, "Putken lommahdus huomioidaan"},
     {151, "Huomioidaanko putken seinämän lommahdus|Huomioidaanko paaluputken seinämän lommahdus"},
     {152, "Huomioidaanko poikkileikkausluokan 4 paalujen paikallinen lommahdus EN 1993-1-6 mukaisesti vai jätetäänkö se tarkastamatta. Esimerkiksi EN 1993-5 kohdan 5.5.4(9) mukainen tilanne."},
-    {153, "Tiedostoa %s on muutettu toisessa ohjelmassa sen jälkeen, kun tämä ohjelma luki tai tallensi sen.\r\rKorvataanko tiedosto näillä lähtöarvoilla?\rYes: tiedosto korvataan. No: lähtöarvot tallennetaan toisella nimellä. Cancel: mitään ei tallenneta."},
+    {153, "Tiedostoa %s on muutettu toisessa ohjelmassa sen jälkeen, kun tämä ohjelma luki tai tallensi sen.\r\rKorvataanko tiedosto näillä lähtöarvoilla?\rKyllä: tiedosto korvataan. Ei: lähtöarvot tallennetaan toisella nimellä. Peruuta: mitään ei tallenneta."},
     {154, 159, kFreeText},
 
     // Result page
