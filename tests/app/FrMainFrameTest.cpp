@@ -500,6 +500,50 @@ TEST_F(FileMenuTest, ValuesPutInPlaceOfTheFilesAreListedAndTheDesignOpensChanged
   EXPECT_TRUE(CaptureDesignInputs() == savedDesign);
 }
 
+// A design made in the window and saved opens again exactly as it was: no notice, not changed,
+// whatever its design code (with products or custom sizes), wall type and fill.
+TEST_F(FileMenuTest, ADesignSavedByTheProgramOpensWithoutANoticeAndUnchanged) {
+  Start();
+  std::vector<TCustomValueInfoList> notices;
+  TCustomValueNoticeHandler saved =
+      SetCustomValueNoticeHandler([&](const TCustomValueInfoList& list, int32_t, int32_t, int32_t,
+                                      int32_t) { notices.push_back(list); });
+  const std::pair<QAction*, const char*> codes[] = {{Ui().FinCodeAction, "fin"},
+                                                    {Ui().UKCodeAction, "uk"}};
+  QAction* const walls[] = {Ui().ZavezErodAction, Ui().VYPileWallAction, Ui().ZigZagWallAction};
+  QAction* const fills[] = {Ui().EmptyPile, Ui().CompPileWithBars, Ui().CompPileWithTube};
+  int n = 0;
+  for (const auto& [code, codeName] : codes)
+    for (QAction* wall : walls)
+      for (QAction* fill : fills) {
+        SCOPED_TRACE(std::string(codeName) + " " + wall->objectName().toStdString() + " " +
+                     fill->objectName().toStdString());
+        OpenFileMenu();
+        Menu().NewMenu->click();
+        code->trigger();
+        wall->trigger();
+        fill->trigger();
+        const std::string file = Design("made" + std::to_string(++n) + ".Vuv");
+        SaveAs(file);
+        const TDesignInputs made = CaptureDesignInputs();
+        OpenFileMenu();
+        Menu().NewMenu->click();
+        FileDialogs.Choose(file);
+        OpenFileMenu();
+        Menu().OpenMenu->click();
+        EXPECT_TRUE(notices.empty());
+        notices.clear();
+        ExpectDesignFile(file, false);
+        EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), "");
+        // The same design, but for the time of day of its date, which the file does not keep.
+        TDesignInputs opened = CaptureDesignInputs();
+        EXPECT_EQ(std::floor(opened.TargetDate), std::floor(made.TargetDate));
+        opened.TargetDate = made.TargetDate;
+        EXPECT_TRUE(opened == made);
+      }
+  SetCustomValueNoticeHandler(std::move(saved));
+}
+
 // An upper pile that no list holds: the notice names it as not found, and lists every value that
 // the pile page put in its place, the lower pile and both steels with it, not only the pile.
 TEST_F(FileMenuTest, APileNotFoundListsEveryValueThePagePutsInItsPlace) {
