@@ -175,6 +175,7 @@ TCustomValueNoticeHandler SetCustomValueNoticeHandler(TCustomValueNoticeHandler 
 }
 
 void ShowCustomValueNotice(const TCustomValueInfoList& list) {
+  if (list.empty()) return;
   if (const auto& handler = NoticeHandler())
     handler(list, TextNotification, TextNo, TextYes, TextChanged);
 }

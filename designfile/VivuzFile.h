@@ -34,18 +34,100 @@ inline constexpr int32_t DesignFileBadFormat = -3;   // cannot be read
 // document); the file was left as it was. The design can still be saved under another name.
 KORV_DECLARE_EXCEPTION(EDesignFileNotUpdated, EInOutError);
 
-// One custom product or grade that an opened design file refers to: the kind of value (an
-// interface text), its name in the file, and whether this computer's user lists hold it;
-// `changed` when they hold it under another name (the user renamed it since), and then the
-// name is the file's name, " -> " and the name it has now.
+// One entry of the notice of an opened design file. A custom product or grade that the file
+// refers to: the kind of value (an interface text), its name in the file, and whether this
+// computer's user lists hold it; `changed` when they hold it under another name (the user
+// renamed it since), and then the name is the file's name, " -> " and the name it has now.
+// A value of the file that the design does not take as it stands (`replaced`): `valueType`
+// names its field as the window does, `name` is the file's text and `used` the value that the
+// design takes in its place.
 struct TCustomValueInfo {
   std::string valueType;
   std::string name;
   bool canBeFound = false;
   bool changed = false;
+  bool replaced = false;
+  std::string used = {};
   friend bool operator==(const TCustomValueInfo&, const TCustomValueInfo&) = default;
 };
 using TCustomValueInfoList = std::vector<TCustomValueInfo>;
+// The entry of a replaced value.
+TCustomValueInfo ReplacedValue(const std::string& Field, const std::string& FileText,
+                               const std::string& Used);
+// Whether the notice tells of a change of the design: a replaced value, or a value found under
+// another name. The design then opens changed.
+bool ChangesTheDesign(const TCustomValueInfoList& list);
+
+// The input fields of a design, to name them in the notice as the window names them: the
+// field's tool tip, or its caption, in the interface language, with the wall level (1 upper,
+// 2 lower) of a field that each level has; a unit price takes its kind (UnitPricePileMaterial
+// ...) and its owner (1 the maker's, 2 the user's).
+enum class TDesignField {
+  GammaM0,
+  GammaM1,
+  GammaC,
+  GammaS,
+  Pile,
+  PileSteel,
+  CustomDiameter,
+  CustomWall,
+  SheetMaker,
+  SheetPile,
+  SheetSteel,
+  SheetAngle,
+  Tube,
+  TubeSteel,
+  Concrete,
+  CreepFactor,
+  DeadFactor,
+  BarSteel,
+  BarCount,
+  BarBundle,
+  BarSize,
+  ConcreteCover,
+  InsideCorrosion,
+  AirCorrosion,
+  SoilCorrosion,
+  ComparisonDiameter,
+  ComparisonWall,
+  ComparisonSteel,
+  ComparisonMaker,
+  ComparisonSheetPile,
+  ComparisonAngle,
+  WallLength,
+  PileLength,
+  SheetLength,
+  LockLength,
+  PileCoatMode,
+  PileCoatLength,
+  SheetCoatMode,
+  SheetCoatLength,
+  UnitPrice,
+  ShearLoad,
+  AxialLoad,
+  Moment,
+  GiveAxialLoad,
+  GiveMoment,
+};
+std::string DesignFieldName(TDesignField Field, int32_t Level = 0, int32_t Owner = 0);
+// A number as a field of the input shows it: with the input's decimals.
+std::string FieldText(const TInputLimits& Input, double Value);
+
+// One input of the design in the model, as the notice tells of it: its field, the value as the
+// field shows it, and what tells the value from another (the text, or the product's file id).
+struct TDesignInputText {
+  std::string Field;
+  std::string Text;
+  std::string Key;
+};
+// The inputs that the design in the model uses (the fields that its wall, fill and design code
+// show), in the order of the pages.
+std::vector<TDesignInputText> DesignInputTexts();
+// Adds a replaced entry to the list for every input of `after` whose value differs from the one
+// of the same field in `before` (the design as it was read, and as the window took it); true
+// when there was one.
+bool AddChangedInputs(const std::vector<TDesignInputText>& before,
+                      const std::vector<TDesignInputText>& after, TCustomValueInfoList& list);
 
 // The fixed date and time format of the design file: "dd.mm.yyyy" and "h:nn:ss".
 struct TFormatSettings {
@@ -69,13 +151,19 @@ std::string FormatDesignFileTime(TDateTime value);
 bool TryParseDesignFileDate(std::string_view text, char separator, TDateTime& date);
 
 // Replaces the design model by the design of the file: DesignFileRead (the model holds the
-// file's design, FileNamed is set, DiskFileName and DiskFileDigest tell what was read, and
+// file's design and FileNamed is set, DiskFileName and DiskFileDigest tell what was read;
 // ModelChanged is set when the design takes a product or grade that the user has renamed since
-// the file was saved), DesignFileNotFound (no such file: the model is as it was),
-// DesignFileBadVersion or DesignFileBadFormat (the model is a new design, unnamed). Every failure
-// is logged and shown (ShowDesignFileError); the custom products and grades of a file that was
-// read are shown in the custom value notice. Never raises.
-int32_t OpenDesignFile(const std::string& FileName);
+// the file was saved, or a value in place of one of the file), DesignFileNotFound (no such file:
+// the model is as it was), DesignFileBadVersion or DesignFileBadFormat (the model is a new
+// design, unnamed). Every failure is logged and shown (ShowDesignFileError). Never raises.
+//
+// Each value is taken as its input field takes it: a number outside the field's range, or no
+// number, is the new design's value, a bar count whose bars do not fit is no bars, and the
+// corrosion allowances of a level that would leave the pile too thin a wall are the new design's
+// (when these leave it too thin too, the allowances that the pile page puts in their place).
+// Every value replaced so is listed, with the custom products and grades of the file: in the
+// custom value notice, or, given `Notice`, into it for the caller to show.
+int32_t OpenDesignFile(const std::string& FileName, TCustomValueInfoList* Notice = nullptr);
 // Shows the message of a failure (1 not found, 2 bad version, 3 bad format; interface texts 6,
 // 7 and 8 with the file name) as an error with the button OK, and returns -code.
 int32_t ShowDesignFileError(int32_t code, const std::string& FileName);
@@ -105,7 +193,7 @@ using TCustomValueNoticeHandler =
                        int32_t noTextIndex, int32_t yesTextIndex, int32_t changedTextIndex)>;
 TCustomValueNoticeHandler SetCustomValueNoticeHandler(TCustomValueNoticeHandler handler);
 // Shows the list in the notice, with its explanations from interface text 926 on and the
-// words of texts 18 ("no"), 19 ("yes") and 1037 ("changed").
+// words of texts 18 ("no"), 19 ("yes") and 1037 ("changed"); nothing for an empty list.
 void ShowCustomValueNotice(const TCustomValueInfoList& list);
 
 // Every input of the design model that reading a design file writes, as one value: what the

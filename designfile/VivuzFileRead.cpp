@@ -1,7 +1,9 @@
 // Reading a design file into the design model.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "Cp1252.h"
 #include "DesignCodeRules.h"
@@ -11,7 +13,9 @@
 #include "KaytMuut.h"
 #include "KnownFolders.h"
 #include "Logger.h"
+#include "PileInputRules.h"
 #include "ProductLists.h"
+#include "VivuzCalc.h"
 #include "VivuzFile.h"
 #include "VivuzXmlObj.h"
 
@@ -73,6 +77,23 @@ class TDesignReader {
   // names the element, the attribute and the text.
   double Number(const std::string& text, double current, const char* element,
                 const char* attribute, const TRange& range = kAnyValue) const;
+  // A number of the file as the input's field takes it: as Number in the input's range, and a
+  // text that the field refuses is listed as replaced by `current`, under the field's name.
+  double FieldNumber(const std::string& text, double current, const char* element,
+                     const char* attribute, const TInputLimits& input, const std::string& field);
+  // Lists a value of the file that the design takes in another's place; a field listed before
+  // keeps its entry, with the value now used.
+  void ListReplaced(const std::string& field, const std::string& fileText, const std::string& used);
+  // Refuses corrosion allowances of a level that leave its pile too thin a wall, as the
+  // corrosion fields refuse them: each of the file's allowances (texts: air, soil, inside) is
+  // given to the fields of the new design (`start`) in turn and kept where it leaves wall enough;
+  // where the new design's own allowances leave too thin a wall, the level takes what the pile
+  // page puts in their place. The values replaced are listed.
+  void CheckResidualWall(int32_t level, const TCorrosionAllowances& start,
+                         const std::string (&texts)[3]);
+  // Refuses a bar count whose bars do not fit the upper level's pile, as the count box does: the
+  // design has no bars.
+  void CheckBarsFit(const std::string& countText);
   // A file id: -1 (none) when the text is empty or no number.
   double FileId(const std::string& text, const char* element, const char* attribute) const;
   void Warn(const char* element, const char* attribute, const std::string& text,
@@ -119,6 +140,26 @@ double TDesignReader::Number(const std::string& text, double current, const char
   if (TryTextToFloat(text, value) && range.Holds(value)) return value;
   Warn(element, attribute, text, NumberText(current));
   return current;
+}
+
+double TDesignReader::FieldNumber(const std::string& text, double current, const char* element,
+                                  const char* attribute, const TInputLimits& input,
+                                  const std::string& field) {
+  const double value = Number(text, current, element, attribute, RangeOf(input));
+  double read = 0;
+  if (!text.empty() && !(TryTextToFloat(text, read) && input.Holds(read)))
+    ListReplaced(field, text, FieldText(input, value));
+  return value;
+}
+
+void TDesignReader::ListReplaced(const std::string& field, const std::string& fileText,
+                                 const std::string& used) {
+  for (TCustomValueInfo& info : FList)
+    if (info.replaced && info.valueType == field) {
+      info.used = used;
+      return;
+    }
+  FList.push_back(ReplacedValue(field, fileText, used));
 }
 
 double TDesignReader::FileId(const std::string& text, const char* element,
@@ -206,13 +247,14 @@ void TDesignReader::ReadFactorsSection(TXMLFactorsType factors) {
   TPartialFactorSet& f = DesignModel.PartialFactorSet;
   // A factor the file lacks or holds outside its range is the new design's factor.
   const auto factor = [this](const std::string& text, const char* attribute,
-                             const TInputLimits& input) {
-    return Number(text, input.Default, "Factors", attribute, RangeOf(input));
+                             const TInputLimits& input, TDesignField field) {
+    return FieldNumber(text, input.Default, "Factors", attribute, input, DesignFieldName(field));
   };
-  f.GammaM0 = factor(factors.Steel_factor(), "steel_factor", GammaM0Input);
-  f.GammaM1 = factor(factors.Steel_factor1(), "steel_factor1", GammaM1Input);
-  f.GammaC = factor(factors.Concrete_factor(), "concrete_factor", GammaCInput);
-  f.GammaS = factor(factors.Bar_factor(), "bar_factor", GammaSInput);
+  f.GammaM0 = factor(factors.Steel_factor(), "steel_factor", GammaM0Input, TDesignField::GammaM0);
+  f.GammaM1 = factor(factors.Steel_factor1(), "steel_factor1", GammaM1Input, TDesignField::GammaM1);
+  f.GammaC =
+      factor(factors.Concrete_factor(), "concrete_factor", GammaCInput, TDesignField::GammaC);
+  f.GammaS = factor(factors.Bar_factor(), "bar_factor", GammaSInput, TDesignField::GammaS);
   DesignModel.PlasticMode = XMLTextToInteger(factors.Plastic_mode());
   DesignModel.BucklingMode = XMLTextToInteger(factors.Buckling_mode());
 }
@@ -272,12 +314,15 @@ void TDesignReader::ReadPileSection(TXMLPileType pile) {
   for (int32_t type = FillFilled; type <= FillConcreteBarsTube; ++type)
     if (SameAsciiText(fill, fills[type])) m.FillType = type;
 
-  m.CustomPileSize[1] = Number(pile.Custom_pile_diameter(), m.CustomPileSize[1], "Pile",
-                               "custom_pile_diameter", RangeOf(CustomDiameterInput));
-  m.CustomPileSize[2] = Number(pile.Custom_upper_wall(), m.CustomPileSize[2], "Pile",
-                               "custom_upper_wall", RangeOf(CustomWallInput));
-  m.CustomPileSize[3] = Number(pile.Custom_lower_wall(), m.CustomPileSize[3], "Pile",
-                               "custom_lower_wall", RangeOf(CustomWallInput));
+  m.CustomPileSize[1] =
+      FieldNumber(pile.Custom_pile_diameter(), m.CustomPileSize[1], "Pile", "custom_pile_diameter",
+                  CustomDiameterInput, DesignFieldName(TDesignField::CustomDiameter));
+  m.CustomPileSize[2] =
+      FieldNumber(pile.Custom_upper_wall(), m.CustomPileSize[2], "Pile", "custom_upper_wall",
+                  CustomWallInput, DesignFieldName(TDesignField::CustomWall, 1));
+  m.CustomPileSize[3] =
+      FieldNumber(pile.Custom_lower_wall(), m.CustomPileSize[3], "Pile", "custom_lower_wall",
+                  CustomWallInput, DesignFieldName(TDesignField::CustomWall, 2));
 }
 
 void TDesignReader::ReadSheetPile(int32_t index, const std::string& name, double fileId) {
@@ -317,8 +362,11 @@ void TDesignReader::ReadSheetSection(TXMLSheetType sheet) {
   steel = FindMatchingTerasRec(0, steel, GetSheetPileSteelNameList());
 
   // The angle counts only for a zig-zag wall, whose field takes 5 to 50 degrees.
-  m.SheetAngle[1] = Number(sheet.Angle(), m.SheetAngle[1], "Sheet", "angle",
-                           m.WallType == WallTypeZigZagWall ? RangeOf(SheetAngleInput) : kAnyValue);
+  if (m.WallType == WallTypeZigZagWall)
+    m.SheetAngle[1] = FieldNumber(sheet.Angle(), m.SheetAngle[1], "Sheet", "angle", SheetAngleInput,
+                                  DesignFieldName(TDesignField::SheetAngle));
+  else
+    m.SheetAngle[1] = Number(sheet.Angle(), m.SheetAngle[1], "Sheet", "angle");
 }
 
 void TDesignReader::ReadTubeSection(TXMLTubeType tube) {
@@ -358,16 +406,18 @@ void TDesignReader::ReadBarsSection(TXMLBarsType bars) {
     throw ERangeError("Bar count " + std::to_string(m.BarCount) + " is not 0 or 4 to 30");
   m.BarSizeRec.TerKokoTxt = Name20(bars.Diameter());
   m.BarSizeRec.FileId = FileId(bars.Diameter_id(), "Bars", "diameter_id");
-  m.ConcreteCover = Number(bars.Concrete_cover(), m.ConcreteCover, "Bars", "concrete_cover",
-                           RangeOf(ConcreteCoverInput));
+  m.ConcreteCover = FieldNumber(bars.Concrete_cover(), m.ConcreteCover, "Bars", "concrete_cover",
+                                ConcreteCoverInput, DesignFieldName(TDesignField::ConcreteCover));
   const std::string bundle = bars.Bundle();
   m.BarBundle = 1;
   if (!bundle.empty()) {
     const int32_t value = TextToIntOr(bundle, 0);
-    if (value >= 1 && value <= 3)
+    if (value >= 1 && value <= 3) {
       m.BarBundle = value;
-    else
+    } else {
       Warn("Bars", "bundle", bundle, "1");
+      ListReplaced(DesignFieldName(TDesignField::BarBundle), bundle, "1");
+    }
   }
 
   CheckSteelGrade(BarSteelLists[1].get(), BarSteelLists[2].get(), m.BarSteelRec, TextBarSteel,
@@ -386,16 +436,27 @@ void TDesignReader::ReadBarsSection(TXMLBarsType bars) {
   if (TTerasMaterClass* steel = FindMatchingTerasObj(0, m.BarSteelRec, barSteels))
     m.BarSteelObj = steel;
   m.BarSizeRec = EtsiHarTerRec(m.BarSizeRec, GetBarSizeNameList());
+  CheckBarsFit(std::to_string(m.BarCount));
+}
+
+void TDesignReader::CheckBarsFit(const std::string& countText) {
+  TDesignModel& m = DesignModel;
+  // Only a pile of bars has them, and only a pile of the lists has a wall to lay them in.
+  if (m.FillType != FillConcreteBars || m.BarCount <= 0 || m.SelectedPile[1] == nullptr) return;
+  if (CheckBarSpacing(m.BarCount, m.BarSizeRec, m.BarBundle, m.ConcreteCover) != -1) return;
+  Warn("Bars", "number", countText, "0");
+  m.BarCount = 0;
+  ListReplaced(DesignFieldName(TDesignField::BarCount), countText, "0");
 }
 
 void TDesignReader::ReadConcreteSection(TXMLConcreteType concrete) {
   TDesignModel& m = DesignModel;
   m.ConcreteRec.BetLujTxt = Name20(concrete.Strength_name());
   m.ConcreteRec.FileId = FileId(concrete.Strength_id(), "Concrete", "strength_id");
-  m.CreepFactor = Number(concrete.Creep_factor(), m.CreepFactor, "Concrete", "creep_factor",
-                         RangeOf(CreepFactorInput));
-  m.DeadFactor = Number(concrete.Dead_factor(), m.DeadFactor, "Concrete", "dead_factor",
-                        RangeOf(DeadFactorInput));
+  m.CreepFactor = FieldNumber(concrete.Creep_factor(), m.CreepFactor, "Concrete", "creep_factor",
+                              CreepFactorInput, DesignFieldName(TDesignField::CreepFactor));
+  m.DeadFactor = FieldNumber(concrete.Dead_factor(), m.DeadFactor, "Concrete", "dead_factor",
+                             DeadFactorInput, DesignFieldName(TDesignField::DeadFactor));
   bool accepted = false;
   if (IsCustomConcreteValue(ConcreteLists[1].get(), ConcreteLists[3].get(), accepted,
                             m.ConcreteRec.FileId)) {
@@ -410,17 +471,80 @@ void TDesignReader::ReadConcreteSection(TXMLConcreteType concrete) {
 
 void TDesignReader::ReadCorrosionSection(TXMLCorrosionType corrosion) {
   TCorrosionAllowances& c = DesignModel.CorrosionAllowances;
+  const TCorrosionAllowances start = c;
   // The inside allowances given by the user (the second of each pair).
   const auto allowance = [&](const std::string& text, double current, const char* attribute,
-                             const TInputLimits& input) {
-    return Number(text, current, "Corrosion", attribute, RangeOf(input));
+                             const TInputLimits& input, TDesignField field, int32_t level) {
+    return FieldNumber(text, current, "Corrosion", attribute, input, DesignFieldName(field, level));
   };
-  c.Inside[1][2] = allowance(corrosion.Inside1(), c.Inside[1][2], "inside1", InsideCorrosionInput);
-  c.Inside[2][2] = allowance(corrosion.Inside2(), c.Inside[2][2], "inside2", InsideCorrosionInput);
-  c.Air[1] = allowance(corrosion.Outsideair1(), c.Air[1], "outsideair1", AirCorrosionInput);
-  c.Air[2] = allowance(corrosion.Outsideair2(), c.Air[2], "outsideair2", AirCorrosionInput);
-  c.Soil[1] = allowance(corrosion.Outsidesoil1(), c.Soil[1], "outsidesoil1", SoilCorrosionInput);
-  c.Soil[2] = allowance(corrosion.Outsidesoil2(), c.Soil[2], "outsidesoil2", SoilCorrosionInput);
+  const std::string texts[2][3] = {
+      {corrosion.Outsideair1(), corrosion.Outsidesoil1(), corrosion.Inside1()},
+      {corrosion.Outsideair2(), corrosion.Outsidesoil2(), corrosion.Inside2()}};
+  c.Inside[1][2] = allowance(texts[0][2], c.Inside[1][2], "inside1", InsideCorrosionInput,
+                             TDesignField::InsideCorrosion, 1);
+  c.Inside[2][2] = allowance(texts[1][2], c.Inside[2][2], "inside2", InsideCorrosionInput,
+                             TDesignField::InsideCorrosion, 2);
+  c.Air[1] = allowance(texts[0][0], c.Air[1], "outsideair1", AirCorrosionInput,
+                       TDesignField::AirCorrosion, 1);
+  c.Air[2] = allowance(texts[1][0], c.Air[2], "outsideair2", AirCorrosionInput,
+                       TDesignField::AirCorrosion, 2);
+  c.Soil[1] = allowance(texts[0][1], c.Soil[1], "outsidesoil1", SoilCorrosionInput,
+                        TDesignField::SoilCorrosion, 1);
+  c.Soil[2] = allowance(texts[1][1], c.Soil[2], "outsidesoil2", SoilCorrosionInput,
+                        TDesignField::SoilCorrosion, 2);
+  for (int32_t level = 1; level <= 2; ++level)
+    CheckResidualWall(level, start, texts[level - 1]);
+}
+
+void TDesignReader::CheckResidualWall(int32_t level, const TCorrosionAllowances& start,
+                                      const std::string (&texts)[3]) {
+  TDesignModel& m = DesignModel;
+  TCorrosionAllowances& c = m.CorrosionAllowances;
+  // The pile the level is designed with: a custom size's, else the product's; a pile that no
+  // list holds has no wall to check yet (the pile page chooses one in its place).
+  const bool custom = UsesCustomPileSize(m.DesignCode, m.WallType);
+  if (!custom && m.SelectedPile[level] == nullptr) return;
+  const TPileRec pile =
+      custom ? CustomPileRec(m.PileRecs[level], m.CustomPileSize[1], m.CustomPileSize[level + 1])
+             : m.PileRecs[level];
+  // The level's allowances in the order of the file: outside against air, against soil, and
+  // inside, which counts where the pile page takes it, in an empty pile.
+  const bool insideCounts = m.FillType == FillNone;
+  std::array<double*, 3> values = {&c.Air[level], &c.Soil[level], &c.Inside[level][2]};
+  const auto replacement = [&] {
+    return CorrosionReplacement(m.FillType, m.BarCount, pile, std::max(*values[0], *values[1]),
+                                insideCounts ? *values[2] : 0);
+  };
+  if (!replacement()) return;
+  // Too thin a wall: the file's values are given to the new design's fields one by one, as a
+  // user types them, and each that leaves too thin a wall is refused.
+  const std::array<double, 3> read = {*values[0], *values[1], *values[2]};
+  const std::array<double, 3> before = {start.Air[level], start.Soil[level],
+                                        start.Inside[level][2]};
+  for (int i = 0; i < 3; ++i)
+    *values[static_cast<std::size_t>(i)] = before[static_cast<std::size_t>(i)];
+  for (const int i : {2, 0, 1}) {
+    const auto at = static_cast<std::size_t>(i);
+    *values[at] = read[at];
+    if (replacement()) *values[at] = before[at];
+  }
+  // What a pile too thin for the new design's allowances takes in their place.
+  if (const std::optional<double> wall = replacement()) {
+    *values[0] = *wall;
+    *values[1] = *wall;
+    if (insideCounts) *values[2] = 0;
+  }
+  LogWrite("Korroosio ylittää paalun minimi seinämävahvuuden (taso " + std::to_string(level) +
+               ", " + FFileName + ")",
+           LogLevel::Warning);
+  const TInputLimits* inputs[3] = {&AirCorrosionInput, &SoilCorrosionInput, &InsideCorrosionInput};
+  const TDesignField fields[3] = {TDesignField::AirCorrosion, TDesignField::SoilCorrosion,
+                                  TDesignField::InsideCorrosion};
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (*values[i] == read[i]) continue;
+    const std::string text = texts[i].empty() ? FieldText(*inputs[i], read[i]) : texts[i];
+    ListReplaced(DesignFieldName(fields[i], level), text, FieldText(*inputs[i], *values[i]));
+  }
 }
 
 void TDesignReader::ReadUnitPrices(const TXMLUnitcostsType& costs, int32_t owner,
@@ -430,7 +554,8 @@ void TDesignReader::ReadUnitPrices(const TXMLUnitcostsType& costs, int32_t owner
   auto price = [&](const std::string& text, int32_t kind, const char* attribute) {
     const double fallback =
         TextToFloatOr0(FloatToFixedText(0, DesignModel.DefaultUnitPriceSet[kind][owner]));
-    prices[kind][owner] = Number(text, fallback, element, attribute, RangeOf(UnitPriceInput(kind)));
+    prices[kind][owner] = FieldNumber(text, fallback, element, attribute, UnitPriceInput(kind),
+                                      DesignFieldName(TDesignField::UnitPrice, kind, owner));
   };
   price(costs.Pilematerial(), UnitPricePileMaterial, "pilematerial");
   price(costs.Sheetmaterial(), UnitPriceSheetMaterial, "sheetmaterial");
@@ -449,28 +574,46 @@ void TDesignReader::ReadUserUnitcostsSection(TXMLUserUnitcostsType costs) {
 
 void TDesignReader::ReadWallmassesSection(TXMLWallmassesType masses) {
   TWallMassInputs& w = DesignModel.WallMassInputs;
-  auto length = [&](const std::string& text, const TInputLimits& input, const char* attribute) {
-    return Number(text, input.Default, "Wallmasses", attribute, RangeOf(input));
+  auto length = [&](const std::string& text, const TInputLimits& input, const char* attribute,
+                    TDesignField field, int32_t level) {
+    return FieldNumber(text, input.Default, "Wallmasses", attribute, input,
+                       DesignFieldName(field, level));
   };
-  w.WallLength = length(masses.Walllength(), WallLengthInput, "walllength");
-  w.PileLength1 = length(masses.Pilelength1(), PileLengthInput, "pilelength1");
-  w.PileLength2 = length(masses.Pilelength2(), PileLengthInput, "pilelength2");
-  w.SheetLength = length(masses.Sheetlength(), SheetLengthInput, "sheetlength");
-  w.LockLength = length(masses.Locklength(), LockLengthInput, "locklength");
-  w.PileCoatMode = masses.Pilecoatmode();
-  w.PileCoatLength = length(masses.Pilecoatlength(), CoatLengthInput, "pilecoatlength");
-  w.SheetCoatMode = masses.Sheetcoatmode();
-  w.SheetCoatLength = length(masses.Sheetcoatlength(), CoatLengthInput, "sheetcoatlength");
+  // A coating mode that the box does not offer is the new design's.
+  auto mode = [&](int32_t value, const char* attribute, TDesignField field) {
+    if (value >= CoatModeNone && value <= CoatModeBothSides) return value;
+    const std::string text = std::to_string(value);
+    Warn("Wallmasses", attribute, text, std::to_string(CoatModeDefault));
+    ListReplaced(DesignFieldName(field), text, std::to_string(CoatModeDefault));
+    return CoatModeDefault;
+  };
+  w.WallLength =
+      length(masses.Walllength(), WallLengthInput, "walllength", TDesignField::WallLength, 0);
+  w.PileLength1 =
+      length(masses.Pilelength1(), PileLengthInput, "pilelength1", TDesignField::PileLength, 1);
+  w.PileLength2 =
+      length(masses.Pilelength2(), PileLengthInput, "pilelength2", TDesignField::PileLength, 2);
+  w.SheetLength =
+      length(masses.Sheetlength(), SheetLengthInput, "sheetlength", TDesignField::SheetLength, 0);
+  w.LockLength =
+      length(masses.Locklength(), LockLengthInput, "locklength", TDesignField::LockLength, 0);
+  w.PileCoatMode = mode(masses.Pilecoatmode(), "pilecoatmode", TDesignField::PileCoatMode);
+  w.PileCoatLength = length(masses.Pilecoatlength(), CoatLengthInput, "pilecoatlength",
+                            TDesignField::PileCoatLength, 0);
+  w.SheetCoatMode = mode(masses.Sheetcoatmode(), "sheetcoatmode", TDesignField::SheetCoatMode);
+  w.SheetCoatLength = length(masses.Sheetcoatlength(), CoatLengthInput, "sheetcoatlength",
+                             TDesignField::SheetCoatLength, 0);
 }
 
 void TDesignReader::ReadOriginalStructureSection(TXMLOriginalStructureType original) {
   if (!original.HasAttributes()) return;
   TDesignModel& m = DesignModel;
   TPileRec& tube = m.PileRecs[3];
-  tube.Diameter = Number(original.Diameter(), tube.Diameter, "OriginalStructure", "diameter",
-                         RangeOf(ComparisonDiameterInput));
-  tube.Wall = Number(original.Wallthickness(), tube.Wall, "OriginalStructure", "wallthickness",
-                     RangeOf(ComparisonWallInput));
+  tube.Diameter =
+      FieldNumber(original.Diameter(), tube.Diameter, "OriginalStructure", "diameter",
+                  ComparisonDiameterInput, DesignFieldName(TDesignField::ComparisonDiameter));
+  tube.Wall = FieldNumber(original.Wallthickness(), tube.Wall, "OriginalStructure", "wallthickness",
+                          ComparisonWallInput, DesignFieldName(TDesignField::ComparisonWall));
   TTerasRec& steel = m.SteelRecs[3];
   steel.TerLujTxt = Name20(original.Strength());
   steel.FileId = FileId(original.Strength_id(), "OriginalStructure", "strength_id");
@@ -485,8 +628,11 @@ void TDesignReader::ReadOriginalStructureSection(TXMLOriginalStructureType origi
                 FileId(original.Product_id(), "OriginalStructure", "product_id"));
   // The angle of the comparison structure, within the limits of the wall's own angle; a file
   // without it keeps the new design's angle.
-  m.SheetAngle[2] = Number(original.Angle(), m.SheetAngle[2], "OriginalStructure", "angle",
-                           m.WallType == WallTypeZigZagWall ? RangeOf(SheetAngleInput) : kAnyValue);
+  if (m.WallType == WallTypeZigZagWall)
+    m.SheetAngle[2] = FieldNumber(original.Angle(), m.SheetAngle[2], "OriginalStructure", "angle",
+                                  SheetAngleInput, DesignFieldName(TDesignField::ComparisonAngle));
+  else
+    m.SheetAngle[2] = Number(original.Angle(), m.SheetAngle[2], "OriginalStructure", "angle");
 }
 
 void TDesignReader::ReadMNVSection(TXMLMNVType mnv) {
@@ -503,16 +649,19 @@ void TDesignReader::ReadMNVSection(TXMLMNVType mnv) {
     const TLevelTexts& t = levels[level - 1];
     const char* const* name = names[level - 1];
     TLevelLoad& load = DesignModel.LevelLoads[level];
-    load.V = Number(t.V, load.V, "MNV", name[2], RangeOf(ShearLoadInput));
+    load.V = FieldNumber(t.V, load.V, "MNV", name[2], ShearLoadInput,
+                         DesignFieldName(TDesignField::ShearLoad, level));
     // A flag the file lacks keeps the new design's flag (given).
     if (!t.ShowM.empty()) load.ShowM = TextToBool(t.ShowM);
-    SetLevelMValue(
-        level, load.ShowM,
-        load.ShowM ? Number(t.M, load.M, "MNV", name[0], RangeOf(MomentLoadInput)) : NotGivenLoad);
+    SetLevelMValue(level, load.ShowM,
+                   load.ShowM ? FieldNumber(t.M, load.M, "MNV", name[0], MomentLoadInput,
+                                            DesignFieldName(TDesignField::Moment, level))
+                              : NotGivenLoad);
     if (!t.ShowN.empty()) load.ShowN = TextToBool(t.ShowN);
-    SetLevelNValue(
-        level, load.ShowN,
-        load.ShowN ? Number(t.N, load.N, "MNV", name[1], RangeOf(AxialLoadInput)) : NotGivenLoad);
+    SetLevelNValue(level, load.ShowN,
+                   load.ShowN ? FieldNumber(t.N, load.N, "MNV", name[1], AxialLoadInput,
+                                            DesignFieldName(TDesignField::AxialLoad, level))
+                              : NotGivenLoad);
   }
 }
 
@@ -571,7 +720,7 @@ int32_t ReadDocument(const std::string& fileName, TCustomValueInfoList& list,
 
 }  // namespace
 
-int32_t OpenDesignFile(const std::string& FileName) {
+int32_t OpenDesignFile(const std::string& FileName, TCustomValueInfoList* Notice) {
   if (!FileExists(FileName)) {
     LogWrite("Tiedostoa ei löydy (" + FileName + ")", LogLevel::Info);
     return ShowDesignFileError(1, FileName);
@@ -595,13 +744,16 @@ int32_t OpenDesignFile(const std::string& FileName) {
     ResetDesignModel();
     return ShowDesignFileError(-result, FileName);
   }
-  if (!list.empty()) ShowCustomValueNotice(list);
   DesignModel.FileNamed = true;
   DesignModel.DiskFileName = FileName;
   DesignModel.DiskFileDigest = digest;
-  // A design that takes a renamed value is no longer the design of its file.
-  DesignModel.ModelChanged = std::any_of(list.begin(), list.end(),
-                                         [](const TCustomValueInfo& info) { return info.changed; });
+  // A design that takes a renamed value, or a value in place of one of the file, is no longer
+  // the design of its file.
+  DesignModel.ModelChanged = ChangesTheDesign(list);
+  if (Notice != nullptr)
+    *Notice = std::move(list);
+  else
+    ShowCustomValueNotice(list);
   return DesignFileRead;
 }
 

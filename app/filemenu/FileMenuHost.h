@@ -15,6 +15,8 @@ class TFileMenuHost {
   virtual void SetCalcFrame(int Mode, bool DoClick2) = 0;
   // A new design in place of the current one.
   virtual void NewCalcModel() = 0;
+  // The design shown has changed: it is marked so (once the window shows a design).
+  virtual void MarkModelChanged(QObject* Sender) = 0;
   // The user group changed: the choices that depend on it are shown again.
   virtual void UserChanged() = 0;
   // The drawing colours changed.

@@ -306,9 +306,9 @@ void TTMSFrame::AdvVerticalPolyList2ItemSelect(QObject* Sender, TPolyListItem* I
 
 // ---- Opening ----------------------------------------------------------------------------------
 
-int32_t TTMSFrame::OpenFileByName(const std::string& FileName) {
+int32_t TTMSFrame::OpenFileByName(const std::string& FileName, TCustomValueInfoList* Notice) {
   const std::string name = FullPath(FileName);
-  const int32_t result = OpenDesignFile(name);
+  const int32_t result = OpenDesignFile(name, Notice);
   if (result != DesignFileRead) return result;
   TDesignModel& m = DesignModel;
   m.CurrentFileName = name;
@@ -316,8 +316,24 @@ int32_t TTMSFrame::OpenFileByName(const std::string& FileName) {
   m.CurrentFileTitle = ExtractFileName(name);
   SetFileToMRUList(1, name);
   m.FileNamed = true;
-  // ModelChanged as the reader left it: set only for a design that takes renamed products.
+  // ModelChanged as the reader left it: set for a design that takes renamed products or values
+  // in place of the file's.
   return result;
+}
+
+void TTMSFrame::OpenDesign(const std::string& FileName, bool DoClick2) {
+  TCustomValueInfoList notice;
+  const bool read = OpenFileByName(FileName, &notice) == DesignFileRead;
+  const std::vector<TDesignInputText> asRead =
+      read ? DesignInputTexts() : std::vector<TDesignInputText>{};
+  SetCalcFrame(1, DoClick2);
+  if (!read) return;
+  // The pages may not show a value of the design as it was read (a lower pile of another
+  // diameter than the upper one, a product that no list holds): what they took in its place is
+  // told in the same notice, and the design is no longer the design of its file.
+  if (AddChangedInputs(asRead, DesignInputTexts(), notice))
+    if (TFileMenuHost* form = MainWindow()) form->MarkModelChanged(nullptr);
+  ShowCustomValueNotice(notice);
 }
 
 TFileDialogRequest TTMSFrame::DesignFileDialog(TFileDialogKind Kind, int HelpContext) const {
@@ -343,18 +359,18 @@ void TTMSFrame::OpenMenuItemClick(QObject* Sender) {
   if (!QuerySaveChanges()) return;
   const TFileDialogResult result =
       ExecuteFileDialog(DesignFileDialog(TFileDialogKind::Open, kOpenDialogHelp));
-  if (result.Accepted) {
-    OpenFileByName(result.FileName);
-    if (!result.Folder.empty()) DesignModel.CurrentFolder = result.Folder;
-  }
   KeepDialogPlacement(result);
-  SetCalcFrame(1, Sender != nullptr);
+  if (!result.Accepted) {
+    SetCalcFrame(1, Sender != nullptr);
+    return;
+  }
+  OpenDesign(result.FileName, Sender != nullptr);
+  if (!result.Folder.empty()) DesignModel.CurrentFolder = result.Folder;
 }
 
 void TTMSFrame::MRUItemClick(TPolyListItem* Item) {
   if (!QuerySaveChanges()) return;
-  OpenFileByName(Item->Description().toStdString());
-  SetCalcFrame(1, true);
+  OpenDesign(Item->Description().toStdString(), true);
 }
 
 int TTMSFrame::CheckStartUpParams() {
@@ -363,8 +379,7 @@ int TTMSFrame::CheckStartUpParams() {
     // The splash stays on top: a notice of the design would open under it, where a key press
     // meant for the splash would close it unread.
     if (TFileMenuHost* form = MainWindow()) form->CloseSplash();
-    OpenFileByName(fileName);
-    SetCalcFrame(1, false);
+    OpenDesign(fileName, false);
   }
   return -1;
 }

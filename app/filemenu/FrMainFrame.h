@@ -21,6 +21,7 @@
 #include "FileDialogs.h"
 #include "KaytMuut.h"
 #include "MemoryStatus.h"
+#include "VivuzFile.h"
 
 namespace Ui {
 class TTMSFrame;
@@ -77,8 +78,13 @@ class TTMSFrame : public QWidget {
 
   // ---- Files ---------------------------------------------------------------------------------
   // Opens a design file (its own messages on failure); OpenDesignFile's result. A file that
-  // was read becomes the current design's file and goes to the top of the recent files.
-  int32_t OpenFileByName(const std::string& FileName);
+  // was read becomes the current design's file and goes to the top of the recent files. Its
+  // notice is shown, or, given `Notice`, put there for the caller to show.
+  int32_t OpenFileByName(const std::string& FileName, TCustomValueInfoList* Notice = nullptr);
+  // Opens a design file and shows the design on the pile page (SetCalcFrame mode 1). The notice
+  // of the file also lists what the pages took in place of values of the design as read, and
+  // marks such a design changed.
+  void OpenDesign(const std::string& FileName, bool DoClick2);
   // The save dialog and the save into a new document; true when the design was saved.
   bool SaveAsFile();
   // Saves into the design's own file, or through the save dialog for a design without one;

@@ -855,11 +855,7 @@ void TVivuzFrame::SetUserWallType() {
 
 void TVivuzFrame::UpdateUseCustomPileDiameterAndWall() {
   TDesignModel& m = DesignModel;
-  const int32_t code = m.DesignCode[1];
-  const bool productCode = code == 161 || code == 162 || code == 163;
-  const int32_t wall = m.WallType;
-  m.UseCustomPileDiameterAndWall =
-      !productCode && (wall == WallTypeZavezErod || wall == WallTypeZigZagWall);
+  m.UseCustomPileDiameterAndWall = UsesCustomPileSize(m.DesignCode, m.WallType);
   if (m.UseCustomPileDiameterAndWall)
     UpdateCustomDiameterAndWallInputValues(m.CustomPileSize[1], m.CustomPileSize[2],
                                            m.CustomPileSize[3]);

@@ -342,6 +342,8 @@ void TVivuzFrame::CheckCorrosionInput(int32_t Mode, int32_t Level) {
     }
     air->setFocus();
     ErrorMessage(UIText(kCorrosionChangedText));
+    // The page changed the design on its own: it is no longer the design saved.
+    NotifyDataChanged();
   } else if (Mode == 1) {
     const double a = FieldValue(air, c.Air[Level]);
     const double s = FieldValue(soil, c.Soil[Level]);

@@ -148,7 +148,7 @@ class TMainForm : public QMainWindow, public TFileMenuHost {
   // A message of the calculation in the status bar's hint panel (never a dialog); an empty text
   // takes the last one away unless a hint has replaced it since.
   void ShowCalcMessage(const std::string& Text);
-  void MarkModelChanged(QObject* Sender);
+  void MarkModelChanged(QObject* Sender) override;
   void UserChanged() override;
   void ChangeLanguage() override;
   void ChangePictureColors() override;

@@ -323,28 +323,23 @@ std::string GetHelpFileName(const std::string& base, int kind, int& result) {
 
 int32_t AddCommonButtonTexts(TTextList& list) {
   static const char* const kTexts[] = {
-      "Ok",
-      "Hyväksytään muutokset|Hyväksytään tehdyt muutokset",
-      "Peruuta",
-      "Hylätään muutokset|Hylätään tehdyt muutokset",
-      "Ohje",
-      "Avataan ohjetiedosto|Avataan ohjetiedosto",
-      "Peruuta",
-      "Palautetaan alkuperäinen arvo|Palautetaan aktiivisen kentän alkuperäinen arvo",
-      "Talleta",
+      "Ok", "Hyväksytään muutokset|Hyväksytään tehdyt muutokset", "Peruuta",
+      "Hylätään muutokset|Hylätään tehdyt muutokset", "Ohje",
+      "Avataan ohjetiedosto|Avataan ohjetiedosto", "Peruuta",
+      "Palautetaan alkuperäinen arvo|Palautetaan aktiivisen kentän alkuperäinen arvo", "Talleta",
       "Talleta projektihakemistoon|Hyväksytään ja talletetaan tehdyt muutokset "
       "projektihakemistoon",
       "Talleta",
       "Talleta INI-tiedostoon|Hyväksytään ja talletetaan tehdyt muutokset ohjelman "
       "INI-tiedostoon",
-      "&Sulje",
-      "Suljetaan ikkuna|Suljetaan ikkuna",
-      "Kopioi",
-      "Kopioidaan kuva leikepöydälle|Kopioidaan kuva leikepöydälle",
-      "Käytä",
+      "&Sulje", "Suljetaan ikkuna|Suljetaan ikkuna", "Kopioi",
+      "Kopioidaan kuva leikepöydälle|Kopioidaan kuva leikepöydälle", "Käytä",
       "Käytetään muutettuja arvoja|Käytetään hyväksi muutettuja arvoja",
-      "Vapaa/Free",
-      "Vapaa/Free"};
+      // The notice of an opened design file: the values of the file that the design takes
+      // others in place of.
+      "Kaikkia tiedoston arvoja ei voida käyttää sellaisinaan: kenttä ei hyväksy niitä, tai "
+      "niiden tilalle on valittava toinen tuote.",
+      "Niiden tilalla käytetään seuraavia arvoja:"};
   CommonTextStart = static_cast<int32_t>(list.size());
   list.insert(list.end(), std::begin(kTexts), std::end(kTexts));
   return CommonTextStart;

@@ -137,6 +137,12 @@ bool HasFill() {
   return fill >= FillFilled && fill <= FillConcreteBarsTube;
 }
 
+bool UsesCustomPileSize(const TNormi& Code, int32_t WallType) {
+  const int32_t code = Code[1];
+  const bool productCode = code == 161 || code == 162 || code == 163;
+  return !productCode && (WallType == WallTypeZavezErod || WallType == WallTypeZigZagWall);
+}
+
 int32_t PileIdForWallType(int32_t WallType, int32_t Default) {
   switch (WallType) {
     case WallTypeZavezErod:

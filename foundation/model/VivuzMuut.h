@@ -178,10 +178,14 @@ inline constexpr TInputLimits GammaM0Input{0, 10, 2, 4, 1.0, true};
 inline constexpr TInputLimits GammaM1Input{0, 10, 2, 4, 1.1, true};
 inline constexpr TInputLimits GammaCInput{0, 10, 2, 4, 1.5, true};
 inline constexpr TInputLimits GammaSInput{0, 10, 2, 4, 1.15, true};
-// The design loads of either level: shear (kN/m), axial force (kN/m), moment (kNm/m).
-inline constexpr TInputLimits ShearLoadInput{0, 20000, 0, 14, 1.0};
-inline constexpr TInputLimits AxialLoadInput{1, 20000, 0, 14, 1.0};
-inline constexpr TInputLimits MomentLoadInput{-20000, 20000, 0, 14, 1.0};
+// The design loads of either level: shear (kN/m), axial force (kN/m), moment (kNm/m). Each
+// field takes a load beyond the largest resistance that a wall of the standard piles can give
+// (the thickest piles of the largest diameter, filled, of the strongest grades), so that the
+// check of the loads, not the field, tells the user that the wall does not carry it.
+inline constexpr double LargestDesignLoad = 100000;
+inline constexpr TInputLimits ShearLoadInput{0, LargestDesignLoad, 0, 14, 1.0};
+inline constexpr TInputLimits AxialLoadInput{1, LargestDesignLoad, 0, 14, 1.0};
+inline constexpr TInputLimits MomentLoadInput{-LargestDesignLoad, LargestDesignLoad, 0, 14, 1.0};
 // The strains of the section's top and bottom edge that the section page computes the forces
 // at (‰).
 inline constexpr TInputLimits EdgeStrainInput{-9999, 9999, 5, 9, 0};
@@ -522,6 +526,10 @@ double PileYieldStrength(int32_t Calc, int32_t Level);
 bool HasConcreteFill();
 // FillType 1 to 4: the pile holds a fill, whose section's shear resistance is the level's.
 bool HasFill();
+// Whether the piles of the design take the custom diameter and walls in place of a product's:
+// a design code other than 161, 162 and 163 (the first number of Code) with a wall of type 1 or
+// 3 (UseCustomPileDiameterAndWall is this of the design).
+bool UsesCustomPileSize(const TNormi& Code, int32_t WallType);
 // 1 for wall types 1 and 2, 3 for wall type 3, Default for any other value.
 int32_t PileIdForWallType(int32_t WallType, int32_t Default);
 // 1 γc, 2 γs, 4 γM0, 6 γM1 of PartialFactorSet; any other kind 1.0.

@@ -117,7 +117,10 @@ constexpr TTextRow kUITexts100[] = {
     {100, "Avataan tiedosto|Avataan aiemmin talletettu laskentatiedosto"},
     {101, "Tiedoston tallennus|Laskentatiedoston tallennus"},
     {102, "Ohjelman lopetus|Lopetetaan ohjelman käyttö"},
-    {103, 104, kFreeText},
+    // The notice of an opened design file: the headings of the values that the design takes
+    // others in place of.
+    {103, "Kenttä"},
+    {104, "Tiedostossa"},
 
     // Page names
     {105, "Tiedosto"},
@@ -128,7 +131,8 @@ constexpr TTextRow kUITexts100[] = {
     {110, "Rakenteen kestävyys"},
     {111, "Määrät"},
     {112, "Vakioarvotiedostot"},
-    {113, 114, kFreeText},
+    {113, "Käytetään"},
+    {114, "Lähtöarvot on merkitty muutetuiksi. Tarkista nämä arvot ennen tallennusta: tiedostoon tallennetaan käytetyt arvot."},
 
     // Design code and partial factors
     {115, "Kansallinen liite"},

@@ -98,6 +98,10 @@ TEST_F(MainFormLoadsTest, LoadsOutsideTheirLimitsAreMarked) {
       // The shear force reduces the curves: an axial force the section carries is too large.
       {"N on the reduced curve", std::round(0.9 * VRd1), std::round(0.9 * NRd1), 100, 100,
        "010|000"},
+      // Loads as large as the resistances of the lists' largest piles are taken and checked,
+      // not refused by the fields.
+      {"N as large as the lists' NRd", 10, 33812, 100, 100, "010|000"},
+      {"M as large as the lists' MRd", 10, 1, 100, -22135, "000|001"},
       // "M is too large2" marks the moment of level 2 only.
       {"M of level 2", 10, 100, 100, std::round(3 * MRd2), "000|001"},
   };
@@ -175,13 +179,11 @@ TEST_F(MainFormLoadsTest, ARefusedEntryShowsTheModelsValueAgain) {
   } cases[] = {
       {"axial force not a number", Ui().NedLevel1Fld, "abc", [&] { return m.LevelLoads[1].N; },
        "500"},
-      {"moment below its range", Ui().MedLevel1Fld, "-30000", [&] { return m.LevelLoads[1].M; },
+      {"moment below its range", Ui().MedLevel1Fld, "-100001", [&] { return m.LevelLoads[1].M; },
        "120"},
-      {"shear force not a number", Ui().VedLevel2Fld, "x", [&] { return m.LevelLoads[2].V; },
-       "20"},
+      {"shear force not a number", Ui().VedLevel2Fld, "x", [&] { return m.LevelLoads[2].V; }, "20"},
       {"strain not a number", R2().EpsTopFld, "x", [&] { return res2.EpsTop; }, "-2.50000"},
-      {"strain beyond its range", R2().EpsBotFld, "99999", [&] { return res2.EpsBot; },
-       "1.25000"},
+      {"strain beyond its range", R2().EpsBotFld, "99999", [&] { return res2.EpsBot; }, "1.25000"},
       {"partial factor not a number", Ui().PileSafety0Fld, "x",
        [&] { return m.PartialFactorSet.GammaM0; }, "1.00"},
       {"partial factor beyond its range", Ui().BetSafetyFld, "11",

@@ -372,6 +372,8 @@ TEST_F(FileMenuTest, ADesignWhoseOwnProductsWereRenamedOpensChanged) {
   PileSteelLists[4]->Lista().Add(steel.TerLujTxt, TTerasMaterClass::CreateParam(steel));
   m.PileRecs[1] = pile;
   m.SteelRecs[1] = steel;
+  // The lower pile of the upper one's diameter, as the pile page offers it.
+  m.PileRecs[2] = test::FindVyPile("VYs800/10").PileRec();
   const std::string file = Design("renamed.Vuv");
   m.FileNamed = false;
   ASSERT_EQ(SaveDesignFile(file), 0);
@@ -417,6 +419,186 @@ TEST_F(FileMenuTest, ADesignWhoseOwnProductsWereRenamedOpensChanged) {
   EXPECT_EQ(notices[1][0], (TCustomValueInfo{UIText(932), "VYs-uusi", true}));
   ExpectDesignFile(file, false);
   EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), "");
+}
+
+// The text of a design file with the value of an attribute (its first occurrence) replaced.
+std::string WithFileValue(std::string text, const std::string& attribute,
+                          const std::string& value) {
+  const std::string start = " " + attribute + "=\"";
+  const std::size_t at = text.find(start);
+  EXPECT_NE(at, std::string::npos) << attribute;
+  if (at == std::string::npos) return text;
+  const std::size_t from = at + start.size();
+  return text.replace(from, text.find('"', from) - from, value);
+}
+
+// A design file with values that its fields do not take opens as the fields take it: the
+// notice lists every value put in another's place, by the reader (an allowance against air
+// deeper than the wall) and by the pile page (a lower pile of another diameter than the upper
+// one, which the lower level's box does not offer), and the design opens changed. Saved, it is
+// the design of its file again, and opens without a notice.
+TEST_F(FileMenuTest, ValuesPutInPlaceOfTheFilesAreListedAndTheDesignOpensChanged) {
+  Start();
+  TDesignModel& m = DesignModel;
+  ASSERT_EQ(m.FillType, FillNone);
+  const TPileClass& upper = test::FindVyPile("VYs1000/16");
+  const TPileClass& lower = test::FindVyPile("VYs800/10");
+  m.PileRecs[1] = upper.PileRec();
+  m.SteelRecs[1] = upper.PileStrength();
+  m.PileRecs[2] = lower.PileRec();
+  m.SteelRecs[2] = lower.PileStrength();
+  const std::string file = Design("replaced.Vuv");
+  m.FileNamed = false;
+  ASSERT_EQ(SaveDesignFile(file), 0);
+  test::WriteFileBytes(file, WithFileValue(test::ReadFileBytes(file), "outsideair1", "14.5"));
+
+  std::vector<TCustomValueInfoList> notices;
+  TCustomValueNoticeHandler saved =
+      SetCustomValueNoticeHandler([&](const TCustomValueInfoList& list, int32_t, int32_t, int32_t,
+                                      int32_t) { notices.push_back(list); });
+  const auto open = [&] {
+    FileDialogs.Choose(file);
+    OpenFileMenu();
+    Menu().OpenMenu->click();
+  };
+  open();
+  // The lower level offers the piles of the upper one's diameter, the first chosen.
+  const QComboBox* lowerBox = Form->PileFrame->ui->StandPileLev2CboBox;
+  ASSERT_GT(lowerBox->count(), 0);
+  EXPECT_EQ(m.PileRecs[2].Diameter, upper.PileRec().Diameter);
+  EXPECT_EQ(m.PileRecs[2].PileName, lowerBox->itemText(0).toStdString());
+  EXPECT_EQ(m.CorrosionAllowances.Air[1], 2.0);
+  EXPECT_EQ(Form->PileFrame->ui->CorOutAirFld1->text(), "2.0");
+  ASSERT_EQ(notices.size(), 1u);
+  TCustomValueInfoList expected = {
+      ReplacedValue(DesignFieldName(TDesignField::AirCorrosion, 1), "14.5", "2.0"),
+      ReplacedValue(DesignFieldName(TDesignField::Pile, 2), "VYs800/10", m.PileRecs[2].PileName)};
+  if (m.SteelRecs[2].TerLujTxt != lower.PileStrength().TerLujTxt)
+    expected.push_back(ReplacedValue(DesignFieldName(TDesignField::PileSteel, 2),
+                                     lower.PileStrength().TerLujTxt, m.SteelRecs[2].TerLujTxt));
+  EXPECT_EQ(notices[0], expected);
+  ExpectDesignFile(file, true);
+  EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), UIText(4));
+  // Leaving the page changes nothing more.
+  const std::size_t messages = Messages.Count();
+  OpenFileMenu();
+  EXPECT_EQ(Messages.Count(), messages);
+  EXPECT_EQ(m.CorrosionAllowances.Air[1], 2.0);
+  // Closing asks whether to save the changed design; Cancel keeps it.
+  Messages.Answer(mrCancel);
+  EXPECT_FALSE(Form->close());
+  EXPECT_EQ(Messages.Last().Text, UIText(5));
+
+  Menu().SaveMenu->click();
+  EXPECT_FALSE(m.ModelChanged);
+  const TDesignInputs savedDesign = CaptureDesignInputs();
+  open();
+  SetCustomValueNoticeHandler(std::move(saved));
+  EXPECT_EQ(notices.size(), 1u);
+  ExpectDesignFile(file, false);
+  EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), "");
+  EXPECT_TRUE(CaptureDesignInputs() == savedDesign);
+}
+
+// A design made in the window and saved opens again exactly as it was: no notice, not changed,
+// whatever its design code (with products or custom sizes), wall type and fill.
+TEST_F(FileMenuTest, ADesignSavedByTheProgramOpensWithoutANoticeAndUnchanged) {
+  Start();
+  std::vector<TCustomValueInfoList> notices;
+  TCustomValueNoticeHandler saved =
+      SetCustomValueNoticeHandler([&](const TCustomValueInfoList& list, int32_t, int32_t, int32_t,
+                                      int32_t) { notices.push_back(list); });
+  const std::pair<QAction*, const char*> codes[] = {{Ui().FinCodeAction, "fin"},
+                                                    {Ui().UKCodeAction, "uk"}};
+  QAction* const walls[] = {Ui().ZavezErodAction, Ui().VYPileWallAction, Ui().ZigZagWallAction};
+  QAction* const fills[] = {Ui().EmptyPile, Ui().CompPileWithBars, Ui().CompPileWithTube};
+  int n = 0;
+  for (const auto& [code, codeName] : codes)
+    for (QAction* wall : walls)
+      for (QAction* fill : fills) {
+        SCOPED_TRACE(std::string(codeName) + " " + wall->objectName().toStdString() + " " +
+                     fill->objectName().toStdString());
+        OpenFileMenu();
+        Menu().NewMenu->click();
+        code->trigger();
+        wall->trigger();
+        fill->trigger();
+        const std::string file = Design("made" + std::to_string(++n) + ".Vuv");
+        SaveAs(file);
+        const TDesignInputs made = CaptureDesignInputs();
+        OpenFileMenu();
+        Menu().NewMenu->click();
+        FileDialogs.Choose(file);
+        OpenFileMenu();
+        Menu().OpenMenu->click();
+        EXPECT_TRUE(notices.empty());
+        notices.clear();
+        ExpectDesignFile(file, false);
+        EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), "");
+        // The same design, but for the time of day of its date, which the file does not keep.
+        TDesignInputs opened = CaptureDesignInputs();
+        EXPECT_EQ(std::floor(opened.TargetDate), std::floor(made.TargetDate));
+        opened.TargetDate = made.TargetDate;
+        EXPECT_TRUE(opened == made);
+      }
+  SetCustomValueNoticeHandler(std::move(saved));
+}
+
+// An upper pile that no list holds: the notice names it as not found, and lists every value that
+// the pile page put in its place, the lower pile and both steels with it, not only the pile.
+TEST_F(FileMenuTest, APileNotFoundListsEveryValueThePagePutsInItsPlace) {
+  Start();
+  TDesignModel& m = DesignModel;
+  const TPileClass& upper = test::FindVyPile("VYs1000/16");
+  const TPileClass& lower = test::FindVyPile("VYs1000/14.2");
+  m.PileRecs[1] = upper.PileRec();
+  m.PileRecs[2] = lower.PileRec();
+  const TItemList& steels = PileSteelLists[1]->Lista();
+  ASSERT_GE(steels.Count(), 3);
+  m.SteelRecs[1] = PileSteelLists[1]->TerasObj(steels.Count() - 1)->Lujuus();
+  m.SteelRecs[2] = PileSteelLists[1]->TerasObj(steels.Count() - 2)->Lujuus();
+  const std::string steel1 = m.SteelRecs[1].TerLujTxt, steel2 = m.SteelRecs[2].TerLujTxt;
+  const std::string file = Design("unknown.Vuv");
+  m.FileNamed = false;
+  ASSERT_EQ(SaveDesignFile(file), 0);
+  std::string text = WithFileValue(test::ReadFileBytes(file), "product_id1", "12345.5");
+  test::WriteFileBytes(file, WithFileValue(text, "profile_name1", "VYs-tuntematon"));
+
+  std::vector<TCustomValueInfoList> notices;
+  TCustomValueNoticeHandler saved =
+      SetCustomValueNoticeHandler([&](const TCustomValueInfoList& list, int32_t, int32_t, int32_t,
+                                      int32_t) { notices.push_back(list); });
+  FileDialogs.Choose(file);
+  OpenFileMenu();
+  Menu().OpenMenu->click();
+  SetCustomValueNoticeHandler(std::move(saved));
+  // The page's first pile in place of the one not found, and what hangs on it.
+  ASSERT_NE(m.SelectedPile[1], nullptr);
+  EXPECT_EQ(m.PileRecs[1].PileName,
+            Form->PileFrame->ui->StandPileLev1CboBox->itemText(0).toStdString());
+  ASSERT_EQ(notices.size(), 1u);
+  TCustomValueInfoList expected = {{UIText(932), "VYs-tuntematon", false},
+                                   ReplacedValue(DesignFieldName(TDesignField::Pile, 1),
+                                                 "VYs-tuntematon", m.PileRecs[1].PileName)};
+  const std::pair<std::string, std::string> values[] = {{"VYs1000/14.2", m.PileRecs[2].PileName},
+                                                        {steel1, m.SteelRecs[1].TerLujTxt},
+                                                        {steel2, m.SteelRecs[2].TerLujTxt}};
+  // As the page takes them: the lower pile, the upper steel, the lower steel (in the pages'
+  // order: piles and steels by level).
+  if (values[1].first != values[1].second)
+    expected.push_back(ReplacedValue(DesignFieldName(TDesignField::PileSteel, 1), values[1].first,
+                                     values[1].second));
+  if (values[0].first != values[0].second)
+    expected.push_back(
+        ReplacedValue(DesignFieldName(TDesignField::Pile, 2), values[0].first, values[0].second));
+  if (values[2].first != values[2].second)
+    expected.push_back(ReplacedValue(DesignFieldName(TDesignField::PileSteel, 2), values[2].first,
+                                     values[2].second));
+  // The issue's file: the lower pile and both steels changed with the pile.
+  EXPECT_EQ(expected.size(), 5u);
+  EXPECT_EQ(notices[0], expected);
+  ExpectDesignFile(file, true);
+  EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), UIText(4));
 }
 
 // The wall angle of a zig-zag comparison structure is saved with the design and comes back

@@ -32,6 +32,7 @@
 #include "PictureField.h"
 #include "PictureLabel.h"
 #include "PileDat.h"
+#include "PileInputRules.h"
 #include "PolyList.h"
 #include "ProductLists.h"
 #include "ResultLists.h"
@@ -666,6 +667,24 @@ TEST_F(PileFrameTest, CorrosionRefusedOnExitReplacedAfterAPileChange) {
   EXPECT_EQ(m.CorrosionAllowances.Inside[1][2], 0);
   EXPECT_EQ(U().CorOutAirFld1->text(), "7.0");
   EXPECT_EQ(U().CorInFld1->text(), "0.0");
+}
+
+// Allowances that the page replaces on its own when it is left (text 22) are a change of the
+// design, marked as a change the user makes is.
+TEST_F(PileFrameTest, CorrosionThePageReplacesWhenItIsLeftMarksTheDesignChanged) {
+  TDesignModel& m = DesignModel;
+  Choose(U().StandPileLev1CboBox, "VYs600/12.5");
+  TakeMessages();
+  m.ModelChanged = false;
+  Ui().StatusBar->SetPanelText(0, QString());
+  // An inside allowance in its field that leaves the empty pile too thin a wall, not yet left.
+  U().CorInFld1->setText("11.0");
+  Form->FileTabBtnClick(nullptr);
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{UIText(22)});
+  EXPECT_EQ(m.CorrosionAllowances.Air[1], RefusedCorrosionReplacement(12.5));
+  EXPECT_EQ(m.CorrosionAllowances.Inside[1][2], 0);
+  EXPECT_TRUE(m.ModelChanged);
+  EXPECT_EQ(ChangedMark(), UIText(4));
 }
 
 // As the engineer met it: "abc" typed into a corrosion field, Tab, the message answered with

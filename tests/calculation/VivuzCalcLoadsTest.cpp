@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "Exceptions.h"
+#include "FrBetoni.h"
+#include "FrTeras.h"
+#include "PileInputRules.h"
+#include "ProductLists.h"
 #include "ResultLists.h"
 #include "VivuzCalc.h"
 #include "VivuzCalcDesignFixture.h"
+#include "VivuzCalcReference.h"
 #include "VivuzCalcTrialWall.h"
 #include "VivuzMuut.h"
 
@@ -787,6 +792,105 @@ TEST_F(VivuzCalcTrialWallTest, AtNoShearAndNoAxialForceTheReducedCurvesGiveTheMo
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace korvalinjari
+
+namespace korvalinjari {
+namespace {
+
+// The design-load fields take loads beyond the largest resistances that a wall of the standard
+// piles gives, so that the check, not the field, tells that a wall does not carry a load: every
+// series, the thickest pile of each diameter, every grade of the pile steels, both wall types
+// whose loads are checked, and every fill, without corrosion, with the strongest concrete, as
+// many 32 mm bars as fit and the largest inner tube that fits. (The largest: NRd about 85,000
+// kN/m, MRd about 22,100 kNm/m, VRd about 14,600 kN/m; the fields took 20,000.)
+TEST_F(VivuzCalcLoadsDesignTest, TheLoadFieldsTakeLoadsBeyondTheLargestResistanceOfTheLists) {
+  TDesignModel& m = DesignModel;
+  double largestN = 0, largestM = 0, smallestM = 0, largestV = 0;
+  const TItemList& steels = GetPileSteelNameList();
+  ASSERT_GT(steels.Count(), 0);
+  const TItemList& concretes = GetConcreteNameList();
+  ASSERT_GT(concretes.Count(), 0);
+  for (const int32_t series : {PileSeriesVX, PileSeriesVY}) {
+    const TPileList& list = *(series == PileSeriesVX ? VxPileLists : VyPileLists)[1];
+    // The thickest pile of each diameter.
+    std::vector<TPileRec> piles;
+    for (int i = 0; i < list.ListCount(); ++i) {
+      const TPileRec& pile = list.PileObjAt(i)->PileRec();
+      const auto same = std::find_if(piles.begin(), piles.end(), [&](const TPileRec& p) {
+        return p.Diameter == pile.Diameter;
+      });
+      if (same == piles.end())
+        piles.push_back(pile);
+      else if (pile.Wall > same->Wall)
+        *same = pile;
+    }
+    for (const TPileRec& pile : piles) {
+      for (int s = 0; s < steels.Count(); ++s) {
+        for (const int32_t wall : {WallTypeZavezErod, WallTypeVYPileWall}) {
+          for (const int32_t fill :
+               {FillNone, FillConcrete, FillConcreteBars, FillConcreteBarsTube}) {
+            SCOPED_TRACE(pile.PileName + " " + steels.Strings(s) + " wall " + std::to_string(wall) +
+                         " fill " + std::to_string(fill));
+            ResetDesignModel();
+            m.WallType = wall;
+            m.LockType = wall == WallTypeVYPileWall ? LockTypeRMRF : LockTypeE21;
+            m.PileSeries = series;
+            m.FillType = fill;
+            m.PileRecs[1] = m.PileRecs[2] = pile;
+            m.SteelRecs[1] = m.SteelRecs[2] = m.SteelRecs[6] =
+                dynamic_cast<const TTerasMaterClass&>(*steels.Objects(s)).Lujuus();
+            for (int calc = 1; calc <= 2; ++calc)
+              m.SheetPileRecs[calc] = TSheetPileRec{};
+            m.CorrosionAllowances = TCorrosionAllowances{};
+            m.ConcreteRec =
+                dynamic_cast<const TBetoniMaterClass&>(*concretes.Objects(concretes.Count() - 1))
+                    .BetoniRec;
+            SetFillConcreteValues();
+            ClearBarList(1);
+            m.BarCount = 0;
+            if (fill == FillConcreteBars || fill == FillConcreteBarsTube) {
+              m.BarSizeRec = test::FindBarSize(32);
+              m.BarBundle = m.LastBarBundle = 1;
+              int32_t count = 30;
+              while (count > 4 && CheckBarSpacing(count, m.BarSizeRec, 1, m.ConcreteCover) == -1)
+                --count;
+              LayoutBars(true, count, m.BarSizeRec, m.ConcreteCover, 1);
+              m.BarCount = count;
+              SetBarSteel(m.BarSteelObj);
+            }
+            if (fill == FillConcreteBarsTube) {
+              const TPileList& tubes = *VyPileLists[1];
+              for (int k = 0; k < tubes.ListCount(); ++k) {
+                const TPileRec& tube = tubes.PileObjAt(k)->PileRec();
+                if (InnerTubeFits(pile.Diameter, tube.Diameter) &&
+                    (tube.Diameter > m.TubeRec.Diameter ||
+                     (tube.Diameter == m.TubeRec.Diameter && tube.Wall > m.TubeRec.Wall)))
+                  m.TubeRec = tube;
+              }
+            }
+            ASSERT_EQ(Run(false), 0);
+            const auto keep = [](double& largest, double value, bool larger) {
+              if (std::isfinite(value) && (larger ? value > largest : value < largest))
+                largest = value;
+            };
+            keep(largestN, m.CurveMaxAxialForce[1][1][1][1], true);
+            keep(largestM, m.MomentAtZeroAxial[1][1][1][1], true);
+            keep(smallestM, m.MomentAtZeroAxial[1][1][1][2], false);
+            keep(largestV, GetLevelShearCapacity(1, fill), true);
+          }
+        }
+      }
+    }
+  }
+  // The axial resistance is among them.
+  EXPECT_GT(largestN, 33812);
+  EXPECT_GT(AxialLoadInput.High, largestN);
+  EXPECT_GT(MomentLoadInput.High, largestM);
+  EXPECT_LT(MomentLoadInput.Low, smallestM);
+  EXPECT_GT(ShearLoadInput.High, largestV);
 }
 
 }  // namespace

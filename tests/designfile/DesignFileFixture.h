@@ -45,6 +45,7 @@ inline constexpr double UserConcreteId = 46002.25;    // "C90/105", user concret
 inline constexpr double UserBarSteelId = 46002.5;     // "B700", user bar steels
 inline constexpr double UserBarSizeId = 46003.25;     // "Ø50 1963", user bar sizes
 inline constexpr double UserSheetSteelId = 46003.5;   // "S460GP-oma", user sheet-pile steels
+inline constexpr double ThinUserPileId = 46004.25;    // "VYs-ohut/3.5", user VY list
 inline constexpr double UnknownId = 47000.75;         // in no list
 
 // The normal design: every product and grade from the standard lists, every section given.
@@ -254,6 +255,11 @@ class TDesignFileTest : public ::testing::Test {
     pile.PileName = "VYs-oma/9";
     pile.FileId = UserPileId;
     VyPileLists[2]->Lista().Add(pile.PileName, std::make_unique<TPileClass>(pile));
+    TPileRec thin = VyPileLists[1]->GetPileObjByProdId(IdOf("VYs1000/16"))->PileRec();
+    thin.PileName = "VYs-ohut/3.5";
+    thin.FileId = ThinUserPileId;
+    thin.Wall = 3.5;
+    VyPileLists[2]->Lista().Add(thin.PileName, std::make_unique<TPileClass>(thin));
 
     TTerasRec steel = PileSteelLists[1]->TerasObj(0)->Lujuus();
     steel.TerLujTxt = "S690QL";

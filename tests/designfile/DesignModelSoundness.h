@@ -3,11 +3,14 @@
 // robustness test of the design file and its fuzz target.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "Cp1252.h"
 #include "PileDat.h"
+#include "PileInputRules.h"
+#include "VivuzCalc.h"
 #include "VivuzMuut.h"
 
 namespace korvalinjari::test {
@@ -42,10 +45,23 @@ inline std::string UnsoundDesignValue() {
   if (!in(m.WallMassInputs.WallLength, 10, 9999)) return "wall length";
   for (int level = 1; level <= 2; ++level) {
     const TLevelLoad& load = m.LevelLoads[level];
-    if (!in(load.V, 0, 20000)) return "shear force";
-    if (!(load.ShowM ? in(load.M, -20000, 20000) : load.M == 1.0)) return "moment";
-    if (!(load.ShowN ? in(load.N, 1, 20000) : load.N == 1.0)) return "axial force";
+    if (!ShearLoadInput.Holds(load.V)) return "shear force";
+    if (!(load.ShowM ? MomentLoadInput.Holds(load.M) : load.M == 1.0)) return "moment";
+    if (!(load.ShowN ? AxialLoadInput.Holds(load.N) : load.N == 1.0)) return "axial force";
   }
+  // The corrosion fields' rule: a pile of the lists keeps wall enough (the inside allowance
+  // counts in an empty pile); bars fit the upper pile.
+  for (int level = 1; level <= 2; ++level) {
+    if (m.SelectedPile[level] == nullptr || UsesCustomPileSize(m.DesignCode, m.WallType)) continue;
+    const TCorrosionAllowances& c = m.CorrosionAllowances;
+    if (CorrosionReplacement(m.FillType, m.BarCount, m.PileRecs[level],
+                             std::max(c.Air[level], c.Soil[level]),
+                             m.FillType == FillNone ? c.Inside[level][2] : 0))
+      return "corrosion leaves too thin a wall at level " + std::to_string(level);
+  }
+  if (m.FillType == FillConcreteBars && m.SelectedPile[1] != nullptr &&
+      CheckBarSpacing(m.BarCount, m.BarSizeRec, m.BarBundle, m.ConcreteCover) == -1)
+    return "bars do not fit";
   if (!std::isfinite(m.TargetDate)) return "target date";
   for (int level = 1; level <= 2; ++level) {
     if (Utf8Length(m.PileRecs[level].PileName) > 30) return "pile name";

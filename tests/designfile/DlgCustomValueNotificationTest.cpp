@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -135,6 +139,105 @@ TEST_F(DlgCustomValueNotificationTest, ARenamedValueShowsChangedInAColourOfItsOw
         EXPECT_TRUE(form.grab().save(
             QString::fromStdString((test::ArtifactsDir() / (picture + ".png")).string())));
         test::ExpectShowsWhole(form, picture);
+        form.findChild<QPushButton*>("OKBtn")->click();
+      },
+      [&] { Show(list); }));
+}
+
+// Values of the file that the design takes others in place of: alone, each is a row of its
+// field, the file's text and the value used (in the colour of a change), under the explanations
+// and headings of replaced values.
+TEST_F(DlgCustomValueNotificationTest, ReplacedValuesShowTheFieldTheFilesTextAndTheValueUsed) {
+  const TCustomValueInfoList list = {
+      ReplacedValue(DesignFieldName(TDesignField::AirCorrosion, 1), "15.5", "2.0"),
+      ReplacedValue(DesignFieldName(TDesignField::SheetAngle), "90", "20.0"),
+      ReplacedValue(DesignFieldName(TDesignField::Pile, 2), "VYs800/10", "VYs1000/12.5"),
+  };
+  EXPECT_TRUE(WhileShown(
+      [&](TCustomValueNotificationDlg& form) {
+        ASSERT_EQ(form.RowCount(), 3);
+        for (int row = 1; row <= 3; ++row) {
+          const TCustomValueInfo& info = list[static_cast<std::size_t>(row - 1)];
+          EXPECT_EQ(Cell(form, row, 1), info.valueType);
+          EXPECT_EQ(Cell(form, row, 2), info.name);
+          EXPECT_EQ(Cell(form, row, 3), info.used);
+          EXPECT_EQ(CellColour(form, row), QColor(204, 102, 0));
+        }
+        EXPECT_EQ(Cell(form, 1, 1), "Putken ulkopinta seinän ulkopinnassa, seinän yläosa");
+        EXPECT_EQ(Cell(form, 3, 1), "Paalun koko, seinän alaosa");
+        EXPECT_EQ(Text("InfoText1").toStdString(), UIText(98));
+        EXPECT_EQ(Text("InfoText2").toStdString(), UIText(99));
+        EXPECT_EQ(Text("InfoText3").toStdString(), UIText(114));
+        EXPECT_EQ(Text("MaterialHeaderLbl"), "Kenttä");
+        EXPECT_EQ(Text("NameHeaderLbl"), "Tiedostossa");
+        EXPECT_EQ(Text("CanBeFoundHeaderLbl"), "Käytetään");
+        const std::string picture = "DlgCustomValueNotificationReplaced";
+        EXPECT_TRUE(form.grab().save(
+            QString::fromStdString((test::ArtifactsDir() / (picture + ".png")).string())));
+        test::ExpectShowsWhole(form, picture);
+        form.findChild<QPushButton*>("OKBtn")->click();
+      },
+      [&] { Show(list); }));
+}
+
+// Custom values and replaced values together: the custom values under the form's explanations
+// and headings, then a row that explains the replaced values, a row of their headings, the
+// values, and a row that says what the user should do.
+TEST_F(DlgCustomValueNotificationTest, ReplacedValuesFollowTheCustomValuesUnderHeadingsOfTheirOwn) {
+  const TCustomValueInfoList list = {
+      ReplacedValue(DesignFieldName(TDesignField::Pile, 1), "Tuntematon", "VYs400/8"),
+      {"Paalun koko", "Tuntematon", false},
+      ReplacedValue(DesignFieldName(TDesignField::PileSteel, 1), "S440J2H", "S355J2H"),
+  };
+  EXPECT_TRUE(WhileShown(
+      [](TCustomValueNotificationDlg& form) {
+        ASSERT_EQ(form.RowCount(), 6);
+        EXPECT_EQ(Text("InfoText1").toStdString(), UIText(926));
+        EXPECT_EQ(Text("MaterialHeaderLbl"), "Materiaali");
+        EXPECT_EQ(Cell(form, 1, 2), "Tuntematon");
+        EXPECT_EQ(Cell(form, 1, 3), "Ei");
+        EXPECT_EQ(Cell(form, 2, 1), UIText(98) + " " + UIText(99));
+        EXPECT_EQ(Cell(form, 2, 2), "(none)");
+        EXPECT_EQ(Cell(form, 3, 1), "Kenttä");
+        EXPECT_EQ(Cell(form, 3, 3), "Käytetään");
+        EXPECT_TRUE(form.CellLabel(3, 2)->font().bold());
+        EXPECT_EQ(Cell(form, 4, 1), "Paalun koko, seinän yläosa");
+        EXPECT_EQ(Cell(form, 4, 3), "VYs400/8");
+        EXPECT_EQ(Cell(form, 5, 1), "Paalun lujuus, seinän yläosa");
+        EXPECT_EQ(Cell(form, 5, 2), "S440J2H");
+        EXPECT_EQ(Cell(form, 6, 1), UIText(114));
+        const std::string picture = "DlgCustomValueNotificationMixed";
+        test::ExpectShowsWhole(form, picture);
+        EXPECT_TRUE(form.grab().save(
+            QString::fromStdString((test::ArtifactsDir() / (picture + ".png")).string())));
+        // The form has grown to show every row without scrolling.
+        EXPECT_GT(form.height(), 375);
+        EXPECT_FALSE(
+            form.findChild<QScrollArea*>("CustomValueGridArea")->verticalScrollBar()->isVisible());
+        form.findChild<QPushButton*>("OKBtn")->click();
+        EXPECT_EQ(form.RowCount(), 0);
+        EXPECT_EQ(form.size(), QSize(428, 375));
+      },
+      [&] { Show(list); }));
+}
+
+// More rows than the screen has room for: the form grows to the screen's height, no further,
+// and the rows scroll.
+TEST_F(DlgCustomValueNotificationTest, AListLongerThanTheScreenScrolls) {
+  TCustomValueInfoList list;
+  for (int i = 1; i <= 60; ++i)
+    list.push_back(ReplacedValue(DesignFieldName(TDesignField::PileLength, 1 + i % 2),
+                                 std::to_string(1000 + i), "5"));
+  EXPECT_TRUE(WhileShown(
+      [](TCustomValueNotificationDlg& form) {
+        EXPECT_EQ(form.RowCount(), 60);
+        test::ExpectShowsWhole(form, "DlgCustomValueNotificationLong");
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_GT(form.height(), 375);
+        EXPECT_LE(form.frameGeometry().height(), screen.height());
+        EXPECT_TRUE(
+            form.findChild<QScrollArea*>("CustomValueGridArea")->verticalScrollBar()->isVisible());
+        EXPECT_TRUE(form.findChild<QPushButton*>("OKBtn")->isVisible());
         form.findChild<QPushButton*>("OKBtn")->click();
       },
       [&] { Show(list); }));

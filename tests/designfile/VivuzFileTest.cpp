@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,8 @@
 
 #include "DesignFileFixture.h"
 #include "ErrorUni.h"
+#include "PileInputRules.h"
+#include "VivuzCalc.h"
 #include "VivuzXmlObj.h"
 
 namespace korvalinjari::test {
@@ -498,10 +501,10 @@ TEST_F(VivuzFileTest, ValuesOutsideTheirFieldsTakeTheNewDesignsValueWithAWarning
       {"Bars", "concrete_cover", "100", [&] { return m.ConcreteCover; }, 100},
       {"Bars", "bundle", "4", [&] { return m.BarBundle; }, 1},
       {"Bars", "bundle", "x", [&] { return m.BarBundle; }, 1},
-      {"Corrosion", "inside2", "15.1",
-       [&] { return m.CorrosionAllowances.Inside[2][2]; }, n.CorrosionAllowances.Inside[2][2]},
-      {"Corrosion", "outsidesoil1", "-1",
-       [&] { return m.CorrosionAllowances.Soil[1]; }, n.CorrosionAllowances.Soil[1]},
+      {"Corrosion", "inside2", "15.1", [&] { return m.CorrosionAllowances.Inside[2][2]; },
+       n.CorrosionAllowances.Inside[2][2]},
+      {"Corrosion", "outsidesoil1", "-1", [&] { return m.CorrosionAllowances.Soil[1]; },
+       n.CorrosionAllowances.Soil[1]},
       {"OriginalStructure", "diameter", "99", [&] { return m.PileRecs[3].Diameter; },
        n.PileRecs[3].Diameter},
       {"OriginalStructure", "wallthickness", "50.5", [&] { return m.PileRecs[3].Wall; },
@@ -515,7 +518,7 @@ TEST_F(VivuzFileTest, ValuesOutsideTheirFieldsTakeTheNewDesignsValueWithAWarning
       {"UserUnitcosts", "lockmaterial", "1000",
        [&] { return m.UnitPriceSet[UnitPriceLockMaterial][2]; },
        n.UnitPriceSet[UnitPriceLockMaterial][2]},
-      {"MNV", "M_Level1", "20001", [&] { return m.LevelLoads[1].M; }, 1.0},
+      {"MNV", "M_Level1", "100001", [&] { return m.LevelLoads[1].M; }, 1.0},
       {"MNV", "N_Level1", "0.5", [&] { return m.LevelLoads[1].N; }, 1.0},
       {"MNV", "V_Level1", "-1", [&] { return m.LevelLoads[1].V; }, 1.0},
       {"MNV", "M_Level1", "-20000", [&] { return m.LevelLoads[1].M; }, -20000},
@@ -538,6 +541,179 @@ TEST_F(VivuzFileTest, ValuesOutsideTheirFieldsTakeTheNewDesignsValueWithAWarning
                                    "wall_type", "ZavezErod")),
             DesignFileRead);
   EXPECT_EQ(DesignModel.SheetAngle[1], 0);
+}
+
+// A table of bad files: each value that its field does not take is listed in the notice, with
+// its field as the window names it, the file's text and the value the design takes, and the
+// design opens changed; a value that its field takes is neither listed nor a change.
+TEST_F(VivuzFileTest, EveryValueReplacedIsListedAndTheDesignOpensChanged) {
+  struct Case {
+    const char* element;
+    const char* attribute;
+    const char* value;
+    std::string field;  // empty: the value is taken
+    std::string used;
+  };
+  using F = TDesignField;
+  const Case cases[] = {
+      {"Corrosion", "outsideair1", "15.5", DesignFieldName(F::AirCorrosion, 1), "2.0"},
+      {"Corrosion", "outsideair1", "1000", DesignFieldName(F::AirCorrosion, 1), "2.0"},
+      {"Corrosion", "outsideair1", "abc", DesignFieldName(F::AirCorrosion, 1), "2.0"},
+      {"Corrosion", "inside2", "15.1", DesignFieldName(F::InsideCorrosion, 2), "1.0"},
+      {"Corrosion", "outsidesoil2", "-1", DesignFieldName(F::SoilCorrosion, 2), "1.0"},
+      // The fixture's wall is a zig-zag wall, whose angles the fields take from 5 to 50.
+      {"Sheet", "angle", "0", DesignFieldName(F::SheetAngle), "20.0"},
+      {"Sheet", "angle", "90", DesignFieldName(F::SheetAngle), "20.0"},
+      {"Sheet", "angle", "-30", DesignFieldName(F::SheetAngle), "20.0"},
+      {"OriginalStructure", "angle", "4.9", DesignFieldName(F::ComparisonAngle), "20.0"},
+      {"Factors", "steel_factor", "0", DesignFieldName(F::GammaM0), "1.00"},
+      {"Factors", "steel_factor1", "0", DesignFieldName(F::GammaM1), "1.10"},
+      {"Factors", "concrete_factor", "0", DesignFieldName(F::GammaC), "1.50"},
+      {"Factors", "bar_factor", "-1.15", DesignFieldName(F::GammaS), "1.15"},
+      {"MNV", "V_Level1", "1e300", DesignFieldName(F::ShearLoad, 1), "1"},
+      {"MNV", "N_Level1", "nan", DesignFieldName(F::AxialLoad, 1), "1"},
+      {"MNV", "M_Level1", "-100001", DesignFieldName(F::Moment, 1), "1"},
+      {"Bars", "concrete_cover", "9", DesignFieldName(F::ConcreteCover), "40"},
+      {"Bars", "bundle", "4", DesignFieldName(F::BarBundle), "1"},
+      {"Concrete", "creep_factor", "10.5", DesignFieldName(F::CreepFactor), "1.5"},
+      {"Concrete", "dead_factor", "x", DesignFieldName(F::DeadFactor), "0.50"},
+      {"Pile", "custom_pile_diameter", "399.9", DesignFieldName(F::CustomDiameter), "400.0"},
+      {"Pile", "custom_lower_wall", "23.01", DesignFieldName(F::CustomWall, 2), "8.00"},
+      {"Wallmasses", "walllength", "5", DesignFieldName(F::WallLength), "100"},
+      {"Wallmasses", "pilelength2", "1000", DesignFieldName(F::PileLength, 2), "5"},
+      {"Wallmasses", "sheetcoatmode", "7", DesignFieldName(F::SheetCoatMode), "1"},
+      {"TavoUnitcosts", "pilematerial", "10000",
+       DesignFieldName(F::UnitPrice, UnitPricePileMaterial, 1), "1000"},
+      {"UserUnitcosts", "lockmaterial", "1000",
+       DesignFieldName(F::UnitPrice, UnitPriceLockMaterial, 2), "50"},
+      {"OriginalStructure", "wallthickness", "50.5", DesignFieldName(F::ComparisonWall),
+       FieldText(ComparisonWallInput, NewDesign().PileRecs[3].Wall)},
+      // Loads as large as the resistances of the lists' piles are taken (NRd reaches 33,812
+      // kN/m), as the fields take them.
+      {"MNV", "V_Level1", "33812", "", ""},
+      {"MNV", "N_Level1", "33812", "", ""},
+      {"MNV", "M_Level1", "-25000", "", ""},
+      {"Corrosion", "outsideair1", "15", "", ""},
+      {"Sheet", "angle", "50", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.element) + "." + c.attribute + "=" + c.value);
+    StartOver();
+    ASSERT_EQ(OpenText(WithAttribute(NormalFixture, c.element, c.attribute, c.value)),
+              DesignFileRead);
+    EXPECT_TRUE(DesignModel.FileNamed);
+    if (c.field.empty()) {
+      EXPECT_TRUE(Notices.empty());
+      EXPECT_FALSE(DesignModel.ModelChanged);
+      continue;
+    }
+    ASSERT_EQ(Notices.size(), 1u);
+    EXPECT_EQ(Notices[0], (TCustomValueInfoList{ReplacedValue(c.field, c.value, c.used)}));
+    EXPECT_TRUE(DesignModel.ModelChanged);
+  }
+  // A load whose field takes it is the design's load.
+  ASSERT_EQ(OpenText(WithAttribute(WithAttribute(NormalFixture, "MNV", "N_Level2", "30000"), "MNV",
+                                   "Show_N_Level2", "true")),
+            DesignFileRead);
+  EXPECT_EQ(DesignModel.LevelLoads[2].N, 30000);
+}
+
+// A corrosion allowance that leaves the pile less wall than the corrosion fields allow is refused
+// as the fields refuse it (the same rule): the file's allowances of the level are given to the
+// fields of a new design one by one, and each that leaves too thin a wall keeps the new design's
+// value, listed in the notice; the design opens changed. A pile too thin for the new design's
+// allowances too takes what the pile page puts in their place.
+TEST_F(VivuzFileTest, ACorrosionDeeperThanTheWallIsRefusedAsTheFieldRefusesIt) {
+  // Empty piles: VYs1000/16 over VYs1000/14.2, inside 0.5 / 1.5, air 2.5 / 3.0, soil 1.2 / 0.8.
+  const std::string empty = WithAttribute(NormalFixture, "Pile", "structure_type", "no_fill");
+  const TPileRec& upper = VyPileLists[1]->GetPileObjByProdId(IdOf("VYs1000/16"))->PileRec();
+  // The field's rule: 14.0 mm against air leaves the upper pile wall enough, 14.5 mm does not.
+  ASSERT_FALSE(CorrosionReplacement(FillNone, 0, upper, 14.0, 0.5));
+  ASSERT_TRUE(CorrosionReplacement(FillNone, 0, upper, 14.5, 0.5));
+  ASSERT_FALSE(CorrosionReplacement(FillConcreteBarsTube, 8, upper, 14.5, 0.5));
+
+  using F = TDesignField;
+  const TCorrosionAllowances& c = DesignModel.CorrosionAllowances;
+  struct Case {
+    std::string text;
+    TCustomValueInfoList notice;
+    std::array<double, 6> allowances;  // air, soil and inside of level 1, then of level 2
+  };
+  const Case cases[] = {
+      // The file: 14.5 mm on the 16 mm pile opened with MRd 79 and VRd 2.
+      {WithAttribute(empty, "Corrosion", "outsideair1", "14.5"),
+       {ReplacedValue(DesignFieldName(F::AirCorrosion, 1), "14.5", "2.0")},
+       {2.0, 1.2, 0.5, 3.0, 0.8, 1.5}},
+      {WithAttribute(empty, "Corrosion", "outsideair1", "14.0"),
+       {},
+       {14.0, 1.2, 0.5, 3.0, 0.8, 1.5}},
+      // The inside allowance is given first, to the new design's 2.0 mm against air.
+      {WithAttribute(empty, "Corrosion", "inside1", "14"),
+       {ReplacedValue(DesignFieldName(F::InsideCorrosion, 1), "14", "1.0")},
+       {2.5, 1.2, 1.0, 3.0, 0.8, 1.5}},
+      {WithAttribute(empty, "Corrosion", "outsidesoil2", "13"),
+       {ReplacedValue(DesignFieldName(F::SoilCorrosion, 2), "13", "1.0")},
+       {2.5, 1.2, 0.5, 3.0, 1.0, 1.5}},
+      // A filled pile has no inside corrosion: 14 mm inside leaves the wall whole.
+      {WithAttribute(WithAttribute(empty, "Pile", "structure_type", "concrete_fill"), "Corrosion",
+                     "inside1", "14"),
+       {},
+       {2.5, 1.2, 14.0, 3.0, 0.8, 1.5}},
+      // Concrete with bars is not checked, as on the pile page.
+      {WithAttribute(NormalFixture, "Corrosion", "outsideair1", "14.5"),
+       {},
+       {14.5, 1.2, 0.5, 3.0, 0.8, 1.5}},
+      // A pile of 3.5 mm: the new design's allowances leave 0.5 mm, so both outside allowances
+      // are the wall less 3 mm and the inside one is 0, as the pile page makes them.
+      {WithAttribute(WithAttribute(empty, "Pile", "product_id1",
+                                   FloatToFixedText(15, ThinUserPileId).c_str()),
+                     "Pile", "profile_name1", "VYs-ohut/3.5"),
+       {ReplacedValue(DesignFieldName(F::AirCorrosion, 1), "2.5", "0.5"),
+        ReplacedValue(DesignFieldName(F::SoilCorrosion, 1), "1.2", "0.5"),
+        ReplacedValue(DesignFieldName(F::InsideCorrosion, 1), "0.5", "0.0")},
+       {0.5, 0.5, 0.0, 3.0, 0.8, 1.5}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    StartOver();
+    ASSERT_EQ(OpenText(k.text), DesignFileRead);
+    const std::array<double, 6> read = {c.Air[1], c.Soil[1], c.Inside[1][2],
+                                        c.Air[2], c.Soil[2], c.Inside[2][2]};
+    EXPECT_EQ(read, k.allowances);
+    TCustomValueInfoList replaced;
+    for (const TCustomValueInfoList& notice : Notices)
+      for (const TCustomValueInfo& info : notice)
+        if (info.replaced) replaced.push_back(info);
+    EXPECT_EQ(replaced, k.notice);
+    EXPECT_EQ(DesignModel.ModelChanged, !k.notice.empty());
+    EXPECT_EQ(LoggedStart("Korroosio ylittää paalun minimi seinämävahvuuden"), !k.notice.empty());
+  }
+}
+
+// Bars that do not fit the upper pile are refused as the count box refuses them: the design has
+// no bars, listed.
+TEST_F(VivuzFileTest, BarsThatDoNotFitThePileAreRefused) {
+  std::string text =
+      WithAttribute(NormalFixture, "Pile", "structure_type", "concrete_fill+steel_bars");
+  text =
+      WithAttribute(text, "Pile", "product_id1", FloatToFixedText(15, IdOf("VYs400/16")).c_str());
+  text = WithAttribute(text, "Bars", "number", "30");
+  ASSERT_EQ(OpenText(text), DesignFileRead);
+  const TDesignModel& m = DesignModel;
+  EXPECT_EQ(m.BarCount, 0);
+  // The count box's rule: thirty bars of the file do not fit, eight do.
+  EXPECT_EQ(CheckBarSpacing(30, m.BarSizeRec, m.BarBundle, m.ConcreteCover), -1);
+  EXPECT_NE(CheckBarSpacing(8, m.BarSizeRec, m.BarBundle, m.ConcreteCover), -1);
+  ASSERT_EQ(Notices.size(), 1u);
+  EXPECT_EQ(
+      Notices[0],
+      (TCustomValueInfoList{ReplacedValue(DesignFieldName(TDesignField::BarCount), "30", "0")}));
+  EXPECT_TRUE(m.ModelChanged);
+
+  StartOver();
+  ASSERT_EQ(OpenText(WithAttribute(text, "Bars", "number", "8")), DesignFileRead);
+  EXPECT_EQ(DesignModel.BarCount, 8);
+  EXPECT_TRUE(Notices.empty());
 }
 
 TEST_F(VivuzFileTest, EveryInputIsReadWithinItsEntryOfTheInputTable) {

@@ -370,8 +370,7 @@ TEST(KaytMuut, CommonButtonTexts) {
   EXPECT_EQ(list[89],
             "Talleta projektihakemistoon|Hyväksytään ja talletetaan tehdyt muutokset "
             "projektihakemistoon");
-  EXPECT_EQ(list[98], "Vapaa/Free");
-  EXPECT_EQ(list[99], "Vapaa/Free");
+  EXPECT_EQ(list[99], "Niiden tilalla käytetään seuraavia arvoja:");
 
   SetCommonButtonTexts(setter, &list, 12);
   SetCommonButtonTexts(setter, nullptr, 0);

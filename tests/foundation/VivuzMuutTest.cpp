@@ -233,9 +233,10 @@ TEST_F(VivuzMuutTest, TheLimitsOfTheRibbonInputs) {
       {"gamma M1", GammaM1Input, {0, 10, 2, 4, 1.1, true}, 0.01},
       {"gamma c", GammaCInput, {0, 10, 2, 4, 1.5, true}, 0.01},
       {"gamma s", GammaSInput, {0, 10, 2, 4, 1.15, true}, 0.01},
-      {"shear", ShearLoadInput, {0, 20000, 0, 14, 1.0}, 0},
-      {"axial force", AxialLoadInput, {1, 20000, 0, 14, 1.0}, 1},
-      {"moment", MomentLoadInput, {-20000, 20000, 0, 14, 1.0}, -20000},
+      // The loads reach beyond the largest resistance of the standard lists' piles.
+      {"shear", ShearLoadInput, {0, 100000, 0, 14, 1.0}, 0},
+      {"axial force", AxialLoadInput, {1, 100000, 0, 14, 1.0}, 1},
+      {"moment", MomentLoadInput, {-100000, 100000, 0, 14, 1.0}, -100000},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(same(c.Input, c.Expected)) << c.Name;

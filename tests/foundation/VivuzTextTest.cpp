@@ -125,7 +125,7 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
       {13, "putki syöpynyt puhki %s"},
       {79, "Paalun sisällä lisäputki ja betonitäyttö|Paalun sisällä lisäputki ja betonitäyttö"},
       {92, "&Sulje"},
-      {99, "Vapaa/Free"},
+      {99, "Niiden tilalla käytetään seuraavia arvoja:"},
       {100, "Avataan tiedosto|Avataan aiemmin talletettu laskentatiedosto"},
       {162,
        "N-M yhteisvaikutus – M-V yhteisvaikutus|Näytetään kestävyyskuvaajat N-M sekä M-V "
