@@ -271,8 +271,9 @@ TCapacityCurve EnvelopeCapacityCurve(const TCapacityCurve& A, const TCapacityCur
 TInteractionCurve EnvelopeInteractionCurve(const TInteractionCurve& A, const TInteractionCurve& B,
                                            int32_t Face);
 // The corroded steel section of a pile (calculation, pile id 1..2, level) by integration:
-// area, second moment, modulus, the shift of the centroid and the stiffnesses; all 0 for a tube
-// worn through by its outside corrosion. Calculation 1, pile 1 also gets the values per metre.
+// area, second moment, modulus, the shift of the centroid and the stiffnesses, of the steel
+// left on both faces (a face worn through by its outside allowance has none); all 0 for a tube
+// worn through on both. Calculation 1, pile 1 also gets the values per metre.
 void CalcCorrodedSteelSection(int32_t Calc, int32_t PileId, int32_t Level,
                               const TTubeClasses& Classes);
 // The combined steel section of a zig-zag unit of the level: its centroid offset (mm), area

@@ -370,8 +370,9 @@ bool CalcMomentAtZeroAxial(int32_t Calc, int32_t PileId, int32_t Level, int32_t 
 void CalcCorrodedSteelSection(int32_t Calc, int32_t PileId, int32_t Level,
                               const TTubeClasses& Classes) {
   TDesignModel& m = DesignModel;
-  // A tube worn through by its outside corrosion has no steel section: nothing of an earlier
-  // calculation may stay.
+  // A tube worn through by its outside corrosion on both faces has no steel section: nothing of
+  // an earlier calculation may stay. One face worn through leaves the other's steel, which the
+  // integration takes alone.
   m.SteelArea[Calc][PileId][Level] = 0;
   m.SteelInertia[Calc][PileId][Level] = 0;
   m.SteelModulus[Calc][PileId][Level] = 0;
@@ -384,7 +385,7 @@ void CalcCorrodedSteelSection(int32_t Calc, int32_t PileId, int32_t Level,
     m.SteelModulusPerMetre[Level] = 0;
   }
   const double outside =
-      MaxReal(m.CorrosionAllowances.Air[Level], m.CorrosionAllowances.Soil[Level]);
+      MinReal(m.CorrosionAllowances.Air[Level], m.CorrosionAllowances.Soil[Level]);
   if (!(m.WorkPileRecs[Calc][Level].Wall - outside > 0)) return;
 
   double offset = 0, area = 0, inertia = 0, modulus = 0;

@@ -726,7 +726,8 @@ void LoadWornFilledPile(const test::TReferenceDesign& WithBars, double UpperAir)
 // the Swedish annex (345 MPa above 16 mm), inside allowance 4.5 mm, air 2, soil 0: a working wall
 // of 15.5 mm would take 355 MPa by the thickness rule, but the class, the buckling strength, the
 // curves, the shear resistance and the design strengths shown all take the 20 mm wall's 345.
-// The same design of a grade of 345 MPa at every thickness gives every result the same.
+// The same design of a grade of 345 MPa at every thickness gives every result the same: NRd
+// 14,503 kN/m (it was 14,736 on 355 MPa).
 TEST_F(VivuzCalcWallDesignTest, ACorrodedWallKeepsTheYieldOfItsDeliveredThickness) {
   TDesignModel& m = DesignModel;
   struct TRun {
@@ -735,8 +736,12 @@ TEST_F(VivuzCalcWallDesignTest, ACorrodedWallKeepsTheYieldOfItsDeliveredThicknes
     double Fyd[2];
   };
   const auto run = [&](bool flat) {
-    test::LoadReferenceDesign(Design("Type2Empty"));
+    // A combined wall of E21 locks without sheet piles (1.066 m), the annex's gamma_M1 1.0.
+    test::LoadReferenceDesign(Design("Type1Empty"));
+    m.SelectedSheetPile[1] = nullptr;
+    m.SheetPileRecs[1] = TSheetPileRec{};
     SetNormi(162, 162, NormiStatusEN, m.DesignCode);
+    m.PartialFactorSet.GammaM0 = m.PartialFactorSet.GammaM1 = 1.0;
     const TPileClass& pile = test::FindVyPile("VYs1000/20");
     for (int level = 1; level <= 2; ++level) {
       m.PileRecs[level] = pile.PileRec();
@@ -775,6 +780,7 @@ TEST_F(VivuzCalcWallDesignTest, ACorrodedWallKeepsTheYieldOfItsDeliveredThicknes
     EXPECT_EQ(grade.Fyd[face], flat.Fyd[face]);
     EXPECT_LE(grade.Fyd[face], 345 / m.PartialFactorSet.GammaM0);
   }
+  EXPECT_NEAR(grade.N, 14503, 1);
 }
 
 // The bending stiffness per metre of a zig-zag wall is its unit's: the two piles h either side
@@ -1046,6 +1052,10 @@ TEST_F(VivuzCalcWallDesignTest, TheReferencePileWithBarsAgainstHandValues) {
     EXPECT_FALSE(notes.WornThrough[2]);
     EXPECT_FALSE(notes.CarriesNothing);
     EXPECT_EQ(m.ResidualWallThickness[1][1], std::max(0.0, 12.5 - c.air));
+    // The steel left: with the face against air worn through, the half ring against soil.
+    if (c.worn) {
+      EXPECT_NEAR(m.SteelArea[1][1][1], 0.5 * Pi / 4 * (709.0 * 709 - core * core) / 100, 0.5);
+    }
     EXPECT_FALSE(LevelSectionNotes(2).Any());
     EXPECT_TRUE(Notices.empty()) << Notices.front();
   }
