@@ -56,6 +56,7 @@ void TCustomValueNotificationDlg::ShowDialog(
     const std::vector<TCustomValueInfo>& aValueNotifications, int32_t aNotificationTextIndex,
     int32_t aNoTextIndex, int32_t aYesTextIndex, int32_t aChangedTextIndex) {
   if (aValueNotifications.empty()) return;
+  setWindowTitle(Text(CustomValueNoticeTitleText));
   FUi->InfoText1->setText(Text(aNotificationTextIndex));
   FUi->InfoText2->setText(Text(aNotificationTextIndex + 1));
   FUi->InfoText3->setText(Text(aNotificationTextIndex + 2));

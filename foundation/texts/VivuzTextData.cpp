@@ -422,7 +422,7 @@ constexpr TTextRow kUITexts100[] = {
 
     // Section table and its export
     {380, "Seinän yläosa"},
-    {381, "Seinan alaosa"},
+    {381, "Seinän alaosa"},
     {382, "Tallenna kapasiteettitiedosto"},
     {383, "Kapasiteettitiedostot|*.%s|Näytä kaikki|*.*"},
     {384, "Kapasiteettitaulukko on tallennettu\rtiedostoon:"},
@@ -523,7 +523,10 @@ constexpr TTextRow kUITexts500[] = {
     {511, "Kestävyyskuvaaja M-V yhteisvaikutukselle"},
     {512, "Kestävyyskuvaaja N-V yhteisvaikutukselle"},
     {513, "Kestävyyskuvaaja M-N-V yhteisvaikutukselle"},
-    {514, 519, kFreeText},
+    // The about page's label of the operating system, the title of the custom value notice
+    {514, "Käyttöjärjestelmä:"},
+    {515, "Ilmoitus"},
+    {516, 519, kFreeText},
 };
 
 constexpr TTextRow kUITexts924[] = {

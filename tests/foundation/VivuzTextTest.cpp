@@ -178,6 +178,9 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
       {1055, "Yhteisvaikutus"},
       {1056, "Materiaalit"},
       {1064, "Tallenna raportti PDF-tiedostoon"},
+      {381, "Seinän alaosa"},
+      {514, "Käyttöjärjestelmä:"},
+      {515, "Ilmoitus"},
   };
   for (const Entry& e : ui)
     EXPECT_EQ(UIStrings->at(e.number), e.text) << "UIStrings " << e.number;
@@ -338,12 +341,12 @@ TEST_F(VivuzTextTest, ReportDisclaimerFollowsTheReportLanguage) {
   const Case cases[] = {
       {LanqSwedish, "Beräkningar är endast giltiga", "för Tavos CE-märkta stålrörspålar",
        "Rapport 8"},
-      {LanqEnglish, "Calculations are only valid for", "for Tavo CE-marked steel piles",
+      {LanqEnglish, "Calculations are only valid for", "Tavo CE-marked steel piles",
        "Report 8"},
       {LanqFinnish, "Mitoitus pätee ainoastaan", "Tavo:n CE-merkityille teräspaaluille",
        "Laskennan yleistiedot"},
       // No German report file: the Finnish texts with the disclaimer of other languages.
-      {LanqGerman, "Calculations are only valid for", "for Tavo CE-marked steel piles",
+      {LanqGerman, "Calculations are only valid for", "Tavo CE-marked steel piles",
        "Laskennan yleistiedot"},
   };
   for (const Case& c : cases) {
