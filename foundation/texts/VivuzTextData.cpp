@@ -719,11 +719,11 @@ constexpr TTextRow kPrintTexts[] = {
     // Wall and lock type
     {39, "Paaluseinän ja lukon tyyppi"},
     {40, "ZavezErod"},
-    {41, "VY-pile wall"},
+    {41, "VY-paaluseinä"},
     {42, "Zig zag ZavezErod"},
-    {43, "E21 for ZavezErod"},
-    {44, "E22 for ZavezErod"},
-    {45, "RM/RF for VY-pile wall"},
+    {43, "E21 (ZavezErod)"},
+    {44, "E22 (ZavezErod)"},
+    {45, "RM/RF (VY-paaluseinä)"},
 
     // Levels and faces
     {46, "yläosa"},
@@ -777,7 +777,7 @@ constexpr TTextRow kPrintTexts[] = {
     {82, "efektiivinen ulkohalkaisija"},
     {83, "seinämävahvuus"},
     {84, "efektiivinen seinämävahvuus"},
-    {85, "myötölujuuden mitoitusarvo"},
+    {85, "mitoituspuristuslujuus"},
     {86, "poikkileikkausala"},
     {87, "efektiivinen poikkileikkausala"},
     {88, "efektiivinen taivutusjäykkyys"},
@@ -808,7 +808,7 @@ constexpr TTextRow kPrintTexts[] = {
     // Design assumptions
     {110, "Laskentaoletukset"},
     {111, "Riippuen putkipaalujen teräsrakenteena määritetystä poikkileikkausluokasta (määritetty EN 1993-1-1 mukaisesti), noudatetaan laskennassa seuraavia periaatteita:"},
-    {112, "1) Poikkileikkausluokka 1 tai 2 => putkipaalujen kestävyydet laskentaan plastisuusteorian mukaan"},
+    {112, "1) Poikkileikkausluokka 1 tai 2 => putkipaalujen kestävyydet lasketaan plastisuusteorian mukaan"},
     {113, "2) Poikkileikkausluokka 1 tai 2 ja käyttäjä määrittänyt käytettäväksi elastisen mitoituksen => putkipaalujen kestävyydet lasketaan kimmoteorian mukaan"},
     {114, "3) Poikkileikkausluokka 3 => putkipaalujen kestävyydet lasketaan kimmoteorian mukaan"},
     {115, "4) Poikkileikkausluokka 4 => paikallinen lommahdus huomioidaan EN 1993-1-6 mukaisesti putkipaalujen kestävyyksien laskennassa"},
@@ -822,7 +822,7 @@ constexpr TTextRow kPrintTexts[] = {
     {121, "Seinän sisäpinta (maata vasten) puristettu"},
     {122, "Seinän ulkopinta (ilmaa vasten) puristettu"},
     {123, "poikkileikkausluokat"},
-    {124, "GWP-fossil päätösarvot"},
+    {124, "GWP-fossil päästöarvot"},
     {125, "Seinän yläosa"},
     {126, "Seinän alaosa"},
     {127, "leikkauslujuuden mitoitusarvo"},

@@ -190,7 +190,15 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
       {5, "Mitoitus pätee ainoastaan"},
       {6, "Tavo:n CE-merkityille teräspaaluille"},
       {34, "Seinä ei kestä mitoituskuormia: %s"},
-      {41, "VY-pile wall"},
+      // The Finnish wall and lock types, the tube's design strength as the pile page names it,
+      // the principle and the emission values spelt right.
+      {41, "VY-paaluseinä"},
+      {43, "E21 (ZavezErod)"},
+      {45, "RM/RF (VY-paaluseinä)"},
+      {85, "mitoituspuristuslujuus"},
+      {112, "1) Poikkileikkausluokka 1 tai 2 => putkipaalujen kestävyydet lasketaan "
+            "plastisuusteorian mukaan"},
+      {124, "GWP-fossil päästöarvot"},
       {72, "ei ponttiprofiilia: tulokset ovat vain paaluille"},
       {127, "leikkauslujuuden mitoitusarvo"},
       {129, "Klo"},
