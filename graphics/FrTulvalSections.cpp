@@ -155,6 +155,8 @@ struct TReportRow {
   std::function<void()> Step;
   int32_t Block = 0;
   bool Split = false;
+  // A heading: it stands on the page of the line after it.
+  bool KeepWithNext = false;
 };
 
 namespace {
@@ -426,13 +428,23 @@ void PrintRows(const TRows& rows) {
       continue;
     }
     const TRowLines lines = RowLines(row);
-    int32_t keep = lines.Lines;
-    bool lowered = lines.Lowered;
-    const bool opensBlock = row.Block > 0 && (i == 0 || rows[i - 1].Block != row.Block);
-    for (std::size_t j = i + 1; opensBlock && j < rows.size() && rows[j].Block == row.Block; ++j) {
-      const TRowLines next = RowLines(rows[j]);
-      keep += next.Lines;
-      lowered = lowered || next.Lowered;
+    int32_t keep = 0;
+    bool lowered = false;
+    // This row, the rest of the block it opens, and so on while a row keeps with the next.
+    for (std::size_t j = i; j < rows.size() && !rows[j].Step;) {
+      const TRowLines these = RowLines(rows[j]);
+      keep += these.Lines;
+      lowered = lowered || these.Lowered;
+      const bool opensBlock =
+          rows[j].Block > 0 && (j == 0 || rows[j - 1].Block != rows[j].Block);
+      std::size_t k = j + 1;
+      for (; opensBlock && k < rows.size() && rows[k].Block == rows[j].Block; ++k) {
+        const TRowLines next = RowLines(rows[k]);
+        keep += next.Lines;
+        lowered = lowered || next.Lowered;
+      }
+      if (!rows[k - 1].KeepWithNext) break;
+      j = k;
     }
     NextLines(keep, lowered);
     PrintCells(row.First, row.Rest.empty() || row.Split);
@@ -519,8 +531,9 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
   TMyPrinter& p = MyPrinter;
   const TDesignModel& m = DesignModel;
   const auto newLine = [&p] { p.NewLine(); };
-  const auto heading = [&Rows, &p](int32_t text, const TTabTable& t) {
-    AddStep(Rows, [&p, text, &t] { p.PrnPixTxt(P(text), t[0]); });
+  // A heading on a line of its own, on the page of the line after it.
+  const auto heading = [&Rows](int32_t text, const TTabTable& t) {
+    AddLine(Rows, {TextCell(t, 0, P(text))}).KeepWithNext = true;
   };
   // A label and its values, the values indented on a line of their own where the line does not
   // hold them beside it.
@@ -553,7 +566,6 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
     GetCodeReferenceText(m.DesignCode, reference);
     AddLine(Rows, {TextCell(TabA, 1, reference)});
   }
-  AddStep(Rows, newLine);
 
   // The partial factors.
   const TPartialFactorSet& f = m.PartialFactorSet;
@@ -569,10 +581,7 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
   const int32_t lockText = LockTypeReportText(m.LockType);
   item(P(39) + ":", wallText >= 0 ? P(wallText) : std::string(),
        lockText >= 0 ? P(lockText) : std::string());
-  AddStep(Rows, [&p] {
-    p.NewLine();
-    p.NewLine();
-  });
+  AddStep(Rows, newLine);
 
   // The piles of both levels.
   const auto size = [](const TPileRec& pile) {
@@ -611,10 +620,7 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
 
   // The inner tube.
   if (m.FillType == FillConcreteBarsTube && m.TubeRec.FileId > 0) {
-    AddStep(Rows, [&p] {
-      p.NewLine();
-      p.NewLine();
-    });
+    AddStep(Rows, newLine);
     heading(52, TabA);
     item("- " + P(50) + ":", m.TubeRec.PileName);
     item("- " + P(54) + ":", m.TubeRec.Strength.TerLujTxt);
@@ -636,7 +642,8 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
     const bool withBars = m.FillType == FillConcreteBars;
     const bool beside = withBars && BarsBeside;
     AddLine(Rows, {TextCell(TabA, 0, P(60))},
-            beside ? TCells{TextCell(TabB, 0, P(64))} : TCells{});
+            beside ? TCells{TextCell(TabB, 0, P(64))} : TCells{})
+        .KeepWithNext = true;
     for (std::size_t i = 0; i < 3; ++i) {
       if (beside)
         AddLine(Rows, {TextCell(TabA, 0, fill[i].first), TextCell(TabA, 1, fill[i].second)},
@@ -646,7 +653,7 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
     }
     if (withBars && !beside) {
       AddStep(Rows, newLine);
-      AddLine(Rows, {TextCell(TabA, 0, P(64))});
+      AddLine(Rows, {TextCell(TabA, 0, P(64))}).KeepWithNext = true;
       for (const auto& [label, value] : bars)
         item(label, value);
     }
@@ -654,10 +661,7 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
 
   // The sheet piles.
   if (m.WallType == WallTypeZavezErod || m.WallType == WallTypeZigZagWall) {
-    AddStep(Rows, [&p] {
-      p.NewLine();
-      p.NewLine();
-    });
+    AddStep(Rows, newLine);
     heading(68, TabA);
     // Without a profile the results are those of the piles alone, and the report says so.
     item("- " + P(69) + ":",
@@ -975,10 +979,9 @@ void TTulValFrame::LevelValueRows(int32_t Level, TRows& Rows) {
 void TTulValFrame::DesignAssumptionRows(TRows& Rows) {
   TMyPrinter& p = MyPrinter;
   const TDesignModel& m = DesignModel;
-  AddStep(Rows, [&p] {
-    p.NewLine();
-    p.PrnTxtLine(P(110));
-  });
+  AddStep(Rows, [&p] { p.NewLine(); });
+  // The heading of the design assumptions, on the page of the principle used.
+  AddLine(Rows, {TextCell(TabP, 0, P(110))}).KeepWithNext = true;
   const std::string upper = P(118) + " = " + std::to_string(DesignPrincipleRule(m.TubeClass[1][1]));
   const std::string lower = P(119) + " = " + std::to_string(DesignPrincipleRule(m.TubeClass[2][1]));
   AddLine(Rows, {TextCell(TabP, 0, "  - " + P(117) + ":"), TextCell(TabP, 1, upper)},

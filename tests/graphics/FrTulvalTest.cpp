@@ -1125,7 +1125,8 @@ class FrTulvalLayoutTest : public FrTulvalTest {
   // No line of the report is cut by a page break, so no value stands on another page than its
   // label: below its header every page begins with a title (centred), a picture or a line that
   // starts at the left column, never with the rest of a line (a value wrapped or moved to a
-  // line of its own, a column of figures).
+  // line of its own, a column of figures), and no page but the last ends with a title or a
+  // heading.
   void ExpectNoLineContinuesOnANewPage(const std::vector<TPrintedItem>& items,
                                        const std::vector<TPrintedRule>& rules) {
     const double leftColumn = MyPrinter.LeftMargin() + 3.0;
@@ -1149,6 +1150,20 @@ class FrTulvalLayoutTest : public FrTulvalTest {
         }
       EXPECT_TRUE(starts || left <= leftColumn)
           << "page " << page << " begins with the rest of a line: " << PositionLine(*first);
+      // Nor does a page end with a title or a heading whose lines stand on the next page.
+      if (page == pages) continue;
+      const TPrintedItem* last = nullptr;
+      for (const TPrintedItem& item : items)
+        if (item.Page == page && (last == nullptr || item.Top > last->Top)) last = &item;
+      if (last == nullptr || last->Picture) continue;
+      bool title = true;
+      for (const TPrintedItem& item : items)
+        if (item.Page == page && item.Line == last->Line && !item.Picture)
+          title = title && item.Align == TA_CENTER;
+      const std::string headings[] = {P(26), P(49), P(52), P(60), P(64), P(68), P(90), P(92), P(110)};
+      EXPECT_FALSE(title || std::find(std::begin(headings), std::end(headings), last->Text) !=
+                                std::end(headings))
+          << "page " << page << " ends with a heading: " << PositionLine(*last);
     }
   }
 
