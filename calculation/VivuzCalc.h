@@ -179,8 +179,8 @@ inline constexpr double ConcreteCurveFirstStrain = 2.0;
 inline constexpr double DesignCurveLastStrain = -8.5;
 inline constexpr double DesignCurveTemperature = 20.0;
 
-// The three CO2 figures of a level (kg CO2 per metre of wall): A1 to A3, D and the total, of
-// the level's pile and, when one is chosen (TubeRec.FileId >= 0), the inner tube.
+// The three CO2 figures of a level (kg CO2 per square metre of wall): A1 to A3, D and the total,
+// of the level's pile and, when one is chosen (TubeRec.FileId >= 0), the inner tube.
 void CalcLevelCO2(int32_t Level, OneBased<double, 0, 2>& Values);
 // The design yield strengths (MPa) of the level's faces: the local-buckling strength divided by
 // gamma_M1 for a class-4 face, by gamma_M0 otherwise, times ExtraCodeFactors[1].

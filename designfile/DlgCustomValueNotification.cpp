@@ -76,6 +76,7 @@ void TCustomValueNotificationDlg::ShowDialog(
     const std::vector<TCustomValueInfo>& aValueNotifications, int32_t aNotificationTextIndex,
     int32_t aNoTextIndex, int32_t aYesTextIndex, int32_t aChangedTextIndex) {
   if (aValueNotifications.empty()) return;
+  setWindowTitle(Text(CustomValueNoticeTitleText));
   std::vector<const TCustomValueInfo*> custom, replaced;
   for (const TCustomValueInfo& info : aValueNotifications)
     (info.replaced ? replaced : custom).push_back(&info);

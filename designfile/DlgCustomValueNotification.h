@@ -25,6 +25,9 @@ class TCustomValueNotificationDlg;
 
 namespace korvalinjari {
 
+// The interface text of the form's title, in the interface language.
+inline constexpr int32_t CustomValueNoticeTitleText = 515;
+
 class TCustomValueNotificationDlg : public QDialog {
   Q_OBJECT
 
@@ -34,8 +37,9 @@ class TCustomValueNotificationDlg : public QDialog {
   explicit TCustomValueNotificationDlg(QWidget* parent = nullptr);
   ~TCustomValueNotificationDlg() override;
 
-  // Nothing for an empty list. Otherwise the explanations and the column headings become the
-  // six interface texts from aNotificationTextIndex on, each custom value becomes a row (its
+  // Nothing for an empty list. Otherwise the title becomes its interface text, the explanations
+  // and the column headings become the six interface texts from aNotificationTextIndex on, each
+  // custom value becomes a row (its
   // kind, its name, and text aYesTextIndex in green when it can be found, text
   // aChangedTextIndex in orange when it was found under another name, else text aNoTextIndex
   // in red), and the form is shown modally. The replaced values follow, each a row of its

@@ -115,9 +115,6 @@ class TCoordImage : public TRealImage {
   // in. A line wholly inside is drawn as from its first point to each further point.
   void FramedPolyline(std::span<const Double2Point> Points);
   void EtsiXAsteikonAlku();
-  // Writes the two axis captions of the last drawing again, each on white: on paper the curves
-  // are drawn after the axes and would otherwise run through them.
-  void RedrawCaptionsOnWhite();
 
   // Tick steps (world units, 0: none), label factors and captions of the last computation.
   double YMajorGrid = 0, YMinorGrid = 0, XMajorGrid = 0, XMinorGrid = 0;
@@ -128,7 +125,9 @@ class TCoordImage : public TRealImage {
   // Device y of the top and bottom of the drawing area (set while drawing).
   uint16_t YaksYla = 0, YaksAla = 0;
   int32_t YLabelEndPos = 0;
-  // The axis captions as last written, with their places (device pixels).
+  // The axis captions as last written, with their places (device pixels): outside the frame,
+  // where no curve runs, the Y caption over the top of its axis and the X caption at the
+  // frame's right end, in the row of the X labels or under the frame.
   struct TCaptionPlace {
     std::string Text;
     TPoint At{0, 0};
@@ -138,6 +137,8 @@ class TCoordImage : public TRealImage {
 
   // A pen width in hundredths of a millimetre as whole pixels, at least one.
   int32_t PenWidthPixels(int32_t hundredths) const;
+  // The room between a caption and the frame's line beside it (device pixels).
+  int32_t CaptionGap() const;
 
  protected:
   TXAxisMode FXAxisMode = xmRightPos;

@@ -1,6 +1,7 @@
 // Drawing the coordinate system of the axes surface: the axes, ticks and grid, the tick labels
 // with their overlap rules, the zero and sign markers, the captions and the frame.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "CoordIma.h"
@@ -29,6 +30,7 @@ struct TXLabelSide {
   int32_t S = 1;          // -1 left of the Y axis, +1 right of it
   int32_t RightEnd = 0;   // right side: the right end of the last label
   int32_t LeftLimit = 0;  // left side: labels must end left of this
+  int32_t RightLimit = INT32_MAX;  // right side: labels must end left of this
 };
 
 }  // namespace
@@ -230,17 +232,27 @@ void TCoordImage::DrawYLabel() {
   if (FYmin < 0 && labelledSide[1]) c.TextOut(markers[1].X, markers[1].Y, " - ");
   if (FYmax > 0 && labelledSide[0]) c.TextOut(markers[0].X, markers[0].Y, " + ");
 
-  c.SetTextAlign(TA_LEFT | TA_TOP);
   std::string caption = YExpStr;
   if (OnGetYLabel) {
     caption = lastText;
     OnGetYLabel(FOwner, YDivisor, caption);
   }
-  const int32_t x = Add(FYAksOrig, Mm_PixX(FMajorTic + FMinorTic));
-  YCaption = {caption, {x, Add(Add(FWinR.Top, Mm_PixY(TopMargin() + 1.0)), FKohta)},
-              TA_LEFT | TA_TOP};
+  // The caption stands over the top of the Y axis, above the frame, where no curve runs (the
+  // curves stay inside the frame); it starts at the axis and keeps within the picture.
+  const int32_t width = c.TextWidth(caption);
+  const int32_t x = std::max(FWinR.Left, std::min(FYAksOrig, Sub(FWinR.Right, width)));
+  const int32_t top = FrameRect().Top;
+  YCaption = {caption, {x, Sub(top, CaptionGap())}, TA_LEFT | TA_BOTTOM};
+  c.SetTextAlign(YCaption.Align);
   c.TextOut(YCaption.At.X, YCaption.At.Y, caption);
-  YLabelEndPos = Add(x, c.TextWidth(caption));
+  c.SetTextAlign(TA_LEFT | TA_TOP);
+  // Inside the frame the Y axis writes nothing right of itself.
+  YLabelEndPos = FYAksOrig;
+}
+
+int32_t TCoordImage::CaptionGap() const {
+  // Half a millimetre beside the frame's line, which is as wide as its pen.
+  return Add(Mm_PixY(0.5), PenWidthPixels(FFrameWidth));
 }
 
 namespace {
@@ -263,7 +275,8 @@ bool WriteXLabel(TCoordImage& axes, TXLabelSide& side, double v, const std::stri
     }
   } else {
     const int32_t x = axes.XRuutu(v);
-    if (CheckedAdd(side.RightEnd, z) < CheckedSub(x, w) && axes.ValueInXRange(w, v)) {
+    if (CheckedAdd(side.RightEnd, z) < CheckedSub(x, w) && axes.ValueInXRange(w, v) &&
+        CheckedAdd(CheckedAdd(x, w), z) < side.RightLimit) {
       axes.CoCaTextOut(v, 0, 0, capY, shown);
       side.RightEnd = CheckedAdd(x, w);
       return true;
@@ -293,6 +306,28 @@ void TCoordImage::DrawXLabel() {
   }
   const bool minorLabels = FMinorTextOn && d / XMajorGrid < 4;
   const int32_t tics = Mm_PixX(FMajorTic + FMinorTic);
+
+  // The caption stands at the frame's right end in the row of the labels, where that row lies
+  // outside the frame (the labels keep clear of it), else under the frame: never where a curve
+  // runs.
+  std::string caption = XExpStr;
+  if (OnGetXLabel) {
+    caption.clear();
+    OnGetXLabel(FOwner, XDivisor, caption);
+  }
+  const TRect frame = FrameRect();
+  const bool axisInside = FYmin < 0 && FYmax > 0;
+  const int32_t captionLeft = Sub(frame.Right, c.TextWidth(caption));
+  if (axisInside) {
+    XCaption = {caption, {frame.Right, Add(frame.Bottom, CaptionGap())}, TA_RIGHT | TA_TOP};
+  } else if (FYmax != 0) {
+    XCaption = {caption, {frame.Right, Add(Add(FYOrig, FKohta), Mm_PixY(capY))},
+                TA_RIGHT | TA_TOP};
+  } else {
+    XCaption = {caption, {frame.Right, Sub(Add(FYOrig, FKohta), Mm_PixY(capY))},
+                TA_RIGHT | TA_BOTTOM};
+  }
+  const int32_t labelLimit = caption.empty() || axisInside ? INT32_MAX : captionLeft;
 
   // The minor labels between the previous major label's outer end and the major value M.
   const auto minors = [&](TXLabelSide& side, double M, int32_t outer) {
@@ -331,7 +366,8 @@ void TCoordImage::DrawXLabel() {
     TXLabelSide side;
     side.S = s;
     side.RightEnd = FYAksOrig;
-    side.LeftLimit = Sub(FYmin >= 0 ? FYAksOrig : Sub(FYAksOrig, tics), z);
+    side.LeftLimit = std::min(Sub(FYmin >= 0 ? FYAksOrig : Sub(FYAksOrig, tics), z), labelLimit);
+    side.RightLimit = labelLimit;
     MinorCalc = XMinorGrid;
     MajorCalc = XMajorGrid;
     if (s > 0 && FXmin > 0) EtsiXAsteikonAlku();
@@ -344,30 +380,8 @@ void TCoordImage::DrawXLabel() {
     if (minorLabels) minors(side, MajorCalc, s > 0 ? side.RightEnd : side.LeftLimit);
   }
 
-  c.SetTextAlign(TA_RIGHT | TA_BOTTOM);
-  std::string caption = XExpStr;
-  if (OnGetXLabel) {
-    caption.clear();
-    OnGetXLabel(FOwner, XDivisor, caption);
-  }
-  XCaption = {caption,
-              {Sub(FWinR.Right, Mm_PixX(RightMargin() + 1.0)),
-               Sub(Add(FYOrig, FKohta), Mm_PixY(FMajorTic))},
-              TA_RIGHT | TA_BOTTOM};
+  c.SetTextAlign(XCaption.Align);
   c.TextOut(XCaption.At.X, XCaption.At.Y, caption);
-}
-
-void TCoordImage::RedrawCaptionsOnWhite() {
-  TCanvas& c = Cv();
-  TTextStateKeeper keep(c);
-  c.Font = FFontLabel;
-  c.SetBkMode(OPAQUE);
-  c.SetBkColor(clWhite);
-  for (const TCaptionPlace* caption : {&YCaption, &XCaption}) {
-    if (caption->Text.empty()) continue;
-    c.SetTextAlign(caption->Align);
-    c.TextOut(caption->At.X, caption->At.Y, caption->Text);
-  }
 }
 
 TRect TCoordImage::MarginRect() const {

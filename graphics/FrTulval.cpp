@@ -279,9 +279,12 @@ void TTulValFrame::PrintPageHeader(int32_t PageNo) {
     p.Canvas().Pen.Width = penWidth;
   }
 
+  // The report's lines in its own font: their pitch follows the font's size.
+  p.SetFontSize(fontSize);
+  p.SetLineHeight(-1);
+
   // The watermark of the piles the design holds for, across the page at three sevenths of its
   // height.
-  p.SetFontSize(fontSize);
   p.SetFontStyle(fsItalic);
   const int32_t pageMm = p.Pix_MmY(p.PageHeight());
   const int32_t y = (pageMm - p.TopMargin() - p.BottomMargin()) * 3 / 7 + p.TopMargin();

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,8 +97,9 @@ class TTulValFrame : public TBaseTulValFrame {
  private:
   // ---- Sections (FrTulvalSections.cpp) ----
   void PrintGeneralData();
-  // The lines of the general data, the bars beside the fill or below it.
-  void GeneralDataRows(std::vector<TReportRow>& Rows, bool BarsBeside);
+  // The lines of the general data, the bars beside the fill or below it, the corrosion
+  // allowances of both faces on one line or each on a line of its own.
+  void GeneralDataRows(std::vector<TReportRow>& Rows, bool BarsBeside, bool FacesApart);
   void PrintSectionPicture();
   // After a picture of PicHeight: its area declared to the printer's record, the printer's
   // position 3 mm above its bottom.
@@ -113,6 +115,9 @@ class TTulValFrame : public TBaseTulValFrame {
   // The bold line that names the levels whose design loads the wall does not carry (report
   // texts 34, 46, 47); nothing when it carries them all.
   void PrintLoadsNotCarried();
+  // Its text (empty when the wall carries every load), and the lines it takes in bold.
+  std::string LoadsNotCarriedText() const;
+  int32_t LoadsNotCarriedLines();
   // The notes of each level's section (LevelSectionNotes), a line each after the level's name
   // (report texts 46, 47): its faces worn through and whether it then carries nothing (16), the
   // values its reinforced concrete alone governs (14); nothing when there are none.
@@ -122,10 +127,13 @@ class TTulValFrame : public TBaseTulValFrame {
   void PrintMVGraph();
   void PrintNVGraph();
   void PrintMNVGraph();
-  // Title, the surface set up for a graph with the limits (the report widens all but Ymin by
-  // 5 %) and its axes; the caller draws the curves and then calls EndGraphPage.
+  // Title, a line over the picture where LineAbove writes one, the surface set up for a graph
+  // with the limits (the report widens all but Ymin by 5 %) and its axes; the caller draws the
+  // curves and then calls EndGraphPage. The graph starts a new page where it does not fit with
+  // its title, that line and the LinesBelow the caller writes under it.
   void BeginGraphPage(int32_t Mode, int32_t TitleText, double Xmin, double Xmax, double Ymin,
-                      double Ymax);
+                      double Ymax, const std::function<void()>& LineAbove = {},
+                      int32_t LinesBelow = 0);
   void EndGraphPage();
   void DrawYGaugeEvent();
   void GetAxisLabel(bool YAxis, double Divisor, std::string& LblStr) const;

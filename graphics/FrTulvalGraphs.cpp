@@ -1,5 +1,8 @@
 // The graph pages of the design report: the N-M, M-V, N-V and M-N-V resistance graphs drawn on
 // the frame's drawing surface, which draws on the printer's page.
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "CoordIma.h"
@@ -29,13 +32,19 @@ constexpr int32_t kInteractionSteps = 20;
 }  // namespace
 
 void TTulValFrame::BeginGraphPage(int32_t Mode, int32_t TitleText, double Xmin, double Xmax,
-                                  double Ymin, double Ymax) {
+                                  double Ymin, double Ymax,
+                                  const std::function<void()>& LineAbove, int32_t LinesBelow) {
   TMyPrinter& p = MyPrinter;
   FGraphMode = Mode;
   FPicHeight = ReportPictureHeight(p.PageHeight(), p.LineHeight(), p.MmToPixY(), p.TopMargin(),
                                    p.BottomMargin(), kGraphShare);
-  if (!p.CheckPageMmEnd(CheckedCast<uint16_t>(4 * p.LineMmHeight() + FPicHeight))) p.NewLine();
+  const int32_t lines = 4 + (LineAbove ? 1 : 0) + LinesBelow;
+  if (!p.CheckPageMmEnd(CheckedCast<uint16_t>(lines * p.LineMmHeight() + FPicHeight))) p.NewLine();
   p.PrnKeskitaOtsikko(fsBold, P(TitleText));
+  if (LineAbove) {
+    LineAbove();
+    p.SetCurrentHeight(p.CurrentHeight() + p.LineHeight());
+  }
   p.SetCurrentHeight(p.CurrentHeight() + p.Mm_PixY(1));
 
   TCoordImage& s = *FPrnIkku;
@@ -44,7 +53,9 @@ void TTulValFrame::BeginGraphPage(int32_t Mode, int32_t TitleText, double Xmin, 
              p.Mm_PixY(FPicHeight)});
   s.SetLeftMargin(kGraphMarginLeft);
   s.SetRightMargin(kGraphMarginOther);
-  s.SetTopMargin(kGraphMarginOther);
+  // The Y axis's caption stands above the frame: the top margin holds it at every font size.
+  const double captionMm = (p.Canvas().TextHeight("M") + s.CaptionGap()) / p.MmToPixY();
+  s.SetTopMargin(std::max<int64_t>(kGraphMarginOther, static_cast<int64_t>(std::ceil(captionMm))));
   s.SetBottomMargin(kGraphMarginOther);
   s.SetScaleType(stSeparate);
   s.SetCenterImage(ctNoCenter);
@@ -60,7 +71,6 @@ void TTulValFrame::BeginGraphPage(int32_t Mode, int32_t TitleText, double Xmin, 
 }
 
 void TTulValFrame::EndGraphPage() {
-  FPrnIkku->RedrawCaptionsOnWhite();
   EndPicture();
 }
 
@@ -111,10 +121,9 @@ void TTulValFrame::PrintMNVGraph() {
   const TDesignModel& m = DesignModel;
   double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
   GetMNVCurveLimits(FPileId, xMin, xMax, yMin, yMax);
-  BeginGraphPage(GraphModeMNV, 120, xMin, xMax, yMin, yMax);
-  // The design shear forces of both levels over the graph, centred on a quarter and on three
-  // quarters of the line. The number is the program's own (no decimals); the report's text of
-  // the level fills the format.
+  // The design shear forces of both levels on a line of their own over the graph, centred on a
+  // quarter and on three quarters of the line. The number is the program's own (no decimals);
+  // the report's text of the level fills the format.
   const auto shear = [&](int32_t levelText, double V, int32_t quarters) {
     const std::string text =
         FormatMessageText("VEd (%s) = " + FloatToFixedText(0, V) + " kN/m", {P(levelText)});
@@ -122,8 +131,14 @@ void TTulValFrame::PrintMNVGraph() {
         RoundToInt(p.LineWidth() * quarters / 4.0) - RoundToInt(p.Canvas().TextWidth(text) / 2.0);
     p.PrnPixTxt(text, x);
   };
-  shear(46, m.LevelLoads[1].V, 1);
-  shear(47, m.LevelLoads[2].V, 3);
+  // The levels whose loads the wall does not carry are named under the graph, on its page.
+  BeginGraphPage(
+      GraphModeMNV, 120, xMin, xMax, yMin, yMax,
+      [&] {
+        shear(46, m.LevelLoads[1].V, 1);
+        shear(47, m.LevelLoads[2].V, 3);
+      },
+      LoadsNotCarriedLines());
   TCoordImage& s = *FPrnIkku;
   for (int32_t face = 1; face <= 2; ++face)
     for (int32_t level = 1; level <= 2; ++level)

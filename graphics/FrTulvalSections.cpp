@@ -70,11 +70,15 @@ struct TTabTable {
 // The tables of the report, set by the general data section; the resistances and the
 // intermediate values set their own. TabZ holds the columns of the two tubes of a zig-zag wall,
 // TabP the design principles of the two levels; TabB2, TabC2 and TabZ2 are the columns of TabB,
-// TabC and TabZ for a rest of a line on a line of its own, under the symbols of TabA.
-TTabTable TabA, TabB, TabC, TabD, TabZ, TabP, TabB2, TabC2, TabZ2;
+// TabC and TabZ for a rest of a line on a line of its own, under the symbols of TabA; TabA2 the
+// columns of TabA for the values of a general data line on a line of their own, indented under
+// their label.
+TTabTable TabA, TabB, TabC, TabD, TabZ, TabP, TabB2, TabC2, TabZ2, TabA2;
 
 // Number modes and decimals of the printer's number operations.
 constexpr uint16_t kFixed = 1;
+// Values on a line of their own stand this far (mm) right of their label's start.
+constexpr int32_t kValueIndent = 5;
 // The notes of a level's section: the values its reinforced concrete alone governs, and the
 // worn-through text with its words after bars: the face against air, against soil, and a level
 // that carries nothing.
@@ -142,6 +146,8 @@ struct TReportCell {
   std::function<void(bool Last)> Print;
   // It writes letters lowered by a quarter line ("R<SUB>d</SUB>").
   bool Lowered = false;
+  // The lines it takes as the last cell of its line, at the stops as fitted (none: one).
+  std::function<int32_t()> Lines;
 };
 using TReportCells = std::vector<TReportCell>;
 
@@ -154,6 +160,8 @@ struct TReportRow {
   std::function<void()> Step;
   int32_t Block = 0;
   bool Split = false;
+  // A heading: it stands on the page of the line after it.
+  bool KeepWithNext = false;
 };
 
 namespace {
@@ -176,7 +184,10 @@ TCell TextCell(const TTabTable& t, int32_t stop, const std::string& text) {
             else
               MyPrinter.PrnPixTxt(text, t[static_cast<std::size_t>(stop)]);
           },
-          HasLoweredLetters(text)};
+          HasLoweredLetters(text), [&t, stop, text] {
+            return static_cast<int32_t>(
+                MyPrinter.WrappedLines(text, t[static_cast<std::size_t>(stop)]).size());
+          }};
 }
 
 // A number ending at the stop and its unit at the next stop (PrnUnitNumber).
@@ -188,7 +199,8 @@ TCell NumberCell(const TTabTable& t, int32_t stop, double value, uint16_t decima
           },
           [&t, stop, value, decimals, unit](bool) {
             MyPrinter.PrnUnitNumber(unit, value, kFixed, decimals, stop, t.Span());
-          }};
+          },
+          false, {}};
 }
 
 // A pair of numbers around the stop (PrnPixNumberPair).
@@ -220,7 +232,8 @@ TCell PairCell(const TTabTable& t, int32_t stop, const TPair& pair) {
   return {[&t, stop, pair](TColumnLine& line, std::vector<TColumnRow>&) {
             line.push_back(PairPiece(t.Base + stop, pair));
           },
-          [&t, stop, pair](bool) { PrintPair(t[static_cast<std::size_t>(stop)], pair); }};
+          [&t, stop, pair](bool) { PrintPair(t[static_cast<std::size_t>(stop)], pair); },
+          false, {}};
 }
 
 // A value with its text, symbol and unit (ValueAt): the symbol stands at stop 1 or, with a wide
@@ -240,7 +253,7 @@ TCell ValueCell(const TTabTable& t, const std::string& text, const std::string& 
       [&t, text, symbol, unit, value, decimals](bool) {
         ValueAt(t, text, symbol, unit, value, decimals);
       },
-      HasLoweredLetters(text + symbol)};
+      HasLoweredLetters(text + symbol), {}};
 }
 
 // The column heading of the two tubes of a zig-zag wall: "outer tube 1" ending 1 mm left of
@@ -253,16 +266,21 @@ TCell HeadingCell(const TTabTable& t, int32_t stop, const std::string& outer,
           },
           [&t, stop, outer, inner](bool) {
             TMyPrinter& p = MyPrinter;
-            const int32_t x = t[static_cast<std::size_t>(stop)];
+            // Over its column, as far as the line holds it whole.
+            const int32_t d = p.Mm_PixX(1);
+            const int32_t x = std::max(
+                d + Width(outer + " 1"),
+                std::min(t[static_cast<std::size_t>(stop)], p.LineWidth() - d - Width(inner + " 2")));
             p.BeginItem();
             p.SetPrnHorizontalAlign(PrnAlignRight);
-            p.PrnPixTxt(outer + " 1", x - p.Mm_PixX(1));
+            p.PrnPixTxt(outer + " 1", x - d);
             p.SetPrnHorizontalAlign(PrnAlignCentre);
             p.PrnPixTxt("/", x);
             p.SetPrnHorizontalAlign(PrnAlignLeft);
-            p.PrnPixTxt(inner + " 2", x + p.Mm_PixX(1));
+            p.PrnPixTxt(inner + " 2", x + d);
             p.EndItem(x, TA_CENTER);
-          }};
+          },
+          false, {}};
 }
 
 using TRows = std::vector<TReportRow>;
@@ -283,8 +301,9 @@ TReportRow& AddLine(TRows& rows, TCells first, TCells rest = {}, TCells alone = 
 }
 
 // The stops of the tables, numbered one table after another, moved as the rows' cells need, and
-// each row told whether its rest goes to a line of its own.
-void FitRows(std::initializer_list<TTabTable*> tables, TRows& rows) {
+// each row told whether its rest goes to a line of its own. True when every line then keeps
+// within the line's end (a last text that goes on below from its column counts by its start).
+bool FitRows(std::initializer_list<TTabTable*> tables, TRows& rows) {
   TMyPrinter& p = MyPrinter;
   std::vector<int32_t> stops;
   for (TTabTable* t : tables) {
@@ -325,6 +344,30 @@ void FitRows(std::initializer_list<TTabTable*> tables, TRows& rows) {
     std::copy_n(stops.begin() + t->Base, t->Count, t->Stops.begin());
   for (std::size_t i = 0; i < rows.size(); ++i)
     if (of[i] != SIZE_MAX) rows[i].Split = fit[of[i]].Split;
+
+  // Whether the cells of a line, as they are written, keep within the line.
+  const auto fits = [&](const TCells& cells) {
+    TColumnLine line;
+    std::vector<TColumnRow> ignored;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+      cells[k].Measure(line, ignored);
+      if (k + 1 == cells.size() && cells[k].Lines && !line.empty()) line.back().Right = 0;
+    }
+    return ColumnLineFits(line, stops, p.Canvas().TextWidth(" "), p.LineWidth());
+  };
+  bool all = true;
+  for (const TReportRow& row : rows) {
+    if (row.Step) continue;
+    const TCells& alone = row.Alone.empty() ? row.Rest : row.Alone;
+    if (!row.Split || row.Rest.empty()) {
+      TCells whole = row.First;
+      whole.insert(whole.end(), row.Rest.begin(), row.Rest.end());
+      all = all && fits(whole);
+    } else {
+      all = all && fits(row.First) && fits(alone);
+    }
+  }
+  return all;
 }
 
 void PrintCells(const TCells& cells, bool endsLine) {
@@ -332,34 +375,88 @@ void PrintCells(const TCells& cells, bool endsLine) {
     cells[k].Print(endsLine && k + 1 == cells.size());
 }
 
-// Moves to the next line of cells: on the next page already where letters of the cells, lowered
-// by a quarter line, would reach past the bottom margin.
-void NextLineOf(const TCells& cells) {
+// Moves to the next line: on the next page already where the `lines` lines from it on would not
+// all end above the bottom margin. Each line stands a pitch below the one before it, further
+// where lowered letters (a quarter line low) ask for room, and the last reaches as far down as
+// its letters do.
+void NextLines(int32_t lines, bool lowered) {
   TMyPrinter& p = MyPrinter;
-  const bool lowered =
-      std::any_of(cells.begin(), cells.end(), [](const TCell& c) { return c.Lowered; });
-  if (lowered && p.CheckPagePixEnd(2 * p.LineHeight() + p.LineHeight() / 4)) return;
+  const int32_t pitch = p.LineHeight();
+  const int32_t drop = lowered ? p.LoweredLineDrop() : 0;
+  const int32_t reach =
+      std::max(pitch, p.Canvas().GetTextMetrics().Height + (lowered ? pitch / 4 : 0));
+  const int32_t below = p.LineDrop() + lines * pitch + (lines - 1) * drop + reach;
+  if (p.CheckPagePixEnd(below)) return;
   p.NewLine();
 }
 
+bool AnyLowered(const TCells& cells) {
+  return std::any_of(cells.begin(), cells.end(), [](const TCell& c) { return c.Lowered; });
+}
+
+// The lines of cells written on one line: one, or as many as its last cell takes where it ends
+// the line.
+int32_t LinesOf(const TCells& cells, bool endsLine) {
+  if (!endsLine || cells.empty() || !cells.back().Lines) return 1;
+  return std::max(1, cells.back().Lines());
+}
+
+// The cells of a row's first line and of the line its rest takes on its own (none when the row
+// is written on one line).
+struct TRowLines {
+  TCells First, Alone;
+  int32_t Lines = 0;
+  bool Lowered = false;
+};
+
+TRowLines RowLines(const TReportRow& row) {
+  TRowLines r;
+  const TCells& alone = row.Alone.empty() ? row.Rest : row.Alone;
+  // The whole row, or its first part (its rest where that is empty) when the rest goes to a
+  // line of its own.
+  r.First = row.First;
+  const TCells& more = !row.Split ? row.Rest : row.First.empty() ? alone : TCells{};
+  r.First.insert(r.First.end(), more.begin(), more.end());
+  if (row.Split && !row.First.empty() && !row.Rest.empty()) r.Alone = alone;
+  r.Lines = LinesOf(r.First, true) + (r.Alone.empty() ? 0 : LinesOf(r.Alone, true));
+  r.Lowered = AnyLowered(r.First) || AnyLowered(r.Alone);
+  return r;
+}
+
+// The rows, each on the page where all its lines fit (a value never apart from its label); the
+// rows of a block (a column heading and its values, a label and its values below it) together.
 void PrintRows(const TRows& rows) {
-  for (const TReportRow& row : rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TReportRow& row = rows[i];
     if (row.Step) {
       row.Step();
       continue;
     }
-    const TCells& alone = row.Alone.empty() ? row.Rest : row.Alone;
-    // The cells of the first line: the whole row, or its first part (its rest where that is
-    // empty) when the rest goes to a line of its own.
-    TCells line = row.First;
-    const TCells& more = !row.Split ? row.Rest : row.First.empty() ? alone : TCells{};
-    line.insert(line.end(), more.begin(), more.end());
-    NextLineOf(line);
+    const TRowLines lines = RowLines(row);
+    int32_t keep = 0;
+    bool lowered = false;
+    // This row, the rest of the block it opens, and so on while a row keeps with the next.
+    for (std::size_t j = i; j < rows.size() && !rows[j].Step;) {
+      const TRowLines these = RowLines(rows[j]);
+      keep += these.Lines;
+      lowered = lowered || these.Lowered;
+      const bool opensBlock =
+          rows[j].Block > 0 && (j == 0 || rows[j - 1].Block != rows[j].Block);
+      std::size_t k = j + 1;
+      for (; opensBlock && k < rows.size() && rows[k].Block == rows[j].Block; ++k) {
+        const TRowLines next = RowLines(rows[k]);
+        keep += next.Lines;
+        lowered = lowered || next.Lowered;
+      }
+      if (!rows[k - 1].KeepWithNext) break;
+      j = k;
+    }
+    NextLines(keep, lowered);
     PrintCells(row.First, row.Rest.empty() || row.Split);
     if (row.Rest.empty()) continue;
     if (row.Split) {
-      if (!row.First.empty()) NextLineOf(alone);
-      PrintCells(alone, true);
+      if (!row.First.empty()) MyPrinter.NewLine();
+      PrintCells(lines.Alone.empty() ? lines.First : lines.Alone, true);
     } else {
       PrintCells(row.Rest, true);
     }
@@ -398,12 +495,9 @@ void TTulValFrame::KeepLines(int32_t Lines) {
 }
 
 void TTulValFrame::PrintWrapped(const std::string& Text) {
-  TMyPrinter& p = MyPrinter;
-  TTextList lines;
-  const int32_t fit = std::max<int32_t>(1, p.TextCutPoint(Text, -1, 0));
-  p.PrnTxtLines(Text, lines, fit, 0);
-  for (const std::string& line : lines)
-    p.PrnTxtLine(line);
+  // Each line as much of the text as its width holds.
+  MyPrinter.NewLine();
+  MyPrinter.PrnPixWrappedTxt(Text, 0);
 }
 
 // ---- General data -----------------------------------------------------------------------------
@@ -415,34 +509,50 @@ void TTulValFrame::PrintGeneralData() {
   TabB.Set({90, 150, 200});
   TabC.Set({0, 60, 80, 100, 101, 110, 130, 150, 151});
   TabD.Set({90, 100, 105, 106, 115, 125, 130, 131});
+  TabA2.SetShifted(TabA, 1, TabA[0] + p.LaskeXPixPiste(kValueIndent));
   p.PrnKeskitaOtsikko(fsBold, P(8));
-  // The bars stand beside the fill where both fit on the line, else below it.
+  // The first layout whose lines keep within the line: the bars beside the fill, else below it;
+  // the corrosion allowances of both faces on one line, else each face on a line of its own.
   TRows rows;
-  GeneralDataRows(rows, true);
-  FitRows({&TabA, &TabB, &TabC}, rows);
-  if (std::any_of(rows.begin(), rows.end(), [](const TReportRow& r) { return r.Split && r.Alone.empty(); })) {
+  const std::pair<bool, bool> layouts[] = {{true, false}, {false, false}, {false, true}};
+  for (const auto& [beside, apart] : layouts) {
+    const TTabTable a = TabA, b = TabB, c = TabC, a2 = TabA2;
     rows.clear();
-    GeneralDataRows(rows, false);
-    FitRows({&TabA, &TabB, &TabC}, rows);
+    GeneralDataRows(rows, beside, apart);
+    const bool fits = FitRows({&TabA, &TabB, &TabC, &TabA2}, rows) &&
+                      !std::any_of(rows.begin(), rows.end(), [](const TReportRow& r) {
+                        return r.Split && r.Alone.empty();
+                      });
+    if (fits || apart) break;
+    TabA = a;
+    TabB = b;
+    TabC = c;
+    TabA2 = a2;
   }
   PrintRows(rows);
 }
 
-void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside) {
+void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart) {
   TMyPrinter& p = MyPrinter;
   const TDesignModel& m = DesignModel;
   const auto newLine = [&p] { p.NewLine(); };
-  const auto heading = [&Rows, &p](int32_t text, const TTabTable& t) {
-    AddStep(Rows, [&p, text, &t] { p.PrnPixTxt(P(text), t[0]); });
+  // A heading on a line of its own, on the page of the line after it.
+  const auto heading = [&Rows](int32_t text, const TTabTable& t) {
+    AddLine(Rows, {TextCell(t, 0, P(text))}).KeepWithNext = true;
   };
+  // A label and its values, the values indented on a line of their own where the line does not
+  // hold them beside it.
   const auto item = [&Rows](const std::string& label, const std::string& value,
                             const std::string& value2 = {}) {
-    TCells cells;
-    for (int32_t stop = 0; const std::string* text : {&label, &value, &value2}) {
-      if (!text->empty()) cells.push_back(TextCell(TabA, stop, *text));
-      ++stop;
-    }
-    AddLine(Rows, std::move(cells));
+    const auto values = [&](const TTabTable& t) {
+      TCells cells;
+      for (int32_t stop = 1; const std::string* text : {&value, &value2}) {
+        if (!text->empty()) cells.push_back(TextCell(t, stop, *text));
+        ++stop;
+      }
+      return cells;
+    };
+    AddLine(Rows, {TextCell(TabA, 0, label)}, values(TabA), values(TabA2));
   };
   if (!m.TargetTexts[1].empty()) item(P(9) + ":", m.TargetTexts[1]);
   if (!m.TargetTexts[3].empty()) item(P(10) + ":", m.TargetTexts[3]);
@@ -461,7 +571,6 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside) {
     GetCodeReferenceText(m.DesignCode, reference);
     AddLine(Rows, {TextCell(TabA, 1, reference)});
   }
-  AddStep(Rows, newLine);
 
   // The partial factors.
   const TPartialFactorSet& f = m.PartialFactorSet;
@@ -477,10 +586,7 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside) {
   const int32_t lockText = LockTypeReportText(m.LockType);
   item(P(39) + ":", wallText >= 0 ? P(wallText) : std::string(),
        lockText >= 0 ? P(lockText) : std::string());
-  AddStep(Rows, [&p] {
-    p.NewLine();
-    p.NewLine();
-  });
+  AddStep(Rows, newLine);
 
   // The piles of both levels.
   const auto size = [](const TPileRec& pile) {
@@ -491,11 +597,25 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside) {
   item("- " + P(51) + ":", m.SteelRecs[1].TerLujTxt, m.SteelRecs[2].TerLujTxt);
 
   // The corrosion allowances of both levels: against air, against soil (on a line of its own
-  // where the two do not fit on one), and inside (the one the results were computed with).
+  // where the two do not fit on one), and inside (the one the results were computed with); where
+  // even the label and the air face do not fit on one line, the label stands alone and each
+  // face on a line of its own below it, all kept together.
   const TCorrosionAllowances& c = m.CorrosionAllowances;
   for (int32_t level = 1; level <= 2; ++level) {
+    const std::string label = "- " + P(level == 1 ? 55 : 56) + ":";
+    if (FacesApart) {
+      const int32_t block = static_cast<int32_t>(Rows.size()) + 1;  // a number of its own
+      AddLine(Rows, {TextCell(TabC, 0, label)}).Block = block;
+      AddLine(Rows, {TextCell(TabC, 1, P(57)), NumberCell(TabC, 3, c.Air[level], 1, "mm")})
+          .Block = block;
+      AddLine(Rows, {TextCell(TabC, 1, P(58)), NumberCell(TabC, 3, c.Soil[level], 1, "mm")})
+          .Block = block;
+      AddLine(Rows, {TextCell(TabC, 1, P(59)), NumberCell(TabC, 3, c.Inside[level][1], 1, "mm")})
+          .Block = block;
+      continue;
+    }
     AddLine(Rows,
-            {TextCell(TabC, 0, "- " + P(level == 1 ? 55 : 56) + ":"), TextCell(TabC, 1, P(57)),
+            {TextCell(TabC, 0, label), TextCell(TabC, 1, P(57)),
              NumberCell(TabC, 3, c.Air[level], 1, "mm")},
             {TextCell(TabC, 5, P(58)), NumberCell(TabC, 7, c.Soil[level], 1, "mm")},
             {TextCell(TabC, 1, P(58)), NumberCell(TabC, 3, c.Soil[level], 1, "mm")});
@@ -505,10 +625,7 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside) {
 
   // The inner tube.
   if (m.FillType == FillConcreteBarsTube && m.TubeRec.FileId > 0) {
-    AddStep(Rows, [&p] {
-      p.NewLine();
-      p.NewLine();
-    });
+    AddStep(Rows, newLine);
     heading(52, TabA);
     item("- " + P(50) + ":", m.TubeRec.PileName);
     item("- " + P(54) + ":", m.TubeRec.Strength.TerLujTxt);
@@ -530,14 +647,18 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside) {
     const bool withBars = m.FillType == FillConcreteBars;
     const bool beside = withBars && BarsBeside;
     AddLine(Rows, {TextCell(TabA, 0, P(60))},
-            beside ? TCells{TextCell(TabB, 0, P(64))} : TCells{});
-    for (std::size_t i = 0; i < 3; ++i)
-      AddLine(Rows, {TextCell(TabA, 0, fill[i].first), TextCell(TabA, 1, fill[i].second)},
-              beside ? TCells{TextCell(TabB, 0, bars[i].first), TextCell(TabB, 1, bars[i].second)}
-                     : TCells{});
+            beside ? TCells{TextCell(TabB, 0, P(64))} : TCells{})
+        .KeepWithNext = true;
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (beside)
+        AddLine(Rows, {TextCell(TabA, 0, fill[i].first), TextCell(TabA, 1, fill[i].second)},
+                {TextCell(TabB, 0, bars[i].first), TextCell(TabB, 1, bars[i].second)});
+      else
+        item(fill[i].first, fill[i].second);
+    }
     if (withBars && !beside) {
       AddStep(Rows, newLine);
-      AddLine(Rows, {TextCell(TabA, 0, P(64))});
+      AddLine(Rows, {TextCell(TabA, 0, P(64))}).KeepWithNext = true;
       for (const auto& [label, value] : bars)
         item(label, value);
     }
@@ -545,10 +666,7 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside) {
 
   // The sheet piles.
   if (m.WallType == WallTypeZavezErod || m.WallType == WallTypeZigZagWall) {
-    AddStep(Rows, [&p] {
-      p.NewLine();
-      p.NewLine();
-    });
+    AddStep(Rows, newLine);
     heading(68, TabA);
     // Without a profile the results are those of the piles alone, and the report says so.
     item("- " + P(69) + ":",
@@ -665,7 +783,19 @@ void TTulValFrame::PrintResults() {
   if (apart) {
     for (TColumnRow& row : rows)
       row.Split = true;
-    stops = FitColumnRows(TabA.Span(), rows, gap, p.LineWidth());
+    // With the labels over their boxes, a box that would reach past the end of the line moves
+    // left, as far as the labels' column.
+    const std::vector<int32_t> free = FitColumnRows(TabA.Span(), rows, gap, INT32_MAX / 2);
+    int32_t reach = 0;
+    for (const TColumnRow& row : rows)
+      for (const TColumnPiece& piece : row.Rest)
+        reach = std::max(reach, free[static_cast<std::size_t>(piece.Stop)] + piece.Right);
+    const int32_t shift = std::min(reach - p.LineWidth(), free[1] - Width("F") - free[0]);
+    std::vector<int32_t> base(TabA.Span().begin(), TabA.Span().end());
+    if (shift > 0)
+      for (std::size_t k = 1; k < base.size(); ++k)
+        base[k] -= shift;
+    stops = FitColumnRows(base, rows, gap, p.LineWidth());
   }
   std::copy(stops.begin(), stops.end(), TabA.Stops.begin());
 
@@ -740,16 +870,32 @@ void TTulValFrame::PrintSectionNotes() {
   }
 }
 
-void TTulValFrame::PrintLoadsNotCarried() {
+std::string TTulValFrame::LoadsNotCarriedText() const {
   std::string levels;
   for (int32_t level = 1; level <= 2; ++level)
     if (!FLoadVerdicts[level].Carried())
       levels += (levels.empty() ? "" : ", ") + P(level == 1 ? 46 : 47);
-  if (levels.empty()) return;
+  return levels.empty() ? std::string() : FormatMessageText(P(34), {levels});
+}
+
+int32_t TTulValFrame::LoadsNotCarriedLines() {
+  const std::string text = LoadsNotCarriedText();
+  if (text.empty()) return 0;
   TMyPrinter& p = MyPrinter;
   const TFontStyles style = p.FontStyle();
   p.SetFontStyle(fsBold);
-  PrintWrapped(FormatMessageText(P(34), {levels}));
+  const auto lines = static_cast<int32_t>(p.WrappedLines(text, 0).size());
+  p.SetFontStyle(style);
+  return lines;
+}
+
+void TTulValFrame::PrintLoadsNotCarried() {
+  const std::string text = LoadsNotCarriedText();
+  if (text.empty()) return;
+  TMyPrinter& p = MyPrinter;
+  const TFontStyles style = p.FontStyle();
+  p.SetFontStyle(fsBold);
+  PrintWrapped(text);
   p.SetFontStyle(style);
 }
 
@@ -855,23 +1001,21 @@ void TTulValFrame::LevelValueRows(int32_t Level, TRows& Rows) {
 void TTulValFrame::DesignAssumptionRows(TRows& Rows) {
   TMyPrinter& p = MyPrinter;
   const TDesignModel& m = DesignModel;
-  AddStep(Rows, [&p] {
-    p.NewLine();
-    p.PrnTxtLine(P(110));
-  });
+  AddStep(Rows, [&p] { p.NewLine(); });
+  // The heading of the design assumptions, on the page of the principle used.
+  AddLine(Rows, {TextCell(TabP, 0, P(110))}).KeepWithNext = true;
   const std::string upper = P(118) + " = " + std::to_string(DesignPrincipleRule(m.TubeClass[1][1]));
   const std::string lower = P(119) + " = " + std::to_string(DesignPrincipleRule(m.TubeClass[2][1]));
   AddLine(Rows, {TextCell(TabP, 0, "  - " + P(117) + ":"), TextCell(TabP, 1, upper)},
           {TextCell(TabP, 2, lower)}, {TextCell(TabP, 1, lower)});
-  // The five principles, kept together on one page.
-  AddStep(Rows, [this, &p] {
-    TTextList lines;
-    for (int32_t text = 111; text <= 116; ++text) {
-      const std::string& t = P(text);
-      const int32_t fit = std::max<int32_t>(1, p.TextCutPoint(t, -1, 0));
-      p.PrnTxtLines(t, lines, fit, 0);
-    }
-    KeepLines(static_cast<int32_t>(lines.size()));
+  // The five principles, each line as much as its width holds, kept together on one page after
+  // a blank line.
+  AddStep(Rows, [&p] {
+    std::vector<std::string> lines;
+    for (int32_t text = 111; text <= 116; ++text)
+      for (std::string& line : p.WrappedLines(P(text), 0))
+        lines.push_back(std::move(line));
+    NextLines(static_cast<int32_t>(lines.size()) + 1, false);
     for (const std::string& line : lines)
       p.PrnTxtLine(line);
   });
@@ -926,9 +1070,11 @@ void TTulValFrame::CO2Rows(TRows& Rows) {
   CalcLevelCO2(1, upper);
   CalcLevelCO2(2, lower);
   const auto line = [&Rows](int32_t label, const OneBased<double, 0, 2>& v) {
+    // Per square metre of wall: the mass of a metre of pile times the factor, over the system
+    // width.
     const auto kg = [](double value) {
       return WithUnit(FloatToFixedText(5, 1, value),
-                      "kg" + std::string(kNoBreakBlank) + "CO<sub>2</sub>/m");
+                      "kg" + std::string(kNoBreakBlank) + "CO<sub>2</sub>/m\u00B2");
     };
     AddLine(Rows, {TextCell(TabA, 0, P(label) + ":"),
                    TextCell(TabA, 1, kg(v[0]) + " - " + kg(v[1]) + " = " + kg(v[2]))});

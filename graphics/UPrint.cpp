@@ -191,6 +191,18 @@ void TMyPrinter::SetLineHeight(int32_t Value) {
   FLineHeight = std::max(1, CheckedAdd(tm.Height, tm.ExternalLeading));
 }
 
+int32_t TMyPrinter::LoweredLineDrop() {
+  // Letters a quarter line low end that much below their line; the next line starts one pitch
+  // below this one.
+  const int32_t reach = CheckedAdd(FLineHeight / 4, Canvas().GetTextMetrics().Height);
+  return std::max(0, CheckedSub(reach, FLineHeight));
+}
+
+void TMyPrinter::SetCurrentHeight(int32_t v) {
+  FCurrentHeight = v;
+  FLineDrop = 0;
+}
+
 // ---- Units ------------------------------------------------------------------------------------
 
 int32_t TMyPrinter::Mm_PixX(double KohtaX) const {
@@ -328,6 +340,7 @@ bool TMyPrinter::PrnBegin(uint16_t RiviPit, uint16_t OletPixTuum) {
                FStrPage + " ";
     Canvas().SetTextAlign(FVertAlign);
     FCurrentHeight = CheckedSub(Mm_PixY(FMargRec.FTopMargin), FLineHeight);
+    FLineDrop = 0;
     FCurrentLine = CheckedDiv(FCurrentHeight, FLineHeight);
     if (!FContinousNumbering) FPageNo = 0;
     FRecordPage = 1;
@@ -382,7 +395,9 @@ void TMyPrinter::NewLine() {
   ProcessPendingEvents();
   if (!Printing()) return;
   FCurrentLine = CheckedAdd(FCurrentLine, 1);
-  FCurrentHeight = CheckedAdd(FCurrentHeight, FLineHeight);
+  // One pitch down, and further where letters of the line just ended were lowered past it.
+  FCurrentHeight = CheckedAdd(FCurrentHeight, CheckedAdd(FLineHeight, FLineDrop));
+  FLineDrop = 0;
   // Text hung from its top reaches a line below the position: such a line must end above the
   // bottom margin, or it would be printed across the page frame.
   const double limit = PageHeight() - FMargRec.FBottomMargin * FMmToPixY;
@@ -396,6 +411,7 @@ void TMyPrinter::PrevLine() {
   if (!Printing()) return;
   FCurrentLine = CheckedSub(FCurrentLine, 1);
   FCurrentHeight = CheckedSub(FCurrentHeight, FLineHeight);
+  FLineDrop = 0;
 }
 
 bool TMyPrinter::CheckPageEnd(int32_t LinesLeft) {
@@ -455,6 +471,7 @@ void TMyPrinter::NewPage() {
     if (AbortDlg) AbortDlg->SetPageNo(FPageNo);
   }
   FCurrentHeight = CheckedSub(Mm_PixY(FMargRec.FTopMargin), FLineHeight);
+  FLineDrop = 0;
   FCurrentLine = CheckedDiv(FCurrentHeight, FLineHeight);
   FPrintedOnPage = false;
   FHeaderPrinted = false;

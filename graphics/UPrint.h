@@ -288,6 +288,9 @@ class TMyPrinter {
   // reaches the end). A no-break blank (kNoBreakBlank) is no place to break the line and is
   // written as a blank.
   void PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX);
+  // The lines PrnPixWrappedTxt writes the text in at PointX, in the current font, each within
+  // the end of the line (tags kept, no-break blanks as blanks).
+  std::vector<std::string> WrappedLines(const std::string& PTxt, int32_t PointX);
   void PrnParagraph(const std::string& TxtStr, int32_t DeltaLeft, int32_t DeltaRight);
 
   // ---- Graphics ----
@@ -367,7 +370,9 @@ class TMyPrinter {
   int32_t LineWidth() const { return FLineWidth; }
   void SetLineWidth(int32_t v) { FLineWidth = v; }
   int32_t CurrentHeight() const { return FCurrentHeight; }
-  void SetCurrentHeight(int32_t v) { FCurrentHeight = v; }
+  // The caller places the line itself: the next NewLine steps one line from there, whatever
+  // letters the line held.
+  void SetCurrentHeight(int32_t v);
   int32_t CurrentPosition() const { return FCurrentPosition; }
   void SetCurrentPosition(int32_t v) { FCurrentPosition = v; }
   int32_t CurrentLine() const { return FCurrentLine; }
@@ -427,6 +432,12 @@ class TMyPrinter {
   // A positive value is the line pitch in pixels; otherwise the pitch is the height and the
   // external leading of the current font.
   void SetLineHeight(int32_t Value);
+  // Letters lowered by a quarter line reach below their line's pitch; the next NewLine steps
+  // that much further, so that they stay clear of the next line. LineDrop is what the letters
+  // of the current line ask; LoweredLineDrop what a line with lowered letters asks in the
+  // current font.
+  int32_t LineDrop() const { return FLineDrop; }
+  int32_t LoweredLineDrop();
   std::string DocName() const;
   void SetDocName(const std::string& Value);
   int32_t PageHeight() const;
@@ -503,6 +514,7 @@ class TMyPrinter {
   int32_t FFrameWidth = 1;
   int32_t FLineWidth = 0;
   int32_t FLineHeight = 1;
+  int32_t FLineDrop = 0;
   int32_t FCurrentHeight = 0;
   int32_t FCurrentPosition = 0;
   int32_t FCurrentLine = 0;

@@ -299,6 +299,7 @@ void TMyPrinter::PrnSubScriptTxt(const std::string& PTxt) {
   FCurrentHeight = CheckedAdd(FCurrentHeight, FLineHeight / 4);
   PrnPixTxt(PTxt, FCurrentPosition);
   FCurrentHeight = height;
+  if (!PTxt.empty() && Printing()) FLineDrop = std::max(FLineDrop, LoweredLineDrop());
 }
 
 void TMyPrinter::PrnFormatedPixTxt(const std::string& PTxt, int32_t PointX) {
@@ -338,6 +339,11 @@ void TMyPrinter::PrnFormatedPixTxt(const std::string& PTxt, int32_t PointX) {
   }
   FCurrentHeight = height;
   if (placed) Canvas().SetTextAlign(align);
+  // Lowered letters keep the next line clear of them.
+  if (below > 0) {
+    const int32_t reach = CheckedAdd(below, Canvas().GetTextMetrics().Height);
+    FLineDrop = std::max(FLineDrop, CheckedSub(reach, FLineHeight));
+  }
   if (FRecordItems) {
     // One item, placed as asked, reaching as far as its characters were written.
     RecordText(WithoutTags(PTxt), CheckedAdd(anchor, LeftMarginPix()), height,
@@ -643,8 +649,7 @@ int32_t TMyPrinter::PrintedTextWidth(const std::string& PTxt) {
   return width;
 }
 
-void TMyPrinter::PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX) {
-  if (PTxt.empty() || !Printing()) return;
+std::vector<std::string> TMyPrinter::WrappedLines(const std::string& PTxt, int32_t PointX) {
   // A no-break blank keeps the words beside it on one line (a value and its unit), and is
   // written as a blank.
   const auto plain = [](std::string text) {
@@ -653,11 +658,13 @@ void TMyPrinter::PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX) {
       text.replace(at, std::char_traits<char>::length(kNoBreakBlank), " ");
     return text;
   };
+  std::vector<std::string> lines;
+  if (PTxt.empty()) return lines;
   const auto width = [&](const std::string& text) { return PrintedTextWidth(plain(text)); };
   const int32_t room = CheckedSub(FLineWidth, PointX);
   if (width(PTxt) <= room) {
-    PrnPixTxt(plain(PTxt), PointX);
-    return;
+    lines.push_back(plain(PTxt));
+    return lines;
   }
   // The text in words, each with the blanks before it; a tag counts as part of its word.
   std::vector<std::pair<std::string, std::string>> words;
@@ -670,8 +677,8 @@ void TMyPrinter::PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX) {
     at = end;
   }
   std::string line;
-  const auto writeLine = [&] {
-    PrnPixTxt(plain(line), PointX);
+  const auto endLine = [&] {
+    lines.push_back(plain(line));
     line.clear();
   };
   for (const auto& [blanks, word] : words) {
@@ -687,8 +694,7 @@ void TMyPrinter::PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX) {
         const std::string next = word.substr(i, n);
         if (!piece.empty() && width(piece + next) > room) {
           line = piece;
-          writeLine();
-          NewLine();
+          endLine();
           piece.clear();
         }
         piece += next;
@@ -697,13 +703,20 @@ void TMyPrinter::PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX) {
       line = piece;
       continue;
     }
-    if (!line.empty() && width(line + blanks + word) > room) {
-      writeLine();
-      NewLine();
-    }
+    if (!line.empty() && width(line + blanks + word) > room) endLine();
     line += line.empty() ? word : blanks + word;
   }
-  if (!line.empty()) writeLine();
+  if (!line.empty()) endLine();
+  return lines;
+}
+
+void TMyPrinter::PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX) {
+  if (PTxt.empty() || !Printing()) return;
+  const std::vector<std::string> lines = WrappedLines(PTxt, PointX);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) NewLine();
+    PrnPixTxt(lines[i], PointX);
+  }
 }
 
 void TMyPrinter::PrnParagraph(const std::string& TxtStr, int32_t DeltaLeft, int32_t DeltaRight) {

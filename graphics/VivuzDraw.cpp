@@ -563,18 +563,13 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
   c.Pen.Color = DrawingColor(ColorIndex);
   c.Pen.Width = CurvePenWidth(surface, Level);
   const auto drawCurve = [&] { surface.FramedPolyline(curve); };
-  // On paper the legend stands over the curves drawn so far, its text on white.
+  // On paper the legend is written after the curve, on a clear background: it never hides a
+  // curve drawn before it.
   if (printing) drawCurve();
   c.SetTextAlign(TA_RIGHT | TA_BOTTOM);
-  if (printing) {
-    const int32_t mode = c.SetBkMode(OPAQUE);
-    const TColor colour = c.SetBkColor(clWhite);
-    c.TextOut(place.R, bottom, text);
-    c.SetBkColor(colour);
-    c.SetBkMode(mode);
-  } else {
-    c.TextOut(place.R, bottom, text);
-  }
+  const int32_t mode = c.SetBkMode(TRANSPARENT);
+  c.TextOut(place.R, bottom, text);
+  c.SetBkMode(mode);
   LegendLine(surface, CheckedSub(place.R, W), bottom);
   c.SetTextAlign(TA_LEFT | TA_BOTTOM);
   if ((Family == 1 || Family == 3) && Level == 1 && Face == 1) {

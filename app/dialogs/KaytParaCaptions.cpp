@@ -82,7 +82,7 @@ TKaytParaCaptions English() {
   t.HelpHint = "Help|Show the help of the dialog";
   t.SaveIniBtn = "Save";
   t.SaveHint = "Save|Take the settings into use and save those of the page in view";
-  t.SaveQuestion = "Do you want to save user interface\rsettings to programs INI-file?";
+  t.SaveQuestion = "Do you want to save user interface\rsettings to the program's INI file?";
   return t;
 }
 

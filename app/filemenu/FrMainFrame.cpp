@@ -46,6 +46,8 @@ constexpr int32_t kBrowserFailedText = 9;
 // The question whether to replace a design file that another program has written since this
 // program read or wrote it ("%s" the file).
 constexpr int32_t kFileChangedOnDiskText = 153;
+// The about page's label of the operating system the program runs on.
+constexpr int32_t kSystemLabelText = 514;
 
 // The help contexts of the pages and of the two file dialogs.
 constexpr int kRecentFilesHelp = 150;
@@ -629,9 +631,10 @@ void TTMSFrame::ChangeLanguage() {
     item->SetCaption(Text(index));
     item->SetDescription(Text(index + 1));
   }
-  const std::pair<QLabel*, int> labels[] = {{ui->InfoCaptionLbl, 259}, {ui->ProgVerFld, 260},
-                                            {ui->MemFld, 261},         {ui->ReadmeLbl, 263},
-                                            {ui->EULALbl, 264},        {ui->TermsOfUseLbl, 248}};
+  const std::pair<QLabel*, int> labels[] = {
+      {ui->InfoCaptionLbl, 259}, {ui->ProgVerFld, 260}, {ui->WinVerFld, kSystemLabelText},
+      {ui->MemFld, 261},         {ui->ReadmeLbl, 263},  {ui->EULALbl, 264},
+      {ui->TermsOfUseLbl, 248}};
   for (const auto& [label, index] : labels)
     label->setText(Text(index));
   ShowInfoValues();

@@ -209,7 +209,8 @@ void SetUpResultGraph(TCoordBox& Box) {
   Box.SetCenterImage(ctXYCenter);
   Box.SetScaleType(stSeparate);
   Box.SetScaleFactor(lu_Mm);
-  Box.SetMarginTop(2);
+  // The top margin holds the Y axis's caption, above the frame where no curve runs.
+  Box.SetMarginTop(5);
   Box.SetMarginBottom(7);
   Box.SetMarginLeft(2);
   Box.SetMarginRight(2);

@@ -18,7 +18,7 @@ constexpr TTextRow kPonttiEditDlgTexts[] = {
     {7, "Nurkkapisteet"},  // page 1
     {8, "Ponttien lukumäärä"},
     {9, "Ponttien lukumäärä|Ponttien lukumäärä"},  // hint
-    {10, "Sinämävahvuus (laippa)"},
+    {10, "Seinämävahvuus (laippa)"},
     {11, "Pontin seinämävahvuus, laippa|Paalupontin seinämävahvuus, laippa"},
     {12, "Seinämävahvuus (uuma)"},
     {13, "Pontin seinämävahvuus, uuma|Paalupontin seinämävahvuus, uuma"},

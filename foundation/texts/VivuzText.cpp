@@ -70,7 +70,7 @@ TDisclaimer DisclaimerFor(TLanguageFlag lanq) {
     case LanqSwedish:
       return {"Beräkningar är endast giltiga", "för Tavos CE-märkta stålrörspålar"};
     default:
-      return {"Calculations are only valid for", "for Tavo CE-marked steel piles"};
+      return {"Calculations are only valid for", "Tavo CE-marked steel piles"};
   }
 }
 

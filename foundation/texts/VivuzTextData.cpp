@@ -430,7 +430,7 @@ constexpr TTextRow kUITexts100[] = {
 
     // Section table and its export
     {380, "Seinän yläosa"},
-    {381, "Seinan alaosa"},
+    {381, "Seinän alaosa"},
     {382, "Tallenna kapasiteettitiedosto"},
     {383, "Kapasiteettitiedostot|*.%s|Näytä kaikki|*.*"},
     {384, "Kapasiteettitaulukko on tallennettu\rtiedostoon:"},
@@ -532,7 +532,10 @@ constexpr TTextRow kUITexts500[] = {
     {511, "Kestävyyskuvaaja M-V yhteisvaikutukselle"},
     {512, "Kestävyyskuvaaja N-V yhteisvaikutukselle"},
     {513, "Kestävyyskuvaaja M-N-V yhteisvaikutukselle"},
-    {514, 519, kFreeText},
+    // The about page's label of the operating system, the title of the custom value notice
+    {514, "Käyttöjärjestelmä:"},
+    {515, "Ilmoitus"},
+    {516, 519, kFreeText},
 };
 
 constexpr TTextRow kUITexts924[] = {
@@ -725,11 +728,11 @@ constexpr TTextRow kPrintTexts[] = {
     // Wall and lock type
     {39, "Paaluseinän ja lukon tyyppi"},
     {40, "ZavezErod"},
-    {41, "VY-pile wall"},
+    {41, "VY-paaluseinä"},
     {42, "Zig zag ZavezErod"},
-    {43, "E21 for ZavezErod"},
-    {44, "E22 for ZavezErod"},
-    {45, "RM/RF for VY-pile wall"},
+    {43, "E21 (ZavezErod)"},
+    {44, "E22 (ZavezErod)"},
+    {45, "RM/RF (VY-paaluseinä)"},
 
     // Levels and faces
     {46, "yläosa"},
@@ -783,7 +786,7 @@ constexpr TTextRow kPrintTexts[] = {
     {82, "efektiivinen ulkohalkaisija"},
     {83, "seinämävahvuus"},
     {84, "efektiivinen seinämävahvuus"},
-    {85, "myötölujuuden mitoitusarvo"},
+    {85, "mitoituspuristuslujuus"},
     {86, "poikkileikkausala"},
     {87, "efektiivinen poikkileikkausala"},
     {88, "efektiivinen taivutusjäykkyys"},
@@ -814,7 +817,7 @@ constexpr TTextRow kPrintTexts[] = {
     // Design assumptions
     {110, "Laskentaoletukset"},
     {111, "Riippuen putkipaalujen teräsrakenteena määritetystä poikkileikkausluokasta (määritetty EN 1993-1-1 mukaisesti), noudatetaan laskennassa seuraavia periaatteita:"},
-    {112, "1) Poikkileikkausluokka 1 tai 2 => putkipaalujen kestävyydet laskentaan plastisuusteorian mukaan"},
+    {112, "1) Poikkileikkausluokka 1 tai 2 => putkipaalujen kestävyydet lasketaan plastisuusteorian mukaan"},
     {113, "2) Poikkileikkausluokka 1 tai 2 ja käyttäjä määrittänyt käytettäväksi elastisen mitoituksen => putkipaalujen kestävyydet lasketaan kimmoteorian mukaan"},
     {114, "3) Poikkileikkausluokka 3 => putkipaalujen kestävyydet lasketaan kimmoteorian mukaan"},
     {115, "4) Poikkileikkausluokka 4 => paikallinen lommahdus huomioidaan EN 1993-1-6 mukaisesti putkipaalujen kestävyyksien laskennassa"},
@@ -828,7 +831,7 @@ constexpr TTextRow kPrintTexts[] = {
     {121, "Seinän sisäpinta (maata vasten) puristettu"},
     {122, "Seinän ulkopinta (ilmaa vasten) puristettu"},
     {123, "poikkileikkausluokat"},
-    {124, "GWP-fossil päätösarvot"},
+    {124, "GWP-fossil päästöarvot"},
     {125, "Seinän yläosa"},
     {126, "Seinän alaosa"},
     {127, "leikkauslujuuden mitoitusarvo"},

@@ -162,6 +162,8 @@ TEST_F(FileMenuTest, TheCommandColumnAndItsPagesWithTheirHelpContexts) {
   EXPECT_EQ(Menu().VersionItem->Description().toStdString(), UIText(254));
   EXPECT_EQ(MenuUi().InfoCaptionLbl->text().toStdString(), UIText(259));
   EXPECT_EQ(MenuUi().MemFld->text().toStdString(), "Free memory:");
+  // The system the program runs on is named as such, not as Windows.
+  EXPECT_EQ(MenuUi().WinVerFld->text().toStdString(), "Operating system:");
 
   // The file tab opens on the recent files, with help context 150 until a page is chosen.
   OpenFileMenu();

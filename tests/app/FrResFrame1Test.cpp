@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <limits>
 
@@ -244,6 +246,80 @@ TEST_F(Res1FrameTest, GraphModesCaptionsExtentsAndAxisLabels) {
   DesignModel.FillType = FillConcrete;
   EXPECT_NO_THROW(u.CapasityBox->Paint());
   EXPECT_NO_THROW(u.WallBox->Paint());
+}
+
+// Whether a segment drawn with a pen `width` pixels wide runs through a rectangle.
+bool SegmentMeets(TPoint a, TPoint b, int32_t width, const TRect& r) {
+  const double half = width / 2.0;
+  const double xlo = r.Left - half, xhi = r.Right + half, ylo = r.Top - half, yhi = r.Bottom + half;
+  const double dx = b.X - a.X, dy = b.Y - a.Y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.X - xlo, xhi - a.X, a.Y - ylo, yhi - a.Y};
+  double u0 = 0, u1 = 1;
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+    } else if (p[k] < 0) {
+      u0 = std::max(u0, q[k] / p[k]);
+    } else {
+      u1 = std::min(u1, q[k] / p[k]);
+    }
+    if (u0 > u1) return false;
+  }
+  return true;
+}
+
+// The curves of the result graphs start at the top of the Y axis (the N-V graph's run along the
+// top from its axis) and end on the X axis near its right end: the axis captions stand outside
+// the frame, over the Y axis and at the end of the X axis's numbers, inside the box and clear
+// of every curve.
+TEST_F(Res1FrameTest, TheAxisCaptionsStandClearOfTheCurves) {
+  Compute("Type2Empty");
+  OpenPage(3);
+  const TColor curveColors[] = {DrawingColor(WallCapasity1Color), DrawingColor(WallCapasity2Color)};
+  for (int mode = 0; mode <= 1; ++mode) {
+    Res1().SetGraphMode(mode);
+    for (TCoordBox* box : {R1().CapasityBox, R1().WallBox}) {
+      SCOPED_TRACE(box->objectName().toStdString() + " in mode " + std::to_string(mode));
+      TCoordImage& image = *box->Axis;
+      TRecordingCanvas recording(96, {box->width(), box->height()});
+      recording.Font = box->Canvas()->Font;
+      image.SetCanvas(&recording);
+      image.DrawAxis();
+      if (box == R1().CapasityBox)
+        Res1().CapasityBoxPaint(nullptr);
+      else
+        Res1().WallBoxPaint(nullptr);
+      image.SetCanvas(box->Canvas());
+      std::vector<const TCanvasOp*> curves;
+      for (const TCanvasOp& op : recording.Ops())
+        if ((op.Kind == TCanvasOpKind::Line || op.Kind == TCanvasOpKind::Polyline) &&
+            std::find(std::begin(curveColors), std::end(curveColors), op.State.Pen.Color) !=
+                std::end(curveColors))
+          curves.push_back(&op);
+      ASSERT_FALSE(curves.empty());
+      std::vector<TTextBox> boxes;
+      TRecordingCanvas replay(96, recording.PageSizePixels());
+      replay.SetTextLog(&boxes);
+      recording.Replay(replay);
+      const std::vector<const TCanvasOp*> texts = recording.OpsOf(TCanvasOpKind::Text);
+      ASSERT_EQ(boxes.size(), texts.size());
+      int captions = 0;
+      for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (texts[k]->Text.find("[") == std::string::npos) continue;
+        ++captions;
+        const TRect& r = boxes[k].Rect;
+        EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= box->width() && r.Bottom <= box->height())
+            << texts[k]->ToString();
+        for (const TCanvasOp* curve : curves)
+          for (std::size_t n = 1; n < curve->Points.size(); ++n)
+            EXPECT_FALSE(SegmentMeets(curve->Points[n - 1], curve->Points[n],
+                                      curve->State.Pen.Width, r))
+                << texts[k]->ToString() << " meets " << curve->ToString();
+      }
+      EXPECT_EQ(captions, 2);
+    }
+  }
 }
 
 TEST_F(Res1FrameTest, TheInteractionGraphsOfAZigZagWallAreHidden) {

@@ -349,7 +349,7 @@ TEST_F(SettingsDialogTest, SixteenCaptionTablesWithTheirQuotedRows) {
   EXPECT_EQ(english.FontSuffix, " and Font");
   EXPECT_EQ(english.SaveIniBtn, "Save");
   EXPECT_EQ(english.SaveQuestion,
-            "Do you want to save user interface\rsettings to programs INI-file?");
+            "Do you want to save user interface\rsettings to the program's INI file?");
   EXPECT_EQ(KaytParaCaptions(LanqSlovak).LangLbl1, "Select user interface and printing lanquage:");
   EXPECT_EQ(KaytParaCaptions(LanqRussian).LanguageGrp, "Lanquage");
   EXPECT_EQ(KaytParaCaptions(LanqFinnish).SoundTab + KaytParaCaptions(LanqFinnish).FontSuffix,

@@ -81,7 +81,7 @@ TEST_F(DlgCustomValueNotificationTest, OneRowAnEntryInListOrderClosedByOk) {
   int result = -2;
   const bool shown = WhileShown(
       [&](TCustomValueNotificationDlg& form) {
-        EXPECT_EQ(form.windowTitle(), "Notification");
+        EXPECT_EQ(form.windowTitle(), "Ilmoitus");  // in the interface language, Finnish here
         EXPECT_EQ(form.RowCount(), 3);
         for (int row = 1; row <= 3; ++row) {
           EXPECT_EQ(Cell(form, row, 1), kThree[row - 1].valueType);
@@ -271,7 +271,8 @@ TEST_F(DlgCustomValueNotificationTest, TextsComeFromTheInterfaceLanguage) {
       {930, "Name"},
       {931, "Can be found"},
       {18, "No"},
-      {19, "Yes"}};
+      {19, "Yes"},
+      {CustomValueNoticeTitleText, "Notification"}};
   for (const auto& [number, text] : english)
     (*UIStrings)[static_cast<std::size_t>(number)] = text;
   EXPECT_TRUE(WhileShown(

@@ -178,6 +178,9 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
       {1055, "Yhteisvaikutus"},
       {1056, "Materiaalit"},
       {1064, "Tallenna raportti PDF-tiedostoon"},
+      {381, "Seinän alaosa"},
+      {514, "Käyttöjärjestelmä:"},
+      {515, "Ilmoitus"},
   };
   for (const Entry& e : ui)
     EXPECT_EQ(UIStrings->at(e.number), e.text) << "UIStrings " << e.number;
@@ -187,7 +190,15 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
       {5, "Mitoitus pätee ainoastaan"},
       {6, "Tavo:n CE-merkityille teräspaaluille"},
       {34, "Seinä ei kestä mitoituskuormia: %s"},
-      {41, "VY-pile wall"},
+      // The Finnish wall and lock types, the tube's design strength as the pile page names it,
+      // the principle and the emission values spelt right.
+      {41, "VY-paaluseinä"},
+      {43, "E21 (ZavezErod)"},
+      {45, "RM/RF (VY-paaluseinä)"},
+      {85, "mitoituspuristuslujuus"},
+      {112, "1) Poikkileikkausluokka 1 tai 2 => putkipaalujen kestävyydet lasketaan "
+            "plastisuusteorian mukaan"},
+      {124, "GWP-fossil päästöarvot"},
       {72, "ei ponttiprofiilia: tulokset ovat vain paaluille"},
       {127, "leikkauslujuuden mitoitusarvo"},
       {129, "Klo"},
@@ -338,12 +349,12 @@ TEST_F(VivuzTextTest, ReportDisclaimerFollowsTheReportLanguage) {
   const Case cases[] = {
       {LanqSwedish, "Beräkningar är endast giltiga", "för Tavos CE-märkta stålrörspålar",
        "Rapport 8"},
-      {LanqEnglish, "Calculations are only valid for", "for Tavo CE-marked steel piles",
+      {LanqEnglish, "Calculations are only valid for", "Tavo CE-marked steel piles",
        "Report 8"},
       {LanqFinnish, "Mitoitus pätee ainoastaan", "Tavo:n CE-merkityille teräspaaluille",
        "Laskennan yleistiedot"},
       // No German report file: the Finnish texts with the disclaimer of other languages.
-      {LanqGerman, "Calculations are only valid for", "for Tavo CE-marked steel piles",
+      {LanqGerman, "Calculations are only valid for", "Tavo CE-marked steel piles",
        "Laskennan yleistiedot"},
   };
   for (const Case& c : cases) {

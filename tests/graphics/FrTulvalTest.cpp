@@ -67,11 +67,13 @@ std::string Shell(const std::string& command) {
   return out;
 }
 
-// The text of a PDF page by page as pdftotext lays it out, without the turned watermark, every
-// run of blanks as one blank.
-std::vector<std::string> PdfPages(const std::string& pdf) {
+// The text of a PDF page by page as pdftotext lays it out, without the turned watermark (unless
+// asked: pdftotext may take an upright word near it for turned text), every run of blanks as one
+// blank.
+std::vector<std::string> PdfPages(const std::string& pdf, bool withTurned = false) {
   std::string text;
-  for (const char c : Shell("pdftotext -layout -nodiag '" + pdf + "' -"))
+  for (const char c : Shell("pdftotext -layout " + std::string(withTurned ? "" : "-nodiag ") + "'" +
+                            pdf + "' -"))
     if (c != ' ' || text.empty() || text.back() != ' ') text += c;
   std::vector<std::string> pages;
   for (std::size_t from = 0; from < text.size();) {
@@ -300,12 +302,12 @@ TEST_F(FrTulvalTest, AFullReportToPdfInFinnishAndInEnglish) {
                                  n(std::max(WallNRd(1, 3), WallNRd(1, 4))) + " kN/m"));
     EXPECT_TRUE(Contains(p1, "VRd = " + n(GetLevelShearCapacity(1, 3)) + " / " +
                                  n(GetLevelShearCapacity(2, 3)) + " kN/m"));
-    // The CO2 figures of both levels, A1-A3 less D, to one decimal.
+    // The CO2 figures of both levels, A1-A3 less D, to one decimal, per square metre of wall.
     for (int level = 1; level <= 2; ++level) {
       OneBased<double, 0, 2> co2;
       CalcLevelCO2(level, co2);
       EXPECT_NEAR(co2[0] - co2[1], co2[2], 0.05);
-      const auto kg = [](double v) { return FloatToFixedText(1, v) + " kg CO2/m"; };
+      const auto kg = [](double v) { return FloatToFixedText(1, v) + " kg CO2/m\u00B2"; };
       EXPECT_TRUE(Contains(pages[1], P(level == 1 ? 125 : 126) + ": " + kg(co2[0]) + " - " +
                                          kg(co2[1]) + " = " + kg(co2[2])))
           << pages[1];
@@ -433,9 +435,10 @@ TEST_F(FrTulvalTest, EachWallAndFillPrintsItsOwnBlocks) {
     EXPECT_EQ(Printed(P(30) + " 1"), zigZag) << "tube heading";
     EXPECT_EQ(Printed("- " + P(78) + ":"), zigZag) << "one section class";
     EXPECT_EQ(Printed("- " + P(123)), !zigZag) << "the classes of both faces";
-    // The design yield strength of the tube is named so (not as the concrete's strength).
-    // (the bars' design strength has the same text in Finnish)
-    EXPECT_EQ(Find("- " + P(85) + ":").size(), c.Fill == 3 ? 3u : 2u);
+    // The tube's design strength (reduced for buckling) is named as the pile page names it,
+    // the design compressive strength, apart from the bars' design yield strength.
+    EXPECT_EQ(Find("- " + P(85) + ":").size(), 2u);
+    EXPECT_EQ(Find("- " + P(94) + ":").size(), c.Fill == 3 ? 1u : 0u);
     EXPECT_EQ(Printed("- " + P(91) + ":"), c.Fill != 0);
     // The design principle of each level from its class.
     const std::string rule1 =
@@ -466,6 +469,34 @@ TEST_F(FrTulvalTest, EmptyIdentifiersLeaveOnlyTheDateUnderTheTitle) {
   EXPECT_LT(y10, y11);
   EXPECT_LT(y11, One(P(12) + ":").At.Y);
   EXPECT_TRUE(Printed("Matti"));
+}
+
+// The report's lines follow the size of its font: two lines of the general data stand the
+// font's own pitch apart (its height and external leading) at every size the print page offers,
+// not the pitch of the page header's 10 points.
+TEST_F(FrTulvalTest, TheLineSpacingFollowsTheFont) {
+  Compute("Type1Empty");
+  ChooseAll();
+  const TFont saved = MyPrinter.Font();
+  int32_t previous = 0;
+  for (int32_t size = 8; size <= 12; ++size) {
+    SCOPED_TRACE(size);
+    TFont font = saved;
+    font.SetSize(size);
+    MyPrinter.SetFont(font);
+    Report();
+    TCanvas& c = Printer().Canvas();
+    c.Font = font;
+    c.Font.PixelsPerInch = Printer().LogPixelsY();
+    c.Font.SetSize(size);
+    const TTextMetric tm = c.GetTextMetrics();
+    const int32_t pitch = One("  - " + P(104) + ":").At.Y - One("- " + P(27) + ":").At.Y;
+    EXPECT_EQ(pitch, tm.Height + tm.ExternalLeading);
+    EXPECT_EQ(MyPrinter.LineHeight(), pitch);
+    EXPECT_GT(pitch, previous);
+    previous = pitch;
+  }
+  MyPrinter.SetFont(saved);
 }
 
 TEST_F(FrTulvalTest, ASectionPictureThatDoesNotFitStartsTheNextPage) {
@@ -522,39 +553,78 @@ TEST_F(FrTulvalTest, TheMNVPageShowsBothShearForcesAlsoWhenOneIsZero) {
   EXPECT_GE(nLabel.At.Y - page.TextHeight(nLabel.Op->Text), legend2.At.Y);  // bottoms of both
 }
 
-// The curves of a graph page never hide the axis captions: each caption is written once more
-// on white after the last line of its page.
-TEST_F(FrTulvalTest, TheAxisCaptionsStandOverTheCurves) {
-  Compute("Type1Empty");
-  ChooseAll();
-  Report();
-  const std::pair<const char*, const char*> graphs[] = {{"NRd  [kN/m]", "MRd [kNm/m]"},
-                                                        {"MRd  [kNm/m]", "VRd [kN/m]"},
-                                                        {"NRd  [kN/m]", "MN.V.Rd [kNm/m]"}};
-  for (const auto& [yCaption, xCaption] : graphs) {
-    for (const char* caption : {yCaption, xCaption}) {
-      SCOPED_TRACE(caption);
-      const std::vector<TPlacedText> found = Find(caption);
-      ASSERT_FALSE(found.empty());
-      // Written with the axes, and again after the curves of its graph.
-      const TPlacedText& last = found.back();
-      EXPECT_EQ(last.Op->State.BkMode, OPAQUE);
-      EXPECT_EQ(last.Op->State.BkColor, clWhite);
-      const TPlacedText* withAxes = nullptr;
-      for (const TPlacedText& t : found)
-        if (t.Page == last.Page && t.Op != last.Op && t.Op->State.BkMode != OPAQUE) withAxes = &t;
-      ASSERT_NE(withAxes, nullptr);
-      std::size_t curves = 0;
-      bool between = false;
-      for (const TCanvasOp& op : Printer().TestPages()[last.Page]->Ops()) {
-        if (&op == withAxes->Op) between = true;
-        if (&op == last.Op) break;
-        if (between && (op.Kind == TCanvasOpKind::Polyline || op.Kind == TCanvasOpKind::Line))
-          ++curves;
+// Whether a segment drawn with a pen `width` pixels wide runs through a rectangle.
+bool SegmentMeets(TPoint a, TPoint b, int32_t width, const TRect& r) {
+  const double half = width / 2.0;
+  const double xlo = r.Left - half, xhi = r.Right + half, ylo = r.Top - half, yhi = r.Bottom + half;
+  const double dx = b.X - a.X, dy = b.Y - a.Y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.X - xlo, xhi - a.X, a.Y - ylo, yhi - a.Y};
+  double u0 = 0, u1 = 1;
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+    } else if (p[k] < 0) {
+      u0 = std::max(u0, q[k] / p[k]);
+    } else {
+      u1 = std::min(u1, q[k] / p[k]);
+    }
+    if (u0 > u1) return false;
+  }
+  return true;
+}
+
+// No caption of a graph hides a curve, at any font size of the print page: the axis captions
+// stand where no curve runs (the N-V graph's curves start at the top of its Y axis and end at
+// the right end of its X axis), and no text of the report is written on an opaque box.
+TEST_F(FrTulvalTest, NoCaptionOfAGraphHidesACurve) {
+  const TFont saved = MyPrinter.Font();
+  const TColor curveColors[] = {DrawingColor(WallCapasity1Color), DrawingColor(WallCapasity2Color)};
+  for (const char* design : {"Type1Empty", "Type2Empty"}) {
+    Compute(design);
+    ChooseAll();
+    Frame->SectionChkBox->setChecked(false);
+    Frame->CalcValuesChkBox->setChecked(false);
+    ASSERT_TRUE(Frame->NVCurveChkBox->isChecked());
+    for (int32_t size = 8; size <= 12; ++size) {
+      SCOPED_TRACE(std::string(design) + " at " + std::to_string(size) + " points");
+      TFont font = saved;
+      font.SetSize(size);
+      MyPrinter.SetFont(font);
+      Report();
+      ASSERT_TRUE(Frame->LastRunSucceeded());
+      std::size_t captions = 0;
+      for (std::size_t i = 0; i < Pages(); ++i) {
+        const TRecordingCanvas& page = *Printer().TestPages()[i];
+        // The curves and their legend lines: the lines in the levels' colours.
+        std::vector<const TCanvasOp*> curves;
+        for (const TCanvasOp& op : page.Ops())
+          if ((op.Kind == TCanvasOpKind::Line || op.Kind == TCanvasOpKind::Polyline) &&
+              std::find(std::begin(curveColors), std::end(curveColors), op.State.Pen.Color) !=
+                  std::end(curveColors))
+            curves.push_back(&op);
+        // Every text as it stands on the page, in the order drawn.
+        std::vector<TTextBox> boxes;
+        TRecordingCanvas replay(page.LogPixelsY(), page.PageSizePixels());
+        replay.SetTextLog(&boxes);
+        page.Replay(replay);
+        const std::vector<const TCanvasOp*> texts = page.OpsOf(TCanvasOpKind::Text);
+        ASSERT_EQ(boxes.size(), texts.size());
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+          EXPECT_NE(texts[k]->State.BkMode, OPAQUE) << texts[k]->ToString();
+          if (texts[k]->Text.find("/m]") == std::string::npos) continue;
+          ++captions;
+          for (const TCanvasOp* curve : curves)
+            for (std::size_t n = 1; n < curve->Points.size(); ++n)
+              EXPECT_FALSE(SegmentMeets(curve->Points[n - 1], curve->Points[n],
+                                        curve->State.Pen.Width, boxes[k].Rect))
+                  << texts[k]->ToString() << " meets " << curve->ToString();
+        }
       }
-      EXPECT_GT(curves, 10u);
+      EXPECT_EQ(captions, 8u);  // two for each of the four graphs
     }
   }
+  MyPrinter.SetFont(saved);
 }
 
 // ---- Current results and loads ----------------------------------------------------------------
@@ -805,18 +875,23 @@ std::vector<TPdfWord> PdfWords(const std::string& pdf) {
 }
 
 // The settings a report is printed at: the margins (top, bottom, left, right) and the font size
-// (0 the report's own).
+// in points. The first is the program's own: the default margins and the default font of 8
+// points.
 struct TReportSetting {
-  const char* Name;
+  std::string Name;
   TMarginRec Margins;
   int32_t FontSize;
 };
-constexpr TReportSetting kDefaultSetting{"default", {5, 10, 20, 10}, 0};
-constexpr TReportSetting kReportSettings[] = {
-    kDefaultSetting,
-    {"margins20_40", {20, 20, 40, 40}, 0},
-    {"font11", {5, 10, 20, 10}, 11},
-};
+// Every font size the print page offers at the default margins and at wide ones.
+std::vector<TReportSetting> ReportSettings() {
+  std::vector<TReportSetting> settings;
+  const std::pair<const char*, TMarginRec> margins[] = {{"default", {5, 10, 20, 10}},
+                                                        {"margins20_40", {20, 20, 40, 40}}};
+  for (const auto& [name, m] : margins)
+    for (int32_t size = 8; size <= 12; ++size)
+      settings.push_back({std::string(name) + "_font" + std::to_string(size), m, size});
+  return settings;
+}
 
 // The three walls of the layout tests: each wall with sheet piles has its profile.
 struct TLayoutWall {
@@ -960,7 +1035,7 @@ class FrTulvalLayoutTest : public FrTulvalTest {
   void Apply(const TReportSetting& setting) {
     MyPrinter.SetPrnMargins(setting.Margins);
     TFont font = FSavedFont;
-    if (setting.FontSize > 0) font.SetSize(setting.FontSize);
+    font.SetSize(setting.FontSize);
     MyPrinter.SetFont(font);
   }
 
@@ -1002,9 +1077,9 @@ class FrTulvalLayoutTest : public FrTulvalTest {
   }
 
   // Each word of the PDF lies inside one item of the record (0.2 mm either way).
-  void ExpectPdfWordsInItems(const std::string& pdf, const std::vector<TPrintedItem>& items) {
+  void ExpectPdfWordsInItems(const std::vector<TPdfWord>& words,
+                             const std::vector<TPrintedItem>& items) {
     constexpr double kTolerance = 0.2;
-    const std::vector<TPdfWord> words = PdfWords(pdf);
     ASSERT_FALSE(words.empty());
     for (const TPdfWord& w : words) {
       bool inside = false;
@@ -1046,6 +1121,107 @@ class FrTulvalLayoutTest : public FrTulvalTest {
     }
   }
 
+  // Every word of the PDF stands between the left and the right margin, below the top of the
+  // page frame and above the bottom margin (clear of the frame's line at the page's foot).
+  void ExpectWordsWithinTheMargins(const std::vector<TPdfWord>& words) {
+    constexpr double kTolerance = 0.05;
+    const TMarginRec& m = MyPrinter.PrnMargins();
+    const double fx = MyPrinter.MmToPixX(), fy = MyPrinter.MmToPixY();
+    const double right = MyPrinter.PageWidth() / fx - m.FRightMargin;
+    const double bottom = MyPrinter.PageHeight() / fy - m.FBottomMargin;
+    const double top = MyPrinter.PageFrame().Top / fy;
+    for (const TPdfWord& w : words)
+      EXPECT_TRUE(w.Left >= m.FLeftMargin - kTolerance && w.Right <= right + kTolerance &&
+                  w.Top >= top - kTolerance && w.Bottom <= bottom + kTolerance)
+          << "\"" << w.Text << "\" on page " << w.Page << " at [" << w.Left << ", " << w.Right
+          << "] x [" << w.Top << ", " << w.Bottom << "] passes a margin: [" << m.FLeftMargin
+          << ", " << right << "] x [" << top << ", " << bottom << "]";
+  }
+
+  // No two texts overlap: the record's texts of different lines (letters lowered or raised by a
+  // quarter line included), and the PDF's words outside the pictures.
+  static void ExpectNoTextsOverlap(const std::vector<TPrintedItem>& items,
+                                   const std::vector<TPdfWord>& words) {
+    constexpr double kTolerance = 0.05;
+    const auto meet = [](double l1, double t1, double r1, double b1, double l2, double t2,
+                         double r2, double b2) {
+      return l1 < r2 - kTolerance && l2 < r1 - kTolerance && t1 < b2 - kTolerance &&
+             t2 < b1 - kTolerance;
+    };
+    for (std::size_t i = 0; i < items.size(); ++i)
+      for (std::size_t j = i + 1; j < items.size(); ++j) {
+        const TPrintedItem& a = items[i];
+        const TPrintedItem& b = items[j];
+        if (a.Picture || b.Picture || a.Page != b.Page || a.Line == b.Line) continue;
+        EXPECT_FALSE(meet(a.Left, a.Top, a.Right, a.Bottom, b.Left, b.Top, b.Right, b.Bottom))
+            << PositionLine(a) << " [" << a.Top << ", " << a.Bottom << "] overlaps "
+            << PositionLine(b) << " [" << b.Top << ", " << b.Bottom << "]";
+      }
+    std::vector<const TPdfWord*> texts;
+    for (const TPdfWord& w : words) {
+      const bool inPicture = std::any_of(items.begin(), items.end(), [&w](const TPrintedItem& p) {
+        return p.Picture && static_cast<std::size_t>(p.Page) == w.Page && w.Top >= p.Top &&
+               w.Bottom <= p.Bottom;
+      });
+      if (!inPicture) texts.push_back(&w);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        const TPdfWord& a = *texts[i];
+        const TPdfWord& b = *texts[j];
+        if (a.Page != b.Page) continue;
+        EXPECT_FALSE(meet(a.Left, a.Top, a.Right, a.Bottom, b.Left, b.Top, b.Right, b.Bottom))
+            << "\"" << a.Text << "\" [" << a.Left << ", " << a.Right << "] x [" << a.Top << ", "
+            << a.Bottom << "] overlaps \"" << b.Text << "\" [" << b.Left << ", " << b.Right
+            << "] x [" << b.Top << ", " << b.Bottom << "] on page " << a.Page;
+      }
+  }
+
+  // No line of the report is cut by a page break, so no value stands on another page than its
+  // label: below its header every page begins with a title (centred), a picture or a line that
+  // starts at the left column, never with the rest of a line (a value wrapped or moved to a
+  // line of its own, a column of figures), and no page but the last ends with a title or a
+  // heading.
+  void ExpectNoLineContinuesOnANewPage(const std::vector<TPrintedItem>& items,
+                                       const std::vector<TPrintedRule>& rules) {
+    const double leftColumn = MyPrinter.LeftMargin() + 3.0;
+    const int32_t pages = items.empty() ? 0 : items.back().Page;
+    for (int32_t page = 1; page <= pages; ++page) {
+      // The rule under the page's header is the first rule of the page.
+      const auto rule = std::find_if(rules.begin(), rules.end(),
+                                     [page](const TPrintedRule& r) { return r.Page == page; });
+      ASSERT_NE(rule, rules.end()) << "page " << page;
+      const TPrintedItem* first = nullptr;
+      for (const TPrintedItem& item : items)
+        if (item.Page == page && item.Top > rule->Bottom && (first == nullptr || item.Top < first->Top))
+          first = &item;
+      if (first == nullptr) continue;
+      bool starts = first->Picture;
+      double left = first->Left;
+      for (const TPrintedItem& item : items)
+        if (item.Page == page && item.Line == first->Line && !item.Picture) {
+          starts = starts || item.Align == TA_CENTER;
+          left = std::min(left, item.Left);
+        }
+      EXPECT_TRUE(starts || left <= leftColumn)
+          << "page " << page << " begins with the rest of a line: " << PositionLine(*first);
+      // Nor does a page end with a title or a heading whose lines stand on the next page.
+      if (page == pages) continue;
+      const TPrintedItem* last = nullptr;
+      for (const TPrintedItem& item : items)
+        if (item.Page == page && (last == nullptr || item.Top > last->Top)) last = &item;
+      if (last == nullptr || last->Picture) continue;
+      bool title = true;
+      for (const TPrintedItem& item : items)
+        if (item.Page == page && item.Line == last->Line && !item.Picture)
+          title = title && item.Align == TA_CENTER;
+      const std::string headings[] = {P(26), P(49), P(52), P(60), P(64), P(68), P(90), P(92), P(110)};
+      EXPECT_FALSE(title || std::find(std::begin(headings), std::end(headings), last->Text) !=
+                                std::end(headings))
+          << "page " << page << " ends with a heading: " << PositionLine(*last);
+    }
+  }
+
   // The width of a blank of the report's font (mm).
   double SpaceWidth() {
     Printer().SelectPdf(Artifact("measure.pdf"));
@@ -1062,43 +1238,94 @@ class FrTulvalLayoutTest : public FrTulvalTest {
   TFont FSavedFont;
 };
 
-TEST_F(FrTulvalLayoutTest, EveryTextHoldsItsPlaceInsideTheFrame) {
-  const bool recordPositions = std::getenv("KORV_RECORD_REPORT_POSITIONS") != nullptr;
-  std::ostringstream positions;
-  for (const TLayoutWall& wall : kLayoutWalls) {
-    for (const TLanguageCase& language :
-         {TLanguageCase{LanqFinnish, "fi_FI", "fi", "", ""},
-          TLanguageCase{LanqEnglish, "en_GB", "en", "", ""}}) {
-      TLocaleScope locale(language.Locale);
-      SetReportLanguage(language.Lanq);
-      ComputeWall(wall);
-      for (const TReportSetting& setting : kReportSettings) {
-        const std::string stem =
-            std::string("layout_") + wall.Design + "_" + language.Stem + "_" + setting.Name;
-        SCOPED_TRACE(stem);
-        Apply(setting);
-        const std::vector<TPrintedItem> items = RecordedReport(stem);
-        ASSERT_FALSE(items.empty());
-        ExpectItemsApartInsideTheFrame(items);
-        ExpectPdfWordsInItems(Artifact(stem + ".pdf"), items);
-        ExpectRulesClearOfTexts(items, MyPrinter.PrintedRules(), PdfWords(Artifact(stem + ".pdf")));
-        if (&setting != &kReportSettings[0]) continue;
-        // The preview lays its columns out unstretched, on the same pages.
-        ASSERT_GT(ReportToPreview(), 0);
-        ExpectItemsApartInsideTheFrame(MyPrinter.PrintedItems());
-        const std::string name = std::string(wall.Design) + " " + language.Stem;
-        if (recordPositions) {
-          positions << "[" << name << "]\n";
-          for (const TPrintedItem& item : items)
-            positions << PositionLine(item) << "\n";
-        } else {
-          ExpectRecordedPositions(name, items);
-        }
-      }
+// The walls and languages of the layout tests.
+struct TLayoutCase {
+  TLayoutWall Wall;
+  TLanguageFlag Lanq;
+  const char* Locale;
+  const char* Stem;
+};
+constexpr TLayoutCase kLayoutCases[] = {
+    {kLayoutWalls[0], LanqFinnish, "fi_FI", "fi"}, {kLayoutWalls[0], LanqEnglish, "en_GB", "en"},
+    {kLayoutWalls[1], LanqFinnish, "fi_FI", "fi"}, {kLayoutWalls[1], LanqEnglish, "en_GB", "en"},
+    {kLayoutWalls[2], LanqFinnish, "fi_FI", "fi"}, {kLayoutWalls[2], LanqEnglish, "en_GB", "en"},
+};
+
+// Writes the positions of one wall and language into the record, in place of what it held for
+// them (KORV_RECORD_REPORT_POSITIONS set: run the cases one after another).
+void RecordPositions(const std::string& name, const std::vector<TPrintedItem>& items) {
+  std::vector<std::pair<std::string, std::string>> sections;
+  {
+    std::ifstream file(PositionsFile());
+    for (std::string line; std::getline(file, line);) {
+      if (!line.empty() && line.front() == '[')
+        sections.emplace_back(line, "");
+      else if (!sections.empty())
+        sections.back().second += line + "\n";
     }
   }
-  if (recordPositions) std::ofstream(PositionsFile()) << positions.str();
+  std::string lines;
+  for (const TPrintedItem& item : items)
+    lines += PositionLine(item) + "\n";
+  const std::string header = "[" + name + "]";
+  const auto at = std::find_if(sections.begin(), sections.end(),
+                               [&header](const auto& s) { return s.first == header; });
+  if (at == sections.end())
+    sections.emplace_back(header, lines);
+  else
+    at->second = lines;
+  std::ofstream file(PositionsFile());
+  for (const auto& [head, body] : sections)
+    file << head << "\n" << body;
 }
+
+class FrTulvalReportLayoutTest : public FrTulvalLayoutTest,
+                                 public ::testing::WithParamInterface<TLayoutCase> {};
+
+// The whole report of a wall in a language at every font size of the print page (8 to 12
+// points) and at two margins, read back from its PDF: every text holds its place inside the
+// frame, each word within the margins and above the bottom margin, no two lines overlap (the
+// lowered letters of "d<SUB>1</SUB>" included), no rule crosses a text, and no line is cut by
+// a page break. At the program's own font and margins the texts stand where the record of
+// positions has them.
+TEST_P(FrTulvalReportLayoutTest, EveryTextHoldsItsPlaceAtEveryFontSizeAndMargin) {
+  const TLayoutCase& c = GetParam();
+  const bool recordPositions = std::getenv("KORV_RECORD_REPORT_POSITIONS") != nullptr;
+  TLocaleScope locale(c.Locale);
+  SetReportLanguage(c.Lanq);
+  ComputeWall(c.Wall);
+  const std::vector<TReportSetting> settings = ReportSettings();
+  for (const TReportSetting& setting : settings) {
+    const std::string stem =
+        std::string("layout_") + c.Wall.Design + "_" + c.Stem + "_" + setting.Name;
+    SCOPED_TRACE(stem);
+    Apply(setting);
+    const std::vector<TPrintedItem> items = RecordedReport(stem);
+    ASSERT_FALSE(items.empty());
+    const std::vector<TPdfWord> words = PdfWords(Artifact(stem + ".pdf"));
+    ExpectItemsApartInsideTheFrame(items);
+    ExpectPdfWordsInItems(words, items);
+    ExpectRulesClearOfTexts(items, MyPrinter.PrintedRules(), words);
+    ExpectWordsWithinTheMargins(words);
+    ExpectNoTextsOverlap(items, words);
+    ExpectNoLineContinuesOnANewPage(items, MyPrinter.PrintedRules());
+    if (&setting != &settings.front()) continue;
+    // The preview lays its columns out unstretched, on the same pages.
+    ASSERT_GT(ReportToPreview(), 0);
+    ExpectItemsApartInsideTheFrame(MyPrinter.PrintedItems());
+    const std::string name = std::string(c.Wall.Design) + " " + c.Stem;
+    if (recordPositions)
+      RecordPositions(name, items);
+    else
+      ExpectRecordedPositions(name, items);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WallsAndLanguages, FrTulvalReportLayoutTest,
+                         ::testing::ValuesIn(kLayoutCases),
+                         [](const ::testing::TestParamInfo<TLayoutCase>& info) {
+                           return std::string(info.param.Wall.Design) + "_" + info.param.Stem;
+                         });
 
 // The boxes of the resistances stand clear of their texts and of the texts around them at every
 // font size the print page offers and at the narrowest and widest margins, and the value and
@@ -1240,9 +1467,16 @@ TEST_F(FrTulvalLayoutTest, ThePageHeaderStaysInsideTheFrameAtEveryTopMargin) {
     const double frameTop = MyPrinter.PageFrame().Top / MyPrinter.MmToPixY();
     for (const TPrintedItem& item : header)
       EXPECT_GE(item.Top, frameTop) << PositionLine(item);
-    // The title's line starts 2 mm from the top, or 3 mm above a larger margin.
+    // The title's line starts 2 mm from the top, or 3 mm above a larger margin, one line of the
+    // header's 10 points below it.
+    TCanvas& c = Printer().Canvas();
+    c.Font = MyPrinter.Font();
+    c.Font.PixelsPerInch = Printer().LogPixelsY();
+    c.Font.SetSize(10);
+    c.Font.Style = fsBold;
+    const TTextMetric tm = c.GetTextMetrics();
     EXPECT_NEAR(title.Top - MyPrinter.Mm_PixY(std::max(2, top - 3)) / MyPrinter.MmToPixY(),
-                MyPrinter.LineHeight() / MyPrinter.MmToPixY(), 0.05);
+                (tm.Height + tm.ExternalLeading) / MyPrinter.MmToPixY(), 0.05);
     if (!logoBelowTitle) logoBelowTitle = logo.Top - title.Top;
     EXPECT_NEAR(logo.Top - title.Top, *logoBelowTitle, 0.05);
   }
@@ -1323,13 +1557,15 @@ TEST_F(FrTulvalLayoutTest, TheTrialWallNamesTheLevelWhoseLoadsItDoesNotCarry) {
                                FloatToFixedText(0, lowerMEd);
       const std::vector<std::string> pages = ReportToPdf(Artifact(stem + ".pdf"));
       ASSERT_GE(pages.size(), 3u);
+      const std::vector<std::string> withTurned = PdfPages(Artifact(stem + ".pdf"), true);
+      ASSERT_EQ(withTurned.size(), pages.size());
       std::size_t named = 0;
       for (std::size_t i = 0; i < pages.size(); ++i)
         for (std::size_t at = pages[i].find(prefix); at != std::string::npos;
              at = pages[i].find(prefix, at + 1)) {
           EXPECT_EQ(pages[i].compare(at, lower.size() + 1, lower + "\n"), 0)
               << pages[i].substr(at, 80);  // the lower level, and it alone
-          EXPECT_TRUE(named == 0 ? i == 0 : Contains(pages[i], P(120))) << i;
+          EXPECT_TRUE(named == 0 ? i == 0 : Contains(withTurned[i], P(120))) << i;
           ++named;
         }
       EXPECT_EQ(named, lowerMEd == 300.0 ? 0u : 2u);
@@ -1345,7 +1581,7 @@ TEST_F(FrTulvalLayoutTest, TheTrialWallNamesTheLevelWhoseLoadsItDoesNotCarry) {
         EXPECT_EQ(line->Page, graph->Page);
         EXPECT_GT(line->Top, graph->Bottom);
         ExpectItemsApartInsideTheFrame(items);
-        ExpectPdfWordsInItems(Artifact(stem + ".pdf"), items);
+        ExpectPdfWordsInItems(PdfWords(Artifact(stem + ".pdf")), items);
       }
     }
   }

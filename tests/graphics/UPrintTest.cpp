@@ -352,6 +352,41 @@ TEST_F(UPrintTest, TagsRaiseAndLowerTheCharactersByAQuarterLine) {
   EXPECT_EQ(Page(0).GetTextAlign(), TA_CENTER);
 }
 
+// Letters lowered by a quarter line reach 22 pixels below their line, which the 83 pixels of a
+// character then pass by 14 beyond the pitch of 91: the next line steps that much further, so
+// that the lowered letters stay clear of it. A line without lowered letters, or one placed by
+// the caller, steps a pitch.
+TEST_F(UPrintTest, ALineWithLoweredLettersKeepsTheNextLineClearOfThem) {
+  Open();
+  P.NewLine();
+  EXPECT_EQ(P.LoweredLineDrop(), 14);
+  int32_t y = P.CurrentHeight();
+  P.PrnPixTxt("d<SUB>1</SUB>", 0);
+  EXPECT_EQ(P.LineDrop(), 14);
+  P.PrnPixTxt("d<SUB>eff</SUB>", 500);
+  EXPECT_EQ(P.LineDrop(), 14);
+  P.NewLine();
+  EXPECT_EQ(P.CurrentHeight(), y + kPitch + 14);
+  y = P.CurrentHeight();
+  P.PrnPixTxt("of wall", 0);
+  P.NewLine();
+  EXPECT_EQ(P.CurrentHeight(), y + kPitch);
+  y = P.CurrentHeight();
+  P.PrnSubScriptTxt("2");
+  P.NewLine();
+  EXPECT_EQ(P.CurrentHeight(), y + kPitch + 14);
+  P.PrnPixTxt("x<SUB>1</SUB>", 0);
+  P.SetCurrentHeight(1000);
+  P.NewLine();
+  EXPECT_EQ(P.CurrentHeight(), 1000 + kPitch);
+  // Raised letters ask nothing below their line.
+  y = P.CurrentHeight();
+  P.PrnPixTxt("m<SUP>2</SUP>", 0);
+  P.NewLine();
+  EXPECT_EQ(P.CurrentHeight(), y + kPitch);
+  EXPECT_TRUE(P.PrnEndDoc());
+}
+
 TEST_F(UPrintTest, TabbedTextGoesToItsStopsAndAnEmptyFieldUsesOne) {
   Open();
   P.NewLine();
@@ -1063,6 +1098,10 @@ TEST_F(UPrintTest, ATextPastTheEndOfTheLineGoesOnBelowFromItsColumn) {
   P.NewLine();
   EXPECT_EQ(P.PrintedTextWidth("CO<sub>2</sub>/m"), 5 * kChar);
   const int32_t x = 4080 - 20 * kChar;  // room for 20 characters
+  // The lines it takes, told beforehand: what a report keeps together on one page.
+  EXPECT_EQ(P.WrappedLines("12.5 kg CO<sub>2</sub>/m - 1.5 kg CO<sub>2</sub>/m = 11.0", x),
+            (std::vector<std::string>{"12.5 kg CO<sub>2</sub>/m - 1.5", "kg CO<sub>2</sub>/m = 11.0"}));
+  EXPECT_EQ(P.WrappedLines("short text", x), (std::vector<std::string>{"short text"}));
   P.PrnPixWrappedTxt("short text", x);
   P.NewLine();
   P.PrnPixWrappedTxt("12.5 kg CO<sub>2</sub>/m - 1.5 kg CO<sub>2</sub>/m = 11.0", x);
