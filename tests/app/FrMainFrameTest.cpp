@@ -83,6 +83,23 @@ class FileMenuTest : public test::ProgramFixture {
   std::string Design(const std::string& name) const { return Root.Dir() + "designs/" + name; }
   TIniFile Ini() const { return TIniFile(IniPath()); }
 
+  // The custom value notices the program shows while it lives, in their order, instead of the
+  // notice's window.
+  class TNoticeRecorder {
+   public:
+    TNoticeRecorder()
+        : FSaved(
+              SetCustomValueNoticeHandler([this](const TCustomValueInfoList& list, int32_t, int32_t,
+                                                 int32_t, int32_t) { Notices.push_back(list); })) {}
+    ~TNoticeRecorder() { SetCustomValueNoticeHandler(std::move(FSaved)); }
+    TNoticeRecorder(const TNoticeRecorder&) = delete;
+    TNoticeRecorder& operator=(const TNoticeRecorder&) = delete;
+    std::vector<TCustomValueInfoList> Notices;
+
+   private:
+    TCustomValueNoticeHandler FSaved;
+  };
+
   // The file tab, as the user clicks it.
   void OpenFileMenu() { Form->FileTabBtnClick(nullptr); }
   // A change of the design on the ribbon: the pile is filled.
@@ -395,10 +412,8 @@ TEST_F(FileMenuTest, ADesignWhoseOwnProductsWereRenamedOpensChanged) {
   dynamic_cast<TTerasMaterClass&>(*steels.Objects(s)).SetLujuus(steel);
   steels.SetStrings(s, steel.TerLujTxt);
 
-  std::vector<TCustomValueInfoList> notices;
-  TCustomValueNoticeHandler saved =
-      SetCustomValueNoticeHandler([&](const TCustomValueInfoList& list, int32_t, int32_t, int32_t,
-                                      int32_t) { notices.push_back(list); });
+  TNoticeRecorder recorder;
+  const std::vector<TCustomValueInfoList>& notices = recorder.Notices;
   const auto open = [&] {
     FileDialogs.Choose(file);
     OpenFileMenu();
@@ -416,7 +431,6 @@ TEST_F(FileMenuTest, ADesignWhoseOwnProductsWereRenamedOpensChanged) {
   Menu().SaveMenu->click();
   EXPECT_FALSE(m.ModelChanged);
   open();
-  SetCustomValueNoticeHandler(std::move(saved));
   ASSERT_EQ(notices.size(), 2u);
   EXPECT_EQ(notices[1][0], (TCustomValueInfo{UIText(932), "VYs-uusi", true}));
   ExpectDesignFile(file, false);
@@ -454,10 +468,8 @@ TEST_F(FileMenuTest, ValuesPutInPlaceOfTheFilesAreListedAndTheDesignOpensChanged
   ASSERT_EQ(SaveDesignFile(file), 0);
   test::WriteFileBytes(file, WithFileValue(test::ReadFileBytes(file), "outsideair1", "14.5"));
 
-  std::vector<TCustomValueInfoList> notices;
-  TCustomValueNoticeHandler saved =
-      SetCustomValueNoticeHandler([&](const TCustomValueInfoList& list, int32_t, int32_t, int32_t,
-                                      int32_t) { notices.push_back(list); });
+  TNoticeRecorder recorder;
+  const std::vector<TCustomValueInfoList>& notices = recorder.Notices;
   const auto open = [&] {
     FileDialogs.Choose(file);
     OpenFileMenu();
@@ -495,7 +507,6 @@ TEST_F(FileMenuTest, ValuesPutInPlaceOfTheFilesAreListedAndTheDesignOpensChanged
   EXPECT_FALSE(m.ModelChanged);
   const TDesignInputs savedDesign = CaptureDesignInputs();
   open();
-  SetCustomValueNoticeHandler(std::move(saved));
   EXPECT_EQ(notices.size(), 1u);
   ExpectDesignFile(file, false);
   EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), "");
@@ -506,10 +517,8 @@ TEST_F(FileMenuTest, ValuesPutInPlaceOfTheFilesAreListedAndTheDesignOpensChanged
 // whatever its design code (with products or custom sizes), wall type and fill.
 TEST_F(FileMenuTest, ADesignSavedByTheProgramOpensWithoutANoticeAndUnchanged) {
   Start();
-  std::vector<TCustomValueInfoList> notices;
-  TCustomValueNoticeHandler saved =
-      SetCustomValueNoticeHandler([&](const TCustomValueInfoList& list, int32_t, int32_t, int32_t,
-                                      int32_t) { notices.push_back(list); });
+  TNoticeRecorder recorder;
+  std::vector<TCustomValueInfoList>& notices = recorder.Notices;
   const std::pair<QAction*, const char*> codes[] = {{Ui().FinCodeAction, "fin"},
                                                     {Ui().UKCodeAction, "uk"}};
   QAction* const walls[] = {Ui().ZavezErodAction, Ui().VYPileWallAction, Ui().ZigZagWallAction};
@@ -543,7 +552,6 @@ TEST_F(FileMenuTest, ADesignSavedByTheProgramOpensWithoutANoticeAndUnchanged) {
         opened.TargetDate = made.TargetDate;
         EXPECT_TRUE(opened == made);
       }
-  SetCustomValueNoticeHandler(std::move(saved));
 }
 
 // An upper pile that no list holds: the notice names it as not found, and lists every value that
@@ -566,14 +574,11 @@ TEST_F(FileMenuTest, APileNotFoundListsEveryValueThePagePutsInItsPlace) {
   std::string text = WithFileValue(test::ReadFileBytes(file), "product_id1", "12345.5");
   test::WriteFileBytes(file, WithFileValue(text, "profile_name1", "VYs-tuntematon"));
 
-  std::vector<TCustomValueInfoList> notices;
-  TCustomValueNoticeHandler saved =
-      SetCustomValueNoticeHandler([&](const TCustomValueInfoList& list, int32_t, int32_t, int32_t,
-                                      int32_t) { notices.push_back(list); });
+  TNoticeRecorder recorder;
+  const std::vector<TCustomValueInfoList>& notices = recorder.Notices;
   FileDialogs.Choose(file);
   OpenFileMenu();
   Menu().OpenMenu->click();
-  SetCustomValueNoticeHandler(std::move(saved));
   // The page's first pile in place of the one not found, and what hangs on it.
   ASSERT_NE(m.SelectedPile[1], nullptr);
   EXPECT_EQ(m.PileRecs[1].PileName,

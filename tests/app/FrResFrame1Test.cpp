@@ -15,6 +15,7 @@
 #include "NumberText.h"
 #include "PictureLabel.h"
 #include "ResultPagesFixture.h"
+#include "SegmentMeets.h"
 #include "VivuzCalc.h"
 #include "VivuzDraw.h"
 #include "VivuzText.h"
@@ -248,27 +249,6 @@ TEST_F(Res1FrameTest, GraphModesCaptionsExtentsAndAxisLabels) {
   EXPECT_NO_THROW(u.WallBox->Paint());
 }
 
-// Whether a segment drawn with a pen `width` pixels wide runs through a rectangle.
-bool SegmentMeets(TPoint a, TPoint b, int32_t width, const TRect& r) {
-  const double half = width / 2.0;
-  const double xlo = r.Left - half, xhi = r.Right + half, ylo = r.Top - half, yhi = r.Bottom + half;
-  const double dx = b.X - a.X, dy = b.Y - a.Y;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.X - xlo, xhi - a.X, a.Y - ylo, yhi - a.Y};
-  double u0 = 0, u1 = 1;
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] < 0) return false;
-    } else if (p[k] < 0) {
-      u0 = std::max(u0, q[k] / p[k]);
-    } else {
-      u1 = std::min(u1, q[k] / p[k]);
-    }
-    if (u0 > u1) return false;
-  }
-  return true;
-}
-
 // The curves of the result graphs start at the top of the Y axis (the N-V graph's run along the
 // top from its axis) and end on the X axis near its right end: the axis captions stand outside
 // the frame, over the Y axis and at the end of the X axis's numbers, inside the box and clear
@@ -313,8 +293,8 @@ TEST_F(Res1FrameTest, TheAxisCaptionsStandClearOfTheCurves) {
             << texts[k]->ToString();
         for (const TCanvasOp* curve : curves)
           for (std::size_t n = 1; n < curve->Points.size(); ++n)
-            EXPECT_FALSE(SegmentMeets(curve->Points[n - 1], curve->Points[n],
-                                      curve->State.Pen.Width, r))
+            EXPECT_FALSE(test::SegmentMeets(curve->Points[n - 1], curve->Points[n],
+                                            curve->State.Pen.Width, r))
                 << texts[k]->ToString() << " meets " << curve->ToString();
       }
       EXPECT_EQ(captions, 2);

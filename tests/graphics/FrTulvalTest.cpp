@@ -35,6 +35,7 @@
 #include "ReportRules.h"
 #include "ResultLists.h"
 #include "ScriptedMessages.h"
+#include "SegmentMeets.h"
 #include "SheetPileDat.h"
 #include "UPrint.h"
 #include "VivuzDraw.h"
@@ -553,27 +554,6 @@ TEST_F(FrTulvalTest, TheMNVPageShowsBothShearForcesAlsoWhenOneIsZero) {
   EXPECT_GE(nLabel.At.Y - page.TextHeight(nLabel.Op->Text), legend2.At.Y);  // bottoms of both
 }
 
-// Whether a segment drawn with a pen `width` pixels wide runs through a rectangle.
-bool SegmentMeets(TPoint a, TPoint b, int32_t width, const TRect& r) {
-  const double half = width / 2.0;
-  const double xlo = r.Left - half, xhi = r.Right + half, ylo = r.Top - half, yhi = r.Bottom + half;
-  const double dx = b.X - a.X, dy = b.Y - a.Y;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.X - xlo, xhi - a.X, a.Y - ylo, yhi - a.Y};
-  double u0 = 0, u1 = 1;
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] < 0) return false;
-    } else if (p[k] < 0) {
-      u0 = std::max(u0, q[k] / p[k]);
-    } else {
-      u1 = std::min(u1, q[k] / p[k]);
-    }
-    if (u0 > u1) return false;
-  }
-  return true;
-}
-
 // No caption of a graph hides a curve, at any font size of the print page: the axis captions
 // stand where no curve runs (the N-V graph's curves start at the top of its Y axis and end at
 // the right end of its X axis), and no text of the report is written on an opaque box.
@@ -616,8 +596,8 @@ TEST_F(FrTulvalTest, NoCaptionOfAGraphHidesACurve) {
           ++captions;
           for (const TCanvasOp* curve : curves)
             for (std::size_t n = 1; n < curve->Points.size(); ++n)
-              EXPECT_FALSE(SegmentMeets(curve->Points[n - 1], curve->Points[n],
-                                        curve->State.Pen.Width, boxes[k].Rect))
+              EXPECT_FALSE(test::SegmentMeets(curve->Points[n - 1], curve->Points[n],
+                                              curve->State.Pen.Width, boxes[k].Rect))
                   << texts[k]->ToString() << " meets " << curve->ToString();
         }
       }
