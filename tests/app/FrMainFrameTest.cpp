@@ -102,6 +102,12 @@ class FileMenuTest : public test::ProgramFixture {
 
   // The file tab, as the user clicks it.
   void OpenFileMenu() { Form->FileTabBtnClick(nullptr); }
+  // Opens a design file through the file menu's Open and its dialog.
+  void OpenThroughMenu(const std::string& file) {
+    FileDialogs.Choose(file);
+    OpenFileMenu();
+    Menu().OpenMenu->click();
+  }
   // A change of the design on the ribbon: the pile is filled.
   void ChangeDesign() {
     Ui().FilledPile->trigger();
@@ -414,11 +420,7 @@ TEST_F(FileMenuTest, ADesignWhoseOwnProductsWereRenamedOpensChanged) {
 
   TNoticeRecorder recorder;
   const std::vector<TCustomValueInfoList>& notices = recorder.Notices;
-  const auto open = [&] {
-    FileDialogs.Choose(file);
-    OpenFileMenu();
-    Menu().OpenMenu->click();
-  };
+  const auto open = [&] { OpenThroughMenu(file); };
   open();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0], (TCustomValueInfoList{{UIText(932), "VYs-oma -> VYs-uusi", true, true},
@@ -470,11 +472,7 @@ TEST_F(FileMenuTest, ValuesPutInPlaceOfTheFilesAreListedAndTheDesignOpensChanged
 
   TNoticeRecorder recorder;
   const std::vector<TCustomValueInfoList>& notices = recorder.Notices;
-  const auto open = [&] {
-    FileDialogs.Choose(file);
-    OpenFileMenu();
-    Menu().OpenMenu->click();
-  };
+  const auto open = [&] { OpenThroughMenu(file); };
   open();
   // The lower level offers the piles of the upper one's diameter, the first chosen.
   const QComboBox* lowerBox = Form->PileFrame->ui->StandPileLev2CboBox;
