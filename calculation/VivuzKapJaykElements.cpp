@@ -543,6 +543,9 @@ void TKapJayk::ForgetIntegrations() {
     r.Signature = 0;
   for (TSignatureSlot& s : FSignatures)
     s.Id = 0;
+  // The memory starts again as at the program's start: the planes of the runs that follow
+  // take the places they would take then, whatever ran before.
+  FSignatureIds = 0;
   FKeep = nullptr;
 }
 
