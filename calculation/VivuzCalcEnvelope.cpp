@@ -4,6 +4,7 @@
 // alone; its level's curves, and the curves its load check reads, are such envelopes.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -75,6 +76,44 @@ std::vector<P> OuterEnvelope(const std::vector<P>& A, const std::vector<P>& B, i
   if (A.empty()) return B;
   if (B.empty()) return A;
   const double s = Face == 1 ? 1.0 : -1.0;
+  // The curves end a little into tension where their strain tables end, not where their
+  // sections' resistances end. Below the end of the curve that is farther out there, the other
+  // curve's tail adds nothing to the envelope: it lies inside what the first section carries.
+  // A curve that ends above zero axial force leaves the other's values down to it.
+  const auto lowest = [](const std::vector<P>& X) {
+    double n = C::N(X.front());
+    for (const P& p : X)
+      n = std::min(n, C::N(p));
+    return n;
+  };
+  const auto endsFartherOut = [s](const std::vector<P>& X, const std::vector<P>& Y, double N) {
+    const std::optional<P> x = PointAt(X, N), y = PointAt(Y, N);
+    return x && y && s * C::M(*x) >= s * C::M(*y);
+  };
+  const double lowA = lowest(A), lowB = lowest(B);
+  double floor = -std::numeric_limits<double>::infinity();
+  if (lowB < lowA && lowA <= 0 && endsFartherOut(A, B, lowA))
+    floor = lowA;
+  else if (lowA < lowB && lowB <= 0 && endsFartherOut(B, A, lowB))
+    floor = lowB;
+  // A curve that the other nowhere passes is the envelope as it stands, point for point (its
+  // repeated points and strain-table rows too). Both are straight between their points, so it
+  // is enough to compare them at the points of both.
+  const auto nowhereOutside = [s, floor](const std::vector<P>& Outer,
+                                         const std::vector<P>& Inner) {
+    for (const P& q : Inner) {
+      if (C::N(q) < floor) continue;
+      const std::optional<P> o = PointAt(Outer, C::N(q));
+      if (!o || s * C::M(q) > s * C::M(*o)) return false;
+    }
+    for (const P& o : Outer) {
+      const std::optional<P> q = PointAt(Inner, C::N(o));
+      if (q && s * C::M(*q) > s * C::M(o)) return false;
+    }
+    return true;
+  };
+  if (nowhereOutside(A, B)) return A;
+  if (nowhereOutside(B, A)) return B;
   // Every axial force where either curve has a point, from the largest down.
   std::vector<double> forces;
   forces.reserve(A.size() + B.size());
@@ -92,12 +131,15 @@ std::vector<P> OuterEnvelope(const std::vector<P>& A, const std::vector<P>& B, i
     out.push_back(p);
   };
   // The vertices of a curve at exactly N, in its order: a curve may run across at one axial
-  // force.
+  // force, or repeat a point (rows of its strain table with the same forces), which stays.
   const auto vertices = [&](int which, double N) {
     bool any = false;
     for (const P& p : *curves[which])
       if (C::N(p) == N) {
-        emit(p);
+        if (any)
+          out.push_back(p);
+        else
+          emit(p);
         any = true;
       }
     return any;
@@ -106,6 +148,7 @@ std::vector<P> OuterEnvelope(const std::vector<P>& A, const std::vector<P>& B, i
   double previousN = 0;
   std::optional<P> previousAt[2];
   for (const double N : forces) {
+    if (N < floor) break;
     const std::optional<P> at[2] = {PointAt(A, N), PointAt(B, N)};
     if (!at[0] && !at[1]) {
       previous = -1;

@@ -212,8 +212,6 @@ const TKeptSectionCurves& ReinforcedConcreteCurves(int32_t Level, const TTubeCla
     slot->Curves[pile][face] = CapacityCurveLists[1][pile][Level][face];
     if (pile > 3) return;
     slot->MaxAxialForce[pile][face] = m.CurveMaxAxialForce[1][pile][Level][face];
-    slot->MaxMoment[pile][face] = m.CurveMaxMoment[1][pile][Level][face];
-    slot->MinMoment[pile][face] = m.CurveMinMoment[1][pile][Level][face];
   });
   // Curves that a cancellation cut short serve this run only.
   if (!KapJaykInstance.Aborted()) slot->Key = std::move(key);
@@ -239,7 +237,13 @@ void EnvelopeLevelCurves(int32_t Level, const TKeptSectionCurves& Concrete) {
     const TCapacityCurve& concrete = Concrete.Curves[pile][face];
     if (pile == shown)
       governs.M[face] = std::fabs(MomentAtZero(concrete)) > std::fabs(MomentAtZero(curve));
-    curve = EnvelopeCapacityCurve(curve, concrete, face);
+    TCapacityCurve envelope = EnvelopeCapacityCurve(curve, concrete, face);
+    const bool same = envelope.size() == curve.size() &&
+                      std::equal(envelope.begin(), envelope.end(), curve.begin(),
+                                 [](const TCapacityCurvePoint& a, const TCapacityCurvePoint& b) {
+                                   return a.N == b.N && a.Mx == b.Mx;
+                                 });
+    curve = std::move(envelope);
     if (pile > 3) return;
     double& N = m.CurveMaxAxialForce[1][pile][Level][face];
     if (pile == shown) {
@@ -247,10 +251,15 @@ void EnvelopeLevelCurves(int32_t Level, const TKeptSectionCurves& Concrete) {
       concreteN = MaxReal(concreteN, Concrete.MaxAxialForce[pile][face]);
     }
     N = MaxReal(N, Concrete.MaxAxialForce[pile][face]);
+    // The moments the graphs scale to: the filled tube's, and the envelope's where the
+    // reinforced concrete gives it points of its own.
+    if (same) return;
     double& top = m.CurveMaxMoment[1][pile][Level][face];
-    top = MaxReal(top, Concrete.MaxMoment[pile][face]);
     double& bottom = m.CurveMinMoment[1][pile][Level][face];
-    bottom = MinReal(bottom, Concrete.MinMoment[pile][face]);
+    for (const TCapacityCurvePoint& p : curve) {
+      top = MaxReal(top, p.Mx);
+      bottom = MinReal(bottom, p.Mx);
+    }
   });
   governs.N = concreteN > tubeN;
 }

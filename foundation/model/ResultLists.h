@@ -69,10 +69,8 @@ struct TKeptSectionCurves {
   std::vector<uint64_t> Key;  // empty: nothing kept
   long Used = 0;
   OneBased<OneBased<TCapacityCurve, 1, 2>, 1, 4> Curves;  // [pile id 1..4][face]
-  // The extremes the runs wrote into the design model with them, [pile id 1..3][face].
+  // The axial resistances the runs wrote into the design model with them, [pile id 1..3][face].
   OneBased<OneBased<double, 1, 2>, 1, 3> MaxAxialForce{};
-  OneBased<OneBased<double, 1, 2>, 1, 3> MaxMoment{};
-  OneBased<OneBased<double, 1, 2>, 1, 3> MinMoment{};
 };
 inline constexpr std::size_t KeptSectionCurveSlots = 2;
 

@@ -75,5 +75,52 @@ TEST(VivuzCalcEnvelopeTest, TheOtherFaceAndCurvesOfDifferentReach) {
     EXPECT_EQ(e[i], (Double2Point{expected[i].Yk, expected[i].Xk})) << i;
 }
 
+// A curve's repeated points (rows of its strain table that give the same forces) stay in the
+// envelope with their rows: all of them where the other curve lies inside, and where the other
+// governs elsewhere.
+TEST(VivuzCalcEnvelopeTest, ACurvesRepeatedPointsStay) {
+  const TCapacityCurve A = {Point(1000, 0, 1), Point(1000, 0, 2), Point(1000, 0, 3),
+                            Point(500, 150), Point(0, 200, 4), Point(0, 200, 5)};
+  const auto rows = [](const TCapacityCurve& curve) {
+    std::vector<int32_t> v;
+    for (const TCapacityCurvePoint& p : curve)
+      v.push_back(p.PointMode);
+    return v;
+  };
+  // B inside A: the envelope is A, point for point.
+  const TCapacityCurve inside = {Point(800, 0), Point(400, 100), Point(0, 190)};
+  EXPECT_EQ(rows(EnvelopeCapacityCurve(A, inside, 1)), rows(A));
+  EXPECT_EQ(rows(EnvelopeCapacityCurve(inside, A, 1)), rows(A));
+  EXPECT_EQ(NM(EnvelopeCapacityCurve(inside, A, 1)), NM(A));
+  // B outside A between 600 and 300 kN: A's repeated points at both ends stay.
+  const TCapacityCurve B = {Point(600, 0), Point(450, 400), Point(300, 0)};
+  const TCapacityCurve E = EnvelopeCapacityCurve(A, B, 1);
+  const std::vector<int32_t> r = rows(E);
+  ASSERT_GE(r.size(), 7u);
+  EXPECT_EQ((std::vector<int32_t>(r.begin(), r.begin() + 3)), (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ((std::vector<int32_t>(r.end() - 2, r.end())), (std::vector<int32_t>{4, 5}));
+  EXPECT_EQ(NM(E)[4], (Double2Point{450, 400}));
+}
+
+// The curves end a little into tension where their strain tables end. Below the end of the
+// curve farther out there, the other's tail adds nothing (no step back along the axial force to
+// a smaller moment); where the other is farther out at that end, its tail goes on.
+TEST(VivuzCalcEnvelopeTest, ATailInTensionCountsOnlyBeyondTheCurveThatGovernsThere) {
+  const TCapacityCurve A = {Point(1000, 0), Point(0, 200), Point(-30, 210)};
+  const TCapacityCurve inside = {Point(800, 0), Point(0, 100), Point(-60, 90)};
+  EXPECT_EQ(NM(EnvelopeCapacityCurve(A, inside, 1)), NM(A));
+  EXPECT_EQ(NM(EnvelopeCapacityCurve(inside, A, 1)), NM(A));
+  const TCapacityCurve outside = {Point(800, 0), Point(0, 300), Point(-60, 290)};
+  // A: 0.2 (1000 - N); B: 0.375 (800 - N); equal at N = 4000 / 7.
+  const std::vector<Double2Point> expected = {
+      {1000, 0}, {4000.0 / 7, 600.0 / 7}, {0, 300}, {-60, 290}};
+  const std::vector<Double2Point> e = NM(EnvelopeCapacityCurve(A, outside, 1));
+  ASSERT_EQ(e.size(), expected.size());
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    EXPECT_NEAR(e[i].Xk, expected[i].Xk, 1e-9) << i;
+    EXPECT_NEAR(e[i].Yk, expected[i].Yk, 1e-9) << i;
+  }
+}
+
 }  // namespace
 }  // namespace korvalinjari
