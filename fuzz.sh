@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the libFuzzer programs of every reader (clang with
 # AddressSanitizer and UBSan, in build/fuzz) and runs each for the given number of seconds
-# (300 by default), up to four side by side. Every run starts from the committed seeds
-# (tests/fuzz/<target>/) and the corpus of earlier runs (build/fuzz/corpus/<target>/); an input
+# (300 by default), up to four side by side. Each target first runs the two inputs at and just
+# past its reader's size limit, which it writes itself into a temporary folder (64 MiB for the
+# databases and the profile catalogue, 8 MiB for the INI and language files, 4 MiB for a design,
+# 1 MiB for the update page, 128 KiB for a word of the command line); then it fuzzes from the
+# committed seeds (tests/fuzz/<target>/) and the corpus of earlier runs
+# (build/fuzz/corpus/<target>/), making inputs up to one byte past that limit (-max_len). The
+# inputs at the limit stay out of the corpus, whose small inputs keep the fuzzing fast. An input
 # that crashes, runs over 10 s, leaks or breaks a check of its target stops that run and is kept
 # in build/fuzz/findings/<target>/. The table at the end gives the executions, the coverage and
 # the corpus of each target; the exit status is 1 when any run found a fault.
@@ -43,9 +48,25 @@ run_target() {
   # The words of a format, where the target has them, guide the mutations.
   if [ -f "tests/fuzz/$t.dict" ]; then dict=(-dict="tests/fuzz/$t.dict"); fi
   mkdir -p "$build/corpus/$t" "$build/findings/$t"
+  local options=(-timeout=10 -detect_leaks=1 -rss_limit_mb=2048
+                 -artifact_prefix="$build/findings/$t/")
+  # The inputs at and just past the reader's limit, run once each, and the longest input to make.
+  local limits max_len status=0
+  limits=$(mktemp -d "${TMPDIR:-/tmp}/korv_limits_$t.XXXXXX")
+  max_len=$(KORV_FUZZ_LIMIT_INPUTS="$limits" KORV_FUZZ_SEEDS="tests/fuzz/$t" \
+            "$build/bin/korv_fuzz_$t" 2>"$build/logs/$t.limits.log") || status=$?
+  if [ "$status" -eq 0 ]; then
+    echo "Longest input: $max_len bytes" >>"$build/logs/$t.limits.log"
+    "$build/bin/korv_fuzz_$t" -max_len="$max_len" "${options[@]}" \
+      "$limits/at_limit" "$limits/past_limit" >>"$build/logs/$t.limits.log" 2>&1 || status=$?
+  fi
+  rm -rf "$limits"
+  if [ "$status" -ne 0 ]; then
+    return "$status"
+  fi
   "$build/bin/korv_fuzz_$t" "${dict[@]}" "$build/corpus/$t" "tests/fuzz/$t" \
-    -max_total_time="$seconds" -timeout=10 -detect_leaks=1 -rss_limit_mb=2048 \
-    -artifact_prefix="$build/findings/$t/" -print_final_stats=1 >"$build/logs/$t.log" 2>&1
+    -max_len="$max_len" -max_total_time="$seconds" "${options[@]}" -print_final_stats=1 \
+    >"$build/logs/$t.log" 2>&1
 }
 
 mkdir -p "$build/logs"
@@ -68,7 +89,8 @@ done
 
 # The figures of each run from libFuzzer's own last lines.
 faults=0
-printf '\n%-18s %-6s %12s %8s %8s %14s\n' target result executions cov features corpus
+printf '\n%-18s %-6s %12s %8s %8s %14s %10s\n' target result executions cov features corpus \
+  largest
 for t in "${targets[@]}"; do
   log="$build/logs/$t.log"
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
@@ -76,13 +98,21 @@ for t in "${targets[@]}"; do
   cov=$(grep -o 'cov: [0-9]*' <<<"$line" | grep -o '[0-9]*' || true)
   ft=$(grep -o 'ft: [0-9]*' <<<"$line" | grep -o '[0-9]*' || true)
   corp=$(grep -o 'corp: [0-9]*/[0-9]*[a-zA-Z]*' <<<"$line" | cut -d' ' -f2 || true)
-  printf '%-18s %-6s %12s %8s %8s %14s\n' "$t" "${status[$t]}" "${execs:--}" "${cov:--}" \
-    "${ft:--}" "${corp:--}"
+  # The longest input the target ran: the one just past its reader's limit, once it ran.
+  largest=-
+  if grep -q 'Executed .*/past_limit in' "$build/logs/$t.limits.log" 2>/dev/null; then
+    largest=$(grep -o 'Longest input: [0-9]*' "$build/logs/$t.limits.log" | grep -o '[0-9]*$')
+  fi
+  printf '%-18s %-6s %12s %8s %8s %14s %10s\n' "$t" "${status[$t]}" "${execs:--}" "${cov:--}" \
+    "${ft:--}" "${corp:--}" "$largest"
   if [ "${status[$t]}" != ok ]; then
     faults=1
-    echo "  $log:"
-    grep -E 'ERROR|SUMMARY|Fuzz check failed|Test unit written|deadly signal|timeout' "$log" \
-      | head -5 | sed 's/^/    /'
+    for file in "$build/logs/$t.limits.log" "$log"; do
+      [ -f "$file" ] || continue
+      echo "  $file:"
+      grep -E 'ERROR|SUMMARY|Fuzz check failed|Test unit written|deadly signal|timeout' "$file" \
+        | head -5 | sed 's/^/    /'
+    done
   fi
 done
 echo "Took $(($(date +%s) - started)) s of fuzzing; logs in $build/logs/"

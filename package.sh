@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Release (build/package) and makes the Debian package
 # build/package/korvalinjari_<version>_amd64.deb with CPack. Then checks it: its control fields
-# and contents (dpkg-deb -I, -c), every file in its place (scripts/check_install.py), lintian
-# when it is installed (its findings are shown, never fatal), and a start of the unpacked
-# program on Qt's offscreen platform: within 30 s its log must show every standard database
-# read and the main window shown, and every library it loaded must come with the package's
+# and contents (dpkg-deb -I, -c), no maintainer script that calls ldconfig, every file in its
+# place (scripts/check_install.py), lintian when it is installed (its findings are shown, and an
+# error fails the packaging; without lintian the rest still runs), and a start of the unpacked
+# program on Qt's offscreen platform: within 30 s its log must show the profile catalogue and
+# every standard database read and the main window shown, and every library it loaded must come with the package's
 # dependencies (scripts/check_package_deps.py). JOBS sets the number of parallel compile jobs
 # (default: all cores).
 set -euo pipefail
@@ -38,9 +39,23 @@ for needed in ca-certificates qt6-translations-l10n libqt6widgets6 libcurl4 libp
     exit 1
   fi
 done
+# The package runs no maintainer script that calls ldconfig (its library lies in a private
+# folder), whether lintian is here to say so or not.
+control=$(mktemp -d /tmp/korvalinjari-control.XXXXXX)
+dpkg-deb --control "$deb" "$control"
+if grep -lw ldconfig "$control"/* 2>/dev/null; then
+  echo "A maintainer script of the package calls ldconfig (above)." >&2
+  rm -rf "$control"
+  exit 1
+fi
+rm -rf "$control"
+# Lintian, when it is installed: its findings are shown, and an error stops the packaging.
 if command -v lintian >/dev/null; then
   echo "== lintian"
-  lintian "$deb" || true
+  if ! lintian --fail-on error "$deb"; then
+    echo "lintian found errors in $deb (the lines beginning with E: above)." >&2
+    exit 1
+  fi
 fi
 
 # The package unpacked into a temporary root, checked file by file.
@@ -71,11 +86,10 @@ mkdir -p "$work/home/Documents"
   "$work/root/usr/bin/korvalinjari" -loglevel:Info >"$work/output.txt" 2>&1) &
 pid=$!
 
-# The standard database files. (The profile catalogue is read before the log opens; had it
-# failed, its message would have held the start before the main window.)
+# The profile catalogue and the standard database files.
 wanted=()
-for file in PileStrength.Bin SheetPileStrength.Bin TANKOLUJ.BIN BETONI.BIN IRTOTANK.BIN \
-            VxlWPiles.Bin VylWPiles.Bin ArcelorMittal.Bin HoeschZ.Bin HoeschU.Bin \
+for file in Korvalinjari.PLF PileStrength.Bin SheetPileStrength.Bin TANKOLUJ.BIN BETONI.BIN \
+            IRTOTANK.BIN VxlWPiles.Bin VylWPiles.Bin ArcelorMittal.Bin HoeschZ.Bin HoeschU.Bin \
             Vitkovice.Bin Zizhu.Bin EmiratesSteel.Bin; do
   wanted+=("(Info): Database file read ($program_dir/$file)")
 done
@@ -109,7 +123,7 @@ if [ ${#missing[@]} -ne 0 ]; then
   cat "$log" >&2 2>/dev/null || true
   exit 1
 fi
-echo "Its log shows every standard database read and the main window shown."
+echo "Its log shows the catalogue and every standard database read, then the main window shown."
 
 # What it loaded, and what it would load on a desktop (the X11 platform plug-in, the plug-in of
 # the system's printers), comes with the package's dependencies.

@@ -1,7 +1,7 @@
 # The Debian package of the program: cpack in a Release build (./package.sh) makes
 # korvalinjari_<version>_amd64.deb, which installs under /usr what the install rules name: the
 # program folder lib/korvalinjari (the program, its data files, Tenholib), the link in bin, the
-# desktop entry and the icon.
+# desktop entry, the icon, and the copyright file and the changelog in share/doc/korvalinjari.
 set(KORV_PACKAGE_MAINTAINER "Korvalinjari maintainers <korvalinjari@example.invalid>"
     CACHE STRING "Maintainer named in the Debian package")
 
@@ -30,5 +30,8 @@ set(CPACK_STRIP_FILES ON)
 # which put Qt's own dialogs and boxes in the Finnish interface into Finnish.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ca-certificates, qt6-translations-l10n")
+# The package runs no maintainer script: the program's library lies in its private folder, which
+# ldconfig does not read, so the ldconfig calls CPack adds are taken out again.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/KorvDebWithoutLdconfig.cmake)
 
 include(CPack)

@@ -29,6 +29,9 @@ constexpr int32_t TextYes = 19;
 constexpr int32_t TextChanged = 1037;
 // Interface texts of the messages of OpenDesignFile, by code 1 to 3.
 constexpr int32_t TextFileNotFound = 6;
+// A file too large to open, a design too large to save.
+constexpr int32_t TextTooLargeToOpen = 806;
+constexpr int32_t TextTooLargeToSave = 807;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -148,6 +151,20 @@ int32_t ShowDesignFileError(int32_t code, const std::string& FileName) {
   const int32_t text = TextFileNotFound + code - 1;
   ShowAppMessage(FormatMessageText(UIText(text), {FileName}), mtError, Btn(mbOK), 0);
   return -code;
+}
+
+int32_t ShowDesignFileTooLarge(const std::string& FileName) {
+  ShowAppMessage(
+      FormatMessageText(UIText(TextTooLargeToOpen),
+                        {FileName, std::to_string(TSelvikMemberXMLDocument::MaxFileSize)}),
+      mtError, Btn(mbOK), 0);
+  return DesignFileBadFormat;
+}
+
+std::string DesignFileTooLargeToSaveText(const std::string& FileName, std::size_t Size) {
+  return FormatMessageText(UIText(TextTooLargeToSave),
+                           {FileName, std::to_string(Size),
+                            std::to_string(TSelvikMemberXMLDocument::MaxFileSize)});
 }
 
 std::string DesignFileDigest(std::string_view bytes) {

@@ -12,6 +12,7 @@
 // replaced whole through a temporary file, so a failed save leaves the last good file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -155,7 +156,8 @@ bool TryParseDesignFileDate(std::string_view text, char separator, TDateTime& da
 // ModelChanged is set when the design takes a product or grade that the user has renamed since
 // the file was saved, or a value in place of one of the file), DesignFileNotFound (no such file:
 // the model is as it was), DesignFileBadVersion or DesignFileBadFormat (the model is a new
-// design, unnamed). Every failure is logged and shown (ShowDesignFileError). Never raises.
+// design, unnamed). Every failure is logged and shown (ShowDesignFileError; a file above the
+// size limit, a bad format, with ShowDesignFileTooLarge). Never raises.
 //
 // Each value is taken as its input field takes it: a number outside the field's range, or no
 // number, is the new design's value, a bar count whose bars do not fit is no bars, and the
@@ -167,6 +169,13 @@ int32_t OpenDesignFile(const std::string& FileName, TCustomValueInfoList* Notice
 // Shows the message of a failure (1 not found, 2 bad version, 3 bad format; interface texts 6,
 // 7 and 8 with the file name) as an error with the button OK, and returns -code.
 int32_t ShowDesignFileError(int32_t code, const std::string& FileName);
+// Shows that the file is too large to open (interface text 806, with the file name and the
+// largest size of a design file) as an error with the button OK, and returns
+// DesignFileBadFormat.
+int32_t ShowDesignFileTooLarge(const std::string& FileName);
+// The message of a save refused because the file would be too large (interface text 807, with
+// the file name, the size it would have had and the largest size of a design file).
+std::string DesignFileTooLargeToSaveText(const std::string& FileName, std::size_t Size);
 
 // Writes the design model into the file and sets FileNamed (and the model's DiskFileName and
 // DiskFileDigest); 0. With FileNamed set, the design's own file (FileName) is updated:

@@ -733,16 +733,18 @@ int32_t OpenDesignFile(const std::string& FileName, TCustomValueInfoList* Notice
   TCustomValueInfoList list;
   std::string digest;
   int32_t result = DesignFileBadFormat;
+  bool tooLarge = false;
   try {
     result = ReadDocument(FileName, list, digest);
   } catch (const std::exception& e) {
     LogWrite("Virheellinen tiedostomuoto (" + FileName + ")", LogLevel::Info);
     LogWrite(e.what(), LogLevel::Info);
+    tooLarge = dynamic_cast<const EDesignFileTooLarge*>(&e) != nullptr;
   }
   if (result != DesignFileRead) {
     RestoreDesignInputs(before);
     ResetDesignModel();
-    return ShowDesignFileError(-result, FileName);
+    return tooLarge ? ShowDesignFileTooLarge(FileName) : ShowDesignFileError(-result, FileName);
   }
   DesignModel.FileNamed = true;
   DesignModel.DiskFileName = FileName;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "AtomicFile.h"
 #include "Cp1252.h"
@@ -132,6 +133,18 @@ void CheckTopLevel(const pugi::xml_document& document, std::string_view text,
                        (elements == 0 ? "no document element" : "more than one document element"));
 }
 
+bool UsesCrLf(std::string_view text) {
+  std::size_t crlf = 0, lf = 0;
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+       at = text.find('\n', at + 1)) {
+    if (at > 0 && text[at - 1] == '\r')
+      ++crlf;
+    else
+      ++lf;
+  }
+  return crlf > 0 && crlf >= lf;
+}
+
 class TStringWriter : public pugi::xml_writer {
  public:
   explicit TStringWriter(std::string& text) : FText(text) {}
@@ -149,7 +162,14 @@ class TStringWriter : public pugi::xml_writer {
 std::string ReadDocumentFile(const std::string& fileName) {
   std::string bytes;
   const int err = ReadAllBytes(fileName, bytes, TSelvikMemberXMLDocument::MaxFileSize);
-  if (err == EFBIG || err == ENOTREGULAR)
+  if (err == EFBIG) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(fileName, ec);
+    throw EDesignFileTooLarge(fileName + " is no design file: it is " +
+                                  ReadErrorText(err, TSelvikMemberXMLDocument::MaxFileSize),
+                              ec ? TSelvikMemberXMLDocument::MaxFileSize + 1 : size);
+  }
+  if (err == ENOTREGULAR)
     throw EXMLDocError(fileName + " is no design file: it is " +
                        ReadErrorText(err, TSelvikMemberXMLDocument::MaxFileSize));
   if (err != 0) throw EInOutError("Cannot read file " + fileName + ": " + std::strerror(err));
@@ -285,6 +305,12 @@ std::string TSelvikMemberXMLDocument::SaveToText() const {
 
 std::string TSelvikMemberXMLDocument::Save() const {
   std::string bytes = SaveToText();
+  // What the reader would refuse is not written: the old file stays as it is.
+  if (bytes.size() > MaxFileSize)
+    throw EDesignFileTooLarge(FFileName + " was not saved: the design would take " +
+                                  std::to_string(bytes.size()) + " bytes, more than the " +
+                                  std::to_string(MaxFileSize) + " bytes of a design file",
+                              bytes.size());
   WriteFileAtomically(FFileName, bytes);
   return bytes;
 }
@@ -296,15 +322,18 @@ std::unique_ptr<TSelvikMemberXMLDocument> LoadSelvikMemberXML(const std::string&
 std::unique_ptr<TSelvikMemberXMLDocument> LoadSelvikMemberXMLText(const std::string& bytes,
                                                                   const std::string& fileName) {
   if (bytes.size() > TSelvikMemberXMLDocument::MaxFileSize)
-    throw EXMLDocError(fileName + " is larger than " +
-                       std::to_string(TSelvikMemberXMLDocument::MaxFileSize) +
-                       " bytes: no design file");
+    throw EDesignFileTooLarge(fileName + " is larger than " +
+                                  std::to_string(TSelvikMemberXMLDocument::MaxFileSize) +
+                                  " bytes: no design file",
+                              bytes.size());
   auto document = std::make_unique<TSelvikMemberXMLDocument>();
   document->FFileName = fileName;
   const std::string text =
       DecodeDocument(bytes, fileName, document->FEncoding, document->FByteOrderMark);
-  // The line breaks of the file come back as they were: CR LF when it has any.
-  document->FCrLf = text.find("\r\n") != std::string::npos;
+  // The line breaks of the file come back as most of them were: CR LF when it has at least as
+  // many of them as line feeds alone, else line feeds (so that a save never turns a file of line
+  // feeds with a stray CR LF into one of CR LF only, one byte longer a line).
+  document->FCrLf = UsesCrLf(text);
   const pugi::xml_parse_result result =
       document->FDocument.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
   if (!result)

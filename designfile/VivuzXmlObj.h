@@ -31,6 +31,20 @@ namespace korvalinjari {
 // element, an encoding the program cannot read, or a file above the size limit.
 KORV_DECLARE_EXCEPTION(EXMLDocError, Exception);
 
+// A design file larger than TSelvikMemberXMLDocument::MaxFileSize: one that is not opened, or a
+// document that a save would make so large (the save writes nothing then). Size is that file's
+// or that document's size in bytes.
+class EDesignFileTooLarge : public EXMLDocError {
+ public:
+  EDesignFileTooLarge(const std::string& message, std::size_t size)
+      : EXMLDocError(message), FSize(size) {}
+  const char* ClassName() const noexcept override { return "EDesignFileTooLarge"; }
+  std::size_t Size() const noexcept { return FSize; }
+
+ private:
+  std::size_t FSize;
+};
+
 // An attribute's text as an integer, as the integer accessors take it: an optional sign and
 // decimal digits (or "$" / "0x" and hexadecimal digits). EConvertError for an empty text and
 // for anything else.
@@ -364,7 +378,8 @@ class TXMLSelvikMemberXMLType : public TXMLElementWrapper {
 // One design document and where it is saved.
 class TSelvikMemberXMLDocument {
  public:
-  // A file above this size is no design document (a design takes a few kilobytes).
+  // A file above this size is no design document (a design takes a few kilobytes); the reader
+  // refuses one, and the writer never writes one.
   static constexpr std::size_t MaxFileSize = 4 * 1024 * 1024;
 
   TSelvikMemberXMLDocument();
@@ -386,7 +401,8 @@ class TSelvikMemberXMLDocument {
   std::string SaveToText() const;
   // Saves the document to its file through a temporary file renamed over the old one and
   // returns the bytes written; raises EInOutError (and leaves the old file as it was) when that
-  // fails.
+  // fails, and EDesignFileTooLarge, writing nothing, when the bytes would be more than the
+  // reader takes (MaxFileSize).
   std::string Save() const;
 
   // The first child element of the name under the parent; with `create` a new one appended
@@ -402,13 +418,13 @@ class TSelvikMemberXMLDocument {
   std::string FFileName;
   TXMLEncoding FEncoding = TXMLEncoding::Utf8;
   bool FByteOrderMark = false;  // a UTF-8 document that began with one keeps it
-  bool FCrLf = true;            // line breaks are saved as CR LF
+  bool FCrLf = true;            // line breaks are saved as CR LF (else as LF)
   bool FCreateMissingNodes = false;
 };
 
 // The whole file as LoadSelvikMemberXML reads it, at most MaxFileSize bytes. Raises
-// EInOutError when the file cannot be read and EXMLDocError when it is no regular file or is
-// larger than that.
+// EInOutError when the file cannot be read, EDesignFileTooLarge when it is larger than that
+// and EXMLDocError when it is no regular file.
 std::string ReadDocumentFile(const std::string& fileName);
 // Reads and parses a design document from its file. Raises EInOutError when the file cannot be
 // read and EXMLDocError when it is no design document (see above). The document does not

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Checks an installed Korvalinjari: every file in its place and nothing else, the link in bin,
-the desktop entry that starts it and the icon that the entry names.
+the desktop entry that starts it, the icon that the entry names, and the copyright file and the
+changelog where Debian keeps them.
 
   check_install.py --root DIR --prefix /usr [--program-dir BUILD/bin]
       checks the files under DIR (a DESTDIR, or a package unpacked with dpkg-deb -x) installed
@@ -11,6 +12,7 @@ the desktop entry that starts it and the icon that the entry names.
       and checks each (the test of the install rules).
 """
 import argparse
+import gzip
 import os
 import stat
 import struct
@@ -26,6 +28,8 @@ DATA_FILES = [
     "Korvalinjari.TEN", "Korvalinjari.PEN", "readme.txt",
 ]
 ICON_SIZES = [48, 128, 256]
+DOC_DIR = "share/doc/korvalinjari"
+COPYRIGHT_FORMAT = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
 
 
 def expected_files(prefix):
@@ -37,6 +41,8 @@ def expected_files(prefix):
         f"{p}/bin/korvalinjari": "link",
         f"{p}/share/applications/korvalinjari.desktop": "desktop",
         f"{p}/share/icons/hicolor/scalable/apps/korvalinjari.svg": "svg",
+        f"{p}/{DOC_DIR}/copyright": "copyright",
+        f"{p}/{DOC_DIR}/changelog.gz": "changelog",
     }
     for name in DATA_FILES:
         files[f"{p}/{PROGRAM_DIR}/{name}"] = "data"
@@ -128,6 +134,26 @@ def check(root, prefix, program_dir=None):
             size = int(kind[3:])
             if png_size(path) != (size, size):
                 faults.append(f"/{rel} is not a {size} x {size} PNG picture")
+        if kind == "copyright":
+            with open(path, encoding="utf-8") as f:
+                lines = f.read().splitlines()
+            # The machine-readable format: its header, then a paragraph for every file.
+            if not lines or lines[0] != COPYRIGHT_FORMAT:
+                faults.append(f"/{rel} is not in the machine-readable format")
+            if "Files: *" not in lines or not any(l.startswith("Copyright: ") for l in lines) \
+                    or not any(l.startswith("License: ") for l in lines):
+                faults.append(f"/{rel} names no holder and terms for every file")
+        if kind == "changelog":
+            with open(path, "rb") as f:
+                packed = f.read()
+            # Compressed as Debian asks: gzip at its best, without the file's name and time.
+            if packed[:3] != b"\x1f\x8b\x08" or packed[3] & 0x08 or packed[4:8] != bytes(4) \
+                    or packed[8] != 2:
+                faults.append(f"/{rel} is not compressed with gzip -9n")
+            else:
+                text = gzip.decompress(packed).decode("utf-8")
+                if not text.startswith("korvalinjari (") or "\n -- " not in text:
+                    faults.append(f"/{rel} is not a Debian changelog of korvalinjari")
         if kind == "svg":
             with open(path, encoding="utf-8") as f:
                 text = f.read()

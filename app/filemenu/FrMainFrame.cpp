@@ -35,6 +35,7 @@
 #include "VivuzText.h"
 #include "VivuzFile.h"
 #include "VivuzMuut.h"
+#include "VivuzXmlObj.h"
 #include "ui_FrMainFrame.h"
 
 namespace korvalinjari {
@@ -390,6 +391,12 @@ int TTMSFrame::CheckStartUpParams() {
 
 void TTMSFrame::ReportSaveError(const std::string& FileName, const std::exception& E) {
   LogExceptionLines("FMF:SDF poikkeus ", E, " Sisempi poikkeus ", " Triggeröijä ");
+  // A design the program would not open again is not written: the message names the limit.
+  if (const auto* tooLarge = dynamic_cast<const EDesignFileTooLarge*>(&E)) {
+    ShowAppMessage(DesignFileTooLargeToSaveText(FileName, tooLarge->Size()), mtError, Btn(mbOK),
+                   0);
+    return;
+  }
   const std::string text = (Finnish() ? "Lähtöarvoja ei voitu tallentaa tiedostoon\r"
                                       : "The design could not be saved to the file\r") +
                            FileName + "\r\r" + SaveErrorReason(E);

@@ -447,7 +447,9 @@ void TMainForm::FormShow() {
   ReadUserSettings(*KorvalinjariIni, "Settings", 0);
   LoadLanguageTexts(false);
   SetDataFileMessages();
-  // The product lists read and offered in the selection boxes.
+  // The user groups of the profile catalogue, then the product lists, read and offered in the
+  // selection boxes.
+  ReadUserGroups();
   ReadProductLists();
   FillSelectionBoxes();
   // The pile page opens first.

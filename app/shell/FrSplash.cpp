@@ -35,8 +35,10 @@ void StartModeInit() {
   ProgramFolder = ExtractFilePath(ExecutablePath());
   MakerFolderName = "Tavo";
   DataFolderKind = 2;
+  // The list is read when the main window is first shown, with the product lists, when the
+  // log, the message dialog and the interface texts exist: its messages are seen and speak the
+  // user's language.
   CreateUserGroupList();
-  UserGroupList->BlockReadFile();
   if (AutomationHost().StartedForAutomation()) StartMode = 1;
 }
 

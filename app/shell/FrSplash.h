@@ -20,8 +20,9 @@ class TSplashForm : public TBaseSplashForm {
 };
 
 // Run after every other start-up value is set: StartMode 0, the program folder, the maker's
-// folder name "Tavo" and the data folder kind, the user-group list created and read, then
-// StartMode 1 when the automation host reports an automation start.
+// folder name "Tavo" and the data folder kind, the user-group list created (it is read by the
+// main window's first show, ReadUserGroups), then StartMode 1 when the automation host reports
+// an automation start.
 void StartModeInit();
 
 // Creates the splash form without owner and shows it at once, painted; it frees itself when it

@@ -73,13 +73,14 @@ void InstallUserInterfaceServices() {
 
 int RunKorvalinjari(int argc, char** argv) {
   TApplication app(argc, argv);
-  InitialiseUnits();
-  // The program block.
   TApplication::setApplicationName(QStringLiteral("Korvalinjari"));
   TApplication::setApplicationDisplayName(QStringLiteral("Korvalinjari"));
+  // The message dialog before anything that may have something to say.
+  InstallUserInterfaceServices();
+  InitialiseUnits();
+  // The program block.
   ApplicationHelpFile = "Korvalinjari_Fin.chm";
   StartProgramLog();
-  InstallUserInterfaceServices();
   ShowSplash();
   auto mainForm = std::make_unique<TMainForm>();
   MainForm = mainForm.get();

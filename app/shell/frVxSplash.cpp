@@ -1,5 +1,6 @@
 #include "frVxSplash.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -50,6 +51,31 @@ QImage DrawSplashPicture() {
   return image;
 }
 
+namespace {
+
+// Watches every window the program shows while the splash is up: a modal one (a message, a
+// question) closes the splash, which stays on top of every other window and would hide it.
+class TModalWindowWatch : public QObject {
+ public:
+  explicit TModalWindowWatch(TBaseSplashForm* splash) : QObject(splash), FSplash(splash) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched != FSplash && watched->isWidgetType()) {
+      const auto* window = static_cast<QWidget*>(watched);
+      if (window->isWindow() && window->isModal() && FSplash->isVisible()) FSplash->close();
+    }
+    return false;
+  }
+
+ private:
+  TBaseSplashForm* FSplash;
+};
+
+}  // namespace
+
 TBaseSplashForm::TBaseSplashForm(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TBaseSplashForm>()) {
   ui->setupUi(this);
@@ -67,6 +93,7 @@ TBaseSplashForm::TBaseSplashForm(QWidget* parent)
                      static_cast<QWidget*>(ui->VarningLbl3)})
     w->installEventFilter(this);
   ui->ProgNameLbl->installEventFilter(this);
+  new TModalWindowWatch(this);
 
   // FormCreate
   Timer.setInterval(8000);

@@ -1,7 +1,8 @@
 // The splash form of the program: its picture, name, version and the disclaimer in the user's
 // language, shown while the main window is being created. It closes after its timer (8 s), on a
 // key, or on a click on the picture or a label; losing the focus closes it only once its timer
-// has run out.
+// has run out. A modal window shown meanwhile (a message of the start-up) closes it at once:
+// the splash stays on top and would hide the message, which holds the focus.
 #pragma once
 
 #include <QImage>

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Logger.h"
+
 namespace korvalinjari {
 
 namespace {
@@ -27,6 +29,8 @@ int DefaultMessageResult(TMsgDlgButtons buttons) {
 
 int ShowAppMessageRequest(const TAppMessageRequest& request) {
   if (const auto& handler = Handler()) return handler(request);
+  // Nothing to show it on: the message is kept in the log, never dropped without a trace.
+  LogWrite("A message with no dialog to show it: " + request.Text, LogLevel::Warning);
   return DefaultMessageResult(request.Buttons);
 }
 

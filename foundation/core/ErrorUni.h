@@ -1,8 +1,9 @@
 // The program's message dialog, as the rest of the program calls it.
 //
 // Foundation has no widgets: the dialog itself is built by the user interface, which installs
-// itself here with SetAppMessageHandler at start-up. Without a handler (headless runs, most
-// tests) a message is answered at once with the result of its default button.
+// itself here with SetAppMessageHandler at start-up, before anything else the program does.
+// Without a handler (headless runs, most tests) a message is written to the log at level
+// Warning and answered at once with the result of its default button.
 #pragma once
 
 #include <cstdint>

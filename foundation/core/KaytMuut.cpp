@@ -7,6 +7,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -192,6 +193,52 @@ std::string LineCountMessage(const std::string& fileName, bool interfaceFile) {
   }
 }
 
+// Why a language file that is there could not be read, in the user's language (the language
+// numbers of LineCountMessage); a reason the system gives stays in its words.
+std::string UnreadableReason(int err) {
+  const int language = UserLanguage & 0xFF;
+  const std::string limit = std::to_string(kLanguageFileReadLimit);
+  if (err == EISDIR)
+    return language == 11 ? "se on kansio" : language == 29 ? "den är en mapp" : "it is a folder";
+  if (err == EFBIG)
+    return language == 11   ? "se on suurempi kuin " + limit + " tavua"
+           : language == 29 ? "den är större än " + limit + " byte"
+                            : "it is larger than " + limit + " bytes";
+  if (err == ENOTREGULAR)
+    return language == 11   ? "se ei ole tavallinen tiedosto"
+           : language == 29 ? "den är ingen vanlig fil"
+                            : "it is not a regular file";
+  return std::strerror(err);
+}
+
+std::string UnreadableMessage(const std::string& fileName, bool interfaceFile, int err) {
+  const std::string reason = UnreadableReason(err);
+  switch (UserLanguage & 0xFF) {
+    case 11:  // Finnish
+      return std::string(interfaceFile ? "Käyttöliittymä" : "Tulostus") + "kielitiedostoa " +
+             fileName + " ei voi lukea: " + reason + "!\rKäytetään oletuskieltä";
+    case 29:  // Swedish
+      return std::string("Fel i ") + (interfaceFile ? "programmets " : "utskrivning ") +
+             "språkfil " + fileName + "!\rFilen kan inte läsas: " + reason +
+             "\rUtgångsspråk används";
+    default:
+      return std::string("Error in ") + (interfaceFile ? "user interface " : "printing ") +
+             "language file " + fileName + "!\rThe file cannot be read: " + reason +
+             "\rDefault language will be used";
+  }
+}
+
+// The message of a language file: an error box with its OK button, centred, and the asterisk
+// beep.
+void ShowLanguageFileMessage(const std::string& text) {
+  TAppMessageRequest request;
+  request.Text = text;
+  request.DlgType = mtError;
+  request.Buttons = Btn(mbOK);
+  request.Beep = MB_ICONASTERISK;
+  ShowAppMessageRequest(request);
+}
+
 int ReadLanguageFileOf(TTextList& list, TLanguageFlag lanq, const std::string& base,
                        const std::string& kindLetter, const std::string& revision,
                        int32_t expectedLines, bool showMessage) {
@@ -223,7 +270,16 @@ int ReadLanguageFile(TTextList& list, const std::string& fileName, const std::st
     else
       WaitPumping(kLanguageFileRetryMs);
   }
-  if (err != 0) return -1;
+  if (err != 0) {
+    // A file that is not there is passed over without a word; one that is there but cannot be
+    // read says why, as a file of the wrong length does.
+    if (err != ENOENT && err != ENOTDIR) {
+      LogWrite("Language file " + path + " not read: " + ReadErrorText(err, kLanguageFileReadLimit),
+               LogLevel::Warning);
+      if (showMessage) ShowLanguageFileMessage(UnreadableMessage(fileName, interfaceFile, err));
+    }
+    return -1;
+  }
 
   // A file saved as UTF-8 with its byte-order mark is read as UTF-8; anything else in the code
   // page of its language.
@@ -268,15 +324,7 @@ int ReadLanguageFile(TTextList& list, const std::string& fileName, const std::st
   if (line.find_first_not_of(" \t\r\x1A") != std::string::npos) list.push_back(decode(line));
 
   const int result = static_cast<int64_t>(list.size()) == expectedLines ? 0 : -3;
-  if (result != 0 && showMessage) {
-    // An error box with its OK button, centred, and the asterisk beep.
-    TAppMessageRequest request;
-    request.Text = LineCountMessage(fileName, interfaceFile);
-    request.DlgType = mtError;
-    request.Buttons = Btn(mbOK);
-    request.Beep = MB_ICONASTERISK;
-    ShowAppMessageRequest(request);
-  }
+  if (result != 0 && showMessage) ShowLanguageFileMessage(LineCountMessage(fileName, interfaceFile));
   return result;
 }
 
@@ -730,11 +778,20 @@ double IniReadFloat(const TIniFile& ini, const std::string& section, const std::
                                                                                      : defaultValue;
 }
 
+std::string CutForLog(const std::string& text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  // Cut before a character, never inside one.
+  std::size_t cut = maxBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+    --cut;
+  return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 void LogSettingReplaced(const std::string& section, const std::string& key, const std::string& text,
                         const std::string& what, const std::string& defaultText) {
-  LogWrite(
-      "[" + section + "] " + key + "=" + text + " is " + what + "; " + defaultText + " is used",
-      LogLevel::Warning);
+  LogWrite("[" + CutForLog(section) + "] " + CutForLog(key) + "=" + CutForLog(text) + " is " +
+               what + "; " + defaultText + " is used",
+           LogLevel::Warning);
 }
 
 int32_t IniReadIntegerWithin(const TIniFile& ini, const std::string& section,

@@ -5,6 +5,7 @@
 // and their texts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -132,9 +133,11 @@ TFontCharset GetPrintCharset(TLanguageFlag lanq, TFontCharset fontCharset);
 // when it begins with a byte-order mark and is valid UTF-8.
 // Result 0 when the list then has exactly `expectedLines` texts, -3 when not (with
 // `showMessage` an error box with OK and the asterisk beep names the file, in the user's
-// language), -1 when the file
-// cannot be opened (the list untouched, no message). A file held by another process is tried
-// 51 times, a second apart, while the user interface keeps running. `revision` is not compared.
+// language), -1 when the file cannot be opened (the list untouched): without a word when it is
+// not there; when it is there (a folder, a file larger than kLanguageFileReadLimit, a pipe, one
+// the user may not read, one still held by another process) a Warning log line and, with
+// `showMessage`, the same error box say why. A file held by another process is tried 51 times,
+// a second apart, while the user interface keeps running. `revision` is not compared.
 int ReadLanguageFile(TTextList& list, const std::string& fileName, const std::string& revision,
                      int32_t expectedLines, bool interfaceFile, bool showMessage);
 // Reads base + ".T" + code of InterfaceLanq (".P" + code of PrinterLanq); 1 for Finnish,
@@ -262,8 +265,12 @@ int32_t IniReadIntegerWithin(const TIniFile& ini, const std::string& section,
                              const std::string& key, int32_t defaultValue, int32_t lo, int32_t hi);
 double IniReadFloatWithin(const TIniFile& ini, const std::string& section, const std::string& key,
                           int n, double defaultValue, double lo, double hi);
+// A text as a log line shows it: whole up to maxBytes bytes, else cut there (before a
+// character, never inside one) and followed by "... (<size> bytes)".
+inline constexpr std::size_t kLogTextBytes = 80;
+std::string CutForLog(const std::string& text, std::size_t maxBytes = kLogTextBytes);
 // The Warning line of a stored setting replaced by its default: "[Section] Key=text is
-// <what>; <default> is used".
+// <what>; <default> is used", each of section, key and text cut as CutForLog cuts them.
 void LogSettingReplaced(const std::string& section, const std::string& key, const std::string& text,
                         const std::string& what, const std::string& defaultText);
 // A language flag that names one language whose files are installed (a bit of `installedMask`,

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <optional>
 
@@ -292,6 +293,10 @@ TBinDataFile::TBinDataFile(const std::string& AFileName, const TBinTiedRev& aTie
       FNotDataFileStr("Tiedosto %s ei ole ohjelman käyttämä datatiedosto!"),
       FDataFormatErStr("Tiedoston %s formatti on virheellinen!"),
       FCouldNotCreateFolderStr("Hakemistoa %s ei voitu luoda"),
+      FCannotReadStr("Tiedostoa %s ei voi lukea (%s) hakemistosta: "),
+      FIsFolderStr("se on kansio"),
+      FTooLargeStr("se on suurempi kuin %s tavua"),
+      FNotRegularStr("se ei ole tavallinen tiedosto"),
       FBinTiedMode(aBinTiedMode),
       FTiedRevStr(CutToField(aTiedRevStr, BinTiedRevLength)),
       FShowNotFindErr(!AUseCustomFileList),
@@ -325,6 +330,17 @@ void TBinDataFile::SetErrorStrings(int32_t aStrBegin, const std::vector<std::str
   FNotDataFileStr = at(1);
   FDataFormatErStr = at(2);
   FCouldNotCreateFolderStr = at(3);
+}
+
+void TBinDataFile::SetCannotReadStrings(int32_t aStrBegin,
+                                        const std::vector<std::string>& aStrings) {
+  if (aStrBegin < 0) return;
+  const auto end = static_cast<std::size_t>(aStrBegin) + 4;
+  if (end > aStrings.size()) RaiseRangeError("List index out of bounds");
+  FCannotReadStr = aStrings[end - 4];
+  FIsFolderStr = aStrings[end - 3];
+  FTooLargeStr = aStrings[end - 2];
+  FNotRegularStr = aStrings[end - 1];
 }
 
 void TBinDataFile::SetOldRevisionStrings(const std::vector<std::string>& OldRevArray) {
@@ -398,11 +414,27 @@ bool TBinDataFile::OpenForRead() {
     }
     FFileData.clear();
     SetErrorFlag(BinErrNotOpened);
-    if (FShowNotFindErr) {
-      std::string folder = ExtractFilePath(FFileName);
-      if (folder.empty()) folder = CurrentFolder();
+    std::string folder = ExtractFilePath(FFileName);
+    if (folder.empty()) folder = CurrentFolder();
+    if (err == ENOENT || err == ENOTDIR) {
+      // Not there: a user's copy that is missing is no fault.
+      if (FShowNotFindErr)
+        ShowAppMessage(
+            FormatMessageText(FFileNotFoundStr, {ExtractFileName(FFileName)}) + "\n" + folder,
+            mtError, Btn(mbOK), 0);
+    } else {
+      // There, but not to be read: said for every copy, with the reason, since what it holds
+      // is not used.
+      const std::string reason =
+          err == EISDIR        ? FIsFolderStr
+          : err == EFBIG       ? FormatMessageText(FTooLargeStr, {std::to_string(kDataFileReadLimit)})
+          : err == ENOTREGULAR ? FNotRegularStr
+                               : std::string(std::strerror(err));
+      LogWrite("Database file not read (" + FFileName + "): " +
+                   ReadErrorText(err, kDataFileReadLimit),
+               LogLevel::Warning);
       ShowAppMessage(
-          FormatMessageText(FFileNotFoundStr, {ExtractFileName(FFileName)}) + "\n" + folder,
+          FormatMessageText(FCannotReadStr, {ExtractFileName(FFileName), reason}) + "\n" + folder,
           mtError, Btn(mbOK), 0);
     }
     return false;
@@ -600,6 +632,10 @@ void TBinDataFile::WriteHeader(TBinWriter& out) {
 }
 
 void TBinDataFile::WriteFileBytes(const std::string& bytes, bool createFolders) {
+  // A file the reader would refuse for its size is not written: the old one stays.
+  if (bytes.size() > kDataFileReadLimit)
+    RaiseWriteError(FFileName,
+                    "it would be larger than " + std::to_string(kDataFileReadLimit) + " bytes", 0);
   if (createFolders) {
     const std::string folder = ExtractFilePath(FFileName);
     if (!folder.empty()) {

@@ -194,6 +194,13 @@ class TBinDataFile {
   // Takes the four formats from entries aStrBegin to aStrBegin + 3 (not found, not a data
   // file, format error, folder not created); a negative start changes nothing.
   void SetErrorStrings(int32_t aStrBegin, const std::vector<std::string>& aStrings);
+  // The message of a file that is there but cannot be read: its format (the file's name and the
+  // reason, followed by the folder on a line of its own) and the reasons of a folder, of a file
+  // larger than the reader takes ("%s": the limit in bytes) and of one that is no regular file
+  // (any other reason is the system's text). Taken from entries aStrBegin to aStrBegin + 3; a
+  // negative start changes nothing.
+  const std::string& CannotReadStr() const { return FCannotReadStr; }
+  void SetCannotReadStrings(int32_t aStrBegin, const std::vector<std::string>& aStrings);
 
   uint16_t Mode() const { return FMode; }
   void SetMode(uint16_t m) { FMode = m; }
@@ -278,7 +285,8 @@ class TBinDataFile {
   // Reads the whole file and returns the error flags; a failed read ends in ReadFailed.
   virtual int32_t BlockReadFile();
   // Writes the whole file, after keeping a damaged file read before (ReadDamagedFile). Any
-  // failure raises EInOutError and leaves the old file as it was.
+  // failure raises EInOutError and leaves the old file as it was, and so does a file that would
+  // be larger than its reader takes (kDataFileReadLimit).
   virtual void BlockWriteFile();
   // A file of one record of aRecSize bytes (the record's fields encoded by the caller).
   virtual uint16_t ReadFile(std::string& DataRec, int32_t ARecSize);
@@ -329,6 +337,10 @@ class TBinDataFile {
   std::string FNotDataFileStr;
   std::string FDataFormatErStr;
   std::string FCouldNotCreateFolderStr;
+  std::string FCannotReadStr;
+  std::string FIsFolderStr;
+  std::string FTooLargeStr;
+  std::string FNotRegularStr;
   uint16_t FMode = 1;
   int32_t FBinTiedMode = 0;
   TBinTiedRevRec FBinTiedRevRec;

@@ -18,6 +18,10 @@
 
 namespace korvalinjari {
 
+void ReadUserGroups() {
+  if (UserGroupList) UserGroupList->BlockReadFile();
+}
+
 void ReadProductLists() {
   if (BarSizeLists[1]) BarSizeLists[1]->SetListaIndex(1);
   ForEachProductFile([](TMaterLista& list) { list.BlockReadFile(); });
@@ -33,7 +37,6 @@ THeadlessStartupResult HeadlessStartup(const THeadlessStartupOptions& options) {
   MakerFolderName = "Tavo";
   DataFolderKind = 2;
   CreateUserGroupList();
-  UserGroupList->BlockReadFile();
 
   if (options.SetUpLog) {
     SetLogFileName(GetDataDir(2, MakerFolderName, "Korvalinjari") +
@@ -52,6 +55,7 @@ THeadlessStartupResult HeadlessStartup(const THeadlessStartupOptions& options) {
   result.UserFolder = UserListFolder();
 
   // What it does when it is first shown.
+  ReadUserGroups();
   ReadProductLists();
   if (!options.IniFileName.empty()) ReadDefaultUnitPriceSet(TIniFile(options.IniFileName));
   LoadLanguageTexts();

@@ -1,7 +1,7 @@
 // The start-up and shut-down of the program's foundation without a window, in the order the
 // program itself runs them: the folders, the user-group list, the text lists, the product and
-// result lists (with the copy of an older installation's database files), the reading of every
-// product list and the reset of the design model to a new design. Tests use it to stand the
+// result lists (with the copy of an older installation's database files), the reading of the
+// user groups and of every product list and the reset of the design model to a new design. Tests use it to stand the
 // program up in temporary folders, and the program's main window runs the same steps.
 #pragma once
 
@@ -36,6 +36,10 @@ struct THeadlessStartupResult {
 // made, a damaged standard file) goes through the message dialog, answered at once without a
 // user interface.
 THeadlessStartupResult HeadlessStartup(const THeadlessStartupOptions& options);
+// Reads the user groups of the profile catalogue (UserGroupList), when the list exists: the
+// main window's first show reads it before the product lists, once the log, the message dialog
+// and the interface texts exist, so that a missing or damaged catalogue is reported as they are.
+void ReadUserGroups();
 // Reads every product list that has a file, standard and user copies, in the order the main
 // window reads them when it is first shown: pile steels, VX and VY piles, sheet-pile steels,
 // the sheet piles of every maker, concretes, bar steels, and the bar sizes (the standard list's

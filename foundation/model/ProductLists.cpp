@@ -315,12 +315,17 @@ void ForEachProductFile(const std::function<void(TMaterLista&)>& Visit) {
 }
 
 void SetDataFileMessages() {
-  // The four messages in the interface texts, in SetErrorStrings' order.
+  // The four messages in the interface texts, in SetErrorStrings' order, and the message of a
+  // file that cannot be read with its three reasons.
   constexpr int32_t kDataFileMessages = 1041;
+  constexpr int32_t kCannotReadMessages = 808;
   if (!UIStrings) return;
-  ForEachProductFile(
-      [](TMaterLista& list) { list.SetErrorStrings(kDataFileMessages, *UIStrings); });
-  if (UserGroupList) UserGroupList->SetErrorStrings(kDataFileMessages, *UIStrings);
+  const auto set = [](TMaterLista& list) {
+    list.SetErrorStrings(kDataFileMessages, *UIStrings);
+    list.SetCannotReadStrings(kCannotReadMessages, *UIStrings);
+  };
+  ForEachProductFile(set);
+  if (UserGroupList) set(*UserGroupList);
 }
 
 void FreeVariables() {

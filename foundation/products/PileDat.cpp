@@ -1,17 +1,10 @@
 #include "PileDat.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <numbers>
 
 #include "Checked.h"
-#include "KnownFolders.h"
-#include "Logger.h"
 #include "MathPack.h"
 #include "SystPack.h"
 
@@ -99,30 +92,6 @@ TPileRec MakeDefaultProduct(const char* name, int32_t type, double D, double t, 
   r.Rdl = rdl;
   r.Strength = steel;
   return r;
-}
-
-// Whether a standard file may be created: it does not exist and its folder can be written.
-bool MayCreateFile(const std::string& fileName, std::string& why) {
-  struct stat st {};
-  if (::lstat(fileName.c_str(), &st) == 0) {
-    why = "it exists";
-    return false;
-  }
-  if (errno != ENOENT) {
-    why = std::string("it cannot be examined (") + std::strerror(errno) + ")";
-    return false;
-  }
-  std::string folder = ExtractFilePath(fileName);
-  if (folder.empty()) folder = "./";
-  if (!DirectoryExists(folder)) {
-    why = "its folder does not exist";
-    return false;
-  }
-  if (::access(folder.c_str(), W_OK) != 0) {
-    why = "its folder cannot be written";
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -347,24 +316,11 @@ TPileList::TPileList(int32_t APileType, const std::string& AFileName, const std:
 }
 
 void TPileList::ReadFailed() {
+  // The defaults serve in memory only: the file stays as it is (missing, damaged or of another
+  // kind), so its message comes again at the next start and nothing written here can later
+  // pass for the shipped list. Only the editor's save writes a list.
   ClearItems();
   AddDefaultItems(Lista());
-  if (UseCustomFileList()) return;
-  // Only a file that is not there is created; a damaged, newer or unreadable file stays on
-  // disk as it is, for the user or the maker to look at.
-  if ((ErrorCode() & BinErrNotOpened) == 0) return;
-  std::string why;
-  if (!MayCreateFile(FileName(), why)) {
-    LogWrite("The default pile products were not written to " + FileName() + ": " + why,
-             LogLevel::Info);
-    return;
-  }
-  try {
-    BlockWriteFile();
-  } catch (const std::exception& e) {
-    LogWrite("The default pile products could not be written to " + FileName() + ": " + e.what(),
-             LogLevel::Warning);
-  }
 }
 
 void SetPileDefaultsTimingForTests(TPileDefaultsTiming timing) {

@@ -158,9 +158,8 @@ class TPileList : public TPileListBase<TPileClass> {
   TPileList(int32_t APileType, const std::string& AFileName, const std::string& AListName,
             bool AUseCustomFileList);
 
-  // After a failed read: the default products. A standard list whose file does not exist
-  // writes them into a new file when its folder is writable; a failure to create the file is
-  // logged. A file that exists but could not be used is never overwritten.
+  // After a failed read: the default products, in memory only. The file is left as the read
+  // found it (missing, damaged, of another kind): a list is written only by the editor's save.
   void ReadFailed() override;
   // A user list: "Custom". A standard list: the two default products of its type, their file
   // ids at least two seconds apart.

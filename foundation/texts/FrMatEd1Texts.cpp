@@ -13,7 +13,18 @@ constexpr TTextRow kNormMatEditTexts[] = {
     {1, "Suodatus Kansallisen liitteen perusteella:"},  // heading
     {2, "Ei suodatusta"},  // no filtering
     {3, "Suodatetaan"},  // filter by design code
-    {4, 19, kFreeText},
+    // Spare entries of this block taken by the design file's messages (texts 806 and 807).
+    {4, "Lähtöarvotiedostoa %s ei avattu, koska se on liian suuri: lähtöarvotiedosto saa olla "
+        "enintään %s tavua."},
+    {5, "Lähtöarvoja ei tallennettu tiedostoon\r%s\r\rTiedostosta olisi tullut %s tavua, mutta "
+        "lähtöarvotiedosto saa olla enintään %s tavua. Tiedosto on ennallaan."},
+    // And by the message of a database file that is there but cannot be read, and its reasons
+    // (808 to 811).
+    {6, "Tiedostoa %s ei voi lukea (%s) hakemistosta: "},
+    {7, "se on kansio"},
+    {8, "se on suurempi kuin %s tavua"},
+    {9, "se ei ole tavallinen tiedosto"},
+    {10, 19, kFreeText},
 };
 // clang-format on
 static_assert(RowsNumbered(kNormMatEditTexts, 0, NormMatEditTextCount - 1));

@@ -275,6 +275,12 @@ bool TIniFile::Save() {
     for (const Line& l : s.Lines)
       writeLine(l.Text);
   }
+  // A file the reader would refuse for its size is not written: the old one stays.
+  if (out.size() > kIniFileReadLimit) {
+    FLastError = "Cannot save file " + FFileName + ": it would be larger than " +
+                 std::to_string(kIniFileReadLimit) + " bytes";
+    return false;
+  }
   const bool ok = SaveFile(FFileName, out, FLastError);
   if (ok) FStamp = StampOf(FFileName);
   return ok;

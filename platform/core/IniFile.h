@@ -7,7 +7,8 @@
 // keeping what others wrote. Each Write... call saves the file at once, holding an advisory
 // lock on "<name>.lock" beside it while it reads the file again, changes it and saves it, so
 // that programs writing one file at once keep each other's keys.
-// A file that exists but cannot be read is never overwritten: its writes are refused.
+// A file that exists but cannot be read is never overwritten: its writes are refused; so is a
+// write that would make the file larger than its reader takes (kIniFileReadLimit).
 #pragma once
 
 #include <functional>

@@ -46,6 +46,7 @@
 #include "FrVivuzFrame.h"
 #include "KaytPara.h"
 #include "LayoutCheck.h"
+#include "DesignFileOfSize.h"
 #include "MainFormFixture.h"
 #include "PileDat.h"
 #include "PolyList.h"
@@ -58,6 +59,7 @@
 #include "VivuzCalc.h"
 #include "VivuzFile.h"
 #include "VivuzText.h"
+#include "VivuzXmlObj.h"
 #include "WaitingDialog.h"
 #include "XlsReadBack.h"
 #include "ui_FrMainFrame.h"
@@ -820,6 +822,36 @@ TEST_F(FileMenuTest, AWriteProtectedFileIsNotReplacedAndTheDesignStaysChanged) {
   ASSERT_EQ(OpenDesignFile(other), DesignFileRead);
   EXPECT_EQ(DesignModel.FillType, FillFilled);
   EXPECT_EQ(test::ReadFileBytes(file), bytes);
+}
+
+// A save that would make the design's file larger than the program opens is refused: the
+// message names the file, the size it would have had and the largest size of a design file; the
+// file stays as it was and the design stays changed, to be saved under another name.
+TEST_F(FileMenuTest, ASaveThatWouldPassTheSizeLimitIsRefusedAndTheFileKept) {
+  Start();
+  const std::string file = Design("large.Vuv");
+  SaveAs(file);
+  const std::string bytes = test::DesignFileOfSize(test::ReadFileBytes(file),
+                                                   TSelvikMemberXMLDocument::MaxFileSize, 10, false);
+  test::WriteFileBytes(file, bytes);
+  OpenThroughMenu(file);
+  ExpectDesignFile(file, false);
+  ChangeDesign();
+  const std::size_t shown = Messages.Count();
+  OpenFileMenu();
+  Menu().SaveMenu->click();
+  ASSERT_EQ(Messages.Count(), shown + 1);
+  const TAppMessageRequest& message = Messages.Last();
+  EXPECT_EQ(message.DlgType, mtError);
+  const std::string start = "The design was not saved to the file\r" + file +
+                            "\r\rThe file would have been 419431";
+  const std::string end =
+      " bytes, but a design file may be at most 4194304 bytes. The file is as it was.";
+  EXPECT_EQ(message.Text.substr(0, start.size()), start) << message.Text;
+  ASSERT_GT(message.Text.size(), end.size());
+  EXPECT_EQ(message.Text.substr(message.Text.size() - end.size()), end) << message.Text;
+  EXPECT_EQ(test::ReadFileBytes(file), bytes);
+  ExpectDesignFile(file, true);
 }
 
 TEST_F(FileMenuTest, AnOwnFileThatNoLongerReadsIsLeftAndSaveAsIsOffered) {

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
+#include "ErrorUniUi.h"
 #include "ExeInfo.h"
 #include "LayoutCheck.h"
 #include "TestSupport.h"
@@ -78,6 +80,43 @@ TEST_F(SplashTest, AKeyOrAClickOnThePictureClosesItAtOnce) {
   Show("2057");
   QTest::mouseClick(Splash->ui->VarningLbl2, Qt::LeftButton);
   EXPECT_TRUE(Closed());
+}
+
+// A message of the start-up comes in front: the splash, which stays on top of every window,
+// closes when a modal window is shown, so the message is seen and its button takes the key.
+// A window that is not modal (the main window coming up) leaves it.
+TEST_F(SplashTest, AMessageShownWhileItIsUpClosesItAndComesInFront) {
+  Show("2057");
+  QWidget plain;
+  plain.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(Splash->isVisible());
+
+  const TAppMessageHandler saved = InstallAppMessageDialog();
+  bool splashVisible = true;
+  bool messageInFront = false;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<TMessageForm*>(QApplication::activeModalWidget());
+    if (form == nullptr) {
+      // Not the active modal window: ended all the same, so that the test cannot hang.
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* other = qobject_cast<TMessageForm*>(window)) other->done(-1);
+      return;
+    }
+    splashVisible = Splash && Splash->isVisible();
+    messageInFront = true;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window != form && window != &plain && window->isVisible()) messageInFront = false;
+    form->done(mrOk);
+  });
+  const int answer = ShowAppMessage("File Korvalinjari.PLF was not found in the folder: ",
+                                    mtError, Btn(mbOK), 0);
+  SetAppMessageHandler(saved);
+  EXPECT_EQ(answer, mrOk);
+  EXPECT_FALSE(splashVisible);
+  EXPECT_TRUE(messageInFront);
+  EXPECT_TRUE(Closed());
+  EXPECT_EQ(SplashShowing, 0);
 }
 
 TEST_F(SplashTest, Picture) {

@@ -169,6 +169,19 @@ TEST_F(KaytParaTest, AValueOutsideItsLimitsGivesTheDefaultWithOneLogLine) {
     EXPECT_NE(log.rfind("(Warning): ", at), std::string::npos);
     EXPECT_NE(log.find("; " + std::to_string(c.Expected) + " is used", at), std::string::npos);
   }
+  // A stored value of a megabyte is logged cut to a readable length, with its size.
+  {
+    const std::size_t before = test::ReadFileBytes(Dir.File("k.LOG")).size();
+    ReadUserSettings(IniWith("[Settings]\r\nInterfaceLanq=" + std::string(1 << 20, '7') + "\r\n"),
+                     "Settings", 0);
+    EXPECT_EQ(InterfaceLanq, LanqEnglish);
+    const std::string added = test::ReadFileBytes(Dir.File("k.LOG")).substr(before);
+    EXPECT_NE(added.find("[Settings] InterfaceLanq=" + std::string(80, '7') +
+                         "... (1048576 bytes) is not an installed language; 4 is used\r\n"),
+              std::string::npos)
+        << added.substr(0, 300);
+    EXPECT_LT(added.size(), 300u);
+  }
   // Values inside their limits are taken without a word.
   const std::size_t lines = test::ReadFileBytes(Dir.File("k.LOG")).size();
   ReadUserSettings(IniWith("[Settings]\r\nInterfaceLanq=2\r\nPrinterLanq=1\r\nHintPause=100\r\n"

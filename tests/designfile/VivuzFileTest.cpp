@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "DesignFileFixture.h"
+#include "DesignFileOfSize.h"
 #include "ErrorUni.h"
 #include "PileInputRules.h"
 #include "VivuzCalc.h"
@@ -289,7 +290,7 @@ TEST_F(VivuzFileTest, ReturnCodesWithTheirLogLinesAndMessages) {
          std::filesystem::resize_file(path, TSelvikMemberXMLDocument::MaxFileSize + 1);
          return path;
        },
-       DesignFileBadFormat, "Virheellinen tiedostomuoto (", "Lähtöarvotiedoston "},
+       DesignFileBadFormat, "Virheellinen tiedostomuoto (", "Lähtöarvotiedostoa "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -330,6 +331,54 @@ TEST_F(VivuzFileTest, ReturnCodesWithTheirLogLinesAndMessages) {
   }
   // Message 7 says on a line of its own that defaults are used.
   EXPECT_NE(Messages.Requests()[1].Text.find("\rKäytetään oletusarvoja!"), std::string::npos);
+}
+
+// The writer never writes what the reader refuses, and the reader says why it refuses a file.
+// A design of exactly the largest size whose line breaks are line feeds but for one CR LF (the
+// line feeds about 104,800, in a comment) opens, saves with line feeds and opens again. One of
+// that size whose line breaks are CR LF but for ten line feeds in its comment would grow by a
+// byte for each when saved: the save is refused with the size it would have had, and the file
+// and what the model knows of it stay. A file one byte larger than the limit does not open: the
+// message says that it is too large, and how large a design file may be.
+TEST_F(VivuzFileTest, TheWriterNeverWritesWhatTheReaderRefuses) {
+  constexpr std::size_t limit = TSelvikMemberXMLDocument::MaxFileSize;
+  const std::string path = Dir.File("limit.Vuv");
+  DesignModel.FileNamed = false;
+  ASSERT_EQ(SaveDesignFile(path), 0);
+  const std::string saved = ReadFileBytes(path);
+
+  WriteFileBytes(path, DesignFileOfSize(saved, limit, 104800, true));
+  ASSERT_EQ(OpenDesignFile(path), DesignFileRead);
+  ASSERT_EQ(SaveDesignFile(path), 0);
+  const std::string lineFeeds = ReadFileBytes(path);
+  EXPECT_LE(lineFeeds.size(), limit);
+  EXPECT_EQ(std::count(lineFeeds.begin(), lineFeeds.end(), '\r'), 0);
+  EXPECT_EQ(OpenDesignFile(path), DesignFileRead);
+
+  const std::string crLf = DesignFileOfSize(saved, limit, 10, false);
+  WriteFileBytes(path, crLf);
+  ASSERT_EQ(OpenDesignFile(path), DesignFileRead);
+  const std::string digest = DesignModel.DiskFileDigest;
+  try {
+    SaveDesignFile(path);
+    ADD_FAILURE() << "saved";
+  } catch (const EDesignFileTooLarge& e) {
+    // Ten bytes more, less what a save time shorter than "23:59:59" saves.
+    EXPECT_GE(e.Size(), limit + 9);
+    EXPECT_LE(e.Size(), limit + 10);
+  }
+  EXPECT_EQ(ReadFileBytes(path), crLf);
+  EXPECT_TRUE(DesignModel.FileNamed);
+  EXPECT_EQ(DesignModel.DiskFileDigest, digest);
+  EXPECT_EQ(OpenDesignFile(path), DesignFileRead);
+
+  WriteFileBytes(path, crLf + "\r\n");
+  const std::size_t shown = Messages.Count();
+  EXPECT_EQ(OpenDesignFile(path), DesignFileBadFormat);
+  ASSERT_EQ(Messages.Count(), shown + 1);
+  EXPECT_EQ(Messages.Last().Text, "Lähtöarvotiedostoa " + path +
+                                      " ei avattu, koska se on liian suuri: lähtöarvotiedosto "
+                                      "saa olla enintään 4194304 tavua.");
 }
 
 TEST_F(VivuzFileTest, OtherFileVersionsAreRead) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
 #include "VivuzMuut.h"
@@ -269,6 +270,67 @@ TEST(VivuzXmlObj, SaveReplacesTheFileWhole) {
   EXPECT_NE(test::ReadFileBytes(path).find("<Wall lock_type=\"E21Lock\"/>"), std::string::npos);
   doc->SetFileName(dir.File("missing folder/a.Vuv"));
   EXPECT_THROW(doc->Save(), EInOutError);
+}
+
+// A document saves its line breaks as most of them were in its file: CR LF when at least as
+// many are CR LF as line feeds alone, else line feeds; so a file of line feeds with one stray
+// CR LF does not grow by a byte a line.
+TEST(VivuzXmlObj, TheLineBreaksComeBackAsMostOfThemWere) {
+  const std::string body = "<SelvikMemberXML>%<Instance/>%<!--a%b%c-->%</SelvikMemberXML>%";
+  const auto with = [&](const std::vector<const char*>& breaks) {
+    std::string text;
+    std::size_t next = 0;
+    for (char c : body) {
+      if (c == '%')
+        text += breaks[next++ % breaks.size()];
+      else
+        text += c;
+    }
+    return text;
+  };
+  struct Case {
+    std::vector<const char*> In;
+    const char* Out;
+  };
+  const Case cases[] = {
+      {{"\r\n"}, "\r\n"},
+      {{"\n"}, "\n"},
+      {{"\r\n", "\n", "\n", "\n", "\n", "\n"}, "\n"},  // one CR LF, five line feeds
+      {{"\n", "\r\n", "\r\n", "\n", "\r\n", "\n"}, "\r\n"},  // as many of each
+      {{"\n", "\r\n", "\r\n", "\r\n", "\r\n", "\r\n"}, "\r\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = with(c.In);
+    SCOPED_TRACE(::testing::PrintToString(text));
+    EXPECT_EQ(Load(text)->SaveToText(), with({c.Out}));
+  }
+}
+
+// A document whose bytes would be more than the reader takes is not written: the save raises
+// EDesignFileTooLarge with the size it would have had, and the file stays as it was.
+TEST(VivuzXmlObj, ADocumentLargerThanTheReaderTakesIsNotWritten) {
+  test::TempDir dir;
+  const std::string path = dir.File("a.Vuv");
+  constexpr std::size_t limit = TSelvikMemberXMLDocument::MaxFileSize;
+  const std::string start = "<SelvikMemberXML><!--";
+  const std::string end = "--></SelvikMemberXML>";
+  const std::string atLimit = start + std::string(limit - start.size() - end.size(), 'x') + end;
+  test::WriteFileBytes(path, atLimit);
+  auto doc = LoadSelvikMemberXML(path);
+  EXPECT_EQ(doc->Save(), atLimit);
+  doc->SetCreatesMissingNodes(true);
+  doc->DocumentElement().Instance().SetVersion(1);
+  const std::size_t size = doc->SaveToText().size();
+  EXPECT_GT(size, limit);
+  try {
+    doc->Save();
+    ADD_FAILURE() << "saved";
+  } catch (const EDesignFileTooLarge& e) {
+    EXPECT_EQ(e.Size(), size);
+    EXPECT_NE(std::string(e.what()).find(std::to_string(limit)), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(test::ReadFileBytes(path), atLimit);
+  EXPECT_EQ(std::filesystem::directory_iterator(dir.Path())->path().filename(), "a.Vuv");
 }
 
 }  // namespace

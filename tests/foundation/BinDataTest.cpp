@@ -299,6 +299,49 @@ TEST(BinData, SaveFailureLeavesTheOldFile) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder.bin")));
 }
 
+// A file kind whose body is one block of bytes and the closing count.
+class TBlockFile : public TBinDataFile {
+ public:
+  explicit TBlockFile(const std::string& name) : TBinDataFile(name, CurrentRev, 0, false) {}
+  std::string Block;
+
+ protected:
+  void ReadBody(TBinReader& body) override {
+    Block = std::string(body.ReadBytes(body.Remaining() < 4 ? 0 : body.Remaining() - 4));
+    ReadClosingCount(body);
+  }
+  void WriteBody(TBinWriter& body) override {
+    body.WriteBytes(Block);
+    WriteClosingCount(body);
+  }
+};
+
+// A list that would make a file larger than the reader takes is not written: the save raises
+// its error and the old file stays; a file just at the limit is written and reads back.
+TEST(BinData, AFileLargerThanTheReaderTakesIsNotWritten) {
+  TempDir dir;
+  const std::string path = dir.File("large.bin");
+  TBlockFile f(path);
+  f.Block.assign(kDataFileReadLimit - 41 - 4, 'x');  // the header and the closing count
+  f.BlockWriteFile();
+  EXPECT_EQ(std::filesystem::file_size(path), kDataFileReadLimit);
+  TBlockFile in(path);
+  EXPECT_EQ(in.BlockReadFile(), 0);
+  EXPECT_EQ(in.Block.size(), f.Block.size());
+
+  f.Block += 'y';
+  try {
+    f.BlockWriteFile();
+    ADD_FAILURE() << "written";
+  } catch (const EInOutError& e) {
+    EXPECT_NE(std::string(e.what()).find("larger than " + std::to_string(kDataFileReadLimit)),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(std::filesystem::file_size(path), kDataFileReadLimit);
+  EXPECT_EQ(in.BlockReadFile(), 0);
+}
+
 TEST(BinData, WritingCreatesTwoFolderLevels) {
   TempDir dir;
   TIntFile f(dir.Dir() + "a/b/x.bin", false);
@@ -462,8 +505,9 @@ TEST(BinData, UnreadableFileIsReportedWithoutWaiting) {
   });
 }
 
-// A database that is a pipe, a link to a device or far larger than any database is a file that
-// cannot be read: flag 1 and the message naming it, at once, with no wait and no memory spent.
+// A database that is a pipe, a link to a device, a folder or far larger than any database is a
+// file that cannot be read: flag 1 and the message naming it and why, at once, with no wait and
+// no memory spent; also for the user's copy, whose missing file alone is passed over silently.
 TEST(BinData, APipeADeviceOrAHugeFileIsAFileThatCannotBeRead) {
   namespace fs = std::filesystem;
   TempDir dir;
@@ -480,21 +524,32 @@ TEST(BinData, APipeADeviceOrAHugeFileIsAFileThatCannotBeRead) {
   ASSERT_LT(socketPath.size(), sizeof addr.sun_path);
   std::memcpy(addr.sun_path, socketPath.c_str(), socketPath.size() + 1);
   ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  fs::create_directory(dir.File("Folder.Bin"));
+  const std::string notRegular = "se ei ole tavallinen tiedosto";
+  const std::pair<const char*, std::string> files[] = {
+      {"VylWPiles.Bin", notRegular},
+      {"Zero.Bin", notRegular},
+      {"PipeLink.Bin", notRegular},
+      {"Huge.Bin", "se on suurempi kuin " + std::to_string(kDataFileReadLimit) + " tavua"},
+      {"Socket.Bin", notRegular},
+      {"Folder.Bin", "se on kansio"},
+  };
   RunInChild([&] {
-    for (const char* name :
-         {"VylWPiles.Bin", "Zero.Bin", "PipeLink.Bin", "Huge.Bin", "Socket.Bin"}) {
-      SCOPED_TRACE(name);
-      TIntFile f(dir.File(name), false);
-      int pumps = 0;
-      const TMessagePump old = SetMessagePump([&] { ++pumps; });
-      TMessageRecorder rec;
-      EXPECT_EQ(f.BlockReadFile(), BinErrNotOpened);
-      EXPECT_EQ(f.ReadFailedCalls, 1);
-      EXPECT_EQ(pumps, 0);
-      ASSERT_EQ(rec.Messages.size(), 1u);
-      EXPECT_EQ(rec.Messages[0].Text,
-                std::string("Tiedostoa ") + name + " ei löydy hakemistosta: \n" + dir.Dir());
-      SetMessagePump(old);
+    for (const auto& [name, reason] : files) {
+      for (const bool user : {false, true}) {
+        SCOPED_TRACE(std::string(name) + (user ? " user" : " standard"));
+        TIntFile f(dir.File(name), user);
+        int pumps = 0;
+        const TMessagePump old = SetMessagePump([&] { ++pumps; });
+        TMessageRecorder rec;
+        EXPECT_EQ(f.BlockReadFile(), BinErrNotOpened);
+        EXPECT_EQ(f.ReadFailedCalls, 1);
+        EXPECT_EQ(pumps, 0);
+        ASSERT_EQ(rec.Messages.size(), 1u);
+        EXPECT_EQ(rec.Messages[0].Text, std::string("Tiedostoa ") + name + " ei voi lukea (" +
+                                            reason + ") hakemistosta: \n" + dir.Dir());
+        SetMessagePump(old);
+      }
     }
   });
   ::close(sock);

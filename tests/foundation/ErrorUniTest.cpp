@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Logger.h"
+#include "TestSupport.h"
+
 namespace korvalinjari {
 namespace {
 
@@ -18,6 +21,27 @@ TEST(ErrorUni, HeadlessAnswerIsTheDefaultButton) {
                         {0, mrNone}};
   for (const auto& c : cases)
     EXPECT_EQ(ShowAppMessage("x", mtWarning, c.buttons, 0), c.result);
+}
+
+// A message shown while no dialog is installed (before the user interface is up) is not lost
+// without a trace: the log keeps its text. One shown through a dialog is not logged here.
+TEST(ErrorUni, AMessageWithNoDialogToShowItIsKeptInTheLog) {
+  test::TempDir dir;
+  ResetLogForTests();
+  SetLogFileName(dir.File("korvalinjari.LOG"));
+  const auto none = SetAppMessageHandler({});
+  EXPECT_EQ(ShowAppMessage("Tiedostoa Korvalinjari.PLF ei löydy", mtError, Btn(mbOK), 0), mrOk);
+  SetAppMessageHandler([](const TAppMessageRequest&) { return mrOk; });
+  ShowAppMessage("Shown in a dialog", mtError, Btn(mbOK), 0);
+  SetAppMessageHandler(none);
+  CloseLog();
+  const std::string log = test::ReadFileBytes(dir.File("korvalinjari.LOG"));
+  ResetLogForTests();
+  EXPECT_NE(log.find("(Warning): A message with no dialog to show it: Tiedostoa Korvalinjari.PLF "
+                     "ei löydy\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("Shown in a dialog"), std::string::npos);
 }
 
 TEST(ErrorUni, FormatMessageTextFillsTheFieldsInOrder) {

@@ -5,12 +5,14 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 
 #include "ErrorUni.h"
 #include "Exceptions.h"
 #include "IniFile.h"
 #include "KnownFolders.h"
+#include "Logger.h"
 #include "MessageBeepKinds.h"
 #include "TestSupport.h"
 
@@ -204,26 +206,89 @@ TEST_F(LanguageFileTest, MissingFileLeavesTheListAndSaysNothing) {
   EXPECT_EQ(list, (TTextList{"a", "b"}));
 }
 
-// A language file that is a pipe, a link to a device or far larger than any language file is
-// passed over as one that cannot be opened: at once, without a wait or a message.
-TEST_F(LanguageFileTest, APipeADeviceOrAHugeFileIsPassedOver) {
+// A language file that is there but cannot be read (a folder, a file larger than any language
+// file, a pipe, a link to a device) is passed over at once, without a wait: the built-in texts
+// serve, and a Warning log line and the language file's error box, in the user's language, say
+// which file and why. Without the message flag only the log line is written.
+TEST_F(LanguageFileTest, AFileThatIsThereButCannotBeReadIsPassedOverWithItsReason) {
   namespace fs = std::filesystem;
-  ASSERT_EQ(::mkfifo(Tmp.File("Korvalinjari.TEN").c_str(), 0600), 0);
-  fs::create_symlink("/dev/zero", Tmp.File("Korvalinjari.TSW"));
-  Write("Korvalinjari.TGR", kHeader + "\n");
-  fs::resize_file(Tmp.File("Korvalinjari.TGR"), kLanguageFileReadLimit + 1);
+  fs::create_directories(Tmp.Path() / "Korvalinjari.TEN");
+  Write("Korvalinjari.PEN", kHeader + "\n");
+  fs::resize_file(Tmp.File("Korvalinjari.PEN"), 9 << 20);
+  ASSERT_EQ(::mkfifo(Tmp.File("Korvalinjari.TSW").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", Tmp.File("Korvalinjari.TGR"));
+  const std::string limit = std::to_string(kLanguageFileReadLimit);
+  struct Case {
+    const char* File;
+    uint16_t User;
+    std::string Text;
+  };
+  const Case cases[] = {
+      {"Korvalinjari.TEN", 2057,
+       "Error in user interface language file Korvalinjari.TEN!\rThe file cannot be read: it is "
+       "a folder\rDefault language will be used"},
+      {"Korvalinjari.TEN", 1035,
+       "Käyttöliittymäkielitiedostoa Korvalinjari.TEN ei voi lukea: se on kansio!\r"
+       "Käytetään oletuskieltä"},
+      {"Korvalinjari.PEN", 1033,
+       "Error in printing language file Korvalinjari.PEN!\rThe file cannot be read: it is larger "
+       "than " + limit + " bytes\rDefault language will be used"},
+      {"Korvalinjari.PEN", 1053,
+       "Fel i utskrivning språkfil Korvalinjari.PEN!\rFilen kan inte läsas: den är större än " +
+           limit + " byte\rUtgångsspråk används"},
+      {"Korvalinjari.TSW", 1035,
+       "Käyttöliittymäkielitiedostoa Korvalinjari.TSW ei voi lukea: se ei ole tavallinen "
+       "tiedosto!\rKäytetään oletuskieltä"},
+      {"Korvalinjari.TGR", 2057,
+       "Error in user interface language file Korvalinjari.TGR!\rThe file cannot be read: it is "
+       "not a regular file\rDefault language will be used"},
+  };
+  ResetLogForTests();
+  SetLogFileName(Tmp.File("k.LOG"));
   int waits = 0;
   SetLanguageFileAccessForTests({{}, [&](uint32_t) { ++waits; }});
   test::RunInChild([&] {
-    for (const char* name : {"Korvalinjari.TEN", "Korvalinjari.TSW", "Korvalinjari.TGR"}) {
-      SCOPED_TRACE(name);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.File) + " " + std::to_string(c.User));
+      UserLanguage = c.User;
+      Messages.clear();
       TTextList list{"a", "b"};
-      EXPECT_EQ(ReadLanguageFile(list, name, "", 2, true, true), -1);
+      const bool interfaceFile = std::string(c.File).find(".T") != std::string::npos;
+      EXPECT_EQ(ReadLanguageFile(list, c.File, "", 2, interfaceFile, true), -1);
       EXPECT_EQ(list, (TTextList{"a", "b"}));
+      ASSERT_EQ(Messages.size(), 1u);
+      EXPECT_EQ(Messages[0].Text, c.Text);
+      EXPECT_EQ(Messages[0].DlgType, mtError);
+      EXPECT_EQ(Messages[0].Beep, MB_ICONASTERISK);
     }
-    EXPECT_EQ(waits, 0);
+    Messages.clear();
+    TTextList list;
+    EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TEN", "", 2, true, false), -1);
     EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(waits, 0);
+    CloseLog();
+    const std::string log = ReadFileBytes(Tmp.File("k.LOG"));
+    EXPECT_NE(log.find("(Warning): Language file " + Tmp.File("Korvalinjari.TEN") +
+                       " not read: Is a directory\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("(Warning): Language file " + Tmp.File("Korvalinjari.PEN") +
+                       " not read: larger than " + limit + " bytes\r\n"),
+              std::string::npos)
+        << log;
   });
+  ResetLogForTests();
+}
+
+// A text for a log line: whole up to its length, else cut before a character and followed by
+// its size.
+TEST(KaytMuut, CutForLogKeepsAReadableLength) {
+  EXPECT_EQ(CutForLog("4"), "4");
+  EXPECT_EQ(CutForLog(std::string(80, 'x')), std::string(80, 'x'));
+  EXPECT_EQ(CutForLog(std::string(81, 'x')), std::string(80, 'x') + "... (81 bytes)");
+  // "ä" takes two bytes: the cut falls before it, not inside it.
+  EXPECT_EQ(CutForLog("abcä", 4), "abc... (5 bytes)");
+  EXPECT_EQ(CutForLog("abcä", 5), "abcä");
 }
 
 TEST_F(LanguageFileTest, FilesAreDecodedFromTheirLanguagesCodePage) {
@@ -273,7 +338,9 @@ TEST_F(LanguageFileTest, FileHeldByAnotherProcessIsTriedAgain) {
   EXPECT_EQ(reads, 4);
   EXPECT_EQ(waits, std::vector<uint32_t>(3, 1000));
 
-  // Held for good: 51 attempts, a second apart, then given up without a message.
+  EXPECT_TRUE(Messages.empty());
+
+  // Held for good: 51 attempts, a second apart, then given up, saying why.
   reads = 0;
   waits.clear();
   heldFor = 1000;
@@ -282,6 +349,10 @@ TEST_F(LanguageFileTest, FileHeldByAnotherProcessIsTriedAgain) {
   EXPECT_EQ(reads, 51);
   EXPECT_EQ(waits.size(), 50u);
   EXPECT_EQ(list, TTextList{"kept"});
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].Text,
+            "Error in user interface language file Korvalinjari.TEN!\rThe file cannot be read: " +
+                std::string(std::strerror(EBUSY)) + "\rDefault language will be used");
 
   // Any other failure is not retried.
   reads = 0;
@@ -290,7 +361,8 @@ TEST_F(LanguageFileTest, FileHeldByAnotherProcessIsTriedAgain) {
   EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TEN", "", 2, true, true), -1);
   EXPECT_EQ(reads, 1);
   EXPECT_TRUE(waits.empty());
-  EXPECT_TRUE(Messages.empty());
+  ASSERT_EQ(Messages.size(), 2u);
+  EXPECT_NE(Messages[1].Text.find(std::strerror(EACCES)), std::string::npos) << Messages[1].Text;
 }
 
 TEST_F(LanguageFileTest, InterfaceAndReportFilesOfTheLanguagesInForce) {

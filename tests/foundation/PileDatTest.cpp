@@ -112,24 +112,50 @@ TEST(PileDat, DefaultProductsAreTheirTubesValues) {
   EXPECT_EQ(PileDefaultSteelS355J2H().PaksutAMRajaArvot[2], 345);
 }
 
-TEST(PileDat, MissingStandardFileGetsTheDefaultsAndIsCreated) {
+// A standard list whose file is missing gets its two default products in memory, and its
+// message, at every read; the file is never made by the read, whether its folder may be
+// written or not, so that the next start says the same and no file of two products can pass
+// for the shipped list. The editor's save writes the list, which then reads back.
+TEST(PileDat, AMissingStandardFileGivesItsMessageAndTheDefaultsAtEveryReadAndIsNeverMade) {
+  namespace fs = std::filesystem;
   TempDir dir;
-  TMessageRecorder messages;
   TInjectedDefaultsClock clock;
-  TPileList list(3, dir.File("VxlWPiles.Bin"), "VX", false);
-  EXPECT_EQ(list.BlockReadFile(), BinErrNotOpened);
-  ASSERT_EQ(messages.Messages.size(), 1u);  // a missing standard copy is reported
-  ASSERT_EQ(list.ListCount(), 2);
-  EXPECT_EQ(list.Lista().Strings(0), "VXs406/12.5");
-  EXPECT_EQ(list.Lista().Strings(1), "VXs813/12.5");
+  const auto readTwice = [](const std::string& name) {
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE(start);
+      TMessageRecorder messages;
+      TPileList list(3, name, "VX", false);
+      EXPECT_EQ(list.BlockReadFile(), BinErrNotOpened);
+      ASSERT_EQ(messages.Messages.size(), 1u);  // a missing standard copy is reported
+      EXPECT_NE(messages.Messages[0].Text.find("VxlWPiles.Bin"), std::string::npos);
+      ASSERT_EQ(list.ListCount(), 2);
+      EXPECT_EQ(list.Lista().Strings(0), "VXs406/12.5");
+      EXPECT_EQ(list.Lista().Strings(1), "VXs813/12.5");
+      EXPECT_FALSE(fs::exists(name));
+    }
+  };
+  fs::create_directories(dir.File("writable"));
+  readTwice(dir.File("writable/VxlWPiles.Bin"));
+  EXPECT_TRUE(fs::is_empty(dir.File("writable")));
+  fs::create_directories(dir.File("readonly"));
+  OpenTreeToOthers(dir.Path());
+  fs::permissions(dir.File("readonly"), fs::perms::owner_write, fs::perm_options::remove);
+  RunAsOrdinaryUser([&] { readTwice(dir.File("readonly/VxlWPiles.Bin")); });
+  EXPECT_TRUE(fs::is_empty(dir.File("readonly")));
+
+  // Saved, as the editor saves it.
+  TMessageRecorder messages;
+  TPileList list(3, dir.File("writable/VxlWPiles.Bin"), "VX", false);
+  clock.Waits.clear();
+  list.BlockReadFile();
   const double id1 = list.PileObjAt(0)->FileId();
   const double id2 = list.PileObjAt(1)->FileId();
   EXPECT_EQ(clock.Waits, std::vector<uint32_t>{2000});  // one wait between the two products
   EXPECT_GE((id2 - id1) * 86400.0, 1.999);
   EXPECT_EQ(list.PileObjAt(0)->PileRec().PileType, 3);
   EXPECT_EQ(list.PileObjAt(0)->StrengthCount(), 0);
-
-  const std::string bytes = ReadFileBytes(dir.File("VxlWPiles.Bin"));
+  list.BlockWriteFile();
+  const std::string bytes = ReadFileBytes(dir.File("writable/VxlWPiles.Bin"));
   ASSERT_EQ(bytes.size(), 41u + 520 + 4);
   EXPECT_EQ(bytes.substr(0, 41), HeaderBytes("Paaluvalikoimatiedosto       Rev 1.10   "));
   EXPECT_EQ(bytes.substr(45, 4), I32(2));
@@ -137,7 +163,7 @@ TEST(PileDat, MissingStandardFileGetsTheDefaultsAndIsCreated) {
   EXPECT_EQ(bytes.substr(49 + 256 + 252, 4), I32(0));
   EXPECT_EQ(bytes.substr(bytes.size() - 4), I32(520));
 
-  TPileList again(3, dir.File("VxlWPiles.Bin"), "VX", false);
+  TPileList again(3, dir.File("writable/VxlWPiles.Bin"), "VX", false);
   EXPECT_EQ(again.BlockReadFile(), 0);
   EXPECT_EQ(again.GetListaIndex(id2), 2);
   EXPECT_EQ(again.PileObjAt(0)->PileRec(), list.PileObjAt(0)->PileRec());

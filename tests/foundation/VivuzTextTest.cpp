@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -287,7 +288,9 @@ TEST_F(VivuzTextTest, FileOneLineShortGivesTheMessageAndKeepsTheFinnishTexts) {
   EXPECT_EQ(DrawingColors->Strings(14), "Maan väri");
 }
 
-TEST_F(VivuzTextTest, MissingOrHeldFileLeavesTheFinnishTextsWithoutAMessage) {
+// A file held by another program for good, or gone, leaves the Finnish texts; the held one
+// says why (it is there but could not be read), the missing one is passed over silently.
+TEST_F(VivuzTextTest, AMissingFileLeavesTheFinnishTextsSilentlyAndAHeldOneSaysWhy) {
   const std::vector<std::string> finnish = *UIStrings;
   InterfaceLanq = LanqEnglish;
   WriteLanguageFile("Korvalinjari.TEN", NumberedLines("Text", 1065));
@@ -302,13 +305,16 @@ TEST_F(VivuzTextTest, MissingOrHeldFileLeavesTheFinnishTextsWithoutAMessage) {
   EXPECT_GT(waits, 0);
   EXPECT_EQ(*UIStrings, finnish);
   EXPECT_EQ(DrawingColors->Strings(0), "Ikkunoiden taustan alkuväri");
+  ASSERT_EQ(FMessages.size(), 1u);
+  EXPECT_NE(FMessages[0].find("Korvalinjari.TEN"), std::string::npos) << FMessages[0];
+  EXPECT_NE(FMessages[0].find(std::strerror(EBUSY)), std::string::npos) << FMessages[0];
 
   // Gone.
   SetLanguageFileAccessForTests({});
   std::filesystem::remove(FDir.File("Korvalinjari.TEN"));
   LoadLanguageTexts();
   EXPECT_EQ(*UIStrings, finnish);
-  EXPECT_TRUE(FMessages.empty());
+  EXPECT_EQ(FMessages.size(), 1u);
 }
 
 TEST_F(VivuzTextTest, FileHeldForAWhileIsReadOnceReleased) {

@@ -19,6 +19,7 @@
 #include "SheetPileDat.h"
 #include "VivuzFile.h"
 #include "VivuzMuut.h"
+#include "VivuzXmlObj.h"
 
 namespace korvalinjari::fuzz {
 
@@ -98,10 +99,19 @@ void FuzzDesignFile(const uint8_t* data, std::size_t size) {
   const std::string unsound = test::UnsoundDesignValue();
   FuzzCheck(unsound.empty(), "design file: the design read is unsound: " + unsound);
 
-  // Saved into its own file (which keeps what the program does not know) and opened again.
+  // Saved into its own file (which keeps what the program does not know) and opened again. A
+  // save that would make the file larger than the reader takes writes nothing.
   auto saveAndOpen = [&](const char* round) {
+    const std::string before = ReadDocumentFile(path);
     try {
       SaveDesignFile(path);
+    } catch (const EDesignFileTooLarge& e) {
+      FuzzCheck(e.Size() > TSelvikMemberXMLDocument::MaxFileSize,
+                std::string("design file: the ") + round + " save was refused at " +
+                    std::to_string(e.Size()) + " bytes");
+      FuzzCheck(ReadDocumentFile(path) == before,
+                std::string("design file: the refused ") + round + " save changed the file");
+      return false;
     } catch (const std::exception& e) {
       FuzzCheck(false, std::string("design file: ") + round + " save failed: " + e.what());
       return false;

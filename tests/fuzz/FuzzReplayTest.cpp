@@ -56,6 +56,25 @@ TEST_P(FuzzReplayTest, EverySeedAndRegressionInput) {
   Replay(target, "", "the empty input");
 }
 
+// The fuzzers try inputs past their readers' limits: every target's longest input is one byte
+// past its limit, and the inputs at and just past it that every fuzzer starts from have those
+// sizes and run through the target as the fuzzer runs them (the reader takes the one at its
+// limit, refuses the other, and a file the program writes back must read again).
+TEST_P(FuzzReplayTest, TheInputsAtAndJustPastTheReadersLimit) {
+  const TFuzzTarget& target = GetParam();
+  ASSERT_GT(target.InputLimit, 4096u);  // libFuzzer's own longest input
+  EXPECT_EQ(FuzzMaxLen(target), target.InputLimit + 1);
+  const std::string seeds =
+      (std::filesystem::path(KORV_SOURCE_DIR) / "tests/fuzz" / target.Name).string();
+  const std::vector<std::string> inputs = LimitInputs(target, seeds);
+  ASSERT_EQ(inputs.size(), 2u);
+  EXPECT_EQ(inputs[0].size(), target.InputLimit);
+  EXPECT_EQ(inputs[1].size(), FuzzMaxLen(target));
+  EXPECT_EQ(inputs[1].back(), target.Padding);
+  Replay(target, inputs[0], "the input at the limit");
+  Replay(target, inputs[1], "the input just past the limit");
+}
+
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest, ::testing::ValuesIn(FuzzTargets()),
                          [](const ::testing::TestParamInfo<TFuzzTarget>& info) {
                            return std::string(info.param.Name);

@@ -3,27 +3,33 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 
 #include "ErrorUni.h"
 #include "FuzzTargets.h"
+#include "HttpsClient.h"
+#include "KnownFolders.h"
+#include "VivuzXmlObj.h"
 
 namespace korvalinjari::fuzz {
 
 const std::vector<TFuzzTarget>& FuzzTargets() {
+  // Linux passes a word of a command line of at most 32 pages (MAX_ARG_STRLEN).
+  constexpr std::size_t kLongestWord = 32 * 4096;
   static const std::vector<TFuzzTarget> targets = {
-      {"steel_grades", nullptr, FuzzSteelGrades},
-      {"piles", nullptr, FuzzPiles},
-      {"sheet_piles", nullptr, FuzzSheetPiles},
-      {"concretes", nullptr, FuzzConcretes},
-      {"bar_sizes", nullptr, FuzzBarSizes},
-      {"profile_catalogue", nullptr, FuzzProfileCatalogue},
-      {"language_files", nullptr, FuzzLanguageFiles},
-      {"ini_file", nullptr, FuzzIniFile},
-      {"command_line", nullptr, FuzzCommandLine},
-      {"design_file", SetUpDesignFile, FuzzDesignFile},
-      {"update_page", nullptr, FuzzUpdatePage},
+      {"steel_grades", nullptr, FuzzSteelGrades, kDataFileReadLimit, '\0'},
+      {"piles", nullptr, FuzzPiles, kDataFileReadLimit, '\0'},
+      {"sheet_piles", nullptr, FuzzSheetPiles, kDataFileReadLimit, '\0'},
+      {"concretes", nullptr, FuzzConcretes, kDataFileReadLimit, '\0'},
+      {"bar_sizes", nullptr, FuzzBarSizes, kDataFileReadLimit, '\0'},
+      {"profile_catalogue", nullptr, FuzzProfileCatalogue, kDataFileReadLimit, '\0'},
+      {"language_files", nullptr, FuzzLanguageFiles, kLanguageFileReadLimit + 1, ' '},
+      {"ini_file", nullptr, FuzzIniFile, kIniFileReadLimit, ' '},
+      {"command_line", nullptr, FuzzCommandLine, kLongestWord, 'x'},
+      {"design_file", SetUpDesignFile, FuzzDesignFile, TSelvikMemberXMLDocument::MaxFileSize, ' '},
+      {"update_page", nullptr, FuzzUpdatePage, THttpsRequest{}.MaxBodyBytes, ' '},
   };
   return targets;
 }
@@ -38,6 +44,27 @@ void RunFuzzInput(const TFuzzTarget& target, const uint8_t* data, std::size_t si
   static std::set<std::string> setUp;
   if (target.Setup != nullptr && setUp.insert(target.Name).second) target.Setup();
   target.Run(data, size);
+}
+
+std::size_t FuzzMaxLen(const TFuzzTarget& target) {
+  return target.InputLimit + 1;
+}
+
+std::vector<std::string> LimitInputs(const TFuzzTarget& target, const std::string& seedFolder) {
+  std::string seed;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(seedFolder, ec)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() > seed.size() && bytes.size() <= target.InputLimit) seed = std::move(bytes);
+  }
+  std::vector<std::string> inputs;
+  for (const std::size_t size : {target.InputLimit, target.InputLimit + 1}) {
+    inputs.push_back(seed);
+    inputs.back().resize(size, target.Padding);
+  }
+  return inputs;
 }
 
 namespace {

@@ -23,6 +23,14 @@ struct TFuzzTarget {
   // Runs once before the first input of the process (may be none).
   void (*Setup)();
   void (*Run)(const uint8_t* data, std::size_t size);
+  // The largest input that the target's reader takes: its file's size limit (for the language
+  // files one byte more, the byte that chooses the language), the largest page the update
+  // check reads, the longest word the system passes on a command line. An input one byte
+  // longer is the smallest one it refuses for its size.
+  std::size_t InputLimit;
+  // The byte that makes a seed as long as the limit (after the end of a database; blanks after
+  // the document element of a design or at the end of a text).
+  char Padding;
 };
 
 // Every target of this build, in a fixed order.
@@ -31,6 +39,16 @@ const std::vector<TFuzzTarget>& FuzzTargets();
 const TFuzzTarget* FindFuzzTarget(const std::string& name);
 // Runs the target's setup the first time it is asked for in this process, then the input.
 void RunFuzzInput(const TFuzzTarget& target, const uint8_t* data, std::size_t size);
+
+// The longest input a fuzzer of the target makes (its -max_len): one byte past the limit of
+// its reader, so that the size limit and what lies just below it are tried too.
+std::size_t FuzzMaxLen(const TFuzzTarget& target);
+// The inputs at and just past the reader's limit, InputLimit and InputLimit + 1 bytes: the
+// largest seed of the folder (the target's committed seeds) padded with the target's padding
+// byte. ./fuzz.sh has each target write them and run them once before it fuzzes, so every run
+// tries the limit however short it is (outside the corpus, whose small inputs keep the fuzzing
+// fast).
+std::vector<std::string> LimitInputs(const TFuzzTarget& target, const std::string& seedFolder);
 
 // What happens to a broken check: by default its text goes to stderr and the process aborts
 // (the fuzzer keeps the input). Returns the handler it replaces.

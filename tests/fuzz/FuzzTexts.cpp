@@ -8,6 +8,7 @@
 #include "Cp1252.h"
 #include "FuzzTargets.h"
 #include "IniFile.h"
+#include "KnownFolders.h"
 #include "KaytMuut.h"
 #include "Logger.h"
 #include "SystPack.h"
@@ -16,7 +17,9 @@
 namespace korvalinjari::fuzz {
 
 // ---- Language files -----------------------------------------------------------------------
-// The first byte chooses the language (and so the file's code page), the rest is the file.
+// The first byte chooses the language (and so the file's code page), the rest is the file of
+// the interface and of the report of that language, read from a program folder of its own as
+// the program reads it (its size limit included).
 
 namespace {
 
@@ -24,16 +27,15 @@ namespace {
 // that the targets after it in one process see the program as it was.
 class TLanguageFileInput {
  public:
-  explicit TLanguageFileInput(std::string bytes) {
-    // An empty program folder: no language file of the disk is ever read.
+  TLanguageFileInput(const uint8_t* data, std::size_t size, const std::string& code) {
+    // A program folder of the target's own: no other language file of the disk is ever read.
     ProgramFolder = FuzzTempFile("program") + "/";
     std::filesystem::create_directories(ProgramFolder);
+    for (const char* kind : {".T", ".P"})
+      WriteFuzzFile(std::string("program/") + LanguageFileBase + kind + code, data, size);
     if (!UIStrings || !PrintStrings || !DrawingColors) InitLanguageTexts();
-    SetLanguageFileAccessForTests({[bytes = std::move(bytes)](const std::string&, std::string& out) {
-                                     out = bytes;
-                                     return 0;
-                                   },
-                                   [](uint32_t) {}});
+    // A file held by another program is not waited for.
+    SetLanguageFileAccessForTests({{}, [](uint32_t) {}});
   }
   ~TLanguageFileInput() {
     SetLanguageFileAccessForTests({});
@@ -54,19 +56,24 @@ class TLanguageFileInput {
 void FuzzLanguageFiles(const uint8_t* data, std::size_t size) {
   if (size == 0) return;
   const TLanguageFlag lanq = TLanguageFlag{1} << (data[0] % LanguageCount);
-  const TLanguageFileInput input(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  const std::string code = LanguageFileCode(lanq);
+  const TLanguageFileInput input(data + 1, size - 1, code);
   InterfaceLanq = lanq;
   PrinterLanq = lanq;
-  const std::string code = LanguageFileCode(lanq);
 
-  // The reader itself: the line count decides, and a wrong count says so once.
+  // The reader itself: a file larger than it reads is passed over, saying so; otherwise the
+  // line count decides, and a wrong count says so once.
   {
     TMessageCounter messages;
     TTextList list;
     const int result = ReadLanguageFile(list, std::string(LanguageFileBase) + ".T" + code,
                                         LanguageFileRevision, UIStringsCount, true, true);
-    FuzzCheck(result == 0 || result == -3, "language file: result " + std::to_string(result));
-    FuzzCheck((result == 0) == (static_cast<int32_t>(list.size()) == UIStringsCount),
+    const bool tooLarge = size - 1 > kLanguageFileReadLimit;
+    FuzzCheck(tooLarge ? result == -1 : result == 0 || result == -3,
+              "language file: result " + std::to_string(result) + " for " +
+                  std::to_string(size - 1) + " bytes");
+    FuzzCheck(tooLarge ? list.empty()
+                       : (result == 0) == (static_cast<int32_t>(list.size()) == UIStringsCount),
               "language file: the result does not follow the line count");
     FuzzCheck(messages.Count() == (result == 0 ? 0 : 1),
               "language file: " + std::to_string(messages.Count()) + " messages for result " +

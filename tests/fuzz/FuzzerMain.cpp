@@ -1,6 +1,15 @@
 // The libFuzzer entry of one target; the build names it (KORV_FUZZ_TARGET_NAME).
+//
+// Started with KORV_FUZZ_LIMIT_INPUTS naming a folder (and KORV_FUZZ_SEEDS the target's seed
+// folder), the program writes the inputs at and just past its reader's limit there ("at_limit",
+// "past_limit"), prints the fuzzer's -max_len for the target and ends: ./fuzz.sh asks each
+// target so, and runs the two inputs once, before it fuzzes.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "FuzzTargets.h"
 
@@ -17,6 +26,28 @@ const korvalinjari::fuzz::TFuzzTarget& Target() {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  (void)argc;
+  (void)argv;
+  const char* folder = std::getenv("KORV_FUZZ_LIMIT_INPUTS");
+  if (folder == nullptr) return 0;
+  const char* seeds = std::getenv("KORV_FUZZ_SEEDS");
+  const std::vector<std::string> inputs =
+      korvalinjari::fuzz::LimitInputs(Target(), seeds != nullptr ? seeds : "");
+  std::filesystem::create_directories(folder);
+  const char* const names[] = {"at_limit", "past_limit"};
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    std::ofstream out(std::filesystem::path(folder) / names[i], std::ios::binary | std::ios::trunc);
+    out.write(inputs[i].data(), static_cast<std::streamsize>(inputs[i].size()));
+    if (!out) {
+      std::fprintf(stderr, "The inputs at the limit could not be written into %s\n", folder);
+      std::exit(1);
+    }
+  }
+  std::printf("%zu\n", korvalinjari::fuzz::FuzzMaxLen(Target()));
+  std::exit(0);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   korvalinjari::fuzz::RunFuzzInput(Target(), data, size);

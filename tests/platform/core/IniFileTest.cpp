@@ -222,6 +222,25 @@ TEST(IniFile, FailedWriteReturnsFalseAndLeavesTheOldFile) {
   EXPECT_EQ(ini.ReadString("S", "K", ""), "old");
 }
 
+// A write that would make the file larger than the reader takes is refused, as a failed write
+// is: the file stays as it was and reads as it did (a file just at the limit is written).
+TEST(IniFile, AWriteThatWouldPassTheReadLimitIsRefusedAndTheFileKept) {
+  TempDir tmp;
+  const std::string path = tmp.File("large.ini");
+  const std::string head = "[S]\nK=old\n";
+  const std::string atLimit = head + std::string(kIniFileReadLimit - head.size() - 1, ';') + "\n";
+  WriteFileBytes(path, atLimit);
+  TIniFile ini(path);
+  EXPECT_EQ(ini.ReadString("S", "K", ""), "old");
+  EXPECT_TRUE(ini.WriteString("S", "K", "ne"));  // one byte less
+  EXPECT_EQ(std::filesystem::file_size(path), kIniFileReadLimit - 1);
+  EXPECT_FALSE(ini.WriteString("S", "K", "newer"));
+  EXPECT_NE(ini.LastError().find("larger than " + std::to_string(kIniFileReadLimit) + " bytes"),
+            std::string::npos)
+      << ini.LastError();
+  EXPECT_EQ(TIniFile(path).ReadString("S", "K", ""), "ne");
+}
+
 // An INI file that is a symbolic link keeps its link: the write goes to the file it points to.
 TEST(IniFile, WriteThroughALinkUpdatesItsTarget) {
   TempDir dir;
