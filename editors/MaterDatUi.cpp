@@ -321,6 +321,11 @@ bool FieldsValid(std::initializer_list<TPictureField*> fields) {
   for (TPictureField* f : fields)
     if (!f->IsValid()) {
       f->DoExit();
+      // The field that refuses its contents takes the focus for the correction.
+      if (f->isVisible() && f->isEnabled()) {
+        f->setFocus(Qt::OtherFocusReason);
+        f->selectAll();
+      }
       return false;
     }
   return true;
@@ -728,11 +733,15 @@ bool TBaseMatEditDlg::TakeTypedAsNewItem() {
   AktMatIndex = 0;
   TakeActiveItem();
   // A new item takes a file id of its own.
+  const double shownId = FileIdValue();
+  const QString shownText = ui->TiedTunFld->text();
   SetFileIdValue(Now());
   if (!NoudaArvot(ui->HyvaksyBtn)) {
     FItems->Delete(0);
     AktMatIndex = -1;
     TakeActiveItem();
+    SetFileIdValue(shownId);
+    ui->TiedTunFld->setText(shownText);
     return false;
   }
   ShowItems();

@@ -201,7 +201,7 @@ bool SaveEditedList(QWidget* form, TPictureField* dateField, TMaterLista& list,
 void FormatNumberField(TPictureField* field, int digits, int decimals, const std::string& lo,
                        const std::string& hi);
 // Whether every field holds acceptable contents; the first that does not reports its error as
-// when it is left, and the answer is false.
+// when it is left and takes the focus, its text selected, and the answer is false.
 bool FieldsValid(std::initializer_list<TPictureField*> fields);
 // The list text of a copy: the name with "(C)" appended, cut to the field's length.
 std::string CopyName(const std::string& name, std::size_t length);

@@ -292,11 +292,15 @@ bool TProductListDlg::TakeTypedAsNewProduct() {
   PaaluListIndex = 0;
   TakeSelectedProduct();
   // A new product takes a file id of its own.
+  const double shownId = FileIdValue();
+  const QString shownText = TiedTunFld->text();
   SetFileIdValue(Now());
   if (!StoreProduct()) {
     FItems->Delete(0);
     PaaluListIndex = -1;
     TakeSelectedProduct();
+    SetFileIdValue(shownId);
+    TiedTunFld->setText(shownText);
     return false;
   }
   FItems->SetName(0, PaaluTunnus);

@@ -232,6 +232,8 @@ TEST_F(PonttiEditDlgTest, YesSavesAProfileTypedIntoAnEmptyListOrSaysWhyNot) {
   EXPECT_TRUE(Dlg->isVisible());
   ASSERT_EQ(Messages.Count(), 1u);
   EXPECT_EQ(refused.Names, std::vector<std::string>{"WebWallFld"});
+  EXPECT_EQ(Dlg->focusWidget(), U().WebWallFld);
+  EXPECT_EQ(U().TiedTunFld->text().toStdString(), "-");  // no profile, no file id
   EXPECT_EQ(U().PileListBox->count(), 0);
   EXPECT_EQ(test::ReadFileBytes(path), before);
 
