@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QShowEvent>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "AppHelp.h"
@@ -321,7 +323,13 @@ bool FieldsValid(std::initializer_list<TPictureField*> fields) {
   for (TPictureField* f : fields)
     if (!f->IsValid()) {
       f->DoExit();
-      // The field that refuses its contents takes the focus for the correction.
+      // The field that refuses its contents takes the focus for the correction, its page shown
+      // first when it stands on a page of a tab control that is not.
+      for (QWidget* page = f; page != nullptr; page = page->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
+          if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+            tabs->setCurrentWidget(page);
+        }
       if (f->isVisible() && f->isEnabled()) {
         f->setFocus(Qt::OtherFocusReason);
         f->selectAll();

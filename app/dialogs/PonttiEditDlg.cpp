@@ -207,7 +207,9 @@ void TPonttiEditDlg::LoadProduct() {
   TakeSelectedProduct();
   FLankaMalli->ClearModel();
   if (EditPaaluObj == nullptr) {
+    // No profile, no corners.
     FPistLkm = 0;
+    u.PistLkmFld->SetAsInteger(0);
     PistLkmFldChange(false);
     return;
   }

@@ -202,6 +202,19 @@ TEST_F(PonttiEditDlgTest, CloseWithAnAcceptedChangeAsksAndNoLeavesTheFileAsItWas
   }
 }
 
+// A field that refuses its contents at Accept on the page not shown: its page comes to the front
+// and the field takes the focus, so that the user sees what is refused.
+TEST_F(PonttiEditDlgTest, ARefusedFieldOnThePageNotShownIsBroughtToTheFront) {
+  Open(true);
+  ASSERT_EQ(U().PageControl->currentIndex(), 0);
+  test::TRefusedFields refused;
+  U().PistLkmFld->setText("");
+  U().HyvaksyBtn->click();
+  EXPECT_EQ(refused.Names, std::vector<std::string>{"PistLkmFld"});
+  EXPECT_EQ(U().PageControl->currentIndex(), 1);
+  EXPECT_EQ(Dlg->focusWidget(), U().PistLkmFld);
+}
+
 // The case: a maker's standard list that holds no profile (the program ships them so),
 // a profile typed into the fields, then Escape and Yes to the question. With fields left empty
 // the first of them says what it refuses, and the editor stays open, the file as it was; with
