@@ -398,10 +398,15 @@ int ShowAppMessageDialog(const TAppMessageRequest& request) {
   auto form = CreateAppMessageDialog(request.Text, request.Caption, request.DlgType,
                                      request.Buttons, request.FocusIndex);
   form->SetHelpContext(request.HelpCtx);
-  if (request.OverForm)
-    PlaceOver(*form, *static_cast<const QWidget*>(request.OverForm));
-  else
+  if (request.OverForm) {
+    // The message belongs to the window it speaks over: it stands in front of that window,
+    // whatever the window does meanwhile (a click into it raises it).
+    const auto* over = static_cast<const QWidget*>(request.OverForm);
+    form->setParent(const_cast<QWidget*>(over->window()), form->windowFlags());
+    PlaceOver(*form, *over);
+  } else {
     PlaceAt(*form, request.X, request.Y);
+  }
   return RunModal(*form, request);
 }
 

@@ -100,8 +100,8 @@ std::unique_ptr<TMessageForm> CreateAppMessageDialog(const std::string& text,
                                                      TMsgDlgType dlgType, TMsgDlgButtons buttons,
                                                      int focusIndex);
 
-// Shows a message centred over `form` (centred on the screen when form is null) and returns
-// the modal result. Goes through the installed message handler like every other message.
+// Shows a message centred over `form` (centred on the screen when form is null), as a window of
+// form's window that stands in front of it, and returns the modal result. Goes through the installed message handler like every other message.
 int ShowAppMessageOver(QWidget* form, const std::string& text, const std::string& caption,
                        TMsgDlgType dlgType, TMsgDlgButtons buttons, int focusIndex, int helpCtx);
 

@@ -64,8 +64,13 @@ void TBetoniDlg::KuituChkBoxClick() {
   betoniUi->VetLujFld->setVisible(fibre);
 }
 
-void TBetoniDlg::AsetaArvot() {
+void TBetoniDlg::TakeActiveItem() {
   EditBetoni = Items() != nullptr ? Items()->ItemAt<TBetoniMaterClass>(AktMatIndex) : nullptr;
+  if (EditBetoni != nullptr) NormiFlags = EditBetoni->BetoniRec.NormiFlags;
+}
+
+void TBetoniDlg::AsetaArvot() {
+  TakeActiveItem();
   if (EditBetoni != nullptr) {
     Ui::TBetoniLujuusSheet& u = *betoniUi;
     const TBetoniRec& rec = EditBetoni->BetoniRec;

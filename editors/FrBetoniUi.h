@@ -34,6 +34,7 @@ class TBetoniDlg : public TNormMatEditDlg {
   bool NoudaArvot(QObject* Sender) override;
   bool VaihdaKieli() override;
   void EnsureFileId() override;
+  void TakeActiveItem() override;
   void KuituChkBoxClick();
 
   TBetoniMaterClass* EditBetoni = nullptr;

@@ -77,8 +77,13 @@ void THarjaTerDlg::TyyppiFldChange() {
   if (TryTextToInt(harTerUi->TyyppiFld->AsString(), type)) ShowBarType(type);
 }
 
-void THarjaTerDlg::AsetaArvot() {
+void THarjaTerDlg::TakeActiveItem() {
   EditKoko = Items() != nullptr ? Items()->ItemAt<THarTerKokoClass>(AktMatIndex) : nullptr;
+  if (EditKoko != nullptr) NormiFlags = EditKoko->HarjaTerRec.NormiFlags;
+}
+
+void THarjaTerDlg::AsetaArvot() {
+  TakeActiveItem();
   if (EditKoko != nullptr) {
     Ui::THarjaTerKokoSheet& u = *harTerUi;
     const THarTerRec& rec = EditKoko->HarjaTerRec;

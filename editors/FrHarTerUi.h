@@ -33,6 +33,7 @@ class THarjaTerDlg : public TNormMatEditDlg {
   bool NoudaArvot(QObject* Sender) override;
   bool VaihdaKieli() override;
   void EnsureFileId() override;
+  void TakeActiveItem() override;
   void TyyppiFldChange();
 
   THarTerKokoClass* EditKoko = nullptr;

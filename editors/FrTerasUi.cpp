@@ -148,8 +148,13 @@ void TTerasDlg::FormShow() {
   MyotRajaCboBoxChange();
 }
 
-void TTerasDlg::AsetaArvot() {
+void TTerasDlg::TakeActiveItem() {
   EditTeras = Items() != nullptr ? Items()->ItemAt<TTerasMaterClass>(AktMatIndex) : nullptr;
+  if (EditTeras != nullptr) NormiFlags = EditTeras->Lujuus().NormiFlags;
+}
+
+void TTerasDlg::AsetaArvot() {
+  TakeActiveItem();
   if (EditTeras == nullptr) {
     TNormMatEditDlg::AsetaArvot();
     return;

@@ -50,6 +50,7 @@ class TTerasDlg : public TNormMatEditDlg {
   bool NoudaArvot(QObject* Sender) override;
   bool VaihdaKieli() override;
   void EnsureFileId() override;
+  void TakeActiveItem() override;
 
   void TerRdBtnClick(QObject* Sender);
   void TempKerChkBoxClick();

@@ -11,12 +11,15 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QShowEvent>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "AppHelp.h"
 #include "BinData.h"
 #include "ErrorUni.h"
 #include "ErrorUniUi.h"
+#include "FrRegistTavoTexts.h"
 #include "Hints.h"
 #include "KnownFolders.h"
 #include "Logger.h"
@@ -117,15 +120,21 @@ bool TakeRevisionDate(TPictureField* field, TStDate& date) {
 namespace {
 
 // A text of the interface list, the built-in Finnish one before the list exists.
+// The block of the update check, whose spare rows hold texts of the editors.
+constexpr int32_t kUpdateTextsStart = 610;
+
 std::string InterfaceText(int32_t number) {
   std::string text = UIText(number);
   if (text.empty()) text = std::string(RowsText(BuiltInUITexts924(), number));
   if (text.empty()) text = std::string(RowsText(BuiltInUITexts100(), number));
+  if (text.empty()) text = std::string(UpdateBuiltInText(number - kUpdateTextsStart));
   return text;
 }
 
 // The question of an editor closed with work not saved.
 constexpr int32_t kSaveEditorChangesText = 225;
+// The question of an editor leaving an item with values typed and not accepted.
+constexpr int32_t kAcceptTypedValuesText = 622;
 
 // A control left out of the watch, and one watched already.
 constexpr char kLeftOut[] = "korvNotTyped";
@@ -166,17 +175,73 @@ void TTypedChanges::WatchControls() {
   }
 }
 
-bool MayCloseEditor(QWidget* form, bool unsaved, const std::function<bool()>& save) {
-  if (!unsaved) return true;
-  switch (ShowAppMessageOver(form, InterfaceText(kSaveEditorChangesText), "", mtConfirmation,
+// ---- The editor's work ------------------------------------------------------------------------
+
+TEditorWork::TEditorWork(QDialog* form, TActions actions)
+    : QObject(form), FForm(form), FTyped(new TTypedChanges(form)), FActions(std::move(actions)) {}
+
+void TEditorWork::Start() {
+  FClosed = false;
+  FKept = false;
+  // From here on, what the user types into the fields is watched.
+  FTyped->WatchControls();
+  FTyped->Clear();
+}
+
+bool TEditorWork::HasUnsavedWork() const {
+  if (FClosed || !FActions.Editing()) return false;
+  return FTyped->Typed() || FActions.Unsaved();
+}
+
+bool TEditorWork::MayClose() {
+  if (!HasUnsavedWork()) return true;
+  switch (ShowAppMessageOver(FForm, InterfaceText(kSaveEditorChangesText), "", mtConfirmation,
                              Btn(mbYes) | Btn(mbNo) | Btn(mbCancel), 0, 0)) {
     case mrYes:
-      return save();
+      return SaveWork();
     case mrNo:
       return true;
     default:
       return false;
   }
+}
+
+bool TEditorWork::MayLeaveItem(const std::string& name) {
+  if (FClosed || !FTyped->Typed() || !FActions.Editing()) return true;
+  switch (ShowAppMessageOver(FForm,
+                             FormatMessageText(InterfaceText(kAcceptTypedValuesText), {name}), "",
+                             mtConfirmation, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel), 0, 0)) {
+    case mrYes:
+      FActions.Accept();
+      // A field refused its contents: it says so, and the item stays.
+      return !FTyped->Typed();
+    case mrNo:
+      FTyped->Clear();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TEditorWork::SaveWork() {
+  if (FTyped->Typed()) {
+    FActions.Accept();
+    // A field refused its contents: it says so, and the editor stays.
+    if (FTyped->Typed()) return false;
+  }
+  return FActions.Save();
+}
+
+void TEditorWork::Close() {
+  if (FClosed) return;
+  FClosed = true;
+  FActions.Drop();
+}
+
+bool ListWorkUnsaved(const TMaterLista& list, const TEditorItems& items,
+                     const TPictureField& dateField) {
+  return items.Differs() || list.HasUnsavedChanges() ||
+         dateField.AsString() != RevisionDateText(list.RevPvm());
 }
 
 // ---- Saving -----------------------------------------------------------------------------------
@@ -258,6 +323,17 @@ bool FieldsValid(std::initializer_list<TPictureField*> fields) {
   for (TPictureField* f : fields)
     if (!f->IsValid()) {
       f->DoExit();
+      // The field that refuses its contents takes the focus for the correction, its page shown
+      // first when it stands on a page of a tab control that is not.
+      for (QWidget* page = f; page != nullptr; page = page->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
+          if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+            tabs->setCurrentWidget(page);
+        }
+      if (f->isVisible() && f->isEnabled()) {
+        f->setFocus(Qt::OtherFocusReason);
+        f->selectAll();
+      }
       return false;
     }
   return true;
@@ -274,7 +350,21 @@ TBaseMatEditDlg::TBaseMatEditDlg(QWidget* parent)
   ui->setupUi(this);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   FRepeat = new TAutoRepeat(this, "MD:T1T Poikkeus ");
-  FTyped = new TTypedChanges(this);
+  FWork = new TEditorWork(
+      this, {.Editing = [this] { return FMateriaaliLista != nullptr && FItems != nullptr && FCanEdit; },
+             .Unsaved = [this] { return ListWorkUnsaved(*FMateriaaliLista, *FItems, *ui->PaivaysFld); },
+             .Accept = [this] { HyvaksyBtnClick(); },
+             .Save =
+                 [this] {
+                   // An empty list is saved with its default items, as accepting gives them.
+                   if (FItems->Empty()) HyvaksyBtnClick();
+                   return SaveList();
+                 },
+             .Drop = [this] {
+               if (FItems != nullptr) FItems->Discard();
+               // Nothing is left of the session but what the list keeps.
+               FFileIsChanged = FWork->Kept();
+             }});
   // The revision date reaches the list only when it is saved: it is compared with the list's.
   TTypedChanges::LeaveOut(ui->PaivaysFld);
   Timer1 = FRepeat->Timer();
@@ -297,7 +387,7 @@ TBaseMatEditDlg::TBaseMatEditDlg(QWidget* parent)
   SetTunnusPituus(20);
 
   connect(ui->MatListBox, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0 && row != AktMatIndex) MatListBoxClick();
+    if (row >= 0 && row != AktMatIndex) ChooseItem(row);
   });
   connect(ui->UpBtn, &QPushButton::clicked, this, [this] { UpBtnClick(); });
   connect(ui->DownBtn, &QPushButton::clicked, this, [this] { DownBtnClick(); });
@@ -505,10 +595,7 @@ void TBaseMatEditDlg::FormShow() {
   // The list is as on the disk.
   FFileIsChanged = false;
   FFileSaved = false;
-  FClosed = false;
-  // From here on, what the user types into the fields is watched.
-  FTyped->WatchControls();
-  FTyped->Clear();
+  FWork->Start();
 }
 
 void TBaseMatEditDlg::ShowItems() {
@@ -550,16 +637,26 @@ void TBaseMatEditDlg::MatListBoxClick() {
   AktMatIndex = row;
   CheckUpDownButton();
   AsetaArvot();
-  FTyped->Clear();
+  FWork->Typed().Clear();
   ui->KopioiBtn->setEnabled(FCanEdit);
 }
 
+void TBaseMatEditDlg::ChooseItem(int row) {
+  if (!FWork->MayLeaveItem(AktMatTunnus)) {
+    // The item stays shown, with what was typed for it.
+    const QSignalBlocker quiet(ui->MatListBox);
+    ui->MatListBox->setCurrentRow(AktMatIndex);
+    return;
+  }
+  SelectItem(row);
+}
+
+// A move keeps the item shown in the fields, with what was typed for it.
 void TBaseMatEditDlg::UpBtnClick() {
   if (FItems != nullptr && AktMatIndex > 0 && AktMatIndex < FItems->Count()) {
     FItems->Exchange(AktMatIndex, AktMatIndex - 1);
     --AktMatIndex;
     ShowItems();
-    SelectItem(AktMatIndex);
     if (AktMatIndex == 0) MessageBeep(0);
   }
   CheckUpDownButton();
@@ -570,7 +667,6 @@ void TBaseMatEditDlg::DownBtnClick() {
     FItems->Exchange(AktMatIndex, AktMatIndex + 1);
     ++AktMatIndex;
     ShowItems();
-    SelectItem(AktMatIndex);
     if (AktMatIndex == FItems->Count() - 1) MessageBeep(0);
   }
   CheckUpDownButton();
@@ -580,6 +676,8 @@ void TBaseMatEditDlg::DownBtnClick() {
 
 void TBaseMatEditDlg::KopioiBtnClick() {
   if (FItems == nullptr || FItems->Empty()) return;
+  // The copy is shown next: what was typed for the item is asked about first.
+  if (!FWork->MayLeaveItem(AktMatTunnus)) return;
   AktMatIndex += 1;
   const int before = FItems->Count();
   KopioiArvot();
@@ -598,6 +696,9 @@ void TBaseMatEditDlg::PoistaBtnClick() {
   if (AktMatIndex < 0) AktMatIndex = 0;
   ShowItems();
   if (!FItems->Empty()) SelectItem(AktMatIndex);
+  // What was typed for the item went with it.
+  FWork->Typed().Clear();
+  TakeActiveItem();
   UpdatePoistaBtn();
   UpdateTalletaBtn();
   CheckUpDownButton();
@@ -611,12 +712,16 @@ void TBaseMatEditDlg::HyvaksyBtnClick() {
     EnsureFileId();
     if (NoudaArvot(ui->HyvaksyBtn)) {
       // An item of the list holds values its file does not (a new item is the editor's own).
-      if (AktMatIndex >= 0 && AktMatIndex < FItems->Count() && !FItems->IsNew(AktMatIndex))
+      if (AktMatIndex >= 0 && AktMatIndex < FItems->Count() && !FItems->IsNew(AktMatIndex)) {
         FMateriaaliLista->MarkUnsaved(FItems->Object(AktMatIndex));
+        FWork->Keep();
+      }
       SelectItem(AktMatIndex);
-      FTyped->Clear();
+      FWork->Typed().Clear();
       ui->KopioiBtn->setEnabled(true);
     }
+  } else if (FWork->Typed().Typed()) {
+    if (!TakeTypedAsNewItem()) return;
   } else {
     AktMatIndex = 0;
     FItems->AddDefaultItems();
@@ -629,6 +734,34 @@ void TBaseMatEditDlg::HyvaksyBtnClick() {
   FFileIsChanged = true;
 }
 
+bool TBaseMatEditDlg::TakeTypedAsNewItem() {
+  std::unique_ptr<TObject> item = FItems->NewItem();
+  if (item == nullptr) return false;
+  FItems->Insert(0, AktMatTunnus, std::move(item));
+  AktMatIndex = 0;
+  TakeActiveItem();
+  // A new item takes a file id of its own.
+  const double shownId = FileIdValue();
+  const QString shownText = ui->TiedTunFld->text();
+  SetFileIdValue(Now());
+  if (!NoudaArvot(ui->HyvaksyBtn)) {
+    FItems->Delete(0);
+    AktMatIndex = -1;
+    TakeActiveItem();
+    SetFileIdValue(shownId);
+    ui->TiedTunFld->setText(shownText);
+    return false;
+  }
+  ShowItems();
+  SelectItem(0);
+  FWork->Typed().Clear();
+  UpdatePoistaBtn();
+  UpdateTalletaBtn();
+  CheckUpDownButton();
+  ui->KopioiBtn->setEnabled(FCanEdit);
+  return true;
+}
+
 void TBaseMatEditDlg::TalletaBtnClick() {
   SaveList();
 }
@@ -639,22 +772,8 @@ bool TBaseMatEditDlg::SaveList() {
     return false;
   FFileSaved = true;
   FFileIsChanged = true;
+  FWork->Keep();
   return true;
-}
-
-bool TBaseMatEditDlg::HasUnsavedWork() const {
-  if (FMateriaaliLista == nullptr || FItems == nullptr || !FCanEdit || FClosed) return false;
-  return FTyped->Typed() || FItems->Differs() || FMateriaaliLista->HasUnsavedChanges() ||
-         ui->PaivaysFld->AsString() != RevisionDateText(FMateriaaliLista->RevPvm());
-}
-
-bool TBaseMatEditDlg::SaveWork() {
-  if (FTyped->Typed() && FItems != nullptr && !FItems->Empty()) {
-    HyvaksyBtnClick();
-    // A field refused its contents: it says so, and the editor stays.
-    if (FTyped->Typed()) return false;
-  }
-  return SaveList();
 }
 
 void TBaseMatEditDlg::ReloadList() {
@@ -667,6 +786,7 @@ void TBaseMatEditDlg::ReloadList() {
   // The list's items are new objects: whoever chose one finds it again.
   FFileSaved = saved;
   FFileIsChanged = true;
+  FWork->Keep();
 }
 
 void TBaseMatEditDlg::FileIdBtnClick() {
@@ -674,7 +794,7 @@ void TBaseMatEditDlg::FileIdBtnClick() {
       mrYes) {
     SetFileIdValue(Now());
     // The item takes the id when it is accepted.
-    FTyped->Mark();
+    FWork->Typed().Mark();
   }
 }
 
@@ -685,8 +805,7 @@ void TBaseMatEditDlg::HelpBtnClick() {
 // ---- Closing ----------------------------------------------------------------------------------
 
 void TBaseMatEditDlg::reject() {
-  if (!MayCloseEditor(this, HasUnsavedWork(), [this] { return SaveWork(); })) return;
-  QDialog::reject();
+  if (FWork->MayClose()) QDialog::reject();
 }
 
 void TBaseMatEditDlg::done(int result) {
@@ -696,9 +815,7 @@ void TBaseMatEditDlg::done(int result) {
 }
 
 void TBaseMatEditDlg::HandleClose() {
-  if (FClosed) return;
-  FClosed = true;
-  if (FItems != nullptr) FItems->Discard();
+  FWork->Close();
 }
 
 }  // namespace korvalinjari

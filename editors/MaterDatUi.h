@@ -9,10 +9,9 @@
 // dropped when the editor closes, and a deleted item is freed only after the list's file was
 // written (TEditorItems).
 //
-// Closing an editor whose work is not saved asks first (MayCloseEditor): what the user typed or
-// chose into the fields and did not accept (TTypedChanges), what the editor changed in the list
-// and did not save, and what was accepted into the list's items and not saved, whichever editor
-// did it. The same rule serves every editor.
+// Every editor keeps or drops its work by one rule (TEditorWork): closing it with work not saved
+// asks first, leaving an item whose typed values were not accepted asks first, and the close
+// keeps nothing but what was accepted into the list's items or saved.
 //
 // The same unit holds the auto-repeat of held buttons (TAutoRepeat), which the profile
 // catalogue editor shares, and the revision-date field routines the editors share.
@@ -102,12 +101,73 @@ class TTypedChanges : public QObject {
   bool FTyped = false;
 };
 
-// Closing an editor whose work is not saved (`unsaved`) asks whether to save it (interface
-// text 225; Enter saves, Escape cancels): Yes runs `save`, which accepts what was typed and
-// saves the list, and closes only when that was done; No closes, and the editor keeps for this
-// session only what was accepted into the list's items; Cancel keeps the editor open. True when
-// the editor may close.
-bool MayCloseEditor(QWidget* form, bool unsaved, const std::function<bool()>& save);
+// The work of a database editor that its database does not hold, and the one rule by which
+// every editor keeps or drops it. The work: what the user typed or chose into the fields and did
+// not accept (Typed), and what the editor itself holds and the database does not (the editor's
+// `Unsaved`: items copied, deleted, moved or renamed, a revision date typed, values accepted into
+// the list's items and not saved, whichever editor accepted them).
+// - Closing the editor (its close button, Escape, the window's close box) with work asks
+//   (interface text 225; Enter saves, Escape cancels): Yes accepts what was typed, as the accept
+//   button does, then saves, and the editor closes only when both were done (a field that
+//   refuses its contents says so, and the editor stays); No closes; Cancel keeps it open.
+// - Leaving an item whose fields hold values typed and not accepted (choosing another item,
+//   copying one) asks (text 622, naming the item): Yes accepts them first, No drops them, Cancel
+//   stays on the item.
+// - However the editor closes, it drops (`Drop`) every change that was neither accepted into the
+//   database's items nor saved.
+class TEditorWork : public QObject {
+  Q_OBJECT
+
+ public:
+  // What the editor does for the rule.
+  struct TActions {
+    // The editor shows a database that the user may change.
+    std::function<bool()> Editing;
+    // The editor holds work that its database does not, besides the typed values.
+    std::function<bool()> Unsaved;
+    // The accept button: what was typed goes into the item (or, in an empty list, into a new
+    // one); a field that refuses its contents says so, and the values stay typed.
+    std::function<void()> Accept;
+    // The save; true when the database was written.
+    std::function<bool()> Save;
+    // The close: what the database does not hold is dropped.
+    std::function<void()> Drop;
+  };
+
+  TEditorWork(QDialog* form, TActions actions);
+
+  TTypedChanges& Typed() const { return *FTyped; }
+  // The editor shows its database (again): nothing is typed, and nothing has been kept yet.
+  void Start();
+  // Something of this session that the database keeps after the close: values accepted into
+  // its items, the database saved or read again.
+  void Keep() { FKept = true; }
+  bool Kept() const { return FKept; }
+  bool HasUnsavedWork() const;
+  // The question of the close; true when the editor may close.
+  bool MayClose();
+  // The question before the fields show another item than `name`; true when they may.
+  bool MayLeaveItem(const std::string& name);
+  // Yes to the close's question: what was typed is accepted, then the database saved; false
+  // when a field refused its contents or nothing was written.
+  bool SaveWork();
+  // The close (once, however the editor closes): the work is dropped.
+  void Close();
+  bool Closed() const { return FClosed; }
+
+ private:
+  QDialog* FForm;
+  TTypedChanges* FTyped;
+  TActions FActions;
+  bool FKept = false;
+  bool FClosed = false;
+};
+
+// The work of a list editor that the list does not hold: items copied, deleted, moved or renamed
+// (`items` differ from the list), a revision date typed into `dateField`, values accepted into
+// the list's items and not saved.
+bool ListWorkUnsaved(const TMaterLista& list, const TEditorItems& items,
+                     const TPictureField& dateField);
 
 // The revision date in a date field ("DD/MM/yyyy").
 void ShowRevisionDate(TPictureField* field, TStDate date);
@@ -141,7 +201,7 @@ bool SaveEditedList(QWidget* form, TPictureField* dateField, TMaterLista& list,
 void FormatNumberField(TPictureField* field, int digits, int decimals, const std::string& lo,
                        const std::string& hi);
 // Whether every field holds acceptable contents; the first that does not reports its error as
-// when it is left, and the answer is false.
+// when it is left and takes the focus, its text selected, and the answer is false.
 bool FieldsValid(std::initializer_list<TPictureField*> fields);
 // The list text of a copy: the name with "(C)" appended, cut to the field's length.
 std::string CopyName(const std::string& name, std::size_t length);
@@ -206,10 +266,16 @@ class TBaseMatEditDlg : public QDialog {
   virtual bool NoudaArvot(QObject* Sender);
   virtual bool VaihdaKieli();
   virtual void EnsureFileId() {}
+  // The item at AktMatIndex becomes the one the fields are written into (none outside the list),
+  // the fields untouched. AsetaArvot begins with it.
+  virtual void TakeActiveItem() {}
 
   // ---- Handlers ------------------------------------------------------------------------------
   virtual void FormShow();
   void MatListBoxClick();
+  // The user chose the item at the row of the list box: values typed for the item shown and not
+  // accepted are asked about first (TEditorWork::MayLeaveItem); Cancel keeps the item shown.
+  void ChooseItem(int row);
   void UpBtnClick();
   void DownBtnClick();
   void KopioiBtnClick();
@@ -220,12 +286,11 @@ class TBaseMatEditDlg : public QDialog {
   void HelpBtnClick();
   // Drops the editor's unsaved work, reads the list's file again and shows it.
   void ReloadList();
-  // What closing would drop or leave unsaved: values typed and not accepted, a revision date
-  // typed, items copied, deleted, moved or renamed, and values accepted into the list's items
-  // (by this editor or an earlier one) that its file does not hold.
-  bool HasUnsavedWork() const;
-  TTypedChanges& TypedChanges() const { return *FTyped; }
-  // Frees the copies never saved and forgets the deletions (run once, however the form closes).
+  // What closing would drop or leave unsaved (TEditorWork).
+  bool HasUnsavedWork() const { return FWork->HasUnsavedWork(); }
+  TTypedChanges& TypedChanges() const { return FWork->Typed(); }
+  // Frees the copies never saved and forgets the deletions (run once, however the form closes);
+  // the list keeps its items, and the values accepted into them.
   void HandleClose();
   void UpdatePoistaBtn();
   void UpdateTalletaBtn();
@@ -249,13 +314,13 @@ class TBaseMatEditDlg : public QDialog {
   void showEvent(QShowEvent* event) override;
   void done(int result) override;
   // Closing (the close button, Escape, the window's close box) asks first when work is not
-  // saved (MayCloseEditor).
+  // saved (TEditorWork::MayClose).
   void reject() override;
-  // Yes to that question: what was typed is accepted, then the list saved; false when a field
-  // refused its contents or the list was not written.
-  bool SaveWork();
   // The Save: true when the list was written.
   bool SaveList();
+  // Values typed into the fields of an empty list become its first item (TEditorItems::NewItem),
+  // with a file id of its own; false when a field refused its contents (it says so).
+  bool TakeTypedAsNewItem();
 
   TMaterLista* FMateriaaliLista = nullptr;
   std::unique_ptr<TEditorItems> FItems;
@@ -264,7 +329,7 @@ class TBaseMatEditDlg : public QDialog {
 
  private:
   TAutoRepeat* FRepeat;
-  TTypedChanges* FTyped;
+  TEditorWork* FWork;
   TLanguageFlag FFormLanq = LanqFinnish;
   const TTextList* FBaseStrings = nullptr;
   int32_t FBaseStrBegin = -1;
@@ -276,7 +341,6 @@ class TBaseMatEditDlg : public QDialog {
   bool FFileIdVisible = false;
   bool FCanEdit = true;
   int FHelpContext = 0;
-  bool FClosed = false;
 };
 
 }  // namespace korvalinjari

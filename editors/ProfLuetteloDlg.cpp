@@ -74,7 +74,24 @@ TBaseProfLuetteloDlg::TBaseProfLuetteloDlg(QWidget* parent)
   FRepeat = new TAutoRepeat(this, "FRPL:T1T poikkeus ");
   // The entry's fields are watched for what is typed into them; the grids, the boxes and the
   // buttons change the copy at once (WorkChanged), and the file page's choices change nothing.
-  FTyped = new TTypedChanges(this);
+  FEditorWork = new TEditorWork(
+      this, {.Editing = [this] { return FWork != nullptr && Catalogue() != nullptr; },
+             .Unsaved = [this] { return FWorkChanged; },
+             .Accept =
+                 [this] {
+                   // Without an entry, what was typed has nowhere to go.
+                   if (EditListaRecObj == nullptr)
+                     FEditorWork->Typed().Clear();
+                   else
+                     HyvaksyBtnClick();
+                 },
+             .Save =
+                 [this] {
+                   TalletaBtnClick();
+                   return !FWorkChanged;
+                 },
+             // The catalogue is as it was: the copy is taken anew at the next show.
+             .Drop = [] {}});
   for (QWidget* w : std::initializer_list<QWidget*>{u.FactoryGrid, u.RyhmaStrGrid, u.FactoryChkBox,
                                                     u.GroupChkBox, u.FilterComboBox1,
                                                     u.CopyIndexChkBox, u.RevisioFld})
@@ -242,8 +259,7 @@ void TBaseProfLuetteloDlg::FormShow() {
   for (int mode = 0; mode <= 3; ++mode)
     UpdateButtons(mode);
   // The copy is the catalogue's.
-  FTyped->WatchControls();
-  FTyped->Clear();
+  FEditorWork->Start();
   FWorkChanged = false;
 }
 
@@ -521,7 +537,7 @@ void TBaseProfLuetteloDlg::ChooseEntry(int Index) {
   } else {
     EditListaRecObj = nullptr;
   }
-  FTyped->Clear();
+  FEditorWork->Typed().Clear();
   UpdateButtons(1);
 }
 
@@ -549,8 +565,19 @@ bool TBaseProfLuetteloDlg::StoreEntry() {
   return true;
 }
 
+bool TBaseProfLuetteloDlg::MayLeaveEntry() {
+  if (FEditorWork->MayLeaveItem(EditListaRec.ProfiiliSelite)) return true;
+  // The entry stays shown, with what was typed for it.
+  FFilling = true;
+  ui->SeliteListBox->setCurrentRow(ListIndex);
+  FFilling = false;
+  return false;
+}
+
 void TBaseProfLuetteloDlg::SeliteListBoxClick() {
-  ChooseEntry(ui->SeliteListBox->currentRow());
+  const int row = ui->SeliteListBox->currentRow();
+  if (!MayLeaveEntry()) return;
+  ChooseEntry(row);
 }
 
 void TBaseProfLuetteloDlg::UpBtnClick() {
@@ -558,6 +585,7 @@ void TBaseProfLuetteloDlg::UpBtnClick() {
     MessageBeep(0);
     return;
   }
+  if (!MayLeaveEntry()) return;
   FWork->Lista().Exchange(ListIndex, ListIndex - 1);
   WorkChanged();
   ShowEntries();
@@ -571,6 +599,7 @@ void TBaseProfLuetteloDlg::DownBtnClick() {
     MessageBeep(0);
     return;
   }
+  if (!MayLeaveEntry()) return;
   FWork->Lista().Exchange(ListIndex, ListIndex + 1);
   WorkChanged();
   ShowEntries();
@@ -580,12 +609,13 @@ void TBaseProfLuetteloDlg::DownBtnClick() {
 
 void TBaseProfLuetteloDlg::HyvaksyBtnClick() {
   if (!StoreEntry()) return;
-  FTyped->Clear();
+  FEditorWork->Typed().Clear();
   WorkChanged();
   ShowEntries();
 }
 
 void TBaseProfLuetteloDlg::LisaaFileBtnClick() {
+  if (!MayLeaveEntry()) return;
   const TProfiiliListaRec r = NewEntryDefaults();
   auto entry = std::make_unique<TProfiiliListaRecClass>(r);
   CreateProfileInfo(*entry);
@@ -596,7 +626,7 @@ void TBaseProfLuetteloDlg::LisaaFileBtnClick() {
 }
 
 void TBaseProfLuetteloDlg::KopioiFileBtnClick() {
-  if (ListIndex < 0) return;
+  if (ListIndex < 0 || !MayLeaveEntry()) return;
   TProfiiliListaRec r = FWork->Entry(ListIndex + 1).FProfiiliListaRec;
   r.RyhmaFlags = 0;
   r.ProfiiliSelite = CutToField(r.ProfiiliSelite + " (C)", ProfDescriptionLength);
@@ -636,7 +666,7 @@ void TBaseProfLuetteloDlg::IndeksiBtnClick() {
   EditListaRec.TuoteFileId = Now();
   ShowEntry();
   // The entry takes the id when it is accepted.
-  FTyped->Mark();
+  FEditorWork->Typed().Mark();
 }
 
 void TBaseProfLuetteloDlg::FileBtnClick(QObject* Sender) {
@@ -792,21 +822,16 @@ void TBaseProfLuetteloDlg::TalletaBtnClick() {
 }
 
 bool TBaseProfLuetteloDlg::HasUnsavedWork() const {
-  return FWork != nullptr && Catalogue() != nullptr && (FWorkChanged || FTyped->Typed());
+  return FEditorWork->HasUnsavedWork();
 }
 
 void TBaseProfLuetteloDlg::reject() {
-  const auto save = [this] {
-    // What was typed into the entry goes into it first; without an entry there is nowhere.
-    if (FTyped->Typed()) {
-      HyvaksyBtnClick();
-      FTyped->Clear();
-    }
-    TalletaBtnClick();
-    return !FWorkChanged;
-  };
-  if (!MayCloseEditor(this, HasUnsavedWork(), save)) return;
-  QDialog::reject();
+  if (FEditorWork->MayClose()) QDialog::reject();
+}
+
+void TBaseProfLuetteloDlg::done(int result) {
+  FEditorWork->Close();
+  QDialog::done(result);
 }
 
 void TBaseProfLuetteloDlg::ReloadCatalogue() {

@@ -4,8 +4,9 @@
 //
 // The editor works on a copy of the catalogue: the grids and the entry list change the copy at
 // once, and the catalogue (UserGroupList) takes the copy, and its file is written, only with the
-// Save button. Closing with work not saved asks first (MayCloseEditor): No leaves groups,
-// factories, entries and flags as they were.
+// Save button. Closing with work not saved asks first, as every editor does (TEditorWork): No
+// leaves groups, factories, entries and flags as they were; so does choosing another entry with
+// values typed for the one shown.
 #pragma once
 
 #include <QDialog>
@@ -28,7 +29,7 @@ class TBaseProfLuetteloDlg;
 namespace korvalinjari {
 
 class TAutoRepeat;
-class TTypedChanges;
+class TEditorWork;
 class TUserLista;
 
 class TBaseProfLuetteloDlg : public QDialog {
@@ -56,6 +57,7 @@ class TBaseProfLuetteloDlg : public QDialog {
   // What closing would drop: the copy changed since it was taken or saved, or an entry's fields
   // typed into and not accepted.
   bool HasUnsavedWork() const;
+  TEditorWork& EditorWork() const { return *FEditorWork; }
 
   // ---- Virtual operations --------------------------------------------------------------------
   // Mode 0 groups, 1 entries, 2 the check, 3 factories.
@@ -133,6 +135,9 @@ class TBaseProfLuetteloDlg : public QDialog {
   // Closing (the close button, Escape, the window's close box) asks first when work is not
   // saved; Yes accepts the entry typed and saves.
   void reject() override;
+  void done(int result) override;
+  // Before another entry is shown: values typed for the one shown are asked about.
+  bool MayLeaveEntry();
   // The copy changed (not through the entry's fields).
   void WorkChanged() { FWorkChanged = true; }
 
@@ -149,7 +154,7 @@ class TBaseProfLuetteloDlg : public QDialog {
   TBaseProfiiliLista* FCatalogue = nullptr;
   std::unique_ptr<TUserLista> FWork;
   TAutoRepeat* FRepeat;
-  TTypedChanges* FTyped;
+  TEditorWork* FEditorWork;
   int FHelpContext = 0;
   bool FFilling = false;
   bool FSaved = false;

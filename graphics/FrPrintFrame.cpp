@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "ErrorUni.h"
+#include "ErrorUniUi.h"
 #include "FileDialogs.h"
 #include "FontDialog.h"
 #include "FrAbortTexts.h"
@@ -413,13 +414,23 @@ void TBaseTulValFrame::PrinterSettingsBtnClick() {
 }
 
 void TBaseTulValFrame::PrinterFontBtnClick() {
+  // The sizes the report is laid out for, and the message of another size typed.
+  constexpr int kLeastSize = 8;
+  constexpr int kLargestSize = 12;
+  constexpr int32_t kSizeRefusedText = 624;
   TFontDialogRequest request;
   request.Parent = window();
   // The report's font in its own colour: a colour the user accepted stays the report's.
   request.Font = MyPrinter.Font();
   request.Font.Style = 0;
-  request.MinSize = 8;
-  request.MaxSize = 12;
+  request.MinSize = kLeastSize;
+  request.MaxSize = kLargestSize;
+  request.SizeRefused = [](QWidget* dialog) {
+    ShowAppMessageOver(dialog,
+                       FormatMessageText(UIText(kSizeRefusedText), {std::to_string(kLeastSize),
+                                                                    std::to_string(kLargestSize)}),
+                       "", mtWarning, Btn(mbOK), 0, 0);
+  };
   request.Effects = true;
   const TFontDialogResult result = ExecuteFontDialog(request);
   if (!result.Accepted) return;

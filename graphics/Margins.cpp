@@ -13,6 +13,7 @@
 #include "AppHelp.h"
 #include "ErrorUni.h"
 #include "ErrorUniTexts.h"
+#include "ErrorUniUi.h"
 #include "Hints.h"
 #include "MarginsTexts.h"
 #include "VivuzMuut.h"
@@ -193,7 +194,8 @@ bool TMarginDlg::ReportFieldError(TPictureField* field) {
   const int code = field->Validate(&message);
   if (code == 0) return false;
   const TInputLimits& limits = static_cast<const TMarginField*>(field)->Limits();
-  ShowAppMessage(EntryErrorText(code, message, limits), mtWarning, Btn(mbOK), 0);
+  // In front of the dialog, not behind it.
+  ShowAppMessageOver(this, EntryErrorText(code, message, limits), "", mtWarning, Btn(mbOK), 0, 0);
   return true;
 }
 

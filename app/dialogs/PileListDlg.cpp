@@ -197,21 +197,31 @@ double TPileListDlg::ProductFileId(const TObject* product) const {
   return pile != nullptr ? pile->FileId() : -1;
 }
 
+void TPileListDlg::TakeSelectedProduct() {
+  EditPaaluObj = Items() != nullptr ? Items()->ItemAt<TPileClass>(PaaluListIndex) : nullptr;
+}
+
 void TPileListDlg::LoadProduct() {
   Ui::TPileListDlg& u = *ui;
-  EditPaaluObj = Items() != nullptr ? Items()->ItemAt<TPileClass>(PaaluListIndex) : nullptr;
+  TakeSelectedProduct();
+  // The production states, the pile's own selected; without a pile (an empty list) the states
+  // stay offered for what is typed.
+  if (EditPaaluObj == nullptr && u.ProductionComboBox->count() > 0) {
+    ShowStrengths(-1);
+    return;
+  }
+  {
+    const QSignalBlocker quiet(u.ProductionComboBox);
+    u.ProductionComboBox->clear();
+    u.ProductionComboBox->addItems(Q(T(53)).split(QLatin1Char(',')));
+    u.ProductionComboBox->setCurrentIndex(
+        ProductionStatusIndex(EditPaaluObj != nullptr ? EditPaaluObj->PileRec().Flags : 0));
+  }
   if (EditPaaluObj == nullptr) {
     ShowStrengths(-1);
     return;
   }
   const TPileRec& rec = EditPaaluObj->PileRec();
-  // The production states, the pile's own selected.
-  {
-    const QSignalBlocker quiet(u.ProductionComboBox);
-    u.ProductionComboBox->clear();
-    u.ProductionComboBox->addItems(Q(T(53)).split(QLatin1Char(',')));
-    u.ProductionComboBox->setCurrentIndex(ProductionStatusIndex(rec.Flags));
-  }
   // The pile's name and file id.
   PaaluTunnus = CutToField(Items()->Name(PaaluListIndex), PileNameLength);
   u.PileNameFld->SetAsString(PaaluTunnus);
@@ -402,20 +412,6 @@ void TPileListDlg::SortBtnClick() {
   EditPaaluObj->SortStrengths();
   ProductChanged();
   ShowStrengths(0);
-}
-
-// ---- Closing ----------------------------------------------------------------------------------
-
-void TPileListDlg::HandleClose() {
-  if (Items() == nullptr) return;
-  if (Items()->Empty()) Items()->AddDefaultItems();
-  // The list takes what the box holds, which its file does not.
-  if (Items()->Differs() && PileList() != nullptr) PileList()->MarkUnsaved();
-  Items()->HandOver();
-  Items()->Discard();
-  EditPaaluObj = nullptr;
-  const QSignalBlocker quiet(PileListBox);
-  PileListBox->clear();
 }
 
 }  // namespace korvalinjari

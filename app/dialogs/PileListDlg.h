@@ -2,7 +2,8 @@
 // standard or the user copy of one pile series), their section values, production status and
 // file id, their default steel grade and their allowed steel grades; it computes the section
 // values of a tube from its diameter and wall and writes the list's file. The list takes the
-// box's products on Save or on Close; a product's fields change on Accept, its grades at once.
+// box's products on Save (a close without it drops them, as in every editor); a product's fields
+// change on Accept, its grades at once.
 //
 // The dialog lies with the application shell because it shows the pile type in the shell's
 // picture strip control.
@@ -60,7 +61,7 @@ class TPileListDlg : public TProductListDlg {
   std::unique_ptr<TObject> CopyProduct(int index) override;
   double ProductFileId(const TObject* product) const override;
   void EnableEditing(bool enable) override;
-  void HandleClose() override;
+  void TakeSelectedProduct() override;
 
  private:
   // The grade columns refilled from the product, their height for up to eight rows, and the

@@ -192,12 +192,24 @@ void TPonttiEditDlg::SetPictureExtents() {
   ui->ProfBox->Axis->SetMaxMinValues(e.MaxX, e.MinX, e.MaxY, e.MinY);
 }
 
+void TPonttiEditDlg::TakeSelectedProduct() {
+  EditPaaluObj = Items() != nullptr ? Items()->ItemAt<TSheetPileClass>(PaaluListIndex) : nullptr;
+}
+
+std::unique_ptr<TObject> TPonttiEditDlg::NewProduct() {
+  std::unique_ptr<TObject> profile = TProductListDlg::NewProduct();
+  if (profile == nullptr) profile = std::make_unique<TSheetPileClass>(SheetPileCustomRec());
+  return profile;
+}
+
 void TPonttiEditDlg::LoadProduct() {
   Ui::TPonttiEditDlg& u = *ui;
-  EditPaaluObj = Items() != nullptr ? Items()->ItemAt<TSheetPileClass>(PaaluListIndex) : nullptr;
+  TakeSelectedProduct();
   FLankaMalli->ClearModel();
   if (EditPaaluObj == nullptr) {
+    // No profile, no corners.
     FPistLkm = 0;
+    u.PistLkmFld->SetAsInteger(0);
     PistLkmFldChange(false);
     return;
   }
@@ -386,15 +398,6 @@ std::unique_ptr<TObject> TPonttiEditDlg::CopyProduct(int index) {
     for (int32_t i = 1; i <= source->CornerCount(); ++i)
       copy->AddTlNode(source->GetTlNode(i));
   return copy;
-}
-
-// ---- Closing ----------------------------------------------------------------------------------
-
-void TPonttiEditDlg::HandleClose() {
-  if (Items() != nullptr) Items()->Discard();
-  EditPaaluObj = nullptr;
-  const QSignalBlocker quiet(PileListBox);
-  PileListBox->clear();
 }
 
 }  // namespace korvalinjari

@@ -55,7 +55,9 @@ class TPonttiEditDlg : public TProductListDlg {
   std::unique_ptr<TObject> CopyProduct(int index) override;
   double ProductFileId(const TObject* product) const override;
   void EnableEditing(bool enable) override;
-  void HandleClose() override;
+  void TakeSelectedProduct() override;
+  // Without a default profile in the list (a maker's standard list), a blank one.
+  std::unique_ptr<TObject> NewProduct() override;
 
  private:
   // The picture's extents around the model's corners.

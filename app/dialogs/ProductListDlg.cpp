@@ -26,12 +26,30 @@ constexpr std::size_t kNameLength = 30;
 
 }  // namespace
 
-TProductListDlg::TProductListDlg(QWidget* parent)
-    : QDialog(parent), FTyped(new TTypedChanges(this)) {
+TProductListDlg::TProductListDlg(QWidget* parent) : QDialog(parent) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  FWork = new TEditorWork(
+      this, {.Editing = [this] { return FList != nullptr && FItems != nullptr && FCanEdit; },
+             .Unsaved = [this] { return ListWorkUnsaved(*FList, *FItems, *PaivaysFld); },
+             .Accept = [this] { HyvaksyBtnClick(); },
+             .Save =
+                 [this] {
+                   // An empty list is saved with its default products, as accepting gives them.
+                   if (FItems->Empty()) HyvaksyBtnClick();
+                   return SaveList();
+                 },
+             .Drop = [this] { HandleClose(); }});
 }
 
 TProductListDlg::~TProductListDlg() = default;
+
+bool TProductListDlg::HasUnsavedWork() const {
+  return FWork->HasUnsavedWork();
+}
+
+TTypedChanges& TProductListDlg::TypedChanges() const {
+  return FWork->Typed();
+}
 
 void TProductListDlg::BindControls() {
   const auto find = [this](auto*& control, const char* name) {
@@ -73,7 +91,7 @@ void TProductListDlg::BindControls() {
   TalletaBtn->setDefault(true);
 
   connect(PileListBox, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0 && row != PaaluListIndex) PileListBoxClick();
+    if (row >= 0 && row != PaaluListIndex) ChooseProduct(row);
   });
   connect(UpBtn1, &QPushButton::clicked, this, [this] { UpBtn1Click(); });
   connect(DownBtn1, &QPushButton::clicked, this, [this] { DownBtn1Click(); });
@@ -123,7 +141,6 @@ void TProductListDlg::showEvent(QShowEvent* event) {
 }
 
 void TProductListDlg::ShowCommon() {
-  FClosed = false;
   if (FList != nullptr) {
     ProfListLbl->setText(Q(FList->ListName()));
     ShowRevisionDate(PaivaysFld, FList->RevPvm());
@@ -139,9 +156,7 @@ void TProductListDlg::ShowCommon() {
   FFileIsChanged = false;
   PaivaysFld->setReadOnly(!FCanEdit);
   HelpBtn->setEnabled(FHelpContext != 0);
-  // From here on, what the user types into the fields is watched.
-  FTyped->WatchControls();
-  FTyped->Clear();
+  FWork->Start();
 }
 
 void TProductListDlg::ShowItems() {
@@ -161,7 +176,7 @@ void TProductListDlg::SelectProduct(int index) {
   }
   PaaluListIndex = index;
   LoadProduct();
-  FTyped->Clear();
+  FWork->Typed().Clear();
 }
 
 void TProductListDlg::UpdateTalletaBtnEnabledStatus() {
@@ -181,8 +196,23 @@ void TProductListDlg::PileListBoxClick() {
   if (FItems == nullptr || row < 0 || row >= FItems->Count()) return;
   PaaluListIndex = row;
   LoadProduct();
-  FTyped->Clear();
+  FWork->Typed().Clear();
   KopioiBtn->setEnabled(FCanEdit);
+}
+
+void TProductListDlg::ChooseProduct(int row) {
+  if (!FWork->MayLeaveItem(PaaluTunnus)) {
+    // The product stays shown, with what was typed for it.
+    const QSignalBlocker quiet(PileListBox);
+    PileListBox->setCurrentRow(PaaluListIndex);
+    return;
+  }
+  // Accepting showed the box again with the product shown selected.
+  {
+    const QSignalBlocker quiet(PileListBox);
+    PileListBox->setCurrentRow(row);
+  }
+  PileListBoxClick();
 }
 
 void TProductListDlg::UpBtn1Click() {
@@ -209,6 +239,8 @@ void TProductListDlg::DownBtn1Click() {
 
 void TProductListDlg::KopioiBtnClick() {
   if (FItems == nullptr || PaaluListIndex < 0 || PaaluListIndex >= FItems->Count()) return;
+  // The copy is shown next: what was typed for the product is asked about first.
+  if (!FWork->MayLeaveItem(PaaluTunnus)) return;
   std::unique_ptr<TObject> copy = CopyProduct(PaaluListIndex);
   const int at = PaaluListIndex + 1;
   FItems->Insert(at, CutToField(PaaluTunnus + "(C)", kNameLength), std::move(copy));
@@ -234,7 +266,9 @@ void TProductListDlg::PoistaBtnClick() {
 
 void TProductListDlg::HyvaksyBtnClick() {
   if (FList == nullptr || FItems == nullptr) return;
-  if (FItems->Empty()) {
+  if (FItems->Empty() && FWork->Typed().Typed()) {
+    if (!TakeTypedAsNewProduct()) return;
+  } else if (FItems->Empty()) {
     FItems->AddDefaultItems();
     ShowItems();
     SelectProduct(FItems->Empty() ? -1 : 0);
@@ -243,7 +277,7 @@ void TProductListDlg::HyvaksyBtnClick() {
   } else {
     if (PaaluListIndex < 0 || PaaluListIndex >= FItems->Count() || !StoreProduct()) return;
     ProductChanged();
-    FTyped->Clear();
+    FWork->Typed().Clear();
     FItems->SetName(PaaluListIndex, PaaluTunnus);
     ShowItems();
     KopioiBtn->setEnabled(FCanEdit);
@@ -251,11 +285,44 @@ void TProductListDlg::HyvaksyBtnClick() {
   FFileIsChanged = true;
 }
 
+bool TProductListDlg::TakeTypedAsNewProduct() {
+  std::unique_ptr<TObject> product = NewProduct();
+  if (product == nullptr) return false;
+  FItems->Insert(0, PaaluTunnus, std::move(product));
+  PaaluListIndex = 0;
+  TakeSelectedProduct();
+  // A new product takes a file id of its own.
+  const double shownId = FileIdValue();
+  const QString shownText = TiedTunFld->text();
+  SetFileIdValue(Now());
+  if (!StoreProduct()) {
+    FItems->Delete(0);
+    PaaluListIndex = -1;
+    TakeSelectedProduct();
+    SetFileIdValue(shownId);
+    TiedTunFld->setText(shownText);
+    return false;
+  }
+  FItems->SetName(0, PaaluTunnus);
+  ShowItems();
+  SelectProduct(0);
+  UpdatePoistaBtnEnabledStatus();
+  UpdateTalletaBtnEnabledStatus();
+  KopioiBtn->setEnabled(FCanEdit);
+  return true;
+}
+
+std::unique_ptr<TObject> TProductListDlg::NewProduct() {
+  return FItems != nullptr ? FItems->NewItem() : nullptr;
+}
+
 void TProductListDlg::ProductChanged() {
   // A new product is the dialog's own until the list takes it.
   if (FList != nullptr && FItems != nullptr && PaaluListIndex >= 0 &&
-      PaaluListIndex < FItems->Count() && !FItems->IsNew(PaaluListIndex))
+      PaaluListIndex < FItems->Count() && !FItems->IsNew(PaaluListIndex)) {
     FList->MarkUnsaved(FItems->Object(PaaluListIndex));
+    FWork->Keep();
+  }
   FFileIsChanged = true;
 }
 
@@ -267,22 +334,8 @@ bool TProductListDlg::SaveList() {
   if (FList == nullptr || FItems == nullptr) return false;
   if (!SaveEditedList(this, PaivaysFld, *FList, *FItems, [this] { ReloadList(); })) return false;
   FFileIsChanged = true;
+  FWork->Keep();
   return true;
-}
-
-bool TProductListDlg::HasUnsavedWork() const {
-  if (FList == nullptr || FItems == nullptr || !FCanEdit || FClosed) return false;
-  return FTyped->Typed() || FItems->Differs() || FList->HasUnsavedChanges() ||
-         PaivaysFld->AsString() != RevisionDateText(FList->RevPvm());
-}
-
-bool TProductListDlg::SaveWork() {
-  if (FTyped->Typed() && FItems != nullptr && !FItems->Empty()) {
-    HyvaksyBtnClick();
-    // A field refused its contents: it says so, and the dialog stays.
-    if (FTyped->Typed()) return false;
-  }
-  return SaveList();
 }
 
 void TProductListDlg::ReloadList() {
@@ -293,12 +346,13 @@ void TProductListDlg::ReloadList() {
   TellDamagedFile(this, *FList);
   // The list's products are new objects: whoever chose one finds it again.
   FFileIsChanged = true;
+  FWork->Keep();
 }
 
 void TProductListDlg::FileIdBtnClick() {
   SetFileIdValue(Now());
   // The product takes the id when it is accepted.
-  FTyped->Mark();
+  FWork->Typed().Mark();
 }
 
 void TProductListDlg::HelpBtnClick() {
@@ -306,16 +360,24 @@ void TProductListDlg::HelpBtnClick() {
 }
 
 void TProductListDlg::reject() {
-  if (!MayCloseEditor(this, HasUnsavedWork(), [this] { return SaveWork(); })) return;
-  QDialog::reject();
+  if (FWork->MayClose()) QDialog::reject();
 }
 
 void TProductListDlg::done(int result) {
-  if (!FClosed) {
-    FClosed = true;
-    HandleClose();
-  }
+  FWork->Close();
   QDialog::done(result);
+}
+
+void TProductListDlg::HandleClose() {
+  if (FItems != nullptr) FItems->Discard();
+  PaaluListIndex = -1;
+  TakeSelectedProduct();
+  {
+    const QSignalBlocker quiet(PileListBox);
+    PileListBox->clear();
+  }
+  // Nothing is left of the session but what the list keeps.
+  FFileIsChanged = FWork->Kept();
 }
 
 }  // namespace korvalinjari

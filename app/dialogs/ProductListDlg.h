@@ -6,7 +6,9 @@
 //
 // The dialog works on the list's own product objects: accepting changes them in place. A
 // deleted product stays in the list (valid for everyone who refers to it) until the list takes
-// the box's products (TEditorItems); a copy belongs to the dialog until then.
+// the box's products on Save (TEditorItems); a copy belongs to the dialog until then. The dialog
+// keeps or drops its work by the rule of every editor (TEditorWork): the close keeps nothing but
+// what was accepted into the list's products or saved.
 #pragma once
 
 #include <QDialog>
@@ -25,6 +27,7 @@ class QPushButton;
 namespace korvalinjari {
 
 class TPictureField;
+class TEditorWork;
 class TTypedChanges;
 
 class TProductListDlg : public QDialog {
@@ -51,6 +54,9 @@ class TProductListDlg : public QDialog {
 
   // ---- Handlers ------------------------------------------------------------------------------
   void PileListBoxClick();
+  // The user chose the product at the row of the box: values typed for the product shown and
+  // not accepted are asked about first (TEditorWork::MayLeaveItem); Cancel keeps it shown.
+  void ChooseProduct(int row);
   void UpBtn1Click();
   void DownBtn1Click();
   void KopioiBtnClick();
@@ -63,11 +69,9 @@ class TProductListDlg : public QDialog {
   void HelpBtnClick();
   void UpdateTalletaBtnEnabledStatus();
   void UpdatePoistaBtnEnabledStatus();
-  // What closing would drop or leave unsaved: values typed and not accepted, a revision date
-  // typed, products copied, deleted, moved or renamed, and values accepted into the list's
-  // products (by this dialog or an earlier one) that its file does not hold.
+  // What closing would drop or leave unsaved (TEditorWork).
   bool HasUnsavedWork() const;
-  TTypedChanges& TypedChanges() const { return *FTyped; }
+  TTypedChanges& TypedChanges() const;
 
   // ---- State ---------------------------------------------------------------------------------
   int PaaluListIndex = -1;
@@ -116,6 +120,12 @@ class TProductListDlg : public QDialog {
   virtual void FormShow() = 0;
   // The selected product (PaaluListIndex) into the fields.
   virtual void LoadProduct() = 0;
+  // The product at PaaluListIndex becomes the one the fields are written into (none outside the
+  // box), the fields untouched. LoadProduct begins with it.
+  virtual void TakeSelectedProduct() = 0;
+  // A product for values typed into an empty list: the list's first default product
+  // (TEditorItems::NewItem); none when the list has none.
+  virtual std::unique_ptr<TObject> NewProduct();
   // The fields into the selected product; false (nothing stored) when a field refuses its
   // contents.
   virtual bool StoreProduct() = 0;
@@ -125,27 +135,28 @@ class TProductListDlg : public QDialog {
   virtual double ProductFileId(const TObject* product) const = 0;
   // The controls that editing enables.
   virtual void EnableEditing(bool enable) = 0;
-  // Closing: the pile list takes the box's products, the sheet-pile list keeps its own.
-  virtual void HandleClose() = 0;
 
   void showEvent(QShowEvent* event) override;
   void done(int result) override;
   // Closing (the close button, Escape, the window's close box) asks first when work is not
-  // saved (MayCloseEditor).
+  // saved (TEditorWork::MayClose).
   void reject() override;
-  // Yes to that question: what was typed is accepted, then the list saved; false when a field
-  // refused its contents or the list was not written.
-  bool SaveWork();
   // The Save: true when the list was written.
   bool SaveList();
+  // Values typed into the fields of an empty list become its first product (NewProduct), with
+  // a file id of its own; false when there is none to take them or a field refused its contents
+  // (it says so).
+  bool TakeTypedAsNewProduct();
+  // The close (once, however the dialog closes): the list keeps its products, and the values
+  // accepted into them; the box is emptied.
+  void HandleClose();
 
   std::unique_ptr<TEditorItems> FItems;
   bool FFileIsChanged = false;
-  bool FClosed = false;
 
  private:
   TMaterLista* FList = nullptr;
-  TTypedChanges* FTyped;
+  TEditorWork* FWork;
   bool FCanEdit = true;
   int FHelpContext = 0;
   double FFileIdValue = -1;

@@ -324,19 +324,20 @@ int32_t TTMSFrame::OpenFileByName(const std::string& FileName, TCustomValueInfoL
   return result;
 }
 
-void TTMSFrame::OpenDesign(const std::string& FileName, bool DoClick2) {
+bool TTMSFrame::OpenDesign(const std::string& FileName, bool DoClick2) {
   TCustomValueInfoList notice;
   const bool read = OpenFileByName(FileName, &notice) == DesignFileRead;
   const std::vector<TDesignInputText> asRead =
       read ? DesignInputTexts() : std::vector<TDesignInputText>{};
   SetCalcFrame(1, DoClick2);
-  if (!read) return;
+  if (!read) return false;
   // The pages may not show a value of the design as it was read (a lower pile of another
   // diameter than the upper one, a product that no list holds): what they took in its place is
   // told in the same notice, and the design is no longer the design of its file.
   if (AddChangedInputs(asRead, DesignInputTexts(), notice))
     if (TFileMenuHost* form = MainWindow()) form->MarkModelChanged(nullptr);
   ShowCustomValueNotice(notice);
+  return true;
 }
 
 TFileDialogRequest TTMSFrame::DesignFileDialog(TFileDialogKind Kind, int HelpContext) const {
@@ -367,8 +368,10 @@ void TTMSFrame::OpenMenuItemClick(QObject* Sender) {
     SetCalcFrame(1, Sender != nullptr);
     return;
   }
-  OpenDesign(result.FileName, Sender != nullptr);
-  if (!result.Folder.empty()) DesignModel.CurrentFolder = result.Folder;
+  // A design read keeps its own folder (whatever folder the dialog showed when its full path
+  // was typed); otherwise the dialog's folder is the one to start from next time.
+  if (!OpenDesign(result.FileName, Sender != nullptr) && !result.Folder.empty())
+    DesignModel.CurrentFolder = result.Folder;
 }
 
 void TTMSFrame::MRUItemClick(TPolyListItem* Item) {

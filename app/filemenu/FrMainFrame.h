@@ -83,8 +83,8 @@ class TTMSFrame : public QWidget {
   int32_t OpenFileByName(const std::string& FileName, TCustomValueInfoList* Notice = nullptr);
   // Opens a design file and shows the design on the pile page (SetCalcFrame mode 1). The notice
   // of the file also lists what the pages took in place of values of the design as read, and
-  // marks such a design changed.
-  void OpenDesign(const std::string& FileName, bool DoClick2);
+  // marks such a design changed. True when the file was read.
+  bool OpenDesign(const std::string& FileName, bool DoClick2);
   // The save dialog and the save into a new document; true when the design was saved.
   bool SaveAsFile();
   // Saves into the design's own file, or through the save dialog for a design without one;

@@ -29,6 +29,7 @@
 #include "ProductLists.h"
 #include "SheetPileDat.h"
 #include "VivuzCalc.h"
+#include "VivuzFile.h"
 #include "VivuzHzAzWall.h"
 #include "VivuzMuut.h"
 #include "VivuzMuutUi.h"
@@ -64,6 +65,8 @@ constexpr int32_t kAxialResistanceText = 1013;
 constexpr int32_t kShearResistanceText = 1014;
 // The caption of the section class.
 constexpr int32_t kClassText = 1052;
+// The message of the products the lists lost, and those the design takes in their place.
+constexpr int32_t kProductsReplacedText = 623;
 
 // The sheet-pile makers in the order of their boxes, with their ids.
 struct TMakerItem {
@@ -911,6 +914,7 @@ void TVivuzFrame::ComputeConcreteDesignValues() {
 
 void TVivuzFrame::UpdateComboBoxLists() {
   if (FEditFrame == nullptr) return;
+  const std::vector<TDesignInputText> before = DesignInputTexts();
   Batch([&] {
     TDesignModel& m = DesignModel;
     const TDatabaseChanges& e = *FEditFrame;
@@ -956,6 +960,15 @@ void TVivuzFrame::UpdateComboBoxLists() {
       ExecuteConcStrengthCbBoxChange(true);
     }
   });
+  // What the design takes in place of the products the lists lost.
+  TCustomValueInfoList replaced;
+  if (!AddChangedInputs(before, DesignInputTexts(), replaced)) return;
+  std::string lines;
+  for (const TCustomValueInfo& value : replaced)
+    lines += (lines.empty() ? "" : "\r") + value.valueType + ": " + value.name + " -> " + value.used;
+  NotifyDataChanged();
+  ShowAppMessage(FormatMessageText(UIText(kProductsReplacedText), {lines}), mtWarning, Btn(mbOK),
+                 0);
 }
 
 void TVivuzFrame::FindProductsAgain() {

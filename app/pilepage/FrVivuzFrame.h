@@ -89,7 +89,9 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   void UpdateUseCustomPileDiameterAndWall();
   void NormValuesChanged();
   // Refills the boxes whose database an editor changed (the flags of the editors page); each box
-  // takes the model's choice again by its file id, else by its name.
+  // takes the model's choice again by its file id, else by its name. A product that no list
+  // holds any more is replaced only with a word: the message names each value the design takes
+  // in place of one it had (interface text 623), and the design is marked changed.
   void UpdateComboBoxLists();
   // Right after an editor closed: the model's chosen products are found again in the lists
   // (FindModelProductsAgain) and every box that holds products of the lists is filled from

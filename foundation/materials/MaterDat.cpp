@@ -167,6 +167,14 @@ void TEditorItems::AddDefaultItems() {
   }
 }
 
+std::unique_ptr<TObject> TEditorItems::NewItem() const {
+  if (FList == nullptr) return nullptr;
+  TItemList defaults;
+  FList->AddDefaultItems(defaults);
+  if (defaults.Empty()) return nullptr;
+  return defaults.Extract(0);
+}
+
 void TEditorItems::Delete(int index) {
   const std::size_t i = Check(index);
   TObject* object = FEntries[i].Object;

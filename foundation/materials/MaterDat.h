@@ -297,6 +297,10 @@ class TEditorItems {
   void Insert(int index, std::string name, std::unique_ptr<TObject> item);
   // The list's default items (AddDefaultItems), appended as new items.
   void AddDefaultItems();
+  // An item for values typed into an empty editor, not in the entries yet: the first of the
+  // list's default items (the editor gives it the values and a file id of its own); none for a
+  // list without default items.
+  std::unique_ptr<TObject> NewItem() const;
   // Removes an entry: an item of the list stays in the list until it takes the new contents; a
   // new item is freed at once.
   void Delete(int index);

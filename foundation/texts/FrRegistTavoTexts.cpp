@@ -8,7 +8,12 @@ namespace {
 
 // clang-format off
 constexpr TTextRow kUpdateTexts[] = {
-    {0, 18, kFreeText},
+    {0, 11, kFreeText},
+    // Texts of the database editors and of the pile page, kept in this block's spare rows
+    {12, "Tuotteelle %s syötettyjä arvoja ei ole hyväksytty. Hyväksytäänkö ne?\rEi: syötetyt arvot hylätään."},  // an editor leaving an item with values typed and not accepted
+    {13, "Tuotelistat eivät enää sisällä kaikkia lähtöarvojen tuotteita. Niiden tilalle on valittu toiset:\r%s\rLähtöarvot on merkitty muutetuiksi. Tarkista nämä arvot ennen tallennusta."},  // the pile page: products a list lost, and those in their place
+    {14, "Tulostusmerkkilajin koko voi olla %s - %s pistettä."},  // the report font dialog: a size it does not keep
+    {15, 18, kFreeText},
     {19, "Päivitysten tarkistus epäonnistui.\rTarkista päivitykset"},  // heading and lead-in of the failure dialog
     {20, "täältä"},  // link text of the failure dialog
     {21, "Tarkistetaan päivityksiä..."},  // progress note of a requested check

@@ -15,10 +15,13 @@ struct TFontDialogRequest {
   QWidget* Parent = nullptr;
   // The font the dialog starts from; its PixelsPerInch is kept in the answer.
   TFont Font;
-  // The sizes (points) the dialog offers; 0 for no limit. A size chosen outside them is brought
-  // to the nearer limit.
+  // The sizes (points) the dialog offers; 0 for no limit. The dialog's list shows only these;
+  // a size typed outside them is refused: SizeRefused tells the user (the dialog is the window
+  // to speak over) and the dialog stays open. Without SizeRefused, such a size is brought to the
+  // nearer limit.
   int MinSize = 0;
   int MaxSize = 0;
+  std::function<void(QWidget* dialog)> SizeRefused;
   // The effects (underline, strikeout) are offered.
   bool Effects = true;
 };

@@ -36,6 +36,7 @@
 #include "Sha512.h"
 #include "SheetPileDat.h"
 #include "UserLista.h"
+#include "VivuzFile.h"
 #include "ui_BaseKayttajaDlg.h"
 #include "ui_FrMainFrame.h"
 #include "ui_FrTerasUi.h"
@@ -256,6 +257,87 @@ TEST_F(MainFormEditorsTest, DeletingTheProductsInUseLeavesNothingDangling) {
   EXPECT_TRUE(m.ResultsCurrent);
   FileDialogs.Choose(Root.File("after.Vuv"));
   EXPECT_TRUE(Form->SaveCurrentDesign());
+}
+
+// The case: the standard list of the design's piles, the design's pile deleted, Close,
+// and No to the question, which says that the changes not accepted are dropped. So they are: the
+// list keeps the pile and knows of nothing unsaved, its files keep their bytes, the design keeps
+// both its piles and its resistance and is not marked changed, nothing is said on leaving the
+// page, and the program's close asks nothing.
+TEST_F(MainFormEditorsTest, NoToTheCloseDropsADeletionAndTheDesignKeepsItsPiles) {
+  TDesignModel& m = DesignModel;
+  ASSERT_EQ(m.PileSeries, PileSeriesVY);
+  TPileList& list = *VyPileLists[1];
+  const std::string upper = m.PileRecs[1].PileName, lower = m.PileRecs[2].PileName;
+  const std::string mrd = Ui().MRdLvl1Air->text().toStdString();
+  ASSERT_FALSE(m.ModelChanged);
+  const std::string standardFile = list.FileName(), userFile = VyPileLists[2]->FileName();
+  const std::string standard = test::ReadFileBytes(standardFile);
+  const std::string user = test::ReadFileBytes(userFile);
+  OpenEditorsPage();
+  Form->EditFrame->ProgramFilesRdBtn->setChecked(true);
+  WithEditor<TPileListDlg>(Ui().EditVYlPiles, [&](TPileListDlg& dlg) {
+    ASSERT_EQ(dlg.PileList(), &list);
+    const int at = dlg.Items()->IndexOfObject(m.SelectedPile[1]);
+    ASSERT_GE(at, 0);
+    dlg.PileListBox->setCurrentRow(at);
+    dlg.PoistaBtn->click();
+    ASSERT_EQ(dlg.PileListBox->count(), list.Lista().Count() - 1);
+    Messages.Answer(mrNo);
+    dlg.CloseBtn->click();
+    EXPECT_FALSE(dlg.isVisible());
+  });
+  EXPECT_EQ(Messages.Count(), 1u);
+  EXPECT_GE(list.Lista().IndexOf(upper), 0);
+  EXPECT_FALSE(list.HasUnsavedChanges());
+  LeaveEditorsPage();
+  EXPECT_EQ(Messages.Count(), 1u);
+  EXPECT_EQ(m.PileRecs[1].PileName, upper);
+  EXPECT_EQ(m.PileRecs[2].PileName, lower);
+  EXPECT_EQ(Ui().MRdLvl1Air->text().toStdString(), mrd);
+  EXPECT_FALSE(m.ModelChanged);
+  EXPECT_TRUE(CloseForm());
+  EXPECT_EQ(Messages.Count(), 1u);
+  EXPECT_EQ(test::ReadFileBytes(standardFile), standard);
+  EXPECT_EQ(test::ReadFileBytes(userFile), user);
+}
+
+// The same deletion saved (Yes to the question): the list no longer holds the design's pile.
+// Leaving the editors page, the design takes another pile in its place only with a word: the
+// message names, for each level, the pile the design had and the one it takes, and the design is
+// marked changed.
+TEST_F(MainFormEditorsTest, APileTheSavedListLostIsReplacedWithAMessageNamingBoth) {
+  TDesignModel& m = DesignModel;
+  ASSERT_EQ(m.PileSeries, PileSeriesVY);
+  TPileList& list = *VyPileLists[1];
+  const std::string upper = m.PileRecs[1].PileName, lower = m.PileRecs[2].PileName;
+  ASSERT_FALSE(m.ModelChanged);
+  OpenEditorsPage();
+  Form->EditFrame->ProgramFilesRdBtn->setChecked(true);
+  WithEditor<TPileListDlg>(Ui().EditVYlPiles, [&](TPileListDlg& dlg) {
+    dlg.PileListBox->setCurrentRow(dlg.Items()->IndexOfObject(m.SelectedPile[1]));
+    dlg.PoistaBtn->click();
+    Messages.Answer(mrYes);
+    dlg.CloseBtn->click();
+    EXPECT_FALSE(dlg.isVisible());
+  });
+  ASSERT_EQ(Messages.Count(), 1u);
+  TPileList read(list.ListaIndex(), list.FileName(), "", false);
+  ASSERT_EQ(read.BlockReadFile(), 0);
+  EXPECT_LT(read.Lista().IndexOf(upper), 0);
+  LeaveEditorsPage();
+  ASSERT_EQ(Messages.Count(), 2u);
+  EXPECT_NE(m.PileRecs[1].PileName, upper);
+  EXPECT_NE(m.PileRecs[2].PileName, lower);
+  const std::string text = Messages.Last().Text;
+  const std::string lines[] = {
+      DesignFieldName(TDesignField::Pile, 1) + ": " + upper + " -> " + m.PileRecs[1].PileName,
+      DesignFieldName(TDesignField::Pile, 2) + ": " + lower + " -> " + m.PileRecs[2].PileName};
+  for (const std::string& line : lines)
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  EXPECT_EQ(text.rfind(UIText(623).substr(0, UIText(623).find("%s")), 0), 0u) << text;
+  EXPECT_EQ(Messages.Last().DlgType, mtWarning);
+  EXPECT_TRUE(m.ModelChanged);
 }
 
 // A design without a sheet-pile profile (the page's red line, the piles' own system width)

@@ -2307,6 +2307,30 @@ TEST_F(FileMenuTest, ThePdfDialogStartsInTheDesignsFolder) {
   EXPECT_TRUE(fs::is_empty(started));
 }
 
+// A design opened by its full path typed into the open dialog, which stays in the work folder:
+// Save As starts in the design's own folder, as after a design chosen in its folder.
+TEST_F(FileMenuTest, SaveAsStartsInTheFolderOfADesignOpenedByItsTypedPath) {
+  Start();
+  fs::create_directories(Root.Path() / "elsewhere");
+  const std::string file = Root.Dir() + "elsewhere/pier.Vuv";
+  SaveAs(file);
+  OpenFileMenu();
+  Menu().NewMenu->click();
+  ASSERT_EQ(DesignModel.CurrentFolder, Root.Dir() + "elsewhere/");
+  DesignModel.CurrentFolder = WorkDir;
+
+  FileDialogs.TypePath(file);
+  OpenFileMenu();
+  Menu().OpenMenu->click();
+  ASSERT_EQ(FileDialogs.Last().InitialDir, WorkDir);
+  ExpectDesignFile(file, false);
+  FileDialogs.Cancel();
+  OpenFileMenu();
+  Menu().SaveAsMenu->click();
+  EXPECT_EQ(FileDialogs.Last().Kind, TFileDialogKind::Save);
+  EXPECT_EQ(FileDialogs.Last().InitialDir, Root.Dir() + "elsewhere/");
+}
+
 // The file commands answer to the keys every desktop program gives them, wherever the focus is
 // in the window: Ctrl+S saves (through the save dialog for a design without a file), Ctrl+N
 // starts a new design and Ctrl+O opens one (each asking first about unsaved changes), Ctrl+P

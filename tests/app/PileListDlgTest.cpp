@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QtTest/QTest>
 
 #include "Animate2.h"
 #include "BinDataUi.h"
@@ -112,24 +113,76 @@ TEST_F(PileListDlgTest, AStandardListKeepsOneProductAUserListGetsCustomBack) {
   Dlg->close();
 
   Open(3, true, {Pile("Own", 100, 8, 44001)});
+  const std::string file = test::ReadFileBytes(List->FileName());
+  const TPileClass* own = List->PileObjAt(0);
   ASSERT_TRUE(U().PoistaBtn->isEnabled());
   U().PoistaBtn->click();
   EXPECT_EQ(U().PileListBox->count(), 0);
   EXPECT_TRUE(Dlg->FileIsChanged());
-  // Closing (No to the question) hands the products to the list: an empty box first gets
-  // "Custom" back; the list knows that its file does not hold them.
+  // Closing with No drops the deletion, as the question says: the list keeps its product, knows
+  // of nothing unsaved, and its file keeps its bytes.
   Messages.Answer(mrNo);
   Dlg->close();
   EXPECT_EQ(Messages.Count(), 1u);
-  EXPECT_TRUE(List->HasUnsavedChanges());
+  EXPECT_FALSE(Dlg->FileIsChanged());
+  EXPECT_FALSE(List->HasUnsavedChanges());
   ASSERT_EQ(List->Lista().Count(), 1);
-  EXPECT_EQ(List->Lista().Strings(0), "Custom");
-  // Accepting "Custom" gives it the time as its file id: then it is an accepted custom value.
+  EXPECT_EQ(List->PileObjAt(0), own);
+  EXPECT_EQ(test::ReadFileBytes(List->FileName()), file);
+  // Emptied again, accepting gives "Custom"; accepting "Custom" gives it the time as its file
+  // id, and saved it is an accepted custom value.
   Dlg->show();
+  U().PoistaBtn->click();
+  U().HyvaksyBtn->click();
+  ASSERT_EQ(U().PileListBox->count(), 1);
+  EXPECT_EQ(U().PileListBox->item(0)->text().toStdString(), "Custom");
   const double before = Now();
   U().HyvaksyBtn->click();
+  U().TalletaBtn->click();
+  ASSERT_EQ(List->Lista().Count(), 1);
   EXPECT_GE(List->PileObjAt(0)->FileId(), before);
   EXPECT_EQ(List->GetAcceptedCustomValues().Count(), 1);
+}
+
+// The case: a wall typed for one pile, another pile chosen with the mouse. The editor
+// asks, naming the pile: Cancel keeps the pile shown with what was typed, No drops the typed
+// wall, Yes accepts it first. Moving the pile keeps what was typed without a question.
+TEST_F(PileListDlgTest, ChoosingAnotherPileAsksAboutTheValuesTyped) {
+  const struct {
+    int Answer;
+    int Shown;          // the row shown afterwards
+    const char* Wall;   // the wall field afterwards
+    double Kept;        // the first pile's wall
+  } cases[] = {{mrCancel, 0, "9.0", 8}, {mrNo, 1, "10.0", 8}, {mrYes, 1, "10.0", 9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Answer);
+    Open(4, false, {Pile("VYs400/8", 406.4, 8, 44001), Pile("VYs400/10", 406.4, 10, 44002)});
+    const size_t asked = Messages.Count();
+    U().WallFld->selectAll();
+    QTest::keyClicks(U().WallFld, "9.0");
+    Messages.Answer(c.Answer);
+    QListWidget* box = U().PileListBox;
+    test::ClickRow(box, 1);
+    test::ExpectAskedToLeave(Messages, asked, "VYs400/8");
+    EXPECT_EQ(box->currentRow(), c.Shown);
+    EXPECT_EQ(U().WallFld->text().toStdString(), c.Wall);
+    EXPECT_EQ(List->PileObjAt(0)->PileRec().Wall, c.Kept);
+    EXPECT_EQ(List->IsUnsaved(List->PileObjAt(0)), c.Answer == mrYes);
+    if (c.Answer == mrCancel) {
+      EXPECT_TRUE(Dlg->HasUnsavedWork());
+      // A move keeps the pile shown, with its typed wall, and asks nothing.
+      U().DownBtn1->click();
+      EXPECT_EQ(box->currentRow(), 1);
+      EXPECT_EQ(U().WallFld->text().toStdString(), "9.0");
+      EXPECT_EQ(Messages.Count(), asked + 1);
+    } else {
+      box->setCurrentRow(0);
+      EXPECT_EQ(U().WallFld->text().toStdString(), c.Answer == mrYes ? "9.0" : "8.0");
+    }
+    if (Dlg->HasUnsavedWork()) Messages.Answer(mrNo);
+    Dlg->close();
+    EXPECT_FALSE(Dlg->isVisible());
+  }
 }
 
 TEST_F(PileListDlgTest, ACopyFollowsItsProductWithItsGradesAndAnIdOfItsOwn) {

@@ -202,5 +202,80 @@ TEST_F(PonttiEditDlgTest, CloseWithAnAcceptedChangeAsksAndNoLeavesTheFileAsItWas
   }
 }
 
+// A field that refuses its contents at Accept on the page not shown: its page comes to the front
+// and the field takes the focus, so that the user sees what is refused.
+TEST_F(PonttiEditDlgTest, ARefusedFieldOnThePageNotShownIsBroughtToTheFront) {
+  Open(true);
+  ASSERT_EQ(U().PageControl->currentIndex(), 0);
+  test::TRefusedFields refused;
+  U().PistLkmFld->setText("");
+  U().HyvaksyBtn->click();
+  EXPECT_EQ(refused.Names, std::vector<std::string>{"PistLkmFld"});
+  EXPECT_EQ(U().PageControl->currentIndex(), 1);
+  EXPECT_EQ(Dlg->focusWidget(), U().PistLkmFld);
+}
+
+// The case: a maker's standard list that holds no profile (the program ships them so),
+// a profile typed into the fields, then Escape and Yes to the question. With fields left empty
+// the first of them says what it refuses, and the editor stays open, the file as it was; with
+// every field filled, the typed profile is saved as the list's, with a file id of its own.
+TEST_F(PonttiEditDlgTest, YesSavesAProfileTypedIntoAnEmptyListOrSaysWhyNot) {
+  const std::string path = Dir.File("HoeschZ.Bin");
+  TSheetPileList(2, path, "Hoesch Z", false).BlockWriteFile();
+  List = std::make_unique<TSheetPileList>(2, path, "Hoesch Z", false);
+  ASSERT_EQ(List->BlockReadFile(), 0);
+  ASSERT_EQ(List->Lista().Count(), 0);
+  Dlg = std::make_unique<TPonttiEditDlg>();
+  Dlg->SetPileList(List.get());
+  Dlg->show();
+  const std::string before = test::ReadFileBytes(path);
+  test::TRefusedFields refused;
+  const auto type = [this](const char* name, const char* text) {
+    auto* field = Dlg->findChild<TPictureField*>(QString::fromLatin1(name));
+    ASSERT_NE(field, nullptr) << name;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+  };
+  type("PileNameFld", "TEST1");
+  type("WaveCountFld", "1");
+  type("BackWallFld", "10");
+  Messages.Answer(mrYes);
+  QTest::keyClick(Dlg.get(), Qt::Key_Escape);
+  EXPECT_TRUE(Dlg->isVisible());
+  ASSERT_EQ(Messages.Count(), 1u);
+  EXPECT_EQ(refused.Names, std::vector<std::string>{"WebWallFld"});
+  EXPECT_EQ(Dlg->focusWidget(), U().WebWallFld);
+  EXPECT_EQ(U().TiedTunFld->text().toStdString(), "-");  // no profile, no file id
+  EXPECT_EQ(U().PileListBox->count(), 0);
+  EXPECT_EQ(test::ReadFileBytes(path), before);
+
+  const std::pair<const char*, const char*> rest[] = {
+      {"WebWallFld", "9"},       {"AreaFld", "150"},         {"WeightFld", "117.8"},
+      {"IFld", "30000"},         {"WelFld", "1700"},         {"InertFld", "14.1"},
+      {"SysWidthFld", "1.26"},   {"OverWidthFld", "1.3"},    {"CoatAreaFld", "1.6"},
+      {"PistLkmFld", "0"}};
+  for (const auto& [name, text] : rest)
+    type(name, text);
+  const double start = Now();
+  Messages.Answer(mrYes);
+  QTest::keyClick(Dlg.get(), Qt::Key_Escape);
+  EXPECT_FALSE(Dlg->isVisible());
+  EXPECT_EQ(Messages.Count(), 2u);
+  EXPECT_EQ(refused.Names.size(), 1u);
+  EXPECT_TRUE(Dlg->FileIsChanged());
+  const auto read = ReadBack();
+  ASSERT_EQ(read->Lista().Count(), 1);
+  EXPECT_EQ(read->Lista().Strings(0), "TEST1");
+  const TSheetPileRec& rec = read->PileObjAt(0)->PileRec();
+  EXPECT_EQ(rec.PileName, "TEST1");
+  EXPECT_GE(rec.FileId, start);
+  EXPECT_EQ(rec.WaveCount, 1);
+  EXPECT_EQ(rec.BackWall, 10);
+  EXPECT_EQ(rec.WebWall, 9);
+  EXPECT_EQ(rec.SysWidth, 1.26);
+  EXPECT_EQ(rec.NodeCount, 0);
+}
+
 }  // namespace
 }  // namespace korvalinjari

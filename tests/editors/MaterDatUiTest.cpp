@@ -258,23 +258,26 @@ TEST_F(BaseFormTest, OnlyWorkNotSavedIsAskedFor) {
   EXPECT_FALSE(Dlg->isVisible());
   EXPECT_EQ(Messages.Count(), 0u);
 
-  // Typed into one item, then another chosen: the typed value is gone with the item shown.
+  // Typed into one item, then another chosen and No to the question: the typed value is gone
+  // with the item shown.
   Dlg->show();
   QTest::keyClicks(Dlg->terasUi->MurtLujFld, "9");
   EXPECT_TRUE(Dlg->HasUnsavedWork());
+  Messages.Answer(mrNo);
   U().MatListBox->setCurrentRow(1);
+  EXPECT_EQ(Messages.Count(), 1u);
   EXPECT_FALSE(Dlg->HasUnsavedWork());
 
   U().HyvaksyBtn->click();
   Messages.Answer(mrNo);
   Dlg->close();
-  EXPECT_EQ(Messages.Count(), 1u);
+  EXPECT_EQ(Messages.Count(), 2u);
   // Shown again: the list still holds the accepted values its file does not.
   Dlg->show();
   EXPECT_TRUE(Dlg->HasUnsavedWork());
   Messages.Answer(mrYes);
   Dlg->close();
-  EXPECT_EQ(Messages.Count(), 2u);
+  EXPECT_EQ(Messages.Count(), 3u);
   EXPECT_FALSE(List->HasUnsavedChanges());
 
   Dlg->show();
@@ -285,8 +288,96 @@ TEST_F(BaseFormTest, OnlyWorkNotSavedIsAskedFor) {
   EXPECT_TRUE(Dlg->HasUnsavedWork());
   Messages.Answer(mrYes);
   Dlg->close();
-  EXPECT_EQ(Messages.Count(), 3u);
+  EXPECT_EQ(Messages.Count(), 4u);
   EXPECT_EQ(ReadBack()->RevPvm(), DMYtoStDate(24, 5, 2023));
+}
+
+// A tensile strength typed for one grade, another grade chosen with the mouse: the editor asks,
+// naming the grade. Cancel keeps the grade shown with what was typed, No drops it, Yes accepts
+// it first. Moving the grade keeps what was typed without a question; copying it asks first.
+TEST_F(BaseFormTest, ChoosingAnotherItemAsksAboutTheValuesTyped) {
+  const struct {
+    int Answer;
+    int Shown;    // the row shown afterwards
+    double Kept;  // the first grade's tensile strength
+  } cases[] = {{mrCancel, 0, 360}, {mrNo, 1, 360}, {mrYes, 1, 600}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Answer);
+    Open(false, {S235, S355});
+    TPictureField* tensile = Dlg->terasUi->MurtLujFld;
+    const size_t asked = Messages.Count();
+    tensile->selectAll();
+    QTest::keyClicks(tensile, "600");
+    Messages.Answer(c.Answer);
+    QListWidget* box = U().MatListBox;
+    test::ClickRow(box, 1);
+    test::ExpectAskedToLeave(Messages, asked, "S235");
+    EXPECT_EQ(box->currentRow(), c.Shown);
+    EXPECT_EQ(Dlg->AktMatIndex, c.Shown);
+    EXPECT_EQ(List->TerasObj(0)->Lujuus().MLujuus, c.Kept);
+    if (c.Answer == mrCancel) {
+      EXPECT_EQ(tensile->text().toStdString(), "600");
+      // A move keeps the grade shown, with its typed value, and asks nothing.
+      U().DownBtn->click();
+      EXPECT_EQ(Shown(), (QStringList{"S355", "S235"}));
+      EXPECT_EQ(box->currentRow(), 1);
+      EXPECT_EQ(tensile->text().toStdString(), "600");
+      EXPECT_EQ(Messages.Count(), asked + 1);
+      // A copy would show the copy: the editor asks first, and Cancel copies nothing.
+      Messages.Answer(mrCancel);
+      U().KopioiBtn->click();
+      EXPECT_EQ(Messages.Count(), asked + 2);
+      EXPECT_EQ(Shown(), (QStringList{"S355", "S235"}));
+      EXPECT_TRUE(Dlg->HasUnsavedWork());
+    } else {
+      EXPECT_EQ(List->TerasObj(1)->Lujuus().MLujuus, 510);
+      EXPECT_FALSE(Dlg->TypedChanges().Typed());
+    }
+    if (Dlg->HasUnsavedWork()) Messages.Answer(mrNo);
+    Dlg->close();
+    EXPECT_FALSE(Dlg->isVisible());
+  }
+}
+
+// The case on a list of grades: a user list emptied, a grade typed into the fields, then
+// Escape and Yes to the question. A value a field refuses is said, and the editor stays open
+// with the file as it was; corrected, the typed grade is saved as the list's, with a file id of
+// its own.
+TEST_F(BaseFormTest, YesSavesAGradeTypedIntoAnEmptyListOrSaysWhyNot) {
+  Open(true, {S235});
+  U().PoistaBtn->click();
+  ASSERT_EQ(U().MatListBox->count(), 0);
+  const std::string before = test::ReadFileBytes(List->FileName());
+  test::TRefusedFields refused;
+  const auto type = [](TPictureField* field, const char* text) {
+    field->selectAll();
+    QTest::keyClicks(field, text);
+  };
+  type(U().MatTunnusFld, "S500 own");
+  type(Dlg->terasUi->MyotRajaFld, "500");
+  type(Dlg->terasUi->MurtLujFld, "0");
+  Messages.Answer(mrYes);
+  QTest::keyClick(Dlg.get(), Qt::Key_Escape);
+  EXPECT_TRUE(Dlg->isVisible());
+  EXPECT_EQ(Messages.Count(), 1u);
+  EXPECT_EQ(refused.Names, std::vector<std::string>{"MurtLujFld"});
+  EXPECT_EQ(U().MatListBox->count(), 0);
+  EXPECT_EQ(test::ReadFileBytes(List->FileName()), before);
+
+  type(Dlg->terasUi->MurtLujFld, "550");
+  const double start = Now();
+  Messages.Answer(mrYes);
+  QTest::keyClick(Dlg.get(), Qt::Key_Escape);
+  EXPECT_FALSE(Dlg->isVisible());
+  EXPECT_EQ(Messages.Count(), 2u);
+  const auto read = ReadBack();
+  ASSERT_EQ(read->Lista().Count(), 1);
+  EXPECT_EQ(read->Lista().Strings(0), "S500 own");
+  const TTerasRec grade = read->TerasObj(0)->Lujuus();
+  EXPECT_EQ(grade.TerLujTxt, "S500 own");
+  EXPECT_EQ(grade.AMRaja, 500);
+  EXPECT_EQ(grade.MLujuus, 550);
+  EXPECT_GE(grade.FileId, start);
 }
 
 TEST_F(BaseFormTest, ACopysNameIsCutToTheNameField) {

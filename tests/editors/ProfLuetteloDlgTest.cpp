@@ -187,7 +187,8 @@ TEST_F(ProfLuetteloDlgTest, ADamagedCatalogueIsToldOfAndKeptBeforeItIsWrittenOve
 }
 
 // Each kind of change of the copy, and an entry's field typed into, is work that closing asks
-// about; choosing another entry drops what was typed; Yes accepts the entry typed and saves.
+// about; choosing another entry asks about what was typed (No drops it, Yes accepts it into the
+// entry); Yes at the close accepts the entry typed and saves.
 TEST_F(ProfLuetteloDlgTest, EveryChangeNotSavedIsAskedForAtTheClose) {
   struct TCase {
     const char* What;
@@ -201,12 +202,34 @@ TEST_F(ProfLuetteloDlgTest, EveryChangeNotSavedIsAskedForAtTheClose) {
       {"an entry moved", [](TProfLuetteloDlg& d) { d.ui->DownBtn->click(); }, true},
       {"an entry's menu text typed",
        [](TProfLuetteloDlg& d) { QTest::keyClicks(d.ui->ProfMenuNameFld, "X"); }, true},
-      {"typed, then another entry chosen",
-       [](TProfLuetteloDlg& d) {
+      {"typed, then another entry chosen, No",
+       [this](TProfLuetteloDlg& d) {
          QTest::keyClicks(d.ui->ProfMenuNameFld, "X");
+         const size_t asked = Messages.Count();
+         Messages.Answer(mrNo);
          d.ui->SeliteListBox->setCurrentRow(1);
+         EXPECT_EQ(Messages.Count(), asked + 1);
+         EXPECT_EQ(d.ui->SeliteListBox->currentRow(), 1);
        },
        false},
+      {"typed, then another entry chosen, Yes",
+       [this](TProfLuetteloDlg& d) {
+         QTest::keyClicks(d.ui->ProfMenuNameFld, "X");
+         Messages.Answer(mrYes);
+         d.ui->SeliteListBox->setCurrentRow(1);
+         EXPECT_EQ(d.ui->SeliteListBox->currentRow(), 1);
+         EXPECT_EQ(d.Work()->Entry(1).FProfiiliListaRec.ProfiiliMenuText.back(), 'X');
+       },
+       true},
+      {"typed, then another entry chosen, Cancel",
+       [this](TProfLuetteloDlg& d) {
+         QTest::keyClicks(d.ui->ProfMenuNameFld, "X");
+         Messages.Answer(mrCancel);
+         d.ui->SeliteListBox->setCurrentRow(1);
+         EXPECT_EQ(d.ui->SeliteListBox->currentRow(), 0);
+         EXPECT_EQ(d.ui->ProfMenuNameFld->text().back(), QLatin1Char('X'));
+       },
+       true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);

@@ -5,6 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -616,6 +621,60 @@ TEST_F(FrPrintFrameTest, TheFontDialogStartsOnTheReportsColourAndTheAcceptedColo
   SetFontDialogHandler(previous);
   EXPECT_EQ(TPrinterOnFolderIni::OtherProgram()->Font().Color, RgbColor(0, 128, 0));
   EXPECT_EQ(TPrinterOnFolderIni::OtherProgram()->Font().Size(), 11);
+}
+
+// The platform's font dialog as the user meets it: its list of sizes offers only the sizes the
+// report keeps (8 to 12 points), and a size typed beyond them is refused with a word, the
+// dialog staying open; a size it keeps is stored.
+TEST_F(FrPrintFrameTest, TheFontDialogOffersTheSizesTheReportKeepsAndSaysSoOfAnother) {
+  const TPrinterOnFolderIni printer(Folder);
+  test::WriteFileBytes(Folder.File("korvalinjari.INI"),
+                       "[Tulostus_asetukset]\r\nFaceName=DejaVu Sans\r\nPointSize=10\r\n");
+  MyPrinter.ReadStoredSettings();
+  ASSERT_EQ(MyPrinter.Font().Size(), 10);
+  QStringList offered;
+  bool openAfterRefusal = false;
+  std::size_t refusals = 0;
+  auto user = std::make_unique<TModalUser>([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFontDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    // The list of sizes: the list whose rows are all numbers.
+    for (QListView* list : dialog->findChildren<QListView*>()) {
+      QStringList rows;
+      bool numbers = list->model()->rowCount() > 0;
+      for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QString text = list->model()->index(row, 0).data().toString();
+        bool number = false;
+        text.toInt(&number);
+        numbers = numbers && number;
+        if (!list->isRowHidden(row)) rows << text;
+      }
+      if (numbers) offered = rows;
+    }
+    QLineEdit* size = nullptr;
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+      if (edit->text() == QStringLiteral("10")) size = edit;
+    ASSERT_NE(size, nullptr);
+    QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    size->selectAll();
+    QTest::keyClicks(size, "16");
+    ok->click();
+    openAfterRefusal = dialog->isVisible();
+    refusals = Messages.Count();
+    size->selectAll();
+    QTest::keyClicks(size, "11");
+    ok->click();
+  });
+  U().PrinterFontBtn->click();
+  user.reset();
+  EXPECT_EQ(offered, (QStringList{"8", "9", "10", "11", "12"}));
+  EXPECT_TRUE(openAfterRefusal);
+  ASSERT_EQ(refusals, 1u);
+  EXPECT_EQ(Messages.Last().Text, FormatMessageText(UIText(624), {"8", "12"}));
+  EXPECT_EQ(Messages.Count(), 1u);
+  EXPECT_EQ(MyPrinter.Font().Size(), 11);
+  EXPECT_EQ(TIniFile(MyPrinter.SettingsFileName()).ReadInteger("Tulostus_asetukset", "PointSize", 0),
+            11);
 }
 
 TEST_F(FrPrintFrameTest, TheFlagShowsTheReportLanguageAndReportsItsClick) {

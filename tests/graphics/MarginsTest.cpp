@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "AnsweredMessages.h"
 #include "LayoutCheck.h"
 #include "MarginsTexts.h"
 #include "ScriptedMessages.h"
@@ -99,6 +100,31 @@ TEST(MarginsTest, ARefusedEntryKeepsTheFieldButCancelCloses) {
     EXPECT_EQ(messages.Last().HelpCtx, 0);
     EXPECT_EQ(dialog.FMargRec, (TMarginRec{5, 10, 20, 10}));
   }
+}
+
+// The user types a margin the field refuses and leaves it with Tab: the message is a window of
+// the dialog, standing in front of it (not a window of its own that the dialog may cover, which
+// looks frozen), and once it is answered the focus is back in the field.
+TEST(MarginsTest, TheMessageOfARefusedMarginStandsInFrontAndTheFocusComesBack) {
+  test::TAnsweredMessages messages;
+  TMarginDlg dialog;
+  QWidget* focusAfter = nullptr;
+  ShowModal(dialog, {5, 10, 20, 10}, [&] {
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.VMargFld->setFocus(Qt::TabFocusReason);
+    dialog.VMargFld->selectAll();
+    QTest::keyClicks(dialog.VMargFld, "51");
+    QTest::keyClick(dialog.VMargFld, Qt::Key_Tab);
+    QTest::qWait(50);
+    focusAfter = QApplication::focusWidget();
+    dialog.reject();
+  });
+  ASSERT_EQ(messages.Count(), 1u);
+  EXPECT_EQ(messages.Texts()[0].rfind("Syötetty arvo ei ole hyväksyttävällä aluella", 0), 0u)
+      << messages.Texts()[0];
+  EXPECT_EQ(messages.Parents()[0].data(), &dialog);
+  EXPECT_EQ(focusAfter, dialog.VMargFld);
 }
 
 TEST(MarginsTest, TheDialogTakesItsTextsInTheInterfaceLanguage) {

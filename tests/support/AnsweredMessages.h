@@ -4,7 +4,7 @@
 // message's window does to the focus of the window below it. As a window manager does, the
 // window that was active before the message is activated again once the message has closed,
 // a moment later (the offscreen platform leaves no window active). The texts shown are
-// recorded.
+// recorded, with the window each message belonged to.
 #pragma once
 
 #include <QApplication>
@@ -42,6 +42,8 @@ class TAnsweredMessages {
   TAnsweredMessages& operator=(const TAnsweredMessages&) = delete;
 
   const std::vector<std::string>& Texts() const { return FTexts; }
+  // The window each message was a window of (stood in front of); none for a message of its own.
+  const std::vector<QPointer<QWidget>>& Parents() const { return FParents; }
   // The next message that has the button of that name ("btnNO") is answered with it.
   void PressOnNext(const char* button) { FButtons.push_back(QString::fromLatin1(button)); }
   std::size_t Count() const { return FTexts.size(); }
@@ -60,6 +62,7 @@ class TAnsweredMessages {
     auto* form = qobject_cast<TMessageForm*>(QApplication::activeModalWidget());
     if (form == nullptr || !form->isVisible()) return;
     FTexts.push_back(form->MessageLabel()->text().toStdString());
+    FParents.emplace_back(form->parentWidget());
     if (!FButtons.empty())
       if (QPushButton* named = form->findChild<QPushButton*>(FButtons.front())) {
         FButtons.pop_front();
@@ -77,6 +80,7 @@ class TAnsweredMessages {
   TAppMessageHandler FPrevious;
   QTimer FUser;
   std::vector<std::string> FTexts;
+  std::vector<QPointer<QWidget>> FParents;
   std::deque<QString> FButtons;
 };
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QWidget>
+#include <QtTest/QTest>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +17,8 @@
 #include "FrTeras.h"
 #include "LayoutCheck.h"
 #include "MessageBeep.h"
+#include "PictureField.h"
+#include "ScriptedMessages.h"
 #include "TestSupport.h"
 
 namespace korvalinjari::test {
@@ -74,6 +78,37 @@ class TBeepCounter {
 
  private:
   TMessageBeepHook FOld;
+};
+
+// Chooses the row of a list with the mouse, as the user does.
+inline void ClickRow(QListWidget* box, int row) {
+  QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                    box->visualItemRect(box->item(row)).center());
+}
+
+// The question of an editor that leaves an item with values typed and not accepted: asked once
+// since `asked` messages, naming the item, with Yes, No and Cancel.
+inline void ExpectAskedToLeave(const TScriptedMessages& messages, std::size_t asked,
+                               const std::string& item) {
+  ASSERT_EQ(messages.Count(), asked + 1);
+  EXPECT_NE(messages.Last().Text.find(item), std::string::npos) << messages.Last().Text;
+  EXPECT_EQ(messages.Last().Buttons, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel));
+}
+
+// The entry fields that report refused contents while it lives, by name, in their order.
+class TRefusedFields {
+ public:
+  TRefusedFields()
+      : FSaved(SetEntryFieldErrorHandler([this](TPictureField* field, int, const std::string&) {
+          Names.push_back(field->objectName().toStdString());
+        })) {}
+  ~TRefusedFields() { SetEntryFieldErrorHandler(std::move(FSaved)); }
+  TRefusedFields(const TRefusedFields&) = delete;
+  TRefusedFields& operator=(const TRefusedFields&) = delete;
+  std::vector<std::string> Names;
+
+ private:
+  TEntryFieldErrorHandler FSaved;
 };
 
 // The form's picture under the artifacts folder; it must fit a screen of 1024 x 768 and show

@@ -23,12 +23,13 @@ class TScriptedFileDialogs {
       result.SplitterPos = FSplitterPos ? *FSplitterPos : request.SplitterPos;
       result.Folder = request.InitialDir;
       if (!FAnswers.empty()) {
-        const std::optional<std::string> answer = FAnswers.front();
+        const std::optional<TAnswer> answer = FAnswers.front();
         FAnswers.pop_front();
         if (answer) {
           result.Accepted = true;
-          result.FileName = *answer;
-          result.Folder = ExtractFilePath(*answer);
+          result.FileName = answer->FileName;
+          // A path typed whole leaves the dialog in the folder it showed.
+          if (!answer->Typed) result.Folder = ExtractFilePath(answer->FileName);
         }
       }
       return result;
@@ -40,7 +41,13 @@ class TScriptedFileDialogs {
 
   // The next dialog takes this file.
   TScriptedFileDialogs& Choose(const std::string& fileName) {
-    FAnswers.emplace_back(fileName);
+    FAnswers.emplace_back(TAnswer{fileName, false});
+    return *this;
+  }
+  // The next dialog takes the file whose full path the user types into its name field, the
+  // dialog staying in the folder it shows.
+  TScriptedFileDialogs& TypePath(const std::string& fileName) {
+    FAnswers.emplace_back(TAnswer{fileName, true});
     return *this;
   }
   // The next dialog is cancelled.
@@ -60,7 +67,11 @@ class TScriptedFileDialogs {
   size_t Unanswered() const { return FAnswers.size(); }
 
  private:
-  std::deque<std::optional<std::string>> FAnswers;
+  struct TAnswer {
+    std::string FileName;
+    bool Typed = false;
+  };
+  std::deque<std::optional<TAnswer>> FAnswers;
   std::vector<TFileDialogRequest> FRequests;
   std::optional<TRect> FPlacement;
   std::optional<int> FSplitterPos;
