@@ -1,5 +1,6 @@
 #include "VivuzHzAzWall.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -376,6 +377,37 @@ void FreeHzAzWallTable() {
 
 bool IsCSystemName(const std::string& aSystemName) {
   return aSystemName == "C1" || aSystemName == "C23";
+}
+
+std::string HzAzWallKeyOf(const std::string& Hz, const std::string& System,
+                          const std::string& Az) {
+  return IsCSystemName(System) ? Key(Hz.c_str(), System.c_str())
+                               : Key(Hz.c_str(), System.c_str(), Az.c_str());
+}
+
+bool SplitHzAzWallKey(const std::string& Key, std::string& Hz, std::string& System,
+                      std::string& Az) {
+  constexpr std::string_view separator = " - ";
+  const std::size_t first = Key.find(separator);
+  if (first == std::string::npos) return false;
+  const std::size_t second = Key.find(separator, first + separator.size());
+  const std::string hz = Key.substr(0, first);
+  const std::string system =
+      Key.substr(first + separator.size(),
+                 second == std::string::npos ? std::string::npos
+                                             : second - first - separator.size());
+  const std::string az =
+      second == std::string::npos ? std::string() : Key.substr(second + separator.size());
+  const auto in = [](const TTextList& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  if (!in(GetHzProfileNames(), hz) || !in(GetHzAzSystemNames(), system)) return false;
+  if (IsCSystemName(system) ? second != std::string::npos : !in(GetAzProfileNames(), az))
+    return false;
+  Hz = hz;
+  System = system;
+  Az = az;
+  return true;
 }
 
 const TTextList& GetHzProfileNames() {

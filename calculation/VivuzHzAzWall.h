@@ -109,6 +109,13 @@ void FreeHzAzWallTable();
 
 // True exactly for "C1" and "C23", the systems whose key has no AZ part.
 bool IsCSystemName(const std::string& aSystemName);
+// The key of a system of the table: HZ section, " - ", system, and, but for "C1" and "C23",
+// " - " and the AZ section.
+std::string HzAzWallKeyOf(const std::string& Hz, const std::string& System, const std::string& Az);
+// The parts of a key of the table (an empty AZ section for "C1" and "C23"); false for a text that
+// is no key of the table (a part that is not in its name list, or an AZ part too many or too few).
+bool SplitHzAzWallKey(const std::string& Key, std::string& Hz, std::string& System,
+                      std::string& Az);
 
 // The name lists, in catalogue order; each made by its first call and the same list at every
 // later call until FreeHzAzWallTable.

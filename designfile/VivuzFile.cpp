@@ -91,6 +91,9 @@ void CopyInputs(TTo& to, const TFrom& from) {
   to.CorrosionAllowances = from.CorrosionAllowances;
   to.UnitPriceSet = from.UnitPriceSet;
   to.WallMassInputs = from.WallMassInputs;
+  to.UserStructureKind = from.UserStructureKind;
+  to.HzAzWallKey = from.HzAzWallKey;
+  to.HzAzSteelGrade = from.HzAzSteelGrade;
   to.LevelLoads = from.LevelLoads;
   to.FileNamed = from.FileNamed;
 }

@@ -25,6 +25,10 @@
 
 namespace korvalinjari {
 
+// The kinds of the comparison structure (UserStructureKind) as the file writes them: 0 a wall of
+// tubes, 1 an HZ-M/AZ wall system.
+inline constexpr const char* ComparisonKindTexts[2] = {"tube", "hz_az"};
+
 // Results of OpenDesignFile.
 inline constexpr int32_t DesignFileRead = 0;
 inline constexpr int32_t DesignFileNotFound = -1;
@@ -64,10 +68,15 @@ bool ChangesTheDesign(const TCustomValueInfoList& list);
 // 2 lower) of a field that each level has; a unit price takes its kind (UnitPricePileMaterial
 // ...) and its owner (1 the maker's, 2 the user's).
 enum class TDesignField {
+  TargetDate,
   GammaM0,
   GammaM1,
   GammaC,
   GammaS,
+  WallType,
+  LockType,
+  PileSeries,
+  FillType,
   Pile,
   PileSteel,
   CustomDiameter,
@@ -89,6 +98,9 @@ enum class TDesignField {
   InsideCorrosion,
   AirCorrosion,
   SoilCorrosion,
+  ComparisonKind,
+  ComparisonHzAzSystem,
+  ComparisonHzAzGrade,
   ComparisonDiameter,
   ComparisonWall,
   ComparisonSteel,
@@ -242,6 +254,9 @@ struct TDesignInputs {
   TCorrosionAllowances CorrosionAllowances;
   TUnitPriceSet UnitPriceSet;
   TWallMassInputs WallMassInputs;
+  uint8_t UserStructureKind = 0;
+  std::string HzAzWallKey;
+  std::string HzAzSteelGrade;
   TByLevel<TLevelLoad> LevelLoads;
   bool FileNamed = false;
   friend bool operator==(const TDesignInputs&, const TDesignInputs&) = default;

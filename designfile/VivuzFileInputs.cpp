@@ -22,6 +22,9 @@ constexpr int32_t kOriginalText = 33;
 constexpr int32_t kComparisonText = 310;
 // The item of the inner-tube box that chooses no tube.
 constexpr int32_t kNoInnerTubeText = 327;
+// The kinds of the comparison structure.
+constexpr int32_t kTubeText = 956;
+constexpr int32_t kHzAzText = 957;
 // Yes and no.
 constexpr int32_t kNoText = 18;
 constexpr int32_t kYesText = 19;
@@ -109,6 +112,8 @@ std::string FieldText(const TInputLimits& Input, double Value) {
 
 std::string DesignFieldName(TDesignField Field, int32_t Level, int32_t Owner) {
   switch (Field) {
+    case TDesignField::TargetDate:
+      return UIText(137);
     case TDesignField::GammaM0:
       return Tip(122);
     case TDesignField::GammaM1:
@@ -117,6 +122,14 @@ std::string DesignFieldName(TDesignField Field, int32_t Level, int32_t Owner) {
       return Tip(127);
     case TDesignField::GammaS:
       return Tip(125);
+    case TDesignField::WallType:
+      return Tip(141);
+    case TDesignField::LockType:
+      return Tip(142);
+    case TDesignField::PileSeries:
+      return UIText(143);
+    case TDesignField::FillType:
+      return UIText(144);
     case TDesignField::Pile:
       return TipOfLevel(269, Level);
     case TDesignField::PileSteel:
@@ -159,6 +172,12 @@ std::string DesignFieldName(TDesignField Field, int32_t Level, int32_t Owner) {
       return TipOfLevel(304, Level);
     case TDesignField::SoilCorrosion:
       return TipOfLevel(306, Level);
+    case TDesignField::ComparisonKind:
+      return OfComparison(UIText(955));
+    case TDesignField::ComparisonHzAzSystem:
+      return OfComparison(UIText(957) + " " + UIText(966));
+    case TDesignField::ComparisonHzAzGrade:
+      return OfComparison(UIText(957) + " " + UIText(964));
     case TDesignField::ComparisonDiameter:
       return OfComparison(Tip(312));
     case TDesignField::ComparisonWall:
@@ -267,6 +286,15 @@ std::vector<TDesignInputText> DesignInputTexts() {
     t.Number(TDesignField::SoilCorrosion, level, SoilCorrosionInput, c.Soil[level]);
   }
 
+  const bool hzAz = m.UserStructureKind == 1;
+  t.Add(DesignFieldName(TDesignField::ComparisonKind), UIText(hzAz ? kHzAzText : kTubeText),
+        hzAz ? "1" : "0");
+  if (hzAz) {
+    t.Add(DesignFieldName(TDesignField::ComparisonHzAzSystem), ShownName(m.HzAzWallKey),
+          m.HzAzWallKey);
+    t.Add(DesignFieldName(TDesignField::ComparisonHzAzGrade), ShownName(m.HzAzSteelGrade),
+          m.HzAzSteelGrade);
+  }
   t.Number(TDesignField::ComparisonDiameter, 0, ComparisonDiameterInput, m.PileRecs[3].Diameter);
   t.Number(TDesignField::ComparisonWall, 0, ComparisonWallInput, m.PileRecs[3].Wall);
   t.Steel(TDesignField::ComparisonSteel, 0, m.SteelRecs[3]);

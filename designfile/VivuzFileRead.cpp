@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <limits>
+#include <initializer_list>
 #include <optional>
 
 #include "Cp1252.h"
@@ -17,6 +17,7 @@
 #include "ProductLists.h"
 #include "VivuzCalc.h"
 #include "VivuzFile.h"
+#include "VivuzHzAzWall.h"
 #include "VivuzXmlObj.h"
 
 namespace korvalinjari {
@@ -33,21 +34,13 @@ constexpr int32_t TextBarSteel = 937;
 constexpr int32_t TextBarSize = 938;
 constexpr int32_t TextSheetPile = 939;
 constexpr int32_t TextSheetPileSteel = 940;
-
-constexpr double kNoLimit = std::numeric_limits<double>::infinity();
-
-// The range an input field allows: from Low to High, Low itself excluded when LowOpen.
-struct TRange {
-  double Low = -kNoLimit;
-  double High = kNoLimit;
-  bool LowOpen = false;
-  bool Holds(double v) const { return (LowOpen ? v > Low : v >= Low) && v <= High; }
-};
-constexpr TRange kAnyValue{};
-// The range of an input as its field takes it.
-constexpr TRange RangeOf(const TInputLimits& input) {
-  return {input.Low, input.High, input.LowOpen};
-}
+// The names the ribbon gives the first wall type, lock type, pile series and fill.
+constexpr int32_t kWallTypeNameText = 55;
+constexpr int32_t kLockTypeNameText = 61;
+constexpr int32_t kPileSeriesNameText = 64;
+constexpr int32_t kFillTypeNameText = 70;
+// The comparison structure of tubes.
+constexpr int32_t kTubeComparisonText = 956;
 
 // One reading of a file: where the values come from (for the log) and the custom values found.
 class TDesignReader {
@@ -72,15 +65,21 @@ class TDesignReader {
   void ReadMNVSection(TXMLMNVType mnv);
 
  private:
-  // A number of the file: `current` (the new design's value) when the text is empty; the text's
-  // value when it is a number in the range; otherwise `current` again, with a Warning line that
-  // names the element, the attribute and the text.
-  double Number(const std::string& text, double current, const char* element,
-                const char* attribute, const TRange& range = kAnyValue) const;
-  // A number of the file as the input's field takes it: as Number in the input's range, and a
-  // text that the field refuses is listed as replaced by `current`, under the field's name.
+  // A number of the file exactly as the input's field holds it (TInputLimits::Held): rounded to
+  // the field's decimals, and `current` (the new design's value) in place of a text that the
+  // field refuses, with a Warning line. Every value taken otherwise than the file writes it is
+  // listed under the field's name, with the value the design takes; an empty text is
+  // `current`, unlisted.
   double FieldNumber(const std::string& text, double current, const char* element,
                      const char* attribute, const TInputLimits& input, const std::string& field);
+  // A text of a value map of the file (a wall type, a fill ...): the value of the first of the
+  // map's texts (`texts`, valued from `first` on) that it equals without regard to case. Empty,
+  // it is `current` (the new design's value, or the map's own value for an absent text);
+  // another text is `fallback`, with a Warning line, and listed with the fallback's name.
+  int32_t MappedValue(const std::string& text, std::initializer_list<const char*> texts,
+                      int32_t first, int32_t current, int32_t fallback, const char* element,
+                      const char* attribute, const std::string& field,
+                      const std::string& fallbackName);
   // Lists a value of the file that the design takes in another's place; a field listed before
   // keeps its entry, with the value now used.
   void ListReplaced(const std::string& field, const std::string& fileText, const std::string& used);
@@ -94,7 +93,8 @@ class TDesignReader {
   // Refuses a bar count whose bars do not fit the upper level's pile, as the count box does: the
   // design has no bars.
   void CheckBarsFit(const std::string& countText);
-  // A file id: -1 (none) when the text is empty or no number.
+  // A file id: -1 (none) when the text is empty or no number (with a Warning line that names the
+  // element, the attribute and the text).
   double FileId(const std::string& text, const char* element, const char* attribute) const;
   void Warn(const char* element, const char* attribute, const std::string& text,
             const std::string& used) const;
@@ -111,6 +111,8 @@ class TDesignReader {
   // only where the wall has sheet piles and the file names one.
   void ReadSheetPile(int32_t index, const std::string& name, double fileId);
   void ReadUnitPrices(const TXMLUnitcostsType& costs, int32_t owner, const char* element);
+  // The HZ-M/AZ system of the comparison structure (its key) and the grade shown for it.
+  void ReadHzAzSystem(const std::string& code, const std::string& grade);
 
   const std::string& FFileName;
   TCustomValueInfoList& FList;
@@ -133,23 +135,37 @@ std::string NumberText(double value) {
   return text;
 }
 
-double TDesignReader::Number(const std::string& text, double current, const char* element,
-                             const char* attribute, const TRange& range) const {
-  if (text.empty()) return current;
-  double value = 0;
-  if (TryTextToFloat(text, value) && range.Holds(value)) return value;
-  Warn(element, attribute, text, NumberText(current));
-  return current;
-}
-
 double TDesignReader::FieldNumber(const std::string& text, double current, const char* element,
                                   const char* attribute, const TInputLimits& input,
                                   const std::string& field) {
-  const double value = Number(text, current, element, attribute, RangeOf(input));
+  if (text.empty()) return current;
   double read = 0;
-  if (!text.empty() && !(TryTextToFloat(text, read) && input.Holds(read)))
-    ListReplaced(field, text, FieldText(input, value));
-  return value;
+  const std::optional<double> held =
+      TryTextToFloat(text, read) ? input.Held(read) : std::optional<double>();
+  if (!held) {
+    Warn(element, attribute, text, NumberText(current));
+    ListReplaced(field, text, FieldText(input, current));
+    return current;
+  }
+  // Rounded to the field's decimals: the design takes what the field shows.
+  if (*held != read) ListReplaced(field, text, FieldText(input, *held));
+  return *held;
+}
+
+int32_t TDesignReader::MappedValue(const std::string& text,
+                                   std::initializer_list<const char*> texts, int32_t first,
+                                   int32_t current, int32_t fallback, const char* element,
+                                   const char* attribute, const std::string& field,
+                                   const std::string& fallbackName) {
+  if (text.empty()) return current;
+  int32_t value = first;
+  for (const char* known : texts) {
+    if (SameAsciiText(text, known)) return value;
+    ++value;
+  }
+  Warn(element, attribute, text, std::to_string(fallback));
+  ListReplaced(field, text, fallbackName);
+  return fallback;
 }
 
 void TDesignReader::ListReplaced(const std::string& field, const std::string& fileText,
@@ -164,7 +180,10 @@ void TDesignReader::ListReplaced(const std::string& field, const std::string& fi
 
 double TDesignReader::FileId(const std::string& text, const char* element,
                              const char* attribute) const {
-  return Number(text, -1, element, attribute);
+  double value = -1;
+  if (text.empty() || TryTextToFloat(text, value)) return value;
+  Warn(element, attribute, text, "-1");
+  return -1;
 }
 
 void TDesignReader::Warn(const char* element, const char* attribute, const std::string& text,
@@ -234,13 +253,16 @@ void TDesignReader::ReadTargetSection(TXMLTargetType target) {
   char32_t separator = 0;
   if (!FindCharOfSet(date, U"/-.", separator)) {
     LogWrite("Tuntematon päivämääräerotin (" + date + ")", LogLevel::Warning);
-    m.TargetDate = Now();
   } else if (TryParseDesignFileDate(date, static_cast<char>(separator), value)) {
     m.TargetDate = value;
+    return;
   } else {
     LogWrite("Tuntematon päivämääräformaatti (" + date + ")", LogLevel::Warning);
-    m.TargetDate = Now();
   }
+  // A text that gives no date: the design is dated today.
+  m.TargetDate = Now();
+  ListReplaced(DesignFieldName(TDesignField::TargetDate), date,
+               FormatDesignFileDate(m.TargetDate));
 }
 
 void TDesignReader::ReadFactorsSection(TXMLFactorsType factors) {
@@ -261,20 +283,23 @@ void TDesignReader::ReadFactorsSection(TXMLFactorsType factors) {
 
 void TDesignReader::ReadWallSection(TXMLWallType wall) {
   TDesignModel& m = DesignModel;
-  const std::string wallType = wall.Wall_type();
-  m.WallType = WallTypeZavezErod;
-  if (SameAsciiText(wallType, "VYPileWall")) m.WallType = WallTypeVYPileWall;
-  if (SameAsciiText(wallType, "ZigZagWall")) m.WallType = WallTypeZigZagWall;
-  const std::string lockType = wall.Lock_type();
-  m.LockType = LockTypeE21;
-  if (SameAsciiText(lockType, "E22Lock")) m.LockType = LockTypeE22;
-  if (SameAsciiText(lockType, "RMRFLock")) m.LockType = LockTypeRMRF;
+  // A text that names no wall or lock type is the first, a combined wall with the E21 lock.
+  m.WallType = MappedValue(wall.Wall_type(), {"ZavezErod", "VYPileWall", "ZigZagWall"},
+                           WallTypeZavezErod, WallTypeZavezErod, WallTypeZavezErod, "Wall",
+                           "wall_type", DesignFieldName(TDesignField::WallType),
+                           UIText(kWallTypeNameText));
+  m.LockType = MappedValue(wall.Lock_type(), {"E21Lock", "E22Lock", "RMRFLock"}, LockTypeE21,
+                           LockTypeE21, LockTypeE21, "Wall", "lock_type",
+                           DesignFieldName(TDesignField::LockType), UIText(kLockTypeNameText));
 }
 
 void TDesignReader::ReadPileSection(TXMLPileType pile) {
   TDesignModel& m = DesignModel;
-  // Without a series the new design's series stands.
-  if (const int32_t series = pile.Profile_type(); series != 0) m.PileSeries = series;
+  // Without a series the new design's series stands; a text that names none is the VX piles.
+  m.PileSeries = MappedValue(pile.Profile_typeText(), {"VxlPile", "VylPile"}, PileSeriesVX,
+                             m.PileSeries, PileSeriesVX, "Pile", "profile_type",
+                             DesignFieldName(TDesignField::PileSeries),
+                             UIText(kPileSeriesNameText));
 
   const std::string names[2] = {pile.Profile_name1(), pile.Profile_name2()};
   m.PileRecs[1].PileName = Name30(names[0]);
@@ -307,12 +332,12 @@ void TDesignReader::ReadPileSection(TXMLPileType pile) {
                     strengths[level - 1]);
   }
 
-  const std::string fill = pile.Structure_type();
-  m.FillType = FillNone;
-  const char* fills[5] = {"no_fill", "filled", "concrete_fill", "concrete_fill+steel_bars",
-                          "concrete_fill+steel_bars+internal_tube"};
-  for (int32_t type = FillFilled; type <= FillConcreteBarsTube; ++type)
-    if (SameAsciiText(fill, fills[type])) m.FillType = type;
+  // A text that names no fill is an empty pile.
+  m.FillType = MappedValue(pile.Structure_type(),
+                           {"no_fill", "filled", "concrete_fill", "concrete_fill+steel_bars",
+                            "concrete_fill+steel_bars+internal_tube"},
+                           FillNone, FillNone, FillNone, "Pile", "structure_type",
+                           DesignFieldName(TDesignField::FillType), UIText(kFillTypeNameText));
 
   m.CustomPileSize[1] =
       FieldNumber(pile.Custom_pile_diameter(), m.CustomPileSize[1], "Pile", "custom_pile_diameter",
@@ -361,12 +386,10 @@ void TDesignReader::ReadSheetSection(TXMLSheetType sheet) {
                     TextSheetPileSteel, steel.TerLujTxt);
   steel = FindMatchingTerasRec(0, steel, GetSheetPileSteelNameList());
 
-  // The angle counts only for a zig-zag wall, whose field takes 5 to 50 degrees.
-  if (m.WallType == WallTypeZigZagWall)
-    m.SheetAngle[1] = FieldNumber(sheet.Angle(), m.SheetAngle[1], "Sheet", "angle", SheetAngleInput,
-                                  DesignFieldName(TDesignField::SheetAngle));
-  else
-    m.SheetAngle[1] = Number(sheet.Angle(), m.SheetAngle[1], "Sheet", "angle");
+  // The angle of a zig-zag wall, as its field takes it whatever the wall: the field shows it once
+  // the wall becomes one.
+  m.SheetAngle[1] = FieldNumber(sheet.Angle(), m.SheetAngle[1], "Sheet", "angle", SheetAngleInput,
+                                DesignFieldName(TDesignField::SheetAngle));
 }
 
 void TDesignReader::ReadTubeSection(TXMLTubeType tube) {
@@ -626,13 +649,43 @@ void TDesignReader::ReadOriginalStructureSection(TXMLOriginalStructureType origi
     m.SheetPileMakers[2].Id = XMLTextToInteger(maker);
   ReadSheetPile(2, original.Profile_name(),
                 FileId(original.Product_id(), "OriginalStructure", "product_id"));
-  // The angle of the comparison structure, within the limits of the wall's own angle; a file
-  // without it keeps the new design's angle.
-  if (m.WallType == WallTypeZigZagWall)
-    m.SheetAngle[2] = FieldNumber(original.Angle(), m.SheetAngle[2], "OriginalStructure", "angle",
-                                  SheetAngleInput, DesignFieldName(TDesignField::ComparisonAngle));
-  else
-    m.SheetAngle[2] = Number(original.Angle(), m.SheetAngle[2], "OriginalStructure", "angle");
+  // The angle of the comparison structure, as the field of the wall's own angle takes it; a
+  // file without it keeps the new design's angle.
+  m.SheetAngle[2] = FieldNumber(original.Angle(), m.SheetAngle[2], "OriginalStructure", "angle",
+                                SheetAngleInput, DesignFieldName(TDesignField::ComparisonAngle));
+  // What the comparison structure is: a file that does not say is of tubes.
+  m.UserStructureKind = static_cast<uint8_t>(
+      MappedValue(original.Kind(), {ComparisonKindTexts[0], ComparisonKindTexts[1]}, 0, 0, 0,
+                  "OriginalStructure", "kind", DesignFieldName(TDesignField::ComparisonKind),
+                  UIText(kTubeComparisonText)));
+  ReadHzAzSystem(original.Hzaz_code(), original.Hzaz_grade());
+}
+
+void TDesignReader::ReadHzAzSystem(const std::string& code, const std::string& grade) {
+  TDesignModel& m = DesignModel;
+  // A system or grade the file does not give is the one the new design shows; one that is not
+  // in the table is that one too, or, where the new design has none yet, the table's first.
+  std::string hz, system, az;
+  if (!code.empty() && !SplitHzAzWallKey(code, hz, system, az)) {
+    if (!SplitHzAzWallKey(m.HzAzWallKey, hz, system, az))
+      m.HzAzWallKey = HzAzWallKeyOf(GetHzProfileNames().front(), GetHzAzSystemNames().front(),
+                                    GetAzProfileNames().front());
+    Warn("OriginalStructure", "hzaz_code", code, m.HzAzWallKey);
+    ListReplaced(DesignFieldName(TDesignField::ComparisonHzAzSystem), code, m.HzAzWallKey);
+  } else if (!code.empty()) {
+    m.HzAzWallKey = code;
+  }
+  const TTextList& grades = GetHzAzSteelGradeNames();
+  const auto known = [&](const std::string& name) {
+    return std::find(grades.begin(), grades.end(), name) != grades.end();
+  };
+  if (!grade.empty() && !known(grade)) {
+    if (!known(m.HzAzSteelGrade)) m.HzAzSteelGrade = grades.front();
+    Warn("OriginalStructure", "hzaz_grade", grade, m.HzAzSteelGrade);
+    ListReplaced(DesignFieldName(TDesignField::ComparisonHzAzGrade), grade, m.HzAzSteelGrade);
+  } else if (!grade.empty()) {
+    m.HzAzSteelGrade = grade;
+  }
 }
 
 void TDesignReader::ReadMNVSection(TXMLMNVType mnv) {
@@ -681,6 +734,7 @@ void StartFromNewDesign() {
   }
   m.TubeRec = TPileRec{};
   m.SelectedTube = nullptr;
+  m.UserStructureKind = 0;
 }
 
 // Reads the document into the model; DesignFileBadVersion for a refused file version.

@@ -186,6 +186,9 @@ void WriteOriginalStructureSection(TXMLOriginalStructureType original) {
   original.SetProfile_name(m.SheetPileRecs[2].PileName);
   original.SetProduct_id(Fixed(15, m.SheetPileRecs[2].FileId));
   original.SetAngle(Fixed(1, m.SheetAngle[2]));
+  original.SetKind(ComparisonKindTexts[m.UserStructureKind == 1 ? 1 : 0]);
+  original.SetHzaz_code(m.HzAzWallKey);
+  original.SetHzaz_grade(m.HzAzSteelGrade);
 }
 
 void WriteMNVSection(TXMLMNVType mnv) {

@@ -183,6 +183,8 @@ class TXMLPileType : public TXMLElementWrapper {
   int32_t Profile_type() const;
   // "VxlPile" for 3 and "VylPile" for 4; any other value leaves the attribute as it is.
   void SetProfile_type(int32_t series);
+  // The series as the file writes it; empty when absent.
+  std::string Profile_typeText() const { return Text("profile_type"); }
   KORV_XML_TEXT(Profile_name1, "profile_name1")
   KORV_XML_TEXT(Product_id1, "product_id1")
   KORV_XML_TEXT(Strength1, "strength1")
@@ -310,6 +312,11 @@ class TXMLOriginalStructureType : public TXMLElementWrapper {
   KORV_XML_TEXT(Product_id, "product_id")
   // The wall angle of the comparison structure, an attribute older files lack.
   KORV_XML_TEXT(Angle, "angle")
+  // What the comparison structure is, "tube" or "hz_az", the HZ-M/AZ system's key and the steel
+  // grade shown for it: attributes older files lack.
+  KORV_XML_TEXT(Kind, "kind")
+  KORV_XML_TEXT(Hzaz_code, "hzaz_code")
+  KORV_XML_TEXT(Hzaz_grade, "hzaz_grade")
 };
 
 class TXMLMNVType : public TXMLElementWrapper {

@@ -7,8 +7,9 @@ namespace korvalinjari {
 
 class TPictureField;
 
-// The field takes a number of at most the input's width in characters with its decimals (mask
-// "####" or "##.#"), within its range (from FieldLow when Low itself is excluded).
+// The field takes a number with the input's decimals (mask "####" or "##.#", as wide as the
+// input's width in characters), within its range (from FieldLow when Low itself is excluded); a
+// longer text is taken whole and checked, never cut to the width.
 void ApplyInputLimits(TPictureField* Field, const TInputLimits& Limits);
 
 // An entry field of a page with the entry of the input table that gives the field its range,

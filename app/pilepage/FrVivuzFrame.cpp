@@ -285,7 +285,7 @@ void TVivuzFrame::ConnectHandlers() {
   onChoice(ui->UserSheetPileCboBox, [this](QObject* s) { UserSheetPileCboBoxChange(s); });
   for (QComboBox* box : {ui->HzProfileCboBox, ui->HzAzSystemCboBox,
                          ui->HzAzIntermediaryPilesCboBox, ui->HzAzSteelGradeCboBox})
-    onChoice(box, [this](QObject*) { HzAzCodeChangeStarted(); });
+    onChoice(box, [this](QObject*) { HzAzBoxChosen(); });
 
   for (TPictureField* f : findChildren<TPictureField*>())
     connect(f, &TPictureField::AfterExit, this, [this, f] { FieldExit(f); });
@@ -437,6 +437,28 @@ void TVivuzFrame::AlustaHzCombos() {
       items.emplace_back((*names)[i], static_cast<int32_t>(i));
     FillIntCombo(combo, items, 0);
   }
+}
+
+void TVivuzFrame::ShowComparisonStructure() {
+  const TDesignModel& m = DesignModel;
+  // A system the design has not chosen yet leaves the boxes as they are.
+  std::string hz, system, az;
+  if (SplitHzAzWallKey(m.HzAzWallKey, hz, system, az)) {
+    ui->HzProfileCboBox->setCurrentIndex(ui->HzProfileCboBox->findText(QString::fromStdString(hz)));
+    ui->HzAzSystemCboBox->setCurrentIndex(
+        ui->HzAzSystemCboBox->findText(QString::fromStdString(system)));
+    if (!az.empty()) {
+      QComboBox* azBox = ui->HzAzIntermediaryPilesCboBox;
+      const int index = azBox->findText(QString::fromStdString(az));
+      azBox->setCurrentIndex(index);
+      azBox->setProperty("KeptIndex", index);
+    }
+  }
+  if (const int grade = ui->HzAzSteelGradeCboBox->findText(QString::fromStdString(m.HzAzSteelGrade));
+      grade >= 0)
+    ui->HzAzSteelGradeCboBox->setCurrentIndex(grade);
+  ui->UserWallTypeCboBox->setCurrentIndex(m.UserStructureKind == 1 ? 1 : 0);
+  SetUserWallType();
 }
 
 void TVivuzFrame::FillTubeComboBox() {
@@ -629,6 +651,7 @@ void TVivuzFrame::AsetaArvot() {
         std::max(ui->UserFactorCboBox->findData(m.SheetPileMakers[2].Id), 0));
     UserFactorCboBoxChange(nullptr);
     ui->UserSheetAngleFld->SetAsFloat(m.SheetAngle[2]);
+    ShowComparisonStructure();
     // The controls hold the design again: what follows reacts to changes.
     FAlustettu = true;
     FDataChanged = false;

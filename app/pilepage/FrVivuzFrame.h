@@ -154,7 +154,11 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   void ExecuteUserFactorCboBoxChange(bool ShouldResetPileSelection);
   void UserSheetPileCboBoxChange(QObject* Sender);
   void UserSheetAngleFldExit();
+  // The HZ-M/AZ system's key and grade from its boxes into the design, and its figures shown.
   void HzAzCodeChangeStarted();
+  // A box of the HZ-M/AZ system chosen by the user: another system or grade is a change of the
+  // design.
+  void HzAzBoxChosen();
   // Published but bound to no control.
   void NivoCboBoxChange() {}
   void InstRedCboBoxChange() {}
@@ -250,6 +254,8 @@ class TVivuzFrame : public QWidget, public TCalculationFrame {
   void AlustaNippuLkmCboBox();
   void AlustaUserWallTypeCboBox();
   void AlustaHzCombos();
+  // The comparison structure's kind and HZ-M/AZ system boxes as the design has them.
+  void ShowComparisonStructure();
   void FillTubeComboBox();
   void FillSheetPileCombo(int32_t MakerId, QComboBox* Combo);
   void FillPileSteelCombos();

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "BinDataUi.h"
 #include "CoordBox.h"
@@ -681,7 +682,20 @@ void TVivuzFrame::ExecuteTubeStrengthCboBoxChange(bool UseForceUpdate) {
 // ---- Comparison structure ---------------------------------------------------------------------
 
 void TVivuzFrame::UserWallTypeCboBoxChange() {
+  // The structure the design is compared with is a value of the design, saved with it.
+  const TDesignModel& m = DesignModel;
+  const auto now = std::tie(m.UserStructureKind, m.HzAzWallKey, m.HzAzSteelGrade);
+  const auto was = std::make_tuple(m.UserStructureKind, m.HzAzWallKey, m.HzAzSteelGrade);
   SetUserWallType();
+  if (now != was) NotifyDataChanged();
+}
+
+void TVivuzFrame::HzAzBoxChosen() {
+  const TDesignModel& m = DesignModel;
+  const auto now = std::tie(m.HzAzWallKey, m.HzAzSteelGrade);
+  const auto was = std::make_tuple(m.HzAzWallKey, m.HzAzSteelGrade);
+  HzAzCodeChangeStarted();
+  if (now != was) NotifyDataChanged();
 }
 
 void TVivuzFrame::UserPileSizeFldExit() {
@@ -768,7 +782,6 @@ void TVivuzFrame::HzAzCodeChangeStarted() {
   if (az->currentIndex() >= 0) az->setProperty("KeptIndex", az->currentIndex());
   const int azIndex = az->property("KeptIndex").isValid() ? az->property("KeptIndex").toInt() : -1;
   if (!kingPilesOnly && azIndex < 0) return;
-  std::string key = hz->currentText().toStdString() + " - " + system->currentText().toStdString();
   if (kingPilesOnly) {
     az->setEnabled(false);
     az->setPlaceholderText(QStringLiteral("-"));
@@ -776,9 +789,12 @@ void TVivuzFrame::HzAzCodeChangeStarted() {
   } else {
     az->setEnabled(true);
     az->setCurrentIndex(azIndex);
-    key += " - " + az->currentText().toStdString();
   }
+  const std::string key = HzAzWallKeyOf(hz->currentText().toStdString(),
+                                        system->currentText().toStdString(),
+                                        az->currentText().toStdString());
   DesignModel.HzAzWallKey = key;
+  DesignModel.HzAzSteelGrade = ui->HzAzSteelGradeCboBox->currentText().toStdString();
   ui->HzAzCodeFld->setText(QString::fromStdString(key));
   if (const auto modulus = THzAzWall::GetSectionModulusValue())
     ui->HzAzSectionModulusFld->SetAsFloat(*modulus);

@@ -207,9 +207,12 @@ void TMainForm::ShowProjectFields() {
 
 void TMainForm::ReadProjectFields() {
   TDesignModel& m = DesignModel;
-  m.TargetTexts[1] = ui->ProjectFld->AsString();
-  m.TargetTexts[2] = ui->PileIdentifierFld->AsString();
-  m.TargetTexts[3] = ui->DesignerNameFld->AsString();
+  // A field shows at most its width of a longer text of the design: the design keeps its whole
+  // text until the user edits the field.
+  const TPictureField* const fields[] = {ui->ProjectFld, ui->PileIdentifierFld,
+                                         ui->DesignerNameFld};
+  for (int i = 1; i <= 3; ++i)
+    if (fields[i - 1]->isModified()) m.TargetTexts[i] = fields[i - 1]->AsString();
   // The date from the calendar; the time of day the design was made stays.
   m.TargetDate = ui->DatePicker->Date() + Frac(m.TargetDate);
 }

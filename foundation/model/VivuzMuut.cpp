@@ -74,6 +74,14 @@ double TInputLimits::FieldLow() const {
   return RoundToDecimals(Decimals, Low + unit);
 }
 
+std::optional<double> TInputLimits::Held(double value) const {
+  if (!std::isfinite(value)) return std::nullopt;
+  double shown = 0;
+  if (!TryTextToFloat(FloatToFixedText(Decimals, value), shown)) return std::nullopt;
+  if (shown < FieldLow() || shown > High) return std::nullopt;
+  return shown;
+}
+
 bool IsInputChanged(const TInputLimits& Limits, double FieldValue, double ModelValue) {
   return FieldValue != RoundToDecimals(Limits.Decimals, ModelValue);
 }

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,7 +127,7 @@ struct TWallMassInputs {
 };
 
 // What an input field takes: its range (High included, Low included unless LowOpen), its
-// decimals, its width in characters, and the value a new design gets. Every numeric input of
+// decimals, its width in characters (the room it shows), and the value a new design gets. Every numeric input of
 // the pile page, of the quantities page, of the main window's ribbon, of the section page and of
 // the print margins has its entry below, and only there: the fields, the reset of a new design,
 // the design-file reader and the settings' reader take their limits from it.
@@ -143,6 +144,10 @@ struct TInputLimits {
   // The least value a field with the input's decimals takes: Low, or one unit of the last
   // decimal above it when Low itself is excluded.
   double FieldLow() const;
+  // The value as the input's field holds it: rounded to the field's decimals as the field shows
+  // it; none when the field refuses it (no finite number, or, so rounded, below FieldLow or
+  // above High). The design-file reader takes a value of the file by this rule.
+  std::optional<double> Held(double value) const;
 };
 
 // The inputs of the pile page. The custom pile (mm): its diameter, and its wall at either level.
@@ -338,9 +343,13 @@ struct TDesignModel {
   TUnitPriceSet UnitPriceSet;
   TUnitPriceSet DefaultUnitPriceSet;  // read at start-up from [UnitPrices]
   TWallMassInputs WallMassInputs;
-  // The comparison structure: 0 a wall of tubes, 1 an HZ-M/AZ wall system. Not in the file.
+  // The comparison structure: 0 a wall of tubes, 1 an HZ-M/AZ wall system. A new design keeps
+  // the last design's; a design file that does not say is of tubes.
   uint8_t UserStructureKind = 0;
-  std::string HzAzWallKey;  // the chosen HZ-M/AZ system: HZ + " - " + system [+ " - " + AZ]
+  // The chosen HZ-M/AZ system: HZ + " - " + system [+ " - " + AZ], and the steel grade its
+  // largest bending moment is shown for (one of GetHzAzSteelGradeNames); empty until chosen.
+  std::string HzAzWallKey;
+  std::string HzAzSteelGrade;
 
   // ---- Design loads (kept by a reset) ------------------------------------------------------
   TByLevel<TLevelLoad> LevelLoads;

@@ -158,9 +158,22 @@ TPictureField::TPictureField(QWidget* parent) : QLineEdit(parent) {}
 
 void TPictureField::SetPictureMask(const std::string& mask) {
   FPictureMask = mask;
-  if (!mask.empty()) setMaxLength(static_cast<int>(mask.size()));
+  LimitLength();
   const auto point = mask.find('.');
   if (point != std::string::npos) FDecimals = static_cast<int>(mask.size() - point - 1);
+}
+
+void TPictureField::SetDataType(TPictureFieldType type) {
+  FDataType = type;
+  LimitLength();
+}
+
+void TPictureField::LimitLength() {
+  // A number is cut by no length: cut, "10000" would be taken as 1000 and "119.6" as 119.
+  constexpr int kAnyLength = 32767;  // the line edit's own limit
+  setMaxLength(FDataType == TPictureFieldType::String && !FPictureMask.empty()
+                   ? static_cast<int>(FPictureMask.size())
+                   : kAnyLength);
 }
 
 void TPictureField::SetDecimalPlaces(int decimals) {

@@ -1,6 +1,7 @@
-// An entry field with a picture mask, as the forms place it: a text field, an integer field or a
-// number field with a fixed count of decimals, at most as many characters as its mask holds,
-// and an optional range. The contents are checked when the focus leaves the field: refused
+// An entry field with a picture mask, as the forms place it: a text field of at most as many
+// characters as its mask holds, or an integer field or a number field with a fixed count of
+// decimals and an optional range, which takes the whole text typed, however long, checks it and
+// rounds it to its decimals (its mask gives only its decimals and the room it is shown in). The contents are checked when the focus leaves the field: refused
 // contents are reported through the entry-field error handler with an error code of
 // EntryField.h (the program routes them to its localised entry-field error message), then
 // AfterExit is emitted in every case, so that its handler can test IsValid. A field whose
@@ -30,11 +31,11 @@ class TPictureField : public QLineEdit, public IEntryFieldRange {
  public:
   explicit TPictureField(QWidget* parent = nullptr);
 
-  // The picture mask: its length is the most characters the field takes; for a number field
-  // the characters after a "." are its decimals ("##.##": 5 characters, 2 decimals).
+  // The picture mask: its length is the most characters a text field takes; for a number field
+  // the characters after a "." are its decimals ("##.##": 2 decimals).
   void SetPictureMask(const std::string& mask);
   const std::string& PictureMask() const { return FPictureMask; }
-  void SetDataType(TPictureFieldType type) { FDataType = type; }
+  void SetDataType(TPictureFieldType type);
   TPictureFieldType DataType() const { return FDataType; }
   int DecimalPlaces() const { return FDecimals; }
   void SetDecimalPlaces(int decimals);
@@ -78,6 +79,9 @@ class TPictureField : public QLineEdit, public IEntryFieldRange {
   int FDecimals = 0;
   std::string FRangeLo, FRangeHi;
   bool FKeepFocus = false;
+
+  // A text field takes at most its mask's characters, a number field any text.
+  void LimitLength();
 };
 
 // Marks a control that may take the focus from a field whose contents are refused (a dialog's

@@ -4,10 +4,14 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "AppHelp.h"
 #include "FrBetoni.h"
@@ -29,6 +33,7 @@
 #include "FrTeras.h"
 #include "VivuzHzAzWall.h"
 #include "VivuzText.h"
+#include "ui_FrResFrame2.h"
 
 namespace korvalinjari {
 namespace {
@@ -105,6 +110,58 @@ TEST_F(MainFormTest, EveryNumericRibbonFieldTakesItsEntryOfTheInputTable) {
   test::ExpectFieldsTakeTheInputTable(*Ui().ToolBarPager, Form->InputFields(),
                                       {Ui().ProjectFld, Ui().PileIdentifierFld,
                                        Ui().DesignerNameFld});
+}
+
+// The walk over every numeric field of every page (the ribbon's partial factors, loads and unit
+// prices, the pile page, the quantities page and the section page's strains), typed key by key:
+// a value one digit too long is refused with the range message, never cut to the field's width;
+// a value of one decimal more is rounded to the field's decimals, as a shorter one is; leading
+// zeros are taken with the value they lead. What the field takes, apart from what its page
+// does with it.
+TEST_F(MainFormTest, EveryNumericFieldOfEveryPageTakesTheWholeTypedText) {
+  Start();
+  const test::TProgramEntryErrors errors;
+  std::vector<TInputField> fields = Form->InputFields();
+  for (const std::vector<TInputField>& page :
+       {Form->PileFrame->InputFields(), Form->MassFrame->InputFields()})
+    fields.insert(fields.end(), page.begin(), page.end());
+  for (TPictureField* strain : {Form->Res2Frame->ui->EpsTopFld, Form->Res2Frame->ui->EpsBotFld})
+    fields.push_back({strain, &EdgeStrainInput});
+  ASSERT_EQ(fields.size(), 20u + 16u + 7u + 2u);
+  for (const TInputField& input : fields) {
+    TPictureField* field = input.Field;
+    const TInputLimits& in = *input.Limits;
+    const auto shown = [&](double v) { return FloatToFixedText(in.Decimals, v); };
+    const double unit = std::pow(10.0, -in.Decimals);
+    const std::string range = "(" + field->RangeLo() + " <= X <=" + field->RangeHi() + ")";
+    struct Case {
+      std::string typed;
+      std::string taken;  // as the field shows it; empty: refused
+    };
+    const Case cases[] = {
+        {shown(in.High * 10), ""},
+        {FloatToFixedText(in.Decimals + 1, in.High - 0.4 * unit), shown(in.High)},
+        {"00" + shown(in.High), shown(in.High)},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(field->objectName().toStdString() + " \"" + c.typed + "\"");
+      const QSignalBlocker quiet(field);
+      field->clear();
+      QTest::keyClicks(field, QString::fromStdString(c.typed));
+      EXPECT_EQ(field->text().toStdString(), c.typed);
+      const std::size_t messages = Messages.Count();
+      field->DoExit();
+      if (c.taken.empty()) {
+        ASSERT_EQ(Messages.Count(), messages + 1);
+        EXPECT_NE(Messages.Last().Text.find(range), std::string::npos) << Messages.Last().Text;
+        EXPECT_FALSE(field->IsValid());
+      } else {
+        EXPECT_EQ(Messages.Count(), messages);
+        EXPECT_EQ(field->text().toStdString(), c.taken);
+        EXPECT_EQ(field->AsFloat(), std::stod(c.taken));
+      }
+    }
+  }
 }
 
 TEST_F(MainFormTest, TheLogAtInfoNamesEveryDatabaseReadAndThenTheShownWindow) {

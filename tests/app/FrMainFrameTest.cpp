@@ -452,6 +452,15 @@ std::string WithFileValue(std::string text, const std::string& attribute,
   return text.replace(from, text.find('"', from) - from, value);
 }
 
+// The same for the attribute of a named element ("Target", "date").
+std::string WithElementValue(std::string text, const std::string& element,
+                             const std::string& attribute, const std::string& value) {
+  const std::size_t at = text.find("<" + element + " ");
+  EXPECT_NE(at, std::string::npos) << element;
+  if (at == std::string::npos) return text;
+  return text.substr(0, at) + WithFileValue(text.substr(at), attribute, value);
+}
+
 // A design file with values that its fields do not take opens as the fields take it: the
 // notice lists every value put in another's place, by the reader (an allowance against air
 // deeper than the wall) and by the pile page (a lower pile of another diameter than the upper
@@ -552,6 +561,199 @@ TEST_F(FileMenuTest, ADesignSavedByTheProgramOpensWithoutANoticeAndUnchanged) {
         opened.TargetDate = made.TargetDate;
         EXPECT_TRUE(opened == made);
       }
+}
+
+// A file's partial factor below the least its field takes (the field showed "0.00" and the
+// calculation took 0.004), and an allowance of one decimal more than its field shows (the field
+// showed 2.0 and the calculation took 2.04): each opens as its field shows it, the design gives
+// the results of the design the program wrote with that value, the notice lists the value used
+// and the design opens changed.
+TEST_F(FileMenuTest, AFactorBelowItsFieldAndAnAllowanceOfOneDecimalMoreOpenAsTheFieldsShowThem) {
+  Start();
+  const Ui::TVivuzFrame& page = *Form->PileFrame->ui;
+  const auto results = [&] {
+    std::vector<std::string> shown;
+    for (const QLabel* label : {static_cast<const QLabel*>(page.MRdLvl1Air),
+                                static_cast<const QLabel*>(page.MRdLvl1Soil),
+                                static_cast<const QLabel*>(page.NRdLvl1Air),
+                                static_cast<const QLabel*>(page.VRdLvl1Air)})
+      shown.push_back(label->text().toStdString());
+    return shown;
+  };
+  // The new design as the program writes it: gamma_M0 1.00, 2.0 mm against air.
+  const std::string file = Design("fields.Vuv");
+  SaveAs(file);
+  ASSERT_EQ(Ui().PileSafety0Fld->text(), "1.00");
+  ASSERT_EQ(page.CorOutAirFld1->text(), "2.0");
+  const std::vector<std::string> written = results();
+  const std::string bytes = test::ReadFileBytes(file);
+
+  TNoticeRecorder recorder;
+  const struct {
+    const char* Attribute;
+    const char* Text;
+    const TPictureField* Field;
+    const char* Shown;
+    TCustomValueInfo Listed;
+  } cases[] = {
+      {"steel_factor", "0.004", Ui().PileSafety0Fld, "1.00",
+       ReplacedValue(DesignFieldName(TDesignField::GammaM0), "0.004", "1.00")},
+      {"outsideair1", "2.04", page.CorOutAirFld1, "2.0",
+       ReplacedValue(DesignFieldName(TDesignField::AirCorrosion, 1), "2.04", "2.0")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Attribute) + "=" + c.Text);
+    const std::string changed = Design(std::string(c.Attribute) + ".Vuv");
+    test::WriteFileBytes(changed, WithFileValue(bytes, c.Attribute, c.Text));
+    if (DesignModel.ModelChanged) Messages.Answer(mrNo);
+    recorder.Notices.clear();
+    OpenThroughMenu(changed);
+    EXPECT_EQ(c.Field->text().toStdString(), c.Shown);
+    EXPECT_EQ(results(), written);
+    ASSERT_EQ(recorder.Notices.size(), 1u);
+    EXPECT_EQ(recorder.Notices[0], TCustomValueInfoList{c.Listed});
+    ExpectDesignFile(changed, true);
+  }
+}
+
+// The issue's four files: a wall type, a fill and a date that name none the program has are
+// listed in the notice with the value the design takes, and the design opens changed; a project
+// text longer than its field (69 characters) is kept whole while its field is only entered and
+// left, and the design is not changed. Saved, each file holds what the window showed.
+TEST_F(FileMenuTest, ValuesThatNameNoChoiceAreListedAndALongProjectTextIsKeptWhole) {
+  Start();
+  Ui().ZigZagWallAction->trigger();
+  Ui().CompPileWithBars->trigger();
+  const std::string file = Design("four.Vuv");
+  SaveAs(file);
+  const std::string bytes = test::ReadFileBytes(file);
+  std::string longText;
+  for (int i = 0; i < 112; ++i)
+    longText += static_cast<char>('0' + i % 10);
+  const std::string today = FormatDesignFileDate(Now());
+  const TDesignModel& m = DesignModel;
+  TNoticeRecorder recorder;
+  const struct {
+    const char* Element;
+    const char* Attribute;
+    std::string Text;
+    std::optional<TCustomValueInfo> Listed;
+    std::function<bool()> Shown;
+    std::string Saved;  // the attribute in the saved file
+  } cases[] = {
+      {"Wall", "wall_type", "ZigzagWall2",
+       ReplacedValue(DesignFieldName(TDesignField::WallType), "ZigzagWall2", UIText(55)),
+       [&] {
+         return m.WallType == WallTypeZavezErod &&
+                Ui().WallTypeBtn->text().toStdString() == UIText(55);
+       },
+       "ZavezErod"},
+      {"Pile", "structure_type", "concrete_fill+bars",
+       ReplacedValue(DesignFieldName(TDesignField::FillType), "concrete_fill+bars", UIText(70)),
+       [&] {
+         return m.FillType == FillNone && Ui().PileTypeBtn->text().toStdString() == UIText(70);
+       },
+       "no_fill"},
+      {"Target", "date", "2026-31-31",
+       ReplacedValue(DesignFieldName(TDesignField::TargetDate), "2026-31-31", today),
+       [&] { return Ui().DatePicker->Date() == std::floor(Now()); }, today},
+      {"Target", "project_identifier", longText, std::nullopt,
+       [&] {
+         // Entered and left without an edit.
+         Ui().ProjectFld->DoExit();
+         return m.TargetTexts[1] == longText &&
+                Ui().ProjectFld->text().toStdString() == longText.substr(0, 69);
+       },
+       longText},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Attribute) + "=" + c.Text);
+    const std::string changed = Design(std::string(c.Attribute) + ".Vuv");
+    test::WriteFileBytes(changed, WithElementValue(bytes, c.Element, c.Attribute, c.Text));
+    if (m.ModelChanged) Messages.Answer(mrNo);
+    recorder.Notices.clear();
+    OpenThroughMenu(changed);
+    EXPECT_TRUE(c.Shown());
+    TCustomValueInfoList listed;
+    for (const TCustomValueInfoList& notice : recorder.Notices)
+      listed.insert(listed.end(), notice.begin(), notice.end());
+    if (c.Listed) {
+      EXPECT_NE(std::find(listed.begin(), listed.end(), *c.Listed), listed.end());
+    } else {
+      EXPECT_TRUE(listed.empty());
+    }
+    ExpectDesignFile(changed, c.Listed.has_value());
+    Menu().SaveMenu->click();
+    EXPECT_FALSE(m.ModelChanged);
+    const std::string saved = test::ReadFileBytes(changed);
+    const std::size_t element = saved.find(std::string("<") + c.Element + " ");
+    ASSERT_NE(element, std::string::npos);
+    EXPECT_NE(saved.find(std::string(" ") + c.Attribute + "=\"" + c.Saved + "\"", element),
+              std::string::npos);
+  }
+}
+
+// The comparison structure chosen, an HZ-M/AZ system or a wall of tubes, is a change of the
+// design and is saved with it: saved, then another chosen for a new design, the design opened
+// again compares with its own (the same system, grade and costs), unchanged. A file without it
+// opens as a comparison of tubes.
+TEST_F(FileMenuTest, TheComparisonStructureChosenIsSavedWithTheDesign) {
+  Start();
+  const Ui::TVivuzFrame& page = *Form->PileFrame->ui;
+  TDesignModel& m = DesignModel;
+  ASSERT_EQ(m.UserStructureKind, 0);
+  Choose(page.UserWallTypeCboBox, 1);
+  EXPECT_TRUE(m.ModelChanged);
+  m.ModelChanged = false;
+  Choose(page.HzProfileCboBox, "HZ 1080M B");
+  Choose(page.HzAzSystemCboBox, "14");
+  Choose(page.HzAzIntermediaryPilesCboBox, "AZ 26-700N");
+  Choose(page.HzAzSteelGradeCboBox, "S430GP");
+  EXPECT_TRUE(m.ModelChanged);
+  ASSERT_EQ(m.HzAzWallKey, "HZ 1080M B - 14 - AZ 26-700N");
+  ASSERT_EQ(m.HzAzSteelGrade, "S430GP");
+  const std::string file = Design("comparison.Vuv");
+  SaveAs(file);
+  ClickTab(5);  // the quantities page
+  const double cost = m.TotalCost[2];
+  const std::string moment = page.HzAzMWallFld->text().toStdString();
+
+  OpenFileMenu();
+  Menu().NewMenu->click();
+  Choose(page.HzProfileCboBox, "HZ 680M");
+  Choose(page.HzAzSteelGradeCboBox, "S240GP");
+  Choose(page.UserWallTypeCboBox, 0);
+  EXPECT_EQ(m.UserStructureKind, 0);
+  Messages.Answer(mrNo);
+  OpenThroughMenu(file);
+  ExpectDesignFile(file, false);
+  EXPECT_EQ(m.UserStructureKind, 1);
+  EXPECT_EQ(page.UserWallTypeCboBox->currentIndex(), 1);
+  EXPECT_FALSE(page.HzAzPanel->isHidden());
+  EXPECT_EQ(m.HzAzWallKey, "HZ 1080M B - 14 - AZ 26-700N");
+  EXPECT_EQ(page.HzAzCodeFld->text().toStdString(), m.HzAzWallKey);
+  EXPECT_EQ(page.HzAzSteelGradeCboBox->currentText().toStdString(), "S430GP");
+  EXPECT_EQ(page.HzAzMWallFld->text().toStdString(), moment);
+  ClickTab(5);
+  EXPECT_EQ(m.TotalCost[2], cost);
+
+  // A file of an older program: of tubes, without a word.
+  std::string older = test::ReadFileBytes(file);
+  for (const char* attribute : {" kind=\"hz_az\"", " hzaz_code=\"HZ 1080M B - 14 - AZ 26-700N\"",
+                                " hzaz_grade=\"S430GP\""}) {
+    const std::size_t at = older.find(attribute);
+    ASSERT_NE(at, std::string::npos) << attribute;
+    older.erase(at, std::string(attribute).size());
+  }
+  const std::string olderFile = Design("older.Vuv");
+  test::WriteFileBytes(olderFile, older);
+  TNoticeRecorder recorder;
+  OpenThroughMenu(olderFile);
+  ExpectDesignFile(olderFile, false);
+  EXPECT_TRUE(recorder.Notices.empty());
+  EXPECT_EQ(m.UserStructureKind, 0);
+  EXPECT_EQ(page.UserWallTypeCboBox->currentIndex(), 0);
+  EXPECT_TRUE(page.HzAzPanel->isHidden());
 }
 
 // An upper pile that no list holds: the notice names it as not found, and lists every value that

@@ -75,6 +75,43 @@ TEST_F(MassFrameTest, EveryLengthFieldTakesItsEntryOfTheInputTable) {
   test::ExpectFieldsTakeTheInputTable(F(), F().InputFields());
 }
 
+// The typed values the issue met on the quantities page and its ribbon: a wall length one digit
+// too long is refused with the range message (it was taken as 1,000 m) and the design keeps its
+// length; a value of one decimal more is rounded alike at every length (119.6 was taken as 119
+// but 99.6 as 100; 12.9 as 12 but 1.5 as 2); a lock price with leading zeros is its value (it
+// was taken as 1).
+TEST_F(MassFrameTest, ATypedValueIsTakenWholeAndRoundedAlikeAtEveryLength) {
+  const test::TProgramEntryErrors errors;
+  const TDesignModel& m = DesignModel;
+  OpenPage(kMassPage);
+  TypeKeysAndLeave(U().WallLengthFld, "10000");
+  ASSERT_GE(Messages.Count(), 1u);
+  EXPECT_NE(Messages.Last().Text.find("(10 <= X <=9999)"), std::string::npos);
+  EXPECT_EQ(m.WallMassInputs.WallLength, 100);
+  const struct {
+    TPictureField* Field;
+    const char* Typed;
+    const char* Shown;
+    const double& Taken;
+  } values[] = {{U().WallLengthFld, "119.6", "120", m.WallMassInputs.WallLength},
+                {U().WallLengthFld, "99.6", "100", m.WallMassInputs.WallLength},
+                {U().PileLength1Fld, "12.9", "13", m.WallMassInputs.PileLength1},
+                {U().PileLength1Fld, "1.5", "2", m.WallMassInputs.PileLength1},
+                {Ui().LockCostFld2, "0012", "12", m.UnitPriceSet[UnitPriceLockMaterial][2]}};
+  for (const auto& v : values) {
+    SCOPED_TRACE(v.Typed);
+    const std::size_t messages = Messages.Count();
+    TypeKeysAndLeave(v.Field, v.Typed);
+    EXPECT_EQ(Messages.Count(), messages);
+    EXPECT_EQ(Shown(v.Field), v.Shown);
+    EXPECT_EQ(v.Taken, std::stod(v.Shown));
+  }
+  // The comparison's locks cost what 12 a metre gives.
+  OpenPage(kMassPage);
+  EXPECT_GT(m.LockLengthTotal[2], 0);
+  EXPECT_DOUBLE_EQ(m.LockCost[2], 12 * m.LockLengthTotal[2]);
+}
+
 TEST_F(MassFrameTest, TheDesignedWallWithTheDecimalsOfEachValue) {
   const TDesignModel& m = DesignModel;
   DesignModel.HelpContextId = 300;

@@ -517,7 +517,9 @@ TEST_F(SettingsDialogTest, TheHintFieldsTakeOnlyValuesInTheirRanges) {
     int32_t HintPause, HintHidePause;
   } cases[] = {{"150", "1500", 150, 1500},   {"99", "999", 500, 2500},
                {"9999", "99999", 9999, 99999}, {"", "abc", 500, 2500},
-               {"100", "1000", 100, 1000}};
+               {"100", "1000", 100, 1000},
+               // A digit too many is refused, not cut to the digits the field shows.
+               {"10000", "100000", 500, 2500}};
   for (const auto& c : cases) {
     ApplicationHints().HintPause = 500;
     ApplicationHints().HintHidePause = 2500;
@@ -528,10 +530,8 @@ TEST_F(SettingsDialogTest, TheHintFieldsTakeOnlyValuesInTheirRanges) {
     EXPECT_EQ(ApplicationHints().HintPause, c.HintPause) << c.Delay;
     EXPECT_EQ(ApplicationHints().HintHidePause, c.HintHidePause) << c.Pause;
   }
-  // The fields take at most four and five digits; the spinners step by 25 within the range.
+  // The spinners step by 25 within the range.
   Open();
-  EXPECT_EQ(U().HintDelayFld->maxLength(), 4);
-  EXPECT_EQ(U().HintPauseFld->maxLength(), 5);
   Type(U().HintDelayFld, "9990");
   emit U().HintDelaySpin->UpRightClick(U().HintDelaySpin);
   EXPECT_EQ(U().HintDelayFld->text().toStdString(), "9999");

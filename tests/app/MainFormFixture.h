@@ -149,6 +149,12 @@ class ProgramFixture : public ::testing::Test {
     field->setModified(true);
     field->DoExit();
   }
+  // The same key by key, as the keyboard gives the field what it takes of the text.
+  static void TypeKeysAndLeave(TPictureField* field, const QString& text) {
+    field->clear();
+    QTest::keyClicks(field, text);
+    field->DoExit();
+  }
   // The same with the keyboard, into the window in front: keys go to the control that has the
   // focus, as the user's do; after a key the window system has done what it was asked.
   static void ActivateWindow(QWidget* window) {
@@ -226,7 +232,8 @@ inline void ExpectFieldsTakeTheInputTable(
     const TInputLimits& limits = *input.Limits;
     EXPECT_EQ(input.Field->DataType(), TPictureFieldType::Float);
     EXPECT_EQ(input.Field->DecimalPlaces(), limits.Decimals);
-    EXPECT_EQ(input.Field->maxLength(), limits.Width);
+    // Its width is the room it shows: a longer text is taken whole and checked, never cut.
+    EXPECT_GT(input.Field->maxLength(), limits.Width);
     // A field whose input excludes its lower end takes from one unit of its last decimal above.
     EXPECT_EQ(std::stod(input.Field->RangeLo()), limits.FieldLow());
     EXPECT_TRUE(limits.Holds(std::stod(input.Field->RangeLo())));

@@ -62,6 +62,29 @@ TEST_F(VivuzHzAzWallTest, TableHoldsEveryCombinationOnceUnderItsExactKey) {
   EXPECT_FALSE(HzAzWallTable->contains("hz 680M - 12 - AZ 13-770"));
 }
 
+// Every key of the table is made from its parts and split into them again; a text that is no key
+// of the table is refused.
+TEST_F(VivuzHzAzWallTest, AKeyIsMadeOfItsPartsAndSplitIntoThem) {
+  BuildHzAzWallTable();
+  for (const auto& [key, wall] : *HzAzWallTable) {
+    std::string hz, system, az;
+    ASSERT_TRUE(SplitHzAzWallKey(key, hz, system, az)) << key;
+    EXPECT_EQ(system, wall.System()) << key;
+    EXPECT_EQ(az.empty(), IsCSystemName(system)) << key;
+    EXPECT_EQ(HzAzWallKeyOf(hz, system, az), key);
+  }
+  // A system of king piles alone has no AZ part, whatever its box shows.
+  EXPECT_EQ(HzAzWallKeyOf("HZ 680M", "C23", "AZ 13-770"), "HZ 680M - C23");
+  for (const char* text : {"", "HZ 680M", "HZ 680M - 12", "HZ 680M - C1 - AZ 13-770",
+                           "HZ 680M - 13 - AZ 13-770", "HZ 690M - 12 - AZ 13-770",
+                           "HZ 680M - 12 - AZ 13-771", "hz 680M - 12 - AZ 13-770",
+                           "HZ 680M - 12 - AZ 13-770 - AZ 13-770"}) {
+    std::string hz = "kept", system = "kept", az = "kept";
+    EXPECT_FALSE(SplitHzAzWallKey(text, hz, system, az)) << text;
+    EXPECT_EQ(hz + system + az, "keptkeptkept") << text;
+  }
+}
+
 TEST_F(VivuzHzAzWallTest, NameListsInOrderMadeOnceUntilFreed) {
   const TTextList& hz = GetHzProfileNames();
   const TTextList& az = GetAzProfileNames();

@@ -71,7 +71,7 @@ inline const char* const NormalFixture = R"(<?xml version="1.0" encoding="ISO-88
         <TavoUnitcosts pilematerial="1200" sheetmaterial="1100" lockmaterial="60" pilecoating="40" sheetcoating="45"/>
         <UserUnitcosts pilematerial="1300" sheetmaterial="1150" lockmaterial="65" pilecoating="42" sheetcoating="47"/>
         <Wallmasses walllength="250" pilelength1="12" pilelength2="8" sheetlength="15" locklength="14" pilecoatmode="2" pilecoatlength="6" sheetcoatmode="0" sheetcoatlength="3"/>
-        <OriginalStructure diameter="813.0" wallthickness="12.5" strength="S355J2H" strength_id="${S355J2H}" manufacturer="ArcelorMittal" manufacturer_id="1" profile_name="AZ 26-700" product_id="${AZ 26-700}" angle="27.5"/>
+        <OriginalStructure diameter="813.0" wallthickness="12.5" strength="S355J2H" strength_id="${S355J2H}" manufacturer="ArcelorMittal" manufacturer_id="1" profile_name="AZ 26-700" product_id="${AZ 26-700}" angle="27.5" kind="hz_az" hzaz_code="HZ 880M A - 24 - AZ 18-700" hzaz_grade="S390GP"/>
         <MNV M_Level1="850.0" N_Level1="300.0" V_Level1="150.0" Show_M_Level1="true" Show_N_Level1="true" M_Level2="1" N_Level2="1" V_Level2="90.0" Show_M_Level2="false" Show_N_Level2="false"/>
       </ZavezErod_Model>
     </Contents>

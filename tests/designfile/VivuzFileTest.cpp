@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -180,6 +181,9 @@ TEST_F(VivuzFileTest, ReadsEveryValueOfTheNormalFixture) {
   EXPECT_EQ(m.SteelRecs[3].FileId, IdOf("S355J2H"));
   EXPECT_NE(m.SelectedSheetPile[2], nullptr);
   EXPECT_EQ(m.SheetAngle[2], 27.5);
+  EXPECT_EQ(m.UserStructureKind, 1);
+  EXPECT_EQ(m.HzAzWallKey, "HZ 880M A - 24 - AZ 18-700");
+  EXPECT_EQ(m.HzAzSteelGrade, "S390GP");
   EXPECT_EQ(m.LevelLoads[1], (TLevelLoad{150, 300, 850, true, true}));
   EXPECT_EQ(m.LevelLoads[2], (TLevelLoad{90, 1, 1, false, false}));
 }
@@ -585,11 +589,14 @@ TEST_F(VivuzFileTest, ValuesOutsideTheirFieldsTakeTheNewDesignsValueWithAWarning
                           " \"" + c.value + "\""),
               !inRange);
   }
-  // The angle of a wall that is no zig-zag wall is not checked: its field is not shown.
+  // The angle of a wall that is no zig-zag wall is read as its field takes it too: the field
+  // shows it once the wall becomes one.
+  StartOver();
   ASSERT_EQ(OpenText(WithAttribute(WithAttribute(NormalFixture, "Sheet", "angle", "0"), "Wall",
                                    "wall_type", "ZavezErod")),
             DesignFileRead);
-  EXPECT_EQ(DesignModel.SheetAngle[1], 0);
+  EXPECT_EQ(DesignModel.SheetAngle[1], n.SheetAngle[1]);
+  EXPECT_TRUE(LoggedStart("Virheellinen arvo Sheet.angle \"0\""));
 }
 
 // A table of bad files: each value that its field does not take is listed in the notice, with
@@ -814,16 +821,17 @@ TEST_F(VivuzFileTest, EveryInputIsReadWithinItsEntryOfTheInputTable) {
   };
   for (const Case& c : cases) {
     // Both ends of the range are taken (the least value a field takes when the lower end is
-    // excluded); a value a hundredth beyond either end, or the excluded end, is refused and the
-    // new design's value, the table's default, stands.
+    // excluded); a value a unit of the field's last decimal beyond either end, or the excluded
+    // end, is refused and the new design's value, the table's default, stands.
     const double low = c.limits.FieldLow();
-    const double refusedLow = c.limits.LowOpen ? c.limits.Low : c.limits.Low - 0.01;
+    const double unit = std::pow(10.0, -c.limits.Decimals);
+    const double refusedLow = c.limits.LowOpen ? c.limits.Low : c.limits.Low - unit;
     const std::pair<double, double> values[] = {{low, low},
                                                 {c.limits.High, c.limits.High},
                                                 {refusedLow, c.limits.Default},
-                                                {c.limits.High + 0.01, c.limits.Default}};
+                                                {c.limits.High + unit, c.limits.Default}};
     for (const auto& [value, expected] : values) {
-      const std::string text = FloatToFixedText(2, value);
+      const std::string text = FieldText(c.limits, value);
       SCOPED_TRACE(std::string(c.element) + "." + c.attribute + "=" + text);
       StartOver();
       ASSERT_EQ(OpenText(WithAttribute(NormalFixture, c.element, c.attribute, text.c_str())),
@@ -831,6 +839,305 @@ TEST_F(VivuzFileTest, EveryInputIsReadWithinItsEntryOfTheInputTable) {
       EXPECT_EQ(c.read(), expected);
     }
   }
+}
+
+// The walk over every numeric field of the file: each value is taken exactly as its field holds
+// it. At its limits it is taken; a unit of its last decimal beyond either limit, a text that is
+// no number, is refused for the new design's value; one decimal more is rounded to the field's
+// decimals. Each value taken otherwise than the file writes it is listed, with the value the
+// design takes, and the design opens changed; an empty value is the new design's, unlisted.
+TEST_F(VivuzFileTest, EveryNumericFieldOfTheFileIsTakenExactlyAsItsFieldHoldsIt) {
+  using F = TDesignField;
+  using TValue = std::function<double(const TDesignInputs&)>;
+  struct Field {
+    const char* element;
+    const char* attribute;
+    const TInputLimits& limits;
+    std::string name;
+    TValue value;
+  };
+  std::vector<Field> fields = {
+      {"Factors", "steel_factor", GammaM0Input, DesignFieldName(F::GammaM0),
+       [](const TDesignInputs& i) { return i.PartialFactorSet.GammaM0; }},
+      {"Factors", "steel_factor1", GammaM1Input, DesignFieldName(F::GammaM1),
+       [](const TDesignInputs& i) { return i.PartialFactorSet.GammaM1; }},
+      {"Factors", "concrete_factor", GammaCInput, DesignFieldName(F::GammaC),
+       [](const TDesignInputs& i) { return i.PartialFactorSet.GammaC; }},
+      {"Factors", "bar_factor", GammaSInput, DesignFieldName(F::GammaS),
+       [](const TDesignInputs& i) { return i.PartialFactorSet.GammaS; }},
+      {"Pile", "custom_pile_diameter", CustomDiameterInput, DesignFieldName(F::CustomDiameter),
+       [](const TDesignInputs& i) { return i.CustomPileSize[1]; }},
+      {"Pile", "custom_upper_wall", CustomWallInput, DesignFieldName(F::CustomWall, 1),
+       [](const TDesignInputs& i) { return i.CustomPileSize[2]; }},
+      {"Pile", "custom_lower_wall", CustomWallInput, DesignFieldName(F::CustomWall, 2),
+       [](const TDesignInputs& i) { return i.CustomPileSize[3]; }},
+      {"Sheet", "angle", SheetAngleInput, DesignFieldName(F::SheetAngle),
+       [](const TDesignInputs& i) { return i.SheetAngle[1]; }},
+      {"Bars", "concrete_cover", ConcreteCoverInput, DesignFieldName(F::ConcreteCover),
+       [](const TDesignInputs& i) { return i.ConcreteCover; }},
+      {"Concrete", "creep_factor", CreepFactorInput, DesignFieldName(F::CreepFactor),
+       [](const TDesignInputs& i) { return i.CreepFactor; }},
+      {"Concrete", "dead_factor", DeadFactorInput, DesignFieldName(F::DeadFactor),
+       [](const TDesignInputs& i) { return i.DeadFactor; }},
+      {"OriginalStructure", "diameter", ComparisonDiameterInput,
+       DesignFieldName(F::ComparisonDiameter),
+       [](const TDesignInputs& i) { return i.PileRecs[3].Diameter; }},
+      {"OriginalStructure", "wallthickness", ComparisonWallInput,
+       DesignFieldName(F::ComparisonWall),
+       [](const TDesignInputs& i) { return i.PileRecs[3].Wall; }},
+      {"OriginalStructure", "angle", SheetAngleInput, DesignFieldName(F::ComparisonAngle),
+       [](const TDesignInputs& i) { return i.SheetAngle[2]; }},
+      {"Wallmasses", "walllength", WallLengthInput, DesignFieldName(F::WallLength),
+       [](const TDesignInputs& i) { return i.WallMassInputs.WallLength; }},
+      {"Wallmasses", "pilelength1", PileLengthInput, DesignFieldName(F::PileLength, 1),
+       [](const TDesignInputs& i) { return i.WallMassInputs.PileLength1; }},
+      {"Wallmasses", "pilelength2", PileLengthInput, DesignFieldName(F::PileLength, 2),
+       [](const TDesignInputs& i) { return i.WallMassInputs.PileLength2; }},
+      {"Wallmasses", "sheetlength", SheetLengthInput, DesignFieldName(F::SheetLength),
+       [](const TDesignInputs& i) { return i.WallMassInputs.SheetLength; }},
+      {"Wallmasses", "locklength", LockLengthInput, DesignFieldName(F::LockLength),
+       [](const TDesignInputs& i) { return i.WallMassInputs.LockLength; }},
+      {"Wallmasses", "pilecoatlength", CoatLengthInput, DesignFieldName(F::PileCoatLength),
+       [](const TDesignInputs& i) { return i.WallMassInputs.PileCoatLength; }},
+      {"Wallmasses", "sheetcoatlength", CoatLengthInput, DesignFieldName(F::SheetCoatLength),
+       [](const TDesignInputs& i) { return i.WallMassInputs.SheetCoatLength; }},
+  };
+  const char* corrosions[2][3] = {{"outsideair1", "outsidesoil1", "inside1"},
+                                  {"outsideair2", "outsidesoil2", "inside2"}};
+  for (int32_t level = 1; level <= 2; ++level) {
+    const auto at = static_cast<std::size_t>(level - 1);
+    fields.push_back({"Corrosion", corrosions[at][0], AirCorrosionInput,
+                      DesignFieldName(F::AirCorrosion, level),
+                      [level](const TDesignInputs& i) { return i.CorrosionAllowances.Air[level]; }});
+    fields.push_back({"Corrosion", corrosions[at][1], SoilCorrosionInput,
+                      DesignFieldName(F::SoilCorrosion, level),
+                      [level](const TDesignInputs& i) { return i.CorrosionAllowances.Soil[level]; }});
+    fields.push_back({"Corrosion", corrosions[at][2], InsideCorrosionInput,
+                      DesignFieldName(F::InsideCorrosion, level), [level](const TDesignInputs& i) {
+                        return i.CorrosionAllowances.Inside[level][2];
+                      }});
+  }
+  const char* prices[] = {"pilematerial", "sheetmaterial", "lockmaterial", "pilecoating",
+                          "sheetcoating"};
+  for (int32_t owner = 1; owner <= 2; ++owner)
+    for (int32_t kind = UnitPricePileMaterial; kind <= UnitPriceSheetCoating; ++kind)
+      fields.push_back({owner == 1 ? "TavoUnitcosts" : "UserUnitcosts",
+                        prices[static_cast<std::size_t>(kind - 1)], UnitPriceInput(kind),
+                        DesignFieldName(F::UnitPrice, kind, owner),
+                        [kind, owner](const TDesignInputs& i) { return i.UnitPriceSet[kind][owner]; }});
+  const char* loads[2][3] = {{"V_Level1", "N_Level1", "M_Level1"},
+                             {"V_Level2", "N_Level2", "M_Level2"}};
+  for (int32_t level = 1; level <= 2; ++level) {
+    const auto at = static_cast<std::size_t>(level - 1);
+    fields.push_back({"MNV", loads[at][0], ShearLoadInput, DesignFieldName(F::ShearLoad, level),
+                      [level](const TDesignInputs& i) { return i.LevelLoads[level].V; }});
+    fields.push_back({"MNV", loads[at][1], AxialLoadInput, DesignFieldName(F::AxialLoad, level),
+                      [level](const TDesignInputs& i) { return i.LevelLoads[level].N; }});
+    fields.push_back({"MNV", loads[at][2], MomentLoadInput, DesignFieldName(F::Moment, level),
+                      [level](const TDesignInputs& i) { return i.LevelLoads[level].M; }});
+  }
+  // Both levels give their loads, so that every load field is read.
+  const std::string base = WithAttribute(WithAttribute(NormalFixture, "MNV", "Show_M_Level2", "true"),
+                                         "MNV", "Show_N_Level2", "true");
+  ASSERT_EQ(OpenText(base), DesignFileRead);
+  ASSERT_TRUE(Notices.empty());
+
+  for (const Field& f : fields) {
+    const TInputLimits& in = f.limits;
+    const double unit = std::pow(10.0, -in.Decimals);
+    const auto shown = [&](double v) { return FieldText(in, v); };
+    const auto more = [&](double v) { return FloatToFixedText(in.Decimals + 1, v); };
+    const std::string fresh = shown(f.value(NewDesign()));
+    struct Case {
+      std::string text;
+      std::string used;  // as the field shows the value taken
+      bool listed;
+    };
+    const Case cases[] = {
+        {shown(in.FieldLow()), shown(in.FieldLow()), false},
+        {shown(in.High), shown(in.High), false},
+        {shown(in.FieldLow() - unit), fresh, true},
+        {shown(in.High + unit), fresh, true},
+        {more(in.FieldLow() + 0.6 * unit), shown(in.FieldLow() + unit), true},
+        {more(in.High - 0.6 * unit), shown(in.High - unit), true},
+        {"abc", fresh, true},
+        {"", fresh, false},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(f.element) + "." + f.attribute + "=\"" + c.text + "\"");
+      StartOver();
+      ASSERT_EQ(OpenText(WithAttribute(base, f.element, f.attribute, c.text.c_str())),
+                DesignFileRead);
+      const double value = f.value(CaptureDesignInputs());
+      EXPECT_EQ(value, std::stod(c.used));
+      EXPECT_EQ(shown(value), c.used);
+      if (c.listed) {
+        ASSERT_EQ(Notices.size(), 1u);
+        EXPECT_EQ(Notices[0], (TCustomValueInfoList{ReplacedValue(f.name, c.text, c.used)}));
+      } else {
+        EXPECT_TRUE(Notices.empty());
+      }
+      EXPECT_EQ(DesignModel.ModelChanged, c.listed);
+    }
+  }
+}
+
+// The files: a partial factor below the least its field takes (the field shows "0.00"
+// for it), an allowance and a factor of one decimal more than their fields show. Each is taken
+// as its field holds it, listed, and the design opens changed.
+TEST_F(VivuzFileTest, AFactorBelowItsFieldAndValuesOfOneDecimalMoreOpenAsTheFieldsHoldThem) {
+  using F = TDesignField;
+  const TDesignModel& m = DesignModel;
+  struct Case {
+    const char* element;
+    const char* attribute;
+    const char* text;
+    std::function<double()> read;
+    double taken;
+    TCustomValueInfo listed;
+  };
+  const Case cases[] = {
+      {"Factors", "steel_factor", "0.004", [&] { return m.PartialFactorSet.GammaM0; }, 1.00,
+       ReplacedValue(DesignFieldName(F::GammaM0), "0.004", "1.00")},
+      {"Corrosion", "outsideair1", "2.04", [&] { return m.CorrosionAllowances.Air[1]; }, 2.0,
+       ReplacedValue(DesignFieldName(F::AirCorrosion, 1), "2.04", "2.0")},
+      {"Factors", "steel_factor", "1.055", [&] { return m.PartialFactorSet.GammaM0; }, 1.05,
+       ReplacedValue(DesignFieldName(F::GammaM0), "1.055", "1.05")},
+      {"Factors", "steel_factor", "0.009", [&] { return m.PartialFactorSet.GammaM0; }, 0.01,
+       ReplacedValue(DesignFieldName(F::GammaM0), "0.009", "0.01")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.attribute) + "=" + c.text);
+    StartOver();
+    ASSERT_EQ(OpenText(WithAttribute(NormalFixture, c.element, c.attribute, c.text)),
+              DesignFileRead);
+    EXPECT_EQ(c.read(), c.taken);
+    ASSERT_EQ(Notices.size(), 1u);
+    EXPECT_EQ(Notices[0], TCustomValueInfoList{c.listed});
+    EXPECT_TRUE(DesignModel.ModelChanged);
+  }
+}
+
+// Values of no number that the design takes another in place of: a wall type, lock type, pile
+// series, fill or comparison structure that the file names otherwise than any the program has,
+// and a date that is none. Each is listed with the value used; the same texts in other letter
+// cases, and empty ones, are taken without a word, and a long project text is kept whole.
+TEST_F(VivuzFileTest, ValuesThatNameNoChoiceAreListedWithTheChoiceUsed) {
+  using F = TDesignField;
+  const TDesignModel& m = DesignModel;
+  const std::string longText(112, 'x');
+  const std::string today = FormatDesignFileDate(Now());
+  struct Case {
+    const char* element;
+    const char* attribute;
+    std::string text;
+    std::function<bool()> holds;
+    std::optional<TCustomValueInfo> listed;
+  };
+  const Case cases[] = {
+      {"Wall", "wall_type", "ZigzagWall2", [&] { return m.WallType == WallTypeZavezErod; },
+       ReplacedValue(DesignFieldName(F::WallType), "ZigzagWall2", UIText(55))},
+      {"Pile", "structure_type", "concrete_fill+bars", [&] { return m.FillType == FillNone; },
+       ReplacedValue(DesignFieldName(F::FillType), "concrete_fill+bars", UIText(70))},
+      {"Target", "date", "2026-31-31", [&] { return std::fabs(m.TargetDate - Now()) < 0.01; },
+       ReplacedValue(DesignFieldName(F::TargetDate), "2026-31-31", today)},
+      {"Target", "project_identifier", longText, [&] { return m.TargetTexts[1] == longText; },
+       std::nullopt},
+      {"Wall", "lock_type", "E23Lock", [&] { return m.LockType == LockTypeE21; },
+       ReplacedValue(DesignFieldName(F::LockType), "E23Lock", UIText(61))},
+      {"Pile", "profile_type", "VzlPile", [&] { return m.PileSeries == PileSeriesVX; },
+       ReplacedValue(DesignFieldName(F::PileSeries), "VzlPile", UIText(64))},
+      {"Target", "date", "March 5", [&] { return std::fabs(m.TargetDate - Now()) < 0.01; },
+       ReplacedValue(DesignFieldName(F::TargetDate), "March 5", today)},
+      {"OriginalStructure", "kind", "pipe", [&] { return m.UserStructureKind == 0; },
+       ReplacedValue(DesignFieldName(F::ComparisonKind), "pipe", UIText(956))},
+      // A system or grade not in the table: the new design has none, so the table's first.
+      {"OriginalStructure", "hzaz_code", "HZ 880M A - 24",
+       [&] { return m.HzAzWallKey == "HZ 680M - 12 - AZ 13-770"; },
+       ReplacedValue(DesignFieldName(F::ComparisonHzAzSystem), "HZ 880M A - 24",
+                     "HZ 680M - 12 - AZ 13-770")},
+      {"OriginalStructure", "hzaz_grade", "S355", [&] { return m.HzAzSteelGrade == "S240GP"; },
+       ReplacedValue(DesignFieldName(F::ComparisonHzAzGrade), "S355", "S240GP")},
+      // Taken as they stand.
+      {"Wall", "wall_type", "zigzagwall", [&] { return m.WallType == WallTypeZigZagWall; },
+       std::nullopt},
+      {"Wall", "wall_type", "", [&] { return m.WallType == WallTypeZavezErod; }, std::nullopt},
+      {"Pile", "structure_type", "FILLED", [&] { return m.FillType == FillFilled; },
+       std::nullopt},
+      {"Target", "date", "5.3.2024", [&] { return m.TargetDate == EncodeDate(2024, 3, 5); },
+       std::nullopt},
+      {"OriginalStructure", "kind", "TUBE", [&] { return m.UserStructureKind == 0; },
+       std::nullopt},
+      {"OriginalStructure", "hzaz_code", "HZ 1180M D - C23",
+       [&] { return m.HzAzWallKey == "HZ 1180M D - C23"; }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.element) + "." + c.attribute + "=" + c.text);
+    StartOver();
+    ASSERT_EQ(OpenText(WithAttribute(NormalFixture, c.element, c.attribute, c.text.c_str())),
+              DesignFileRead);
+    EXPECT_TRUE(c.holds());
+    TCustomValueInfoList replaced;
+    for (const TCustomValueInfoList& notice : Notices)
+      for (const TCustomValueInfo& info : notice)
+        if (info.replaced) replaced.push_back(info);
+    EXPECT_EQ(replaced, c.listed ? TCustomValueInfoList{*c.listed} : TCustomValueInfoList{});
+    EXPECT_EQ(DesignModel.ModelChanged, c.listed.has_value());
+  }
+}
+
+// What the comparison structure is, of tubes or an HZ-M/AZ system, with the system and the grade
+// shown for it, is saved with the design and read back; a file of an older program, without it,
+// is of tubes, without a word, and keeps the system the new design has.
+TEST_F(VivuzFileTest, TheComparisonStructureIsSavedWithTheDesignOlderFilesReadAsTubes) {
+  TDesignModel& m = DesignModel;
+  ASSERT_EQ(OpenText(WithAttribute(NormalFixture, "OriginalStructure", "kind", nullptr)),
+            DesignFileRead);
+  ASSERT_EQ(m.UserStructureKind, 0);
+  m.FileNamed = false;
+  m.UserStructureKind = 1;
+  m.HzAzWallKey = "HZ 1080M B - 14 - AZ 26-700N";
+  m.HzAzSteelGrade = "S430GP";
+  const std::string path = Dir.File("hzaz.Vuv");
+  ASSERT_EQ(SaveDesignFile(path), 0);
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(Latin1ToUtf8(ReadFileBytes(path)).c_str()));
+  const pugi::xml_node original = doc.child("SelvikMemberXML")
+                                      .child("Instance")
+                                      .child("Contents")
+                                      .child("ZavezErod_Model")
+                                      .child("OriginalStructure");
+  EXPECT_STREQ(original.attribute("kind").value(), "hz_az");
+  EXPECT_STREQ(original.attribute("hzaz_code").value(), "HZ 1080M B - 14 - AZ 26-700N");
+  EXPECT_STREQ(original.attribute("hzaz_grade").value(), "S430GP");
+  const TDesignInputs saved = CaptureDesignInputs();
+  StartOver();
+  EXPECT_EQ(m.UserStructureKind, 0);
+  ASSERT_EQ(OpenDesignFile(path), DesignFileRead);
+  EXPECT_EQ(m.UserStructureKind, 1);
+  EXPECT_EQ(m.HzAzWallKey, "HZ 1080M B - 14 - AZ 26-700N");
+  EXPECT_EQ(m.HzAzSteelGrade, "S430GP");
+  EXPECT_TRUE(Notices.empty());
+  EXPECT_FALSE(m.ModelChanged);
+  // The same design, but for the time of day of its date, which the file does not keep.
+  TDesignInputs read = CaptureDesignInputs();
+  EXPECT_EQ(std::floor(read.TargetDate), std::floor(saved.TargetDate));
+  read.TargetDate = saved.TargetDate;
+  EXPECT_TRUE(read == saved);
+
+  // An older file: the new design's system stays, the structure is of tubes.
+  std::string older = WithAttribute(NormalFixture, "OriginalStructure", "kind", nullptr);
+  older = WithAttribute(older, "OriginalStructure", "hzaz_code", nullptr);
+  older = WithAttribute(older, "OriginalStructure", "hzaz_grade", nullptr);
+  StartOver();
+  m.UserStructureKind = 1;
+  m.HzAzWallKey = "HZ 680M - C1";
+  ASSERT_EQ(OpenText(older), DesignFileRead);
+  EXPECT_EQ(m.UserStructureKind, 0);
+  EXPECT_EQ(m.HzAzWallKey, "HZ 680M - C1");
+  EXPECT_TRUE(Notices.empty());
+  EXPECT_FALSE(m.ModelChanged);
+  EXPECT_FALSE(LoggedStart("Virheellinen arvo OriginalStructure"));
 }
 
 TEST_F(VivuzFileTest, CustomValuesAreListedInTheOrderOfReading) {
@@ -1077,7 +1384,8 @@ TEST_F(VivuzFileTest, ANewDocumentHoldsTheModelInTheFormatOfTheFile) {
   EXPECT_EQ(read.ProjectTexts[3], "Łódź \"satama\" <A&B>");
   EXPECT_EQ(read.ProjectTexts[4], "rivi 1\nrivi 2");
   EXPECT_EQ(read.UnitPriceSet[UnitPricePileMaterial][1], 1234);
-  EXPECT_EQ(read.LevelLoads[1], (TLevelLoad{12.3, 56, 1, false, true}));
+  // The shear force written "12.3" is read as its field holds it, without decimals.
+  EXPECT_EQ(read.LevelLoads[1], (TLevelLoad{12, 56, 1, false, true}));
 }
 
 TEST_F(VivuzFileTest, DesignCodesAreWrittenAsTheirTextsAndReadBack) {
@@ -1125,7 +1433,10 @@ TEST_F(VivuzFileTest, TheComparisonStructuresAngleIsKeptOlderFilesReadWithoutIt)
   const pugi::xml_node model =
       doc.child("SelvikMemberXML").child("Instance").child("Contents").child("ZavezErod_Model");
   EXPECT_STREQ(model.child("OriginalStructure").attribute("angle").value(), "33.3");
-  EXPECT_STREQ(model.child("OriginalStructure").last_attribute().name(), "angle");
+  // Written after the attributes of older files, as the comparison structure's kind and system.
+  EXPECT_STREQ(model.child("OriginalStructure").last_attribute().previous_attribute()
+                   .previous_attribute().previous_attribute().name(),
+               "angle");
   EXPECT_STREQ(model.child("Sheet").attribute("angle").value(), "25.0");
   m.SheetAngle[2] = 20;
   ASSERT_EQ(OpenDesignFile(path), DesignFileRead);

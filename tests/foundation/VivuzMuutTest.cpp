@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
+#include <optional>
 
 #include "Exceptions.h"
 #include "FrBetoni.h"
@@ -270,6 +272,48 @@ TEST_F(VivuzMuutTest, TheLimitsOfTheEdgeStrainsAndThePrintMargins) {
     EXPECT_FALSE(margin->Holds(-1) || margin->Holds(51)) << first;
     EXPECT_EQ(margin->Decimals, 0) << first;
     EXPECT_EQ(margin->Default, first);
+  }
+}
+
+// A field holds a value rounded to its decimals as it shows it, and refuses one that, so
+// rounded, lies below the least it takes or above its largest, and one that is no number.
+TEST_F(VivuzMuutTest, AFieldHoldsAValueRoundedToItsDecimalsWithinItsLimits) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const TInputLimits& Input;
+    double Value;
+    std::optional<double> Held;
+  } cases[] = {
+      // gamma_M0: from 0.01 (0 excluded) to 10, two decimals.
+      {GammaM0Input, 0.004, std::nullopt},
+      {GammaM0Input, 0.0049, std::nullopt},
+      {GammaM0Input, 0.009, 0.01},
+      {GammaM0Input, 1.055, 1.05},  // stored a little below 1.055
+      {GammaM0Input, 10.004, 10},
+      {GammaM0Input, 10.006, std::nullopt},
+      // An allowance: 0 to 15, one decimal.
+      {AirCorrosionInput, 2.04, 2.0},
+      {AirCorrosionInput, 2.06, 2.1},
+      {AirCorrosionInput, -0.04, 0},
+      {AirCorrosionInput, -0.06, std::nullopt},
+      {AirCorrosionInput, 15.04, 15},
+      {AirCorrosionInput, 15.06, std::nullopt},
+      // The wall length: 10 to 9999, whole metres; a half goes to the even neighbour.
+      {WallLengthInput, 119.6, 120},
+      {WallLengthInput, 99.6, 100},
+      {WallLengthInput, 9999.4, 9999},
+      {WallLengthInput, 9999.5, std::nullopt},
+      {WallLengthInput, 9.5, 10},
+      {WallLengthInput, 9.4, std::nullopt},
+      {WallLengthInput, nan, std::nullopt},
+      {WallLengthInput, inf, std::nullopt},
+      {MomentLoadInput, -inf, std::nullopt},
+      {MomentLoadInput, -100000.4, -100000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Value);
+    EXPECT_EQ(c.Input.Held(c.Value), c.Held);
   }
 }
 

@@ -40,20 +40,22 @@ class PictureFieldTest : public ::testing::Test {
   TEntryFieldErrorHandler FSaved;
 };
 
-// The partial-factor fields: 2 decimals, at most 4 characters, 0 to 10.
+// The partial-factor fields: 2 decimals, 4 characters shown, 0 to 10. A longer text is taken
+// whole and checked, never cut to the characters shown.
 TEST_F(PictureFieldTest, ChecksNumbersAgainstTheirRangeWhenLeft) {
   Field.SetDataType(TPictureFieldType::Float);
   Field.SetPictureMask("#.##");
   Field.SetRangeLo("0");
   Field.SetRangeHi("10");
-  EXPECT_EQ(Field.maxLength(), 4);
+  EXPECT_GT(Field.maxLength(), 4);
   EXPECT_EQ(Field.DecimalPlaces(), 2);
   struct {
     const char* text;
     int code;
   } cases[] = {{"1.1", 0},  {"1,15", 0},           {"10", 0},
                {"0", 0},    {"10.1", oeRangeError}, {"-0.1", oeRangeError},
-               {"", oeInvalidNumber}, {"1.x", oeInvalidNumber}, {"1e2", oeInvalidNumber}};
+               {"", oeInvalidNumber}, {"1.x", oeInvalidNumber}, {"1e2", oeInvalidNumber},
+               {"100", oeRangeError}, {"0010.00", 0}, {"10.004", 0}, {"10.006", oeRangeError}};
   for (const auto& c : cases) {
     Field.setText(c.text);
     EXPECT_EQ(Field.Validate(), c.code) << c.text;
@@ -83,12 +85,24 @@ TEST_F(PictureFieldTest, IntegerAndTextFields) {
   Field.setText("12.5");
   EXPECT_EQ(Field.Validate(), oeInvalidNumber);
   EXPECT_THROW(Field.AsInteger(), EConvertError);
+  Field.setText("10000");  // a digit too many: out of range, not cut to 1000
+  EXPECT_EQ(Field.text(), "10000");
+  EXPECT_EQ(Field.Validate(), oeRangeError);
 
+  // A text field takes its mask's characters, whichever is set first.
   TPictureField text;
-  text.setMaxLength(69);
+  text.SetPictureMask(std::string(69, 'X'));
+  EXPECT_EQ(text.maxLength(), 69);
   text.SetAsString("Pile wall 1");
   EXPECT_EQ(text.Validate(), 0);
   EXPECT_EQ(text.AsString(), "Pile wall 1");
+  text.SetAsString(std::string(80, 'p'));
+  EXPECT_EQ(text.AsString(), std::string(69, 'p'));
+  TPictureField number;
+  number.SetPictureMask("###");
+  EXPECT_EQ(number.maxLength(), 3);
+  number.SetDataType(TPictureFieldType::Float);
+  EXPECT_GT(number.maxLength(), 3);
 }
 
 TEST_F(PictureFieldTest, ALimitThatIsNoNumberIsARangeError) {
