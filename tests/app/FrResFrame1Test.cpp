@@ -261,16 +261,13 @@ TEST_F(Res1FrameTest, TheAxisCaptionsStandClearOfTheCurves) {
     Res1().SetGraphMode(mode);
     for (TCoordBox* box : {R1().CapasityBox, R1().WallBox}) {
       SCOPED_TRACE(box->objectName().toStdString() + " in mode " + std::to_string(mode));
-      TCoordImage& image = *box->Axis;
-      TRecordingCanvas recording(96, {box->width(), box->height()});
-      recording.Font = box->Canvas()->Font;
-      image.SetCanvas(&recording);
-      image.DrawAxis();
-      if (box == R1().CapasityBox)
-        Res1().CapasityBoxPaint(nullptr);
-      else
-        Res1().WallBoxPaint(nullptr);
-      image.SetCanvas(box->Canvas());
+      const TDrawnGraph graph = DrawGraph(*box, [&] {
+        if (box == R1().CapasityBox)
+          Res1().CapasityBoxPaint(nullptr);
+        else
+          Res1().WallBoxPaint(nullptr);
+      });
+      const TRecordingCanvas& recording = *graph.Recording;
       std::vector<const TCanvasOp*> curves;
       for (const TCanvasOp& op : recording.Ops())
         if ((op.Kind == TCanvasOpKind::Line || op.Kind == TCanvasOpKind::Polyline) &&
@@ -278,10 +275,7 @@ TEST_F(Res1FrameTest, TheAxisCaptionsStandClearOfTheCurves) {
                 std::end(curveColors))
           curves.push_back(&op);
       ASSERT_FALSE(curves.empty());
-      std::vector<TTextBox> boxes;
-      TRecordingCanvas replay(96, recording.PageSizePixels());
-      replay.SetTextLog(&boxes);
-      recording.Replay(replay);
+      const std::vector<TTextBox>& boxes = graph.Texts;
       const std::vector<const TCanvasOp*> texts = recording.OpsOf(TCanvasOpKind::Text);
       ASSERT_EQ(boxes.size(), texts.size());
       int captions = 0;
