@@ -296,18 +296,35 @@ TEST_F(Res1FrameTest, TheAxisCaptionsStandClearOfTheCurves) {
   }
 }
 
-TEST_F(Res1FrameTest, TheInteractionGraphsOfAZigZagWallAreHidden) {
+// A zig-zag wall has no shear interaction graphs: in their place the page says so, in the
+// interface's language, on as many lines as its half of a 1024 x 768 window takes; the N-M graph
+// of the first mode stays.
+TEST_F(Res1FrameTest, TheInteractionGraphsOfAZigZagWallAreHiddenAndThePageSaysWhy) {
+  Form->resize(1024, 768);
   Compute("Type3Empty");
   OpenPage(3);
-  Res1().SetGraphMode(1);
   const Ui::TRes1Frame& u = R1();
-  EXPECT_FALSE(u.CapasityBox->isVisible());
-  EXPECT_FALSE(u.WallBox->isVisible());
-  EXPECT_EQ(Text(u.SectionCapLbl), "");
-  EXPECT_EQ(Text(u.WallGrphLbl), "");
+  for (const int mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    Res1().SetGraphMode(mode);
+    QApplication::processEvents();
+    EXPECT_EQ(u.CapasityBox->isVisible(), mode == 0);
+    EXPECT_FALSE(u.WallBox->isVisible());
+    EXPECT_EQ(Text(u.SectionCapLbl), mode == 0 ? UIText(1002) : "");
+    EXPECT_EQ(Text(u.WallGrphLbl), UIText(ZigZagHasNoShearGraphsText));
+    // The whole text inside the label's half of the page.
+    const QLabel& why = *u.WallGrphLbl;
+    EXPECT_TRUE(why.isVisible());
+    EXPECT_LE(why.heightForWidth(why.width()), why.height());
+    EXPECT_LE(why.mapTo(&Res1(), why.rect().bottomRight()).x(), Res1().width());
+    Res1().grab().save(QString::fromStdString(
+        (test::ArtifactsDir() / ("Res1_zigzag_mode" + std::to_string(mode) + ".png")).string()));
+  }
+  // Another wall shows its graphs again.
+  Compute("Type1Empty");
   Res1().SetGraphMode(0);
   EXPECT_TRUE(u.WallBox->isVisible());
-  EXPECT_EQ(Text(u.WallGrphLbl), "");
+  EXPECT_EQ(Text(u.WallGrphLbl), UIText(1003));
 }
 
 TEST_F(Res1FrameTest, ResistanceCaptionsFollowTheDesignCode) {

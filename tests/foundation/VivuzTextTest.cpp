@@ -151,6 +151,8 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
       {772, "Apua"},
       {774, "Vapaa/Free"},
       {794, "Haluatko vaihtaa aktiivisen tuotteen tunnisteindeksin?"},
+      {795, "Siksak-seinälle ei lasketa leikkausvoiman yhteisvaikutuskuvaajia (M-V, N-V, M-N-V)"},
+      {796, "Vapaa/Free"},
       {802, "&Kansallinen liite"},
       {805, "Suodatetaan"},
       {821, "Vapaa/Free"},
