@@ -135,6 +135,11 @@ const std::string& TTulValFrame::P(int32_t Number) {
 // ---- Options and texts ------------------------------------------------------------------------
 
 void TTulValFrame::TarkistaTulostusOptiot() {
+  // The shear-reduced curves of the M-N-V graph belong to the results and the design loads of
+  // the design, whichever pages were shown before: they are built here for them, as the print
+  // builds them; a level whose loads leave its curves shows no design point, and the report
+  // names every level whose loads are not carried.
+  FLoadVerdicts = CheckDesignLoads();
   const TPrintOptionStates states = PrintOptionStates();
   const std::pair<QCheckBox*, bool> boxes[] = {
       {MVCurveChkBox, states.MVCurve}, {NVCurveChkBox, states.NVCurve},
@@ -189,10 +194,7 @@ void TTulValFrame::SuoritaTulostus() {
     ShowAppMessage(UIText(ResultsNotCurrentText), mtWarning, Btn(mbOK), 0);
     return;
   }
-  // The shear-reduced curves and the design points of the M-N-V graph belong to these results
-  // and to the design loads of the design; a level whose loads leave its curves shows no
-  // design point, and the report names every level whose loads are not carried.
-  FLoadVerdicts = CheckDesignLoads();
+  // The curves and verdicts of these results.
   TarkistaTulostusOptiot();
   TBaseTulValFrame::SuoritaTulostus();
 }

@@ -815,9 +815,26 @@ TEST_F(FrTulvalTest, TheChoicesFollowTheDesign) {
   EXPECT_TRUE(Frame->MNVValuesLbl->isHidden());
   EXPECT_TRUE(Frame->MNVValues->text().isEmpty());
   DesignModel.WallType = WallTypeVYPileWall;
-  // No shear-reduced curve: no M-N-V graph.
-  ClearInteractionCurve(3, 1, 1);
+  DesignModel.FillType = FillNone;
+  // The reduced curves are the design's, whatever was drawn before: cleared (as before the
+  // results page first showed them), they are built again.
+  for (int level = 1; level <= 2; ++level)
+    for (int face = 1; face <= 2; ++face)
+      ClearInteractionCurve(3, level, face);
+  Frame->TarkistaTulostusOptiot();
+  EXPECT_TRUE(Frame->MNVCurveChkBox->isEnabled());
+  EXPECT_FALSE(InteractionCurveLists[3][1][1].empty());
+  // A shear force beyond the upper level's resistance leaves that level no curve, and the graph
+  // of the lower level's.
   Frame->MNVCurveChkBox->setChecked(true);
+  DesignModel.LevelLoads[1].V = GetLevelShearCapacity(1, FillNone) + 1;
+  Frame->TarkistaTulostusOptiot();
+  EXPECT_TRUE(InteractionCurveLists[3][1][1].empty());
+  EXPECT_FALSE(InteractionCurveLists[3][2][1].empty());
+  EXPECT_TRUE(Frame->MNVCurveChkBox->isEnabled());
+  EXPECT_TRUE(Frame->MNVCurveChkBox->isChecked());
+  // Beyond both levels' resistances: no curve, no M-N-V graph.
+  DesignModel.LevelLoads[2].V = GetLevelShearCapacity(2, FillNone) + 1;
   Frame->TarkistaTulostusOptiot();
   EXPECT_FALSE(Frame->MNVCurveChkBox->isEnabled());
   EXPECT_FALSE(Frame->MNVCurveChkBox->isChecked());
