@@ -131,10 +131,10 @@ TEST_F(Res2FrameTest, AxisCaptionsByCodeAndTickDivisor) {
   EXPECT_EQ(label(true, 1), "offered");
 }
 
-// The captions of the graph stand inside it, clear of its numbers and of each other, for every
-// level and face chosen on the ribbon, at the size the page has on a 1024 x 768 screen: with the
-// inner face in compression its curve lies left of the Y axis, which then stands at the graph's
-// right end, with its "0" under it.
+// The captions of the graph stand inside its border, clear of its numbers and of each other, for
+// every level and face chosen on the ribbon, at the size the page has on a 1024 x 768 screen:
+// with the inner face in compression its curve lies left of the Y axis, which then stands at the
+// graph's right end, with its "0" under it.
 TEST_F(Res2FrameTest, TheAxisCaptionsStandInsideTheGraphAndClearOfItsNumbers) {
   Form->resize(1024, 768);
   Compute("Type1Empty");
@@ -156,9 +156,10 @@ TEST_F(Res2FrameTest, TheAxisCaptionsStandInsideTheGraphAndClearOfItsNumbers) {
         const TTextBox& caption = graph.Texts[k];
         if (caption.Text.find('[') == std::string::npos) continue;
         ++captions;
+        // Inside the graph's border (a pixel wide at its edges).
         const TRect& r = caption.Rect;
-        EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= box.width() &&
-                    r.Bottom <= box.height())
+        EXPECT_TRUE(r.Left >= 1 && r.Top >= 1 && r.Right <= box.width() - 1 &&
+                    r.Bottom <= box.height() - 1)
             << caption.Text << " [" << r.Left << ", " << r.Right << "] x [" << r.Top << ", "
             << r.Bottom << "] in " << box.width() << " x " << box.height();
         for (std::size_t j = 0; j < graph.Texts.size(); ++j) {
