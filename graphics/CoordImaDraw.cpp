@@ -31,6 +31,7 @@ struct TXLabelSide {
   int32_t RightEnd = 0;   // right side: the right end of the last label
   int32_t LeftLimit = 0;  // left side: labels must end left of this
   int32_t RightLimit = INT32_MAX;  // right side: labels must end left of this
+  int32_t LeftBound = INT32_MIN;   // left side: labels must start right of this
 };
 
 }  // namespace
@@ -238,9 +239,13 @@ void TCoordImage::DrawYLabel() {
     OnGetYLabel(FOwner, YDivisor, caption);
   }
   // The caption stands over the top of the Y axis, above the frame, where no curve runs (the
-  // curves stay inside the frame); it starts at the axis and keeps within the picture.
+  // curves stay inside the frame); it starts at the axis, or ends there where the axis stands too
+  // near the picture's right end, and keeps within the picture, 1 mm clear of its edges.
   const int32_t width = c.TextWidth(caption);
-  const int32_t x = std::max(FWinR.Left, std::min(FYAksOrig, Sub(FWinR.Right, width)));
+  const int32_t edge = Mm_PixX(1);
+  const int32_t room = Sub(FWinR.Right, edge);
+  const int32_t start = Add(FYAksOrig, width) <= room ? FYAksOrig : Sub(FYAksOrig, width);
+  const int32_t x = std::max(Add(FWinR.Left, edge), std::min(start, Sub(room, width)));
   const int32_t top = FrameRect().Top;
   YCaption = {caption, {x, Sub(top, CaptionGap())}, TA_LEFT | TA_BOTTOM};
   c.SetTextAlign(YCaption.Align);
@@ -268,7 +273,9 @@ bool WriteXLabel(TCoordImage& axes, TXLabelSide& side, double v, const std::stri
   if (left) {
     const int32_t x = axes.XRuutu(-v);
     const int32_t rightEnd = CheckedAdd(x, c.TextWidth(shown) / 2);
-    if (CheckedAdd(rightEnd, z) < side.LeftLimit && axes.ValueInXRange(w, -v)) {
+    const int32_t leftEnd = CheckedSub(rightEnd, c.TextWidth(shown));
+    if (CheckedAdd(rightEnd, z) < side.LeftLimit && axes.ValueInXRange(w, -v) &&
+        (side.LeftBound == INT32_MIN || CheckedSub(leftEnd, z) > side.LeftBound)) {
       axes.CoCaTextOut(-v, 0, 0, capY, shown);
       side.LeftLimit = CheckedSub(x, w);
       return true;
@@ -317,9 +324,22 @@ void TCoordImage::DrawXLabel() {
   }
   const TRect frame = FrameRect();
   const bool axisInside = FYmin < 0 && FYmax > 0;
-  const int32_t captionLeft = Sub(frame.Right, c.TextWidth(caption));
+  const int32_t captionWidth = c.TextWidth(caption);
+  const int32_t captionLeft = Sub(frame.Right, captionWidth);
+  // Where the Y axis stands at the right end (the curves of negative values), its "0" stands
+  // under it in the labels' row: the caption takes the row's left end instead, where it fits
+  // there.
+  bool atLeft = false;
+  if (!axisInside && FYmax != 0 && FXmin <= 0 && !caption.empty()) {
+    const int32_t zeroLeft = Sub(FYAksOrig, z / 2), zeroRight = Add(FYAksOrig, z - z / 2);
+    atLeft = Sub(captionLeft, z) < zeroRight &&
+             Add(Add(frame.Left, captionWidth), z) < zeroLeft;
+  }
   if (axisInside) {
     XCaption = {caption, {frame.Right, Add(frame.Bottom, CaptionGap())}, TA_RIGHT | TA_TOP};
+  } else if (atLeft) {
+    XCaption = {caption, {frame.Left, Add(Add(FYOrig, FKohta), Mm_PixY(capY))},
+                TA_LEFT | TA_TOP};
   } else if (FYmax != 0) {
     XCaption = {caption, {frame.Right, Add(Add(FYOrig, FKohta), Mm_PixY(capY))},
                 TA_RIGHT | TA_TOP};
@@ -327,7 +347,8 @@ void TCoordImage::DrawXLabel() {
     XCaption = {caption, {frame.Right, Sub(Add(FYOrig, FKohta), Mm_PixY(capY))},
                 TA_RIGHT | TA_BOTTOM};
   }
-  const int32_t labelLimit = caption.empty() || axisInside ? INT32_MAX : captionLeft;
+  const int32_t labelLimit = caption.empty() || axisInside || atLeft ? INT32_MAX : captionLeft;
+  const int32_t labelBound = atLeft ? Add(frame.Left, captionWidth) : INT32_MIN;
 
   // The minor labels between the previous major label's outer end and the major value M.
   const auto minors = [&](TXLabelSide& side, double M, int32_t outer) {
@@ -368,6 +389,7 @@ void TCoordImage::DrawXLabel() {
     side.RightEnd = FYAksOrig;
     side.LeftLimit = std::min(Sub(FYmin >= 0 ? FYAksOrig : Sub(FYAksOrig, tics), z), labelLimit);
     side.RightLimit = labelLimit;
+    side.LeftBound = labelBound;
     MinorCalc = XMinorGrid;
     MajorCalc = XMajorGrid;
     if (s > 0 && FXmin > 0) EtsiXAsteikonAlku();

@@ -42,6 +42,8 @@ constexpr int32_t kHeaderAboveMarginMm = 3;
 constexpr int32_t kLogoBelowHeaderMm = 5;
 constexpr int32_t kLogoHeightMm = 8;
 constexpr int32_t kLogoAlign = 8;  // the logo's bottom left corner at the point
+// The word before the program's version ("Versio", "Ver").
+constexpr int32_t kVersionText = 17;
 constexpr int32_t kWatermarkAngle = 45;
 constexpr int32_t kWatermarkFontSize = 36;
 
@@ -135,6 +137,11 @@ const std::string& TTulValFrame::P(int32_t Number) {
 // ---- Options and texts ------------------------------------------------------------------------
 
 void TTulValFrame::TarkistaTulostusOptiot() {
+  // The shear-reduced curves of the M-N-V graph belong to the results and the design loads of
+  // the design, whichever pages were shown before: they are built here for them, as the print
+  // builds them; a level whose loads leave its curves shows no design point, and the report
+  // names every level whose loads are not carried.
+  FLoadVerdicts = CheckDesignLoads();
   const TPrintOptionStates states = PrintOptionStates();
   const std::pair<QCheckBox*, bool> boxes[] = {
       {MVCurveChkBox, states.MVCurve}, {NVCurveChkBox, states.NVCurve},
@@ -189,10 +196,7 @@ void TTulValFrame::SuoritaTulostus() {
     ShowAppMessage(UIText(ResultsNotCurrentText), mtWarning, Btn(mbOK), 0);
     return;
   }
-  // The shear-reduced curves and the design points of the M-N-V graph belong to these results
-  // and to the design loads of the design; a level whose loads leave its curves shows no
-  // design point, and the report names every level whose loads are not carried.
-  FLoadVerdicts = CheckDesignLoads();
+  // The curves and verdicts of these results.
   TarkistaTulostusOptiot();
   TBaseTulValFrame::SuoritaTulostus();
 }
@@ -242,24 +246,35 @@ void TTulValFrame::PrintPageHeader(int32_t PageNo) {
     p.PrnBitMap(LogoBitmaps[2]->DrawnImage(), kLogoAlign, p.LeftMargin(), y, kLogoHeightMm);
   }
 
-  // The program's title centred, its version and the page at the right end.
+  // The program's title centred, its version and the page at the right end; a title that would
+  // come nearer the version than two blanks moves left, as far as the line's start.
   p.SetCurrentHeight(p.Mm_PixY(top));
   p.SetPrnHorizontalAlign(PrnAlignLeft);
   const std::string title = LeftChars(P(1), kTitleLength);
+  const std::string version = "(" + P(kVersionText) + " " + ProgramVersion + ")";
   p.NewLine();
   const int32_t titleWidth = p.Canvas().TextWidth(title);
-  p.PrnPixTxt(title, titleWidth > p.LineWidth() ? 0 : (p.LineWidth() - titleWidth) / 2);
+  p.SetFontStyle(0);
+  const int32_t versionStart =
+      p.LineWidth() - p.Canvas().TextWidth(version) - p.Canvas().TextWidth("  ");
+  p.SetFontStyle(fsBold);
+  const int32_t titleStart = std::min((p.LineWidth() - titleWidth) / 2, versionStart - titleWidth);
+  p.PrnPixTxt(title, std::max(0, titleStart));
   p.SetFontStyle(0);
   p.SetPrnHorizontalAlign(PrnAlignRight);
-  p.PrnPixTxt("(Ver " + ProgramVersion + ")", p.LineWidth());
+  p.PrnPixTxt(version, p.LineWidth());
   p.NewLine();
   p.PrnPixTxt(p.StrPage() + " " + std::to_string(PageNo), p.LineWidth());
 
-  // The date and the time of printing at the right, the company at the left.
+  // The date and the time of printing at the right, the company at the left; the words stand
+  // 5 mm before the wider of the two values, whatever the locale writes the longer.
   p.SetPrnHorizontalAlign(PrnAlignLeft);
   const TDateTime now = FPrintTime ? *FPrintTime : Now();
   const std::string date = DateToStr(now);
-  const int32_t x2 = p.LineWidth() - p.Canvas().TextWidth(date) - p.Mm_PixX(5);
+  const std::string time = TimeToStr(now);
+  const int32_t x2 = p.LineWidth() -
+                     std::max(p.Canvas().TextWidth(date), p.Canvas().TextWidth(time)) -
+                     p.Mm_PixX(5);
   p.NewLine();
   p.SetPrnHorizontalAlign(PrnAlignRight);
   p.PrnPixTxt(p.StrPvm(), x2);
@@ -269,7 +284,7 @@ void TTulValFrame::PrintPageHeader(int32_t PageNo) {
   p.PrnPixTxt(kCompanyName, 0);
   p.SetPrnHorizontalAlign(PrnAlignRight);
   p.PrnPixTxt(p.StrKlo(), x2);
-  p.PrnPixTxt(TimeToStr(now), p.LineWidth());
+  p.PrnPixTxt(time, p.LineWidth());
 
   // The rule under the header.
   {

@@ -77,7 +77,8 @@ class TTulValFrame : public TBaseTulValFrame {
 
   // Keeps the input frame that makes the results current before printing (not owned).
   void RegisterCalculatationFrame(TCalculationFrame* aFrame) { FCalculationFrame = aFrame; }
-  // Enables and checks the section choices for the current design.
+  // Enables and checks the section choices for the current design, after checking its design
+  // loads on its results (the M-N-V graph's curves).
   void TarkistaTulostusOptiot();
   int VaihdaKieli() override;
   // Makes the results current, then prints the report (the base's run and its messages).
@@ -139,9 +140,7 @@ class TTulValFrame : public TBaseTulValFrame {
   void GetAxisLabel(bool YAxis, double Divisor, std::string& LblStr) const;
 
   // ---- Helpers of the sections ----
-  // Keeps n lines together: a new page when they do not fit, otherwise a new line.
-  void KeepLines(int32_t Lines);
-  // A text split into lines that fit the printable width, printed line by line.
+  // A text split into lines that fit the printable width, printed line by line, all on one page.
   void PrintWrapped(const std::string& Text);
   // The report text of a number.
   static const std::string& P(int32_t Number);

@@ -104,6 +104,20 @@ std::string BarSizeName(const std::string& name) {
   return name.substr(start, end == std::string::npos ? end : end - start);
 }
 
+// The parts of a report text between its bars, as many as asked (an empty text for a part the
+// text lacks).
+std::vector<std::string> TextParts(const std::string& text, std::size_t count) {
+  std::vector<std::string> parts(1);
+  for (const char c : text) {
+    if (c == '|')
+      parts.emplace_back();
+    else
+      parts.back() += c;
+  }
+  parts.resize(count);
+  return parts;
+}
+
 // A value and its unit, kept on one line where the text wraps.
 std::string WithUnit(const std::string& value, const std::string& unit) {
   return value + kNoBreakBlank + unit;
@@ -152,16 +166,23 @@ struct TReportCell {
 using TReportCells = std::vector<TReportCell>;
 
 // A line of a section: cells of tables on a new line, with a rest that goes to a line of its own
-// where the whole does not fit (Alone: the rest as it stands there, when it differs); or any
-// other step of the section (a title, a heading, blank lines). Rows of one Block (above 0) are
-// written whole or all split alike: a column heading goes over its values wherever they stand.
+// where the whole does not fit (Alone: the rest as it stands there, when it differs); a centred
+// bold title (its line and a blank line after it); a blank line; or any other step of the
+// section. Rows of one Block (above 0) are written whole or all split alike: a column heading
+// goes over its values wherever they stand.
 struct TReportRow {
   TReportCells First, Rest, Alone;
   std::function<void()> Step;
+  std::string Title;
+  // A blank line: written only before a line that stands on the same page, never at a page's
+  // top.
+  bool Blank = false;
   int32_t Block = 0;
   bool Split = false;
   // A heading: it stands on the page of the line after it.
   bool KeepWithNext = false;
+  // The lines from this row on (its own included) that stand on one page.
+  int32_t Keep = 0;
 };
 
 namespace {
@@ -291,6 +312,25 @@ void AddStep(TRows& rows, std::function<void()> step) {
   rows.push_back(std::move(row));
 }
 
+void AddBlank(TRows& rows) {
+  TReportRow row;
+  row.Blank = true;
+  rows.push_back(std::move(row));
+}
+
+// A title stands on the page of what follows it.
+void AddTitle(TRows& rows, const std::string& title) {
+  TReportRow row;
+  row.Title = title;
+  row.KeepWithNext = true;
+  rows.push_back(std::move(row));
+}
+
+// A row of cells of tables.
+bool HasCells(const TReportRow& row) {
+  return !row.Step && !row.Blank && row.Title.empty();
+}
+
 TReportRow& AddLine(TRows& rows, TCells first, TCells rest = {}, TCells alone = {}) {
   TReportRow row;
   row.First = std::move(first);
@@ -317,7 +357,7 @@ bool FitRows(std::initializer_list<TTabTable*> tables, TRows& rows) {
       cell.Measure(line, more);
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].Step) continue;
+    if (!HasCells(rows[i])) continue;
     TColumnRow row;
     measure(rows[i].First, row.First);
     measure(rows[i].Rest, row.Rest);
@@ -357,7 +397,7 @@ bool FitRows(std::initializer_list<TTabTable*> tables, TRows& rows) {
   };
   bool all = true;
   for (const TReportRow& row : rows) {
-    if (row.Step) continue;
+    if (!HasCells(row)) continue;
     const TCells& alone = row.Alone.empty() ? row.Rest : row.Alone;
     if (!row.Split || row.Rest.empty()) {
       TCells whole = row.First;
@@ -375,19 +415,28 @@ void PrintCells(const TCells& cells, bool endsLine) {
     cells[k].Print(endsLine && k + 1 == cells.size());
 }
 
-// Moves to the next line: on the next page already where the `lines` lines from it on would not
-// all end above the bottom margin. Each line stands a pitch below the one before it, further
-// where lowered letters (a quarter line low) ask for room, and the last reaches as far down as
-// its letters do.
-void NextLines(int32_t lines, bool lowered) {
+// Starts the next page where the `lines` lines from the next one on would not all end above the
+// bottom margin; true when it did (the position then stands on the page's first line). Each line
+// stands a pitch below the one before it, further where lowered letters (a quarter line low) ask
+// for room, and the last reaches as far down as its letters do.
+bool PageBreakFor(int32_t lines, bool lowered) {
   TMyPrinter& p = MyPrinter;
   const int32_t pitch = p.LineHeight();
   const int32_t drop = lowered ? p.LoweredLineDrop() : 0;
   const int32_t reach =
       std::max(pitch, p.Canvas().GetTextMetrics().Height + (lowered ? pitch / 4 : 0));
   const int32_t below = p.LineDrop() + lines * pitch + (lines - 1) * drop + reach;
-  if (p.CheckPagePixEnd(below)) return;
-  p.NewLine();
+  return p.CheckPagePixEnd(below);
+}
+
+// Moves to the next line: on the next page already where the `lines` lines from it on would not
+// all end above the bottom margin, after `blanks` blank lines where they stay on this page; true
+// when it started the next page.
+bool NextLines(int32_t lines, bool lowered, int32_t blanks = 0) {
+  if (PageBreakFor(blanks + lines, lowered)) return true;
+  for (int32_t i = 0; i <= blanks; ++i)
+    MyPrinter.NewLine();
+  return false;
 }
 
 bool AnyLowered(const TCells& cells) {
@@ -411,6 +460,15 @@ struct TRowLines {
 
 TRowLines RowLines(const TReportRow& row) {
   TRowLines r;
+  // A title: its line and the blank line after it; a blank line.
+  if (!row.Title.empty()) {
+    r.Lines = 2;
+    return r;
+  }
+  if (row.Blank) {
+    r.Lines = 1;
+    return r;
+  }
   const TCells& alone = row.Alone.empty() ? row.Rest : row.Alone;
   // The whole row, or its first part (its rest where that is empty) when the rest goes to a
   // line of its own.
@@ -423,35 +481,73 @@ TRowLines RowLines(const TReportRow& row) {
   return r;
 }
 
+// The lines that stand on one page with the row `i`: its own, the rest of the block it opens,
+// and so on while a row keeps with the next or a row's Keep asks for more lines; whether any of
+// them has lowered letters.
+TRowLines KeptLines(const TRows& rows, std::size_t i) {
+  TRowLines kept;
+  int32_t wanted = 0;
+  for (std::size_t j = i; j < rows.size() && !rows[j].Step;) {
+    wanted = std::max(wanted, kept.Lines + rows[j].Keep);
+    const TRowLines these = RowLines(rows[j]);
+    kept.Lines += these.Lines;
+    kept.Lowered = kept.Lowered || these.Lowered;
+    const bool opensBlock =
+        rows[j].Block > 0 && (j == 0 || rows[j - 1].Block != rows[j].Block);
+    std::size_t k = j + 1;
+    for (; opensBlock && k < rows.size() && rows[k].Block == rows[j].Block; ++k) {
+      const TRowLines next = RowLines(rows[k]);
+      kept.Lines += next.Lines;
+      kept.Lowered = kept.Lowered || next.Lowered;
+    }
+    // A blank line keeps with what follows it.
+    if (!rows[k - 1].KeepWithNext && !rows[k - 1].Blank && kept.Lines >= wanted) break;
+    j = k;
+  }
+  return kept;
+}
+
+// A centred bold title on the current line, the position left on the line after it; at the top
+// of a page a line lower, as every title of the report stands there.
+void PrintTitle(const std::string& title, bool pageTop) {
+  TMyPrinter& p = MyPrinter;
+  const uint32_t align = p.Canvas().GetTextAlign();
+  const TFontStyles style = p.FontStyle();
+  if (pageTop) p.NewLine();
+  p.SetPrnHorizontalAlign(PrnAlignCentre);
+  p.SetFontStyle(fsBold);
+  p.PrnPixTxt(title, p.LineWidth() / 2);
+  p.SetFontStyle(style);
+  p.Canvas().SetTextAlign(align);
+  p.NewLine();
+}
+
 // The rows, each on the page where all its lines fit (a value never apart from its label); the
-// rows of a block (a column heading and its values, a label and its values below it) together.
+// rows of a block (a column heading and its values, a label and its values below it) together,
+// and a heading or a title with the lines it keeps. Blank lines stand only between lines of one
+// page.
 void PrintRows(const TRows& rows) {
+  int32_t blanks = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const TReportRow& row = rows[i];
+    if (row.Blank) {
+      ++blanks;
+      continue;
+    }
     if (row.Step) {
+      for (; blanks > 0; --blanks)
+        MyPrinter.NewLine();
       row.Step();
       continue;
     }
     const TRowLines lines = RowLines(row);
-    int32_t keep = 0;
-    bool lowered = false;
-    // This row, the rest of the block it opens, and so on while a row keeps with the next.
-    for (std::size_t j = i; j < rows.size() && !rows[j].Step;) {
-      const TRowLines these = RowLines(rows[j]);
-      keep += these.Lines;
-      lowered = lowered || these.Lowered;
-      const bool opensBlock =
-          rows[j].Block > 0 && (j == 0 || rows[j - 1].Block != rows[j].Block);
-      std::size_t k = j + 1;
-      for (; opensBlock && k < rows.size() && rows[k].Block == rows[j].Block; ++k) {
-        const TRowLines next = RowLines(rows[k]);
-        keep += next.Lines;
-        lowered = lowered || next.Lowered;
-      }
-      if (!rows[k - 1].KeepWithNext) break;
-      j = k;
+    const TRowLines kept = KeptLines(rows, i);
+    const bool pageTop = NextLines(kept.Lines, kept.Lowered, blanks);
+    blanks = 0;
+    if (!row.Title.empty()) {
+      PrintTitle(row.Title, pageTop);
+      continue;
     }
-    NextLines(keep, lowered);
     PrintCells(row.First, row.Rest.empty() || row.Split);
     if (row.Rest.empty()) continue;
     if (row.Split) {
@@ -490,13 +586,10 @@ void TubePairRows(TRows& rows, const std::string& outer, const std::string& inne
 
 }  // namespace
 
-void TTulValFrame::KeepLines(int32_t Lines) {
-  if (!MyPrinter.CheckPageEnd(Lines)) MyPrinter.NewLine();
-}
-
 void TTulValFrame::PrintWrapped(const std::string& Text) {
-  // Each line as much of the text as its width holds.
-  MyPrinter.NewLine();
+  // Each line as much of the text as its width holds, all of them on one page.
+  NextLines(static_cast<int32_t>(MyPrinter.WrappedLines(Text, 0).size()),
+            HasLoweredLetters(Text));
   MyPrinter.PrnPixWrappedTxt(Text, 0);
 }
 
@@ -533,9 +626,7 @@ void TTulValFrame::PrintGeneralData() {
 }
 
 void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart) {
-  TMyPrinter& p = MyPrinter;
   const TDesignModel& m = DesignModel;
-  const auto newLine = [&p] { p.NewLine(); };
   // A heading on a line of its own, on the page of the line after it.
   const auto heading = [&Rows](int32_t text, const TTabTable& t) {
     AddLine(Rows, {TextCell(t, 0, P(text))}).KeepWithNext = true;
@@ -558,7 +649,7 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
   if (!m.TargetTexts[3].empty()) item(P(10) + ":", m.TargetTexts[3]);
   if (!m.TargetTexts[2].empty()) item(P(11) + ":", m.TargetTexts[2]);
   item(P(12) + ":", DateToStr(m.TargetDate));
-  AddStep(Rows, newLine);
+  AddBlank(Rows);
 
   // The design code.
   const int32_t code = m.DesignCode[1];
@@ -579,18 +670,19 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
   item("  - " + P(104) + ":", Str(f.GammaM1, 2));
   item("- " + P(28) + ":", Str(f.GammaS, 2));
   item("- " + P(29) + ":", Str(f.GammaC, 2));
-  AddStep(Rows, newLine);
+  AddBlank(Rows);
 
   // The wall and its lock.
   const int32_t wallText = WallTypeReportText(m.WallType);
   const int32_t lockText = LockTypeReportText(m.LockType);
   item(P(39) + ":", wallText >= 0 ? P(wallText) : std::string(),
        lockText >= 0 ? P(lockText) : std::string());
-  AddStep(Rows, newLine);
+  AddBlank(Rows);
 
-  // The piles of both levels.
+  // The piles of both levels: diameter and wall in millimetres, with a point as every number
+  // of the report has it.
   const auto size = [](const TPileRec& pile) {
-    return FloatToStrF(pile.Diameter, 4, 1) + "/" + FloatToStrF(pile.Wall, 4, 2);
+    return WithUnit(Str(pile.Diameter, 1) + "/" + Str(pile.Wall, 2), "mm");
   };
   heading(49, TabA);
   item("- " + P(50) + ":", size(m.PileRecs[1]), size(m.PileRecs[2]));
@@ -625,16 +717,16 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
 
   // The inner tube.
   if (m.FillType == FillConcreteBarsTube && m.TubeRec.FileId > 0) {
-    AddStep(Rows, newLine);
+    AddBlank(Rows);
     heading(52, TabA);
     item("- " + P(50) + ":", m.TubeRec.PileName);
     item("- " + P(54) + ":", m.TubeRec.Strength.TerLujTxt);
-    AddStep(Rows, newLine);
+    AddBlank(Rows);
   }
 
   // The fill, and beside it (or below it) the bars.
   if (m.FillType >= FillFilled && m.FillType <= FillConcreteBarsTube) {
-    AddStep(Rows, newLine);
+    AddBlank(Rows);
     const std::pair<std::string, std::string> fill[] = {
         {"- " + P(61) + ":", m.ConcreteRec.BetLujTxt},
         {"- " + P(62) + ":", Str(m.CreepFactor, 1)},
@@ -657,7 +749,7 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
         item(fill[i].first, fill[i].second);
     }
     if (withBars && !beside) {
-      AddStep(Rows, newLine);
+      AddBlank(Rows);
       AddLine(Rows, {TextCell(TabA, 0, P(64))}).KeepWithNext = true;
       for (const auto& [label, value] : bars)
         item(label, value);
@@ -666,16 +758,16 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
 
   // The sheet piles.
   if (m.WallType == WallTypeZavezErod || m.WallType == WallTypeZigZagWall) {
-    AddStep(Rows, newLine);
+    AddBlank(Rows);
     heading(68, TabA);
-    // Without a profile the results are those of the piles alone, and the report says so.
+    // Without a profile the results are those of the piles alone, and the report says so; no
+    // sheet pile, no strength of one.
+    const bool noProfile = IsSheetPileProfileMissing();
     item("- " + P(69) + ":",
-         IsSheetPileProfileMissing()
-             ? P(72)
-             : m.SheetPileMakers[1].Name + " / " + m.SheetPileRecs[1].PileName);
-    item("- " + P(70) + ":", m.SteelRecs[5].TerLujTxt);
+         noProfile ? P(72) : m.SheetPileMakers[1].Name + " / " + m.SheetPileRecs[1].PileName);
+    if (!noProfile) item("- " + P(70) + ":", m.SteelRecs[5].TerLujTxt);
     if (m.WallType == WallTypeZigZagWall)
-      item("- " + P(71) + ":", WithUnit(Str(m.SheetAngle[1], 1), "\u02DA"));
+      item("- " + P(71) + ":", WithUnit(Str(m.SheetAngle[1], 1), "\u00B0"));
   }
 }
 
@@ -838,27 +930,24 @@ void TTulValFrame::PrintResults() {
   PrintLoadsNotCarried();
   if (DesignUsesUnsavedValues()) PrintWrapped(P(kUnsavedValuesText));
 
+  // How the values read: the form, and the text under it, on one page after a blank line.
+  const std::string form = P(105) + ":";
+  NextLines(static_cast<int32_t>(p.WrappedLines(form, TabA[0]).size() +
+                                 p.WrappedLines(P(106), 0).size()),
+            false, 1);
+  p.PrnPixWrappedTxt(form, TabA[0]);
   p.NewLine();
-  p.NewLine();
-  p.PrnPixWrappedTxt(P(105) + ":", TabA[0]);
-  PrintWrapped(P(106));
+  p.PrnPixWrappedTxt(P(106), 0);
   p.SetCurrentHeight(p.CurrentHeight() + p.LineHeight() / 3);
   p.SetPrintedOnPage(true);
 }
 
 void TTulValFrame::PrintSectionNotes() {
-  // The pieces of the worn-through text, between its bars.
-  std::vector<std::string> worn(1);
-  for (const char c : P(kWornThroughText)) {
-    if (c == '|')
-      worn.emplace_back();
-    else
-      worn.back() += c;
-  }
-  worn.resize(4);
+  const std::vector<std::string> worn = TextParts(P(kWornThroughText), 4);
   for (int32_t level = 1; level <= 2; ++level) {
     const TLevelSectionNotes notes = LevelSectionNotes(level);
-    const std::string header = P(level == 1 ? 46 : 47) + ": ";
+    // A note starts a line: "Upper part:", as the pile page writes it.
+    const std::string header = P(level == 1 ? 118 : 119) + ": ";
     const std::string faces = WornFacesText(notes, worn[1], worn[2]);
     if (!faces.empty())
       PrintWrapped(header + FormatMessageText(worn[0], {faces}) +
@@ -904,8 +993,6 @@ void TTulValFrame::PrintLoadsNotCarried() {
 void TTulValFrame::PrintIntermediateValues() {
   TMyPrinter& p = MyPrinter;
   if (!p.Printing()) return;
-  if (!p.CheckPageEnd(11)) p.NewLine();
-  p.PrnKeskitaOtsikko(fsBold, P(79));
   TabA.Set({2, 90, 108, 110, 111});
   TabB.Set({125, 143, 145, 157});
   TabC.Set({119, 125, 151, 153, 157});
@@ -914,7 +1001,10 @@ void TTulValFrame::PrintIntermediateValues() {
   TabB2.SetShifted(TabB, 0, TabA[1]);
   TabC2.SetShifted(TabC, 1, TabA[1]);
   TabZ2.SetShifted(TabZ, 0, TabA[1]);
+  // The title on the page of the first level's values.
   TRows rows;
+  AddBlank(rows);
+  AddTitle(rows, P(79));
   for (int32_t level = 1; level <= 2; ++level)
     LevelValueRows(level, rows);
   DesignAssumptionRows(rows);
@@ -925,13 +1015,12 @@ void TTulValFrame::PrintIntermediateValues() {
 }
 
 void TTulValFrame::LevelValueRows(int32_t Level, TRows& Rows) {
-  TMyPrinter& p = MyPrinter;
   const TDesignModel& m = DesignModel;
   const bool zigZag = m.WallType == WallTypeZigZagWall;
-  AddStep(Rows, [this, Level, &p] {
-    KeepLines(9);
-    p.PrnTxtLine(FormatMessageText(P(80), {P(Level == 1 ? 46 : 47)}));
-  });
+  // The level's heading at the start of the line after a blank one, with the lines of its first
+  // values.
+  AddBlank(Rows);
+  AddLine(Rows, {TextCell(TabP, 0, FormatMessageText(P(80), {P(Level == 1 ? 46 : 47)}))}).Keep = 9;
 
   // Diameter and wall of the tube, as given and as they work with the corrosion.
   const TPileRec& pile = m.PileRecs[Level];
@@ -967,7 +1056,8 @@ void TTulValFrame::LevelValueRows(int32_t Level, TRows& Rows) {
   if (zigZag) {
     AddLine(Rows, {ValueCell(TabA, "- " + P(78) + ":", "", "", std::max(classes[1], classes[2]), 0)});
   } else {
-    AddLine(Rows, {TextCell(TabA, 0, "- " + P(123))});
+    // The heading of the classes on the page of their line.
+    AddLine(Rows, {TextCell(TabA, 0, "- " + P(123))}).KeepWithNext = true;
     const TPair both{U'/', double(classes[1]), double(classes[2]), 0, 1, false};
     AddLine(Rows, {TextCell(TabA, 0, "  " + P(48) + ":")}, {PairCell(TabB, 2, both)},
             {PairCell(TabB2, 2, both)});
@@ -1001,7 +1091,7 @@ void TTulValFrame::LevelValueRows(int32_t Level, TRows& Rows) {
 void TTulValFrame::DesignAssumptionRows(TRows& Rows) {
   TMyPrinter& p = MyPrinter;
   const TDesignModel& m = DesignModel;
-  AddStep(Rows, [&p] { p.NewLine(); });
+  AddBlank(Rows);
   // The heading of the design assumptions, on the page of the principle used.
   AddLine(Rows, {TextCell(TabP, 0, P(110))}).KeepWithNext = true;
   const std::string upper = P(118) + " = " + std::to_string(DesignPrincipleRule(m.TubeClass[1][1]));
@@ -1022,14 +1112,12 @@ void TTulValFrame::DesignAssumptionRows(TRows& Rows) {
 }
 
 void TTulValFrame::CompositeValueRows(TRows& Rows) {
-  TMyPrinter& p = MyPrinter;
   const TDesignModel& m = DesignModel;
   if (m.FillType < FillFilled || m.FillType > FillConcreteBarsTube) return;
-  const auto block = [this, &Rows, &p](int32_t lines, const std::string& heading) {
-    AddStep(Rows, [this, &p, lines, heading] {
-      KeepLines(lines);
-      p.PrnPixTxt(heading, TabA[0]);
-    });
+  // A heading with the lines of its block, counted as they are printed (lowered letters and
+  // lines that wrap included).
+  const auto block = [&Rows](int32_t lines, const std::string& heading) {
+    AddLine(Rows, {TextCell(TabA, 0, heading)}).Keep = lines;
   };
   block(3, P(90));
   AddLine(Rows, {ValueCell(TabA, "- " + P(91) + ":", Symbol("f<SUB>cd</SUB>"), "MPa",
@@ -1042,9 +1130,10 @@ void TTulValFrame::CompositeValueRows(TRows& Rows) {
     AddLine(Rows, {ValueCell(TabA, "- " + P(94) + ":", Symbol("f<SUB>yd2</SUB>"), "MPa",
                              gammaS > 0 ? m.BarSteelRec.AMRaja / gammaS : 0.0, 1)});
   }
-  AddStep(Rows, [this] { KeepLines(7); });
+  // Both levels' blocks together after a blank line where they fit.
+  AddBlank(Rows);
   for (int32_t level = 1; level <= 2; ++level) {
-    block(3, FormatMessageText(P(95), {std::to_string(level)}));
+    block(level == 1 ? 6 : 3, FormatMessageText(P(95), {std::to_string(level)}));
     if (m.WallType != WallTypeZigZagWall) {
       AddLine(Rows, {ValueCell(TabA, "- " + P(96) + ":", Symbol("EI<SUB>eff</SUB>"), "kNm2",
                                m.CompositeEI[1][level], 0)});
@@ -1062,22 +1151,27 @@ void TTulValFrame::CompositeValueRows(TRows& Rows) {
 
 void TTulValFrame::CO2Rows(TRows& Rows) {
   TMyPrinter& p = MyPrinter;
-  AddStep(Rows, [this, &p] {
-    KeepLines(6);
-    p.PrnKeskitaOtsikko(fsBold, P(124));
-  });
+  // The title says whose emissions they are (the pile tubes'), its other parts name the three
+  // terms of each line: production, the credit of module D and the total.
+  const std::vector<std::string> texts = TextParts(P(124), 4);
+  AddBlank(Rows);
+  AddTitle(Rows, texts[0]);
   OneBased<double, 0, 2> upper, lower;
   CalcLevelCO2(1, upper);
   CalcLevelCO2(2, lower);
-  const auto line = [&Rows](int32_t label, const OneBased<double, 0, 2>& v) {
+  const auto line = [&Rows, &texts](int32_t label, const OneBased<double, 0, 2>& v) {
     // Per square metre of wall: the mass of a metre of pile times the factor, over the system
     // width.
-    const auto kg = [](double value) {
-      return WithUnit(FloatToFixedText(5, 1, value),
-                      "kg" + std::string(kNoBreakBlank) + "CO<sub>2</sub>/m\u00B2");
+    // Each term after its name, its value and unit on one line where the line wraps.
+    const auto kg = [&texts](std::size_t term, double value) {
+      const std::string& name = texts[term + 1];
+      return (name.empty() ? "" : name + " ") +
+             WithUnit(Str(value, 1), "kg" + std::string(kNoBreakBlank) + "CO<sub>2</sub>/m\u00B2");
     };
+    // Both lines on the title's page.
     AddLine(Rows, {TextCell(TabA, 0, P(label) + ":"),
-                   TextCell(TabA, 1, kg(v[0]) + " - " + kg(v[1]) + " = " + kg(v[2]))});
+                   TextCell(TabA, 1, kg(0, v[0]) + " - " + kg(1, v[1]) + " = " + kg(2, v[2]))})
+        .KeepWithNext = label == 125;
   };
   line(125, upper);
   line(126, lower);

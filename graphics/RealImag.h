@@ -37,6 +37,12 @@ struct TWorldDisc {
   Double2Point Centre;
   double Radius = 0;
 };
+// A line in world units drawn Width device pixels wide: what the text of a dimension keeps
+// clear of as well.
+struct TWorldLine {
+  Double2Point From, To;
+  int32_t Width = 1;
+};
 
 struct TDimensionRec {
   std::string DimStr;       // the caller's prefix and the length
@@ -141,6 +147,9 @@ class TRealImage {
   void SetDimParam1(double mm) { FDimParam1 = mm; }
   void SetDimParam2(double mm) { FDimParam2 = mm; }
   void SetDimParam3(double mm) { FDimParam3 = mm; }
+  // The unit written after the length of a dimension, a blank apart (none when empty).
+  const std::string& DimUnit() const { return FDimUnit; }
+  void SetDimUnit(const std::string& unit) { FDimUnit = unit; }
   double aDimKulma() const { return FDimKulma; }
   const TDimensionRec& MitRec() const { return FMitRec; }
 
@@ -293,12 +302,12 @@ class TRealImage {
                         int32_t DesNo, int32_t AYliSuun, const std::string& DimStr) {
     MitoitaPystyVali(XYp1.Xk, XYp1.Yk, XYp2.Xk, XYp2.Yk, Delta, DesNo, AYliSuun, DimStr);
   }
-  // The same, its text kept clear of the discs: where the middle of the line would put the text
-  // over one of them, it moves along the line to the nearest place clear of them all (it stays
-  // in the middle when there is none).
+  // The same, its text kept clear of the discs and the lines: where the middle of the line would
+  // put the text over one of them, it moves along the line to the nearest place clear of them
+  // all (it stays in the middle when there is none).
   void MitoitaPystyVali(double Xp1, double Yp1, double Xp2, double Yp2, int32_t Delta,
                         int32_t DesNo, int32_t AYliSuun, const std::string& DimStr,
-                        std::span<const TWorldDisc> Clear);
+                        std::span<const TWorldDisc> Clear, std::span<const TWorldLine> Lines = {});
   TDimensionRec PiirraMittaViiva(double Xp1, double Yp1, double Xp2, double Yp2, int32_t Delta,
                                  double ADimParam0);
   TDimensionRec PiirraDimViiva(double Xp1, double Yp1, double Xp2, double Yp2, int32_t Delta);
@@ -350,6 +359,7 @@ class TRealImage {
   double FXScale = 0, FYScale = 0;
   double FDimParam0 = 2.0, FDimParam1 = 1.5, FDimParam2 = 1.5, FDimParam3 = 1.5;
   double FDimKulma = 0;
+  std::string FDimUnit;
   TDimensionRec FMitRec;
 
  private:
@@ -361,9 +371,12 @@ class TRealImage {
   // A dimension along x (Mode 1) or y (Mode 2) between two points.
   void DimensionAlongAxis(int32_t Mode, double Xp1, double Yp1, double Xp2, double Yp2,
                           int32_t Delta, int32_t DesNo, int32_t AYliSuun,
-                          const std::string& DimStr, std::span<const TWorldDisc> Clear = {});
-  // Moves the centred text of a vertical dimension along its line, clear of the discs.
-  void KeepDimTextClear(TDimensionRec& DimRec, std::span<const TWorldDisc> Clear);
+                          const std::string& DimStr, std::span<const TWorldDisc> Clear = {},
+                          std::span<const TWorldLine> Lines = {});
+  // Moves the centred text of a vertical dimension along its line, clear of the discs and the
+  // lines.
+  void KeepDimTextClear(TDimensionRec& DimRec, std::span<const TWorldDisc> Clear,
+                        std::span<const TWorldLine> Lines);
   // An open arrowhead at the device point tip, pointing away from tail.
   void ArrowHead(const Double2Point& tip, const Double2Point& tail, double VPit, double VSiv);
   TRect CircleBox(double X0, double Y0, double Ra, bool plusOne) const;

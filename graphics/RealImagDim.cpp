@@ -133,7 +133,7 @@ TDimensionRec TRealImage::LaskeDimTxtPos(int32_t Mode, const TDimensionRec& DimR
       text = FloatToFixedText(0, CheckedCast<int8_t>(Add(Des, 3)), length * 0.001);
       break;
   }
-  rec.DimStr = (ADimStr + text).substr(0, 255);
+  rec.DimStr = (ADimStr + text + (FDimUnit.empty() ? "" : " " + FDimUnit)).substr(0, 255);
 
   const int32_t w = Cv().TextWidth(" " + rec.DimStr);
   const double span = Double2PointDistance(ToDouble(rec.XYrD1), ToDouble(rec.XYrD2));
@@ -205,7 +205,8 @@ void TRealImage::MitoitaVali(double Xp1, double Yp1, double Xp2, double Yp2, int
 
 void TRealImage::DimensionAlongAxis(int32_t Mode, double Xp1, double Yp1, double Xp2, double Yp2,
                                     int32_t Delta, int32_t DesNo, int32_t AYliSuun,
-                                    const std::string& DimStr, std::span<const TWorldDisc> Clear) {
+                                    const std::string& DimStr, std::span<const TWorldDisc> Clear,
+                                    std::span<const TWorldLine> Lines) {
   if (MittaValiOk(Xp1, Yp1, Xp2, Yp2) != 0) return;
   TCanvas& c = Cv();
   TValueKeeper keep(c.Pen.Width);
@@ -224,11 +225,12 @@ void TRealImage::DimensionAlongAxis(int32_t Mode, double Xp1, double Yp1, double
   if (!FMitRec.DimOk) return;
   FMitRec = PiirraDimPaadyt(FMitRec);
   FMitRec = LaskeDimTxtPos(Mode, FMitRec, DesNo, AYliSuun, DimStr);
-  if (Mode == 2 && !Clear.empty()) KeepDimTextClear(FMitRec, Clear);
+  if (Mode == 2 && (!Clear.empty() || !Lines.empty())) KeepDimTextClear(FMitRec, Clear, Lines);
   TulostaMittaTeksti(FMitRec);
 }
 
-void TRealImage::KeepDimTextClear(TDimensionRec& DimRec, std::span<const TWorldDisc> Clear) {
+void TRealImage::KeepDimTextClear(TDimensionRec& DimRec, std::span<const TWorldDisc> Clear,
+                                  std::span<const TWorldLine> Lines) {
   if (DimRec.TxtAlign != TA_CENTER || DimRec.DimKulma != 90.0) return;
   // The text reads upwards with its foot on the line: it lies left of its anchor.
   TCanvas& c = Cv();
@@ -244,6 +246,24 @@ void TRealImage::KeepDimTextClear(TDimensionRec& DimRec, std::span<const TWorldD
       const double nx = std::clamp(cx, static_cast<double>(x - h), static_cast<double>(x));
       const double ny = std::clamp(cy, top, bottom);
       if (std::hypot(nx - cx, ny - cy) <= r + 2) return false;
+    }
+    // A line meets the text where it crosses the text's box widened by half its width and 2
+    // pixels.
+    for (const TWorldLine& line : Lines) {
+      const double m = line.Width / 2.0 + 2;
+      const double left = x - h - m, right = x + m, up = top - m, down = bottom + m;
+      double ax = XRuutu(line.From.Xk), ay = YrKohta(line.From.Yk);
+      double bx = XRuutu(line.To.Xk), by = YrKohta(line.To.Yk);
+      // The part of the segment inside the box's x band, then whether it reaches its y band.
+      if (ax > bx) {
+        std::swap(ax, bx);
+        std::swap(ay, by);
+      }
+      if (bx < left || ax > right) continue;
+      const auto yAt = [&](double px) { return ay + (by - ay) * (px - ax) / (bx - ax); };
+      const double y1 = bx == ax ? ay : yAt(std::max(ax, left));
+      const double y2 = bx == ax ? by : yAt(std::min(bx, right));
+      if (std::max(y1, y2) >= up && std::min(y1, y2) <= down) return false;
     }
     return true;
   };
@@ -272,8 +292,9 @@ void TRealImage::MitoitaPystyVali(double Xp1, double Yp1, double Xp2, double Yp2
 
 void TRealImage::MitoitaPystyVali(double Xp1, double Yp1, double Xp2, double Yp2, int32_t Delta,
                                   int32_t DesNo, int32_t AYliSuun, const std::string& DimStr,
-                                  std::span<const TWorldDisc> Clear) {
-  DimensionAlongAxis(2, Xp1, Yp1, Xp2, Yp2, Delta, DesNo, AYliSuun, DimStr, Clear);
+                                  std::span<const TWorldDisc> Clear,
+                                  std::span<const TWorldLine> Lines) {
+  DimensionAlongAxis(2, Xp1, Yp1, Xp2, Yp2, Delta, DesNo, AYliSuun, DimStr, Clear, Lines);
 }
 
 }  // namespace korvalinjari

@@ -87,6 +87,9 @@ struct TPrintedItem {
   uint32_t Align = 0;  // the horizontal alignment it was placed by (TA_LEFT, TA_RIGHT, TA_CENTER)
   double Anchor = 0;   // the x it was placed at
   double Left = 0, Top = 0, Right = 0, Bottom = 0;
+  // The wrapped text (PrnPixWrappedTxt) whose line it is, numbered from 1 in the document; 0 for
+  // any other text.
+  int32_t Wrap = 0;
 };
 
 // A rule the printer drew between texts (a line, or one side of a box or table; not the page
@@ -534,6 +537,8 @@ class TMyPrinter {
   int32_t FRecordPage = 0;
   int32_t FItemDepth = 0;
   std::size_t FItemStart = 0;
+  int32_t FWraps = 0;  // the wrapped texts of the document
+  int32_t FWrap = 0;   // the one being written
 
   // The state of the open document.
   bool FDocOpen = false;

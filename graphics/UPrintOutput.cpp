@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "MathPack.h"
 #include "Printer.h"
 #include "UPrint.h"
 
@@ -713,9 +714,12 @@ std::vector<std::string> TMyPrinter::WrappedLines(const std::string& PTxt, int32
 void TMyPrinter::PrnPixWrappedTxt(const std::string& PTxt, int32_t PointX) {
   if (PTxt.empty() || !Printing()) return;
   const std::vector<std::string> lines = WrappedLines(PTxt, PointX);
+  const int32_t wrap = ++FWraps;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) NewLine();
+    FWrap = wrap;
     PrnPixTxt(lines[i], PointX);
+    FWrap = 0;
   }
 }
 
@@ -856,12 +860,44 @@ void TMyPrinter::PrnWaterMark(const std::string& TxtStr1, const std::string& Txt
   TFont mark;
   mark.Name = "Modern";
   mark.PixelsPerInch = Printer().LogPixelsY();
-  mark.SetSize(FontSize);
   mark.Color = TxtColor;
-  mark.Escapement = CheckedMul(Angle, 10);
-  c.Font = mark;
   const int32_t x = CheckedAdd(LeftMarginPix(), FLineWidth / 2);
   const int32_t y = Mm_PixY(PointY);
+  // The turned texts stand inside the margins: at FontSize, or at the largest size below it at
+  // which they do (the first above the point, the second below it, both centred on it).
+  const double turn = DegToRad(Angle);
+  const double cosA = std::cos(turn), sinA = std::sin(turn);
+  const TRect room{LeftMarginPix(), Mm_PixY(FMargRec.FTopMargin),
+                   CheckedSub(PageWidth(), Mm_PixX(FMargRec.FRightMargin)), BottomLimit()};
+  const auto inside = [&]() {
+    double left = 0, right = 0, top = 0, bottom = 0;
+    const auto corners = [&](const std::string& text, bool above) {
+      if (text.empty()) return;
+      const TSize size = c.TextExtent(text);
+      const double w = size.cx / 2.0;
+      for (const double u : {-w, w})
+        for (const double v : {above ? -static_cast<double>(size.cy) : 0.0,
+                               above ? 0.0 : static_cast<double>(size.cy)}) {
+          // Counter-clockwise as seen, the device's y downwards.
+          const double px = u * cosA + v * sinA, py = -u * sinA + v * cosA;
+          left = std::min(left, px);
+          right = std::max(right, px);
+          top = std::min(top, py);
+          bottom = std::max(bottom, py);
+        }
+    };
+    corners(TxtStr1, true);
+    corners(TxtStr2, false);
+    return x + left >= room.Left && x + right <= room.Right && y + top >= room.Top &&
+           y + bottom <= room.Bottom;
+  };
+  for (int32_t size = std::max(FontSize, 1);; --size) {
+    mark.SetSize(size);
+    c.Font = mark;
+    if (size == 1 || inside()) break;
+  }
+  mark.Escapement = CheckedMul(Angle, 10);
+  c.Font = mark;
   if (!TxtStr1.empty()) {
     c.SetTextAlign(TA_CENTER | TA_BOTTOM);
     c.TextOut(x, y, TxtStr1);
@@ -1015,6 +1051,7 @@ void TMyPrinter::RecordText(const std::string& Text, int32_t X, int32_t Y, int32
   item.Right = (left + Width) / FMmToPixX;
   item.Top = (top - Above) / FMmToPixY;
   item.Bottom = (top + tm.Height + Below) / FMmToPixY;
+  item.Wrap = FWrap;
   FPrintedItems.push_back(std::move(item));
 }
 

@@ -43,6 +43,9 @@ class TCanvasStateGuard {
 
 // The smallest height (pixels) the face texts under a narrow graph are written at.
 constexpr int32_t MinFaceTextHeight = 7;
+// The smallest font (points) a legend or a dimension's text is written in to keep within its
+// room.
+constexpr int32_t MinLegendPoints = 6;
 
 // Piles and sheet-pile copies repeated along the wall, at most this many each way.
 constexpr int32_t MaxRepeats = 1000;
@@ -251,7 +254,8 @@ void DrawPileWallSection(TCoordImage& surface, int32_t mode, std::vector<TTextBo
       y = -y;
     }
   }
-  DrawWallPlan(surface, -dX / 2, -dY / 2, dX / 2, dY / 2);
+  std::vector<TWorldLine> outlines;
+  DrawWallPlan(surface, -dX / 2, -dY / 2, dX / 2, dY / 2, &outlines);
 
   // The level numbers on the two middle piles.
   c.SetTextAlign(TA_CENTER | TA_TOP);
@@ -270,18 +274,62 @@ void DrawPileWallSection(TCoordImage& surface, int32_t mode, std::vector<TTextBo
   }
 
   c.Brush.Style = bsClear;
+  // On paper the dimensions say their unit, millimetres as the world units are (the small
+  // picture of the pile page leaves it out).
+  struct TDimUnitGuard {
+    TCoordImage& Surface;
+    std::string Previous;
+    ~TDimUnitGuard() { Surface.SetDimUnit(Previous); }
+  } unitGuard{surface, surface.DimUnit()};
+  if (printing) surface.SetDimUnit("mm");
   surface.MitoitaVaakaVali(-dX / 2, -dY / 2 + D / 2, dX / 2, dY / 2 + D / 2, -5, 0, 2, "bs = ");
   if (m.WallType == WallTypeZigZagWall) {
+    // On paper the depth's text keeps within its line, in a smaller font where the report's
+    // would reach past the line's ends (and out of the picture).
+    TValueKeeper keepFont(c.Font);
+    const TFont dimFont = surface.FontDim();
+    if (printing) {
+      const std::string text =
+          "hs = " + FloatToFixedText(0, 0, std::fabs(dY) + D) + " " + surface.DimUnit();
+      const int32_t span = std::abs(surface.YRuutuPixMitta(std::fabs(dY) + D)) * 9 / 10;
+      const int32_t smallest =
+          std::max(1, RoundToInt(MinLegendPoints * c.Font.PixelsPerInch / 72.0));
+      c.Font = dimFont;
+      for (int32_t w = c.TextWidth(" " + text); w > span && std::abs(c.Font.Height) > smallest;
+           w = c.TextWidth(" " + text))
+        c.Font.Height += c.Font.Height < 0 ? 1 : -1;
+      surface.SetFontDim(c.Font);
+    }
     // Where piles stand close along the wall, the neighbour of the lower middle pile reaches
-    // beside the dimension line: its text moves along the line, off that pile.
+    // beside the dimension line, and the sheet piles cross it: its text moves along the line,
+    // off that pile and the sheet piles.
     surface.MitoitaPystyVali(dX / 2 - D / 2, dY / 2 + D / 2, -dX / 2 - D / 2, -dY / 2 - D / 2, -5,
-                             0, 2, "hs = ", piles);
-    // The reference axis of the zig-zag unit (its offset is kept in metres).
+                             0, 2, "hs = ", piles, outlines);
+    // The reference axis of the zig-zag unit (its offset is kept in metres), broken where it
+    // would cross the depth's text (which reads upwards, its foot on the dimension line).
     const int32_t y = surface.YrKohta(1000 * m.ZigZagAxisOffset[1][1]);
+    const TRect& d = surface.WinD();
+    int32_t gapFrom = d.Right, gapTo = d.Right;
+    const TDimensionRec& hs = surface.MitRec();
+    if (hs.DimOk && hs.TxtAlign == TA_CENTER && hs.DimKulma == 90.0) {
+      TValueKeeper keepTextFont(c.Font);
+      c.Font = surface.FontDim();
+      const int32_t w = c.TextWidth(hs.DimStr), h = c.TextHeight(hs.DimStr);
+      const int32_t clear = surface.Mm_PixX(0.5);
+      if (std::abs(y - hs.XYt.Y) <= w / 2 + clear) {
+        gapFrom = std::max(d.Left, hs.XYt.X - h - clear);
+        gapTo = std::min(d.Right, hs.XYt.X + clear);
+      }
+    }
+    surface.SetFontDim(dimFont);
     c.Pen.Style = psDashDot;
     c.Pen.Width = 1;
-    c.MoveTo(surface.WinD().Left, y);
-    c.LineTo(surface.WinD().Right, y);
+    c.MoveTo(d.Left, y);
+    c.LineTo(gapFrom, y);
+    if (gapTo < d.Right) {
+      c.MoveTo(gapTo, y);
+      c.LineTo(d.Right, y);
+    }
   }
 
   c.SetTextAlign(TA_CENTER | TA_TOP);
@@ -347,7 +395,8 @@ void DrawBars(TCoordImage& surface, double X0, double Y0) {
     surface.PiirraYmpyra(X0 + bar.X, Y0 + bar.Y, bar.Diameter / 2);
 }
 
-void DrawWallPlan(TCoordImage& surface, double X1, double Y1, double X2, double Y2) {
+void DrawWallPlan(TCoordImage& surface, double X1, double Y1, double X2, double Y2,
+                  std::vector<TWorldLine>* Drawn) {
   TCanvas& c = CanvasOf(surface);
   const double d = X2 - X1;
   c.Pen.Style = psDot;
@@ -367,23 +416,32 @@ void DrawWallPlan(TCoordImage& surface, double X1, double Y1, double X2, double 
   // On paper only copies wholly inside the window, on screen also those partly visible.
   const double F = outline2.front().Xk, L = outline2.back().Xk;
   const bool repeat = RepeatsAlongWall(surface, dX);
+  // An outline drawn shifted along the wall, its lines kept where asked.
+  const auto outline = [&](double offset, const std::vector<Double2Point>& points) {
+    surface.PiirraMurtoviiva(offset, 0, points);
+    if (Drawn == nullptr) return;
+    for (std::size_t i = 1; i < points.size(); ++i)
+      Drawn->push_back({{points[i - 1].Xk + offset, points[i - 1].Yk},
+                        {points[i].Xk + offset, points[i].Yk},
+                        c.Pen.Width});
+  };
   if (repeat) {
     double offset = -dX;
     bool second = true;
     for (int32_t n = 0; n < MaxRepeats && offset + (printing ? F : L) >= surface.WinR2Top().Xk;
          ++n) {
-      surface.PiirraMurtoviiva(offset, 0, second ? outline2 : outline1);
+      outline(offset, second ? outline2 : outline1);
       offset -= dX;
       second = !second;
     }
   }
-  surface.PiirraMurtoviiva(outline1);
+  outline(0, outline1);
   if (repeat) {
     double offset = dX;
     bool second = true;
     for (int32_t n = 0; n < MaxRepeats && offset + (printing ? L : F) <= surface.WinR2Bottom().Xk;
          ++n) {
-      surface.PiirraMurtoviiva(offset, 0, second ? outline2 : outline1);
+      outline(offset, second ? outline2 : outline1);
       offset += dX;
       second = !second;
     }
@@ -435,28 +493,61 @@ TLegendPlace LegendPlace(const TCoordImage& surface) {
   return p;
 }
 
-// The legend row of a level in an interaction graph: the bottom of its text (device pixels) and
-// whether it moved one line down, clear of the Y axis's caption.
-struct TInteractionLegendRow {
-  int32_t Bottom = 0;
-  bool Moved = false;
+// The legends of a graph's two levels, each a 10 mm line and its text ending at the right end:
+// the bottom of each row's text (device pixels) and the font they are written in. The rows stand
+// at the frame's top, the second 5 mm under the first and never less than a text's height; they
+// start clear right of the Y axis, its ticks and its caption, in a smaller font where the
+// canvas's leaves them too little room there.
+struct TLegendRows {
+  OneBased<int32_t, 1, 2> Bottom{};
+  TFont Font;
+  int32_t Mm13 = 0;  // the room of a row's line and its gap, 13 mm
+  // The width of a row: its line, the gap and its text.
+  int32_t Width(TCanvas& c, const std::string& text) const {
+    TValueKeeper keep(c.Font);
+    c.Font = Font;
+    return CheckedAdd(Mm13, c.TextWidth(text));
+  }
 };
 
-TInteractionLegendRow InteractionLegendRow(TCoordImage& surface, const TLegendPlace& place,
-                                           int32_t level) {
+TLegendRows LegendRows(TCoordImage& surface, const TLegendPlace& place) {
   TCanvas& c = CanvasOf(surface);
-  const std::string text = LegendText(surface.Printing(), level);
-  const int32_t h = c.TextHeight(text);
-  const int32_t W = CheckedAdd(surface.Mm_PixX(13), c.TextWidth(text));
-  const int32_t base = surface.Printing() ? 0 : surface.Mm_PixY(surface.TopMargin());
-  const int32_t offset = level == 1 ? 0 : surface.Mm_PixY(5);
-  TInteractionLegendRow row;
-  row.Bottom = CheckedAdd(CheckedAdd(CheckedAdd(place.T0, base), h), offset);
-  if (CheckedSub(place.R, W) < surface.GetYLabelEndPos()) {
-    row.Bottom = CheckedAdd(row.Bottom, h);
-    row.Moved = true;
+  const bool printing = surface.Printing();
+  TLegendRows rows;
+  rows.Mm13 = surface.Mm_PixX(13);
+  rows.Font = c.Font;
+  const std::string upper = LegendText(printing, 1), lower = LegendText(printing, 2);
+  // Where the Y axis leaves the rows their room: right of its ticks and its caption, a "0" apart.
+  int32_t left = surface.GetYLabelEndPos();
+  if (surface.AxisOn())
+    left = std::max(left, CheckedAdd(surface.YAksOrig(), surface.Mm_PixX(surface.MajorTic())));
+  left = CheckedAdd(left, c.TextWidth("0"));
+  const int32_t room = CheckedSub(place.R, left);
+  {
+    TValueKeeper keep(c.Font);
+    const int32_t smallest =
+        std::max(1, RoundToInt(MinLegendPoints * c.Font.PixelsPerInch / 72.0));
+    const auto width = [&] {
+      return CheckedAdd(rows.Mm13, std::max(c.TextWidth(upper), c.TextWidth(lower)));
+    };
+    for (int32_t w = width(); w > room && std::abs(c.Font.Height) > smallest; w = width()) {
+      // In proportion to the room the text has, at least a pixel smaller each time.
+      const double share = std::max(0.0, static_cast<double>(room - rows.Mm13)) /
+                           std::max(1, w - rows.Mm13);
+      const int32_t height =
+          std::max(smallest, std::min(std::abs(c.Font.Height) - 1,
+                                      static_cast<int32_t>(std::abs(c.Font.Height) * share)));
+      c.Font.Height = c.Font.Height < 0 ? -height : height;
+    }
+    rows.Font = c.Font;
   }
-  return row;
+  TValueKeeper keep(c.Font);
+  c.Font = rows.Font;
+  const int32_t h = std::max(c.TextHeight(upper), c.TextHeight(lower));
+  const int32_t base = printing ? 0 : surface.Mm_PixY(surface.TopMargin());
+  rows.Bottom[1] = CheckedAdd(CheckedAdd(place.T0, base), h);
+  rows.Bottom[2] = CheckedAdd(rows.Bottom[1], std::max(surface.Mm_PixY(5), h));
+  return rows;
 }
 
 // The face texts of a graph: the inner face under its left quarter, the outer face under its
@@ -502,6 +593,19 @@ void LegendLine(TCoordImage& surface, int32_t x, int32_t textBottom) {
   c.LineTo(CheckedAdd(x, surface.Mm_PixX(10)), y);
 }
 
+// The legend of a level: its line and its text ending at the right end, in the rows' font.
+void DrawLegendRow(TCoordImage& surface, const TLegendPlace& place, const TLegendRows& rows,
+                   int32_t row, const std::string& text) {
+  TCanvas& c = CanvasOf(surface);
+  TValueKeeper keep(c.Font);
+  c.Font = rows.Font;
+  const int32_t mode = c.SetBkMode(TRANSPARENT);
+  c.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+  c.TextOut(place.R, rows.Bottom[row], text);
+  c.SetBkMode(mode);
+  LegendLine(surface, CheckedSub(place.R, rows.Width(c, text)), rows.Bottom[row]);
+}
+
 }  // namespace
 
 void DrawSectionCapacityCurve(TCoordImage& surface, int32_t LegendMode, int32_t Level,
@@ -514,20 +618,18 @@ void DrawSectionCapacityCurve(TCoordImage& surface, int32_t LegendMode, int32_t 
   DrawCapacityCurve(surface, 1, PileIdForWallType(m.WallType, 1), Level, Face);
 
   const TLegendPlace place = LegendPlace(surface);
-  const int32_t base = printing ? 0 : surface.Mm_PixY(surface.TopMargin());
-  const int32_t shift =
-      (LegendMode == 0 || LegendMode == 2) && Level == 2 && Face == 1 ? surface.Mm_PixY(5) : 0;
   c.Pen.Color = LevelColor(Level);
   c.Pen.Width = CurvePenWidth(surface, Level);
   const std::string text = LegendText(printing, Level);
-  const int32_t W = CheckedAdd(surface.Mm_PixX(13), c.TextWidth(text));
-  int32_t bottom = CheckedAdd(CheckedAdd(CheckedAdd(place.T0, base), h), shift);
-  if (CheckedSub(place.R, W) < surface.GetYLabelEndPos()) bottom = CheckedAdd(bottom, h);
+  // The section page shows one level: its legend takes the first row.
+  const TLegendRows rows = LegendRows(surface, place);
+  const int32_t row = LegendMode == 1 ? 1 : Level;
   if (Face == 1) {
-    LegendLine(surface, CheckedSub(place.R, W), bottom);
-    c.SetTextAlign(TA_RIGHT | TA_BOTTOM);
-    c.TextOut(place.R, bottom, text);
+    DrawLegendRow(surface, place, rows, row, text);
   } else if (LegendMode == 1) {
+    // The inner face's curve lies left of the Y axis: its legend stands at the left.
+    const int32_t base = printing ? 0 : surface.Mm_PixY(surface.TopMargin());
+    const int32_t bottom = CheckedAdd(CheckedAdd(place.T0, base), h);
     LegendLine(surface, place.L0, bottom);
     c.SetTextAlign(TA_LEFT | TA_BOTTOM);
     c.TextOut(CheckedAdd(place.L0, surface.Mm_PixX(13)), bottom, text);
@@ -556,21 +658,14 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
   const TLegendPlace place = LegendPlace(surface);
   const std::string text = LegendText(printing, Level);
   const int32_t h = c.TextHeight(text);
-  const int32_t W = CheckedAdd(surface.Mm_PixX(13), c.TextWidth(text));
-  const TInteractionLegendRow row = InteractionLegendRow(surface, place, Level);
-  const int32_t bottom = row.Bottom;
-  const double u = row.Moved ? -3 : 0;
+  const TLegendRows rows = LegendRows(surface, place);
   c.Pen.Color = DrawingColor(ColorIndex);
   c.Pen.Width = CurvePenWidth(surface, Level);
   const auto drawCurve = [&] { surface.FramedPolyline(curve); };
   // On paper the legend is written after the curve, on a clear background: it never hides a
   // curve drawn before it.
   if (printing) drawCurve();
-  c.SetTextAlign(TA_RIGHT | TA_BOTTOM);
-  const int32_t mode = c.SetBkMode(TRANSPARENT);
-  c.TextOut(place.R, bottom, text);
-  c.SetBkMode(mode);
-  LegendLine(surface, CheckedSub(place.R, W), bottom);
+  DrawLegendRow(surface, place, rows, Level, text);
   c.SetTextAlign(TA_LEFT | TA_BOTTOM);
   if ((Family == 1 || Family == 3) && Level == 1 && Face == 1) {
     DrawFaceLabels(surface, CheckedAdd(surface.Mm_PixY(surface.BottomMargin()), h));
@@ -592,10 +687,9 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
   // text ends 15 mm below the top, unless a legend reaches lower; then every row moves down as
   // far as that takes.
   const double xRight = surface.Xmax(), xLeft = surface.Xmin(), yTop = surface.Ymax();
-  const int32_t legendsBottom = std::max(InteractionLegendRow(surface, place, 1).Bottom,
-                                         InteractionLegendRow(surface, place, 2).Bottom);
+  const int32_t legendsBottom = rows.Bottom[2];
   const int32_t firstTop =
-      CheckedSub(CheckedAdd(surface.YrKohta(yTop), surface.Mm_PixY(15 - u)), h);
+      CheckedSub(CheckedAdd(surface.YrKohta(yTop), surface.Mm_PixY(15)), h);
   const int32_t gap = CheckedSub(CheckedAdd(legendsBottom, surface.Mm_PixY(1)), firstTop);
   const double drop = gap > 0 ? gap / surface.MmToPixY() : 0;
   const double k = (Level == 1 ? 0 : 10) + drop;
@@ -612,11 +706,11 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
     const std::string label = "N: " + value(p.Yk) + ", M: " + value(p.Xk);
     if (Face == 1) {
       const double dx = fromRight(label);
-      surface.NolYmp(xRight, yTop, 0.7, dx - 1.9, 13.5 + k - u);
-      surface.CoCaTextOut(xRight, yTop, dx, u - 15 - k, label);
+      surface.NolYmp(xRight, yTop, 0.7, dx - 1.9, 13.5 + k);
+      surface.CoCaTextOut(xRight, yTop, dx, -15 - k, label);
     } else {
-      surface.NolYmp(xLeft, yTop, 0.7, 2, 13.5 + k - u);
-      surface.CoCaTextOut(xLeft, yTop, 4, u - 15 - k, label);
+      surface.NolYmp(xLeft, yTop, 0.7, 2, 13.5 + k);
+      surface.CoCaTextOut(xLeft, yTop, 4, -15 - k, label);
     }
   }
   // The moment's point lies on the curves of both faces: it is marked and written once.
@@ -626,8 +720,8 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
     surface.NolYmp(p, 1.0);
     const std::string label = "M: " + value(p.Xk) + ", N: " + value(p.Yk);
     const double dx = fromRight(label);
-    surface.NolYmp(xRight, yTop, 0.7, dx - 1.9, 18.5 + k - u);
-    surface.CoCaTextOut(xRight, yTop, dx, u - 20 - k, label);
+    surface.NolYmp(xRight, yTop, 0.7, dx - 1.9, 18.5 + k);
+    surface.CoCaTextOut(xRight, yTop, dx, -20 - k, label);
   }
 }
 

@@ -38,8 +38,9 @@ void DrawPileWallSection(TCoordImage& surface, int32_t mode,
 // one text height of the surface's font and 1 mm.
 void SetPileWallSectionMargins(TCoordImage& surface);
 // The dotted wall line through the two middle piles and the sheet-pile outlines repeated along
-// the wall.
-void DrawWallPlan(TCoordImage& surface, double X1, double Y1, double X2, double Y2);
+// the wall; with a list given, the outlines' lines as drawn are added to it.
+void DrawWallPlan(TCoordImage& surface, double X1, double Y1, double X2, double Y2,
+                  std::vector<TWorldLine>* Drawn = nullptr);
 // One pile with its fill, tie ring, bars and inner tube.
 void DrawPileCircles(TCoordImage& surface, double X0, double Y0);
 void DrawTieRing(TCoordImage& surface, double X0, double Y0);

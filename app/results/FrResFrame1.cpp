@@ -260,6 +260,8 @@ TRes1Frame::TRes1Frame(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
       [this](QObject* s, double d, std::string& l) { WallBoxGetXLabel(s, d, l); });
   ui->WallBox->SetOnGetYLabel(
       [this](QObject* s, double d, std::string& l) { WallBoxGetYLabel(s, d, l); });
+  // The caption of the right graph may say why it shows none: on as many lines as it takes.
+  ui->WallGrphLbl->setWordWrap(true);
 
   // The masks of the value labels.
   const std::pair<const char*, std::vector<TPictureLabel*>> masks[] = {
@@ -463,14 +465,16 @@ void TRes1Frame::SetGraphStrings() {
   const auto text = [zigZag](int index, bool emptyForZigZag) {
     return emptyForZigZag && zigZag ? QString() : Text(index);
   };
+  // A zig-zag wall has no shear interaction graphs: the right graph's place says so.
+  const QString noShearGraphs = zigZag ? Text(ZigZagHasNoShearGraphsText) : QString();
   switch (FGraphMode) {
     case 0:
       ui->SectionCapLbl->setText(text(1002, false));
-      ui->WallGrphLbl->setText(text(1003, true));
+      ui->WallGrphLbl->setText(zigZag ? noShearGraphs : Text(1003));
       break;
     case 1:
       ui->SectionCapLbl->setText(text(1004, true));
-      ui->WallGrphLbl->setText(text(1005, true));
+      ui->WallGrphLbl->setText(zigZag ? noShearGraphs : Text(1005));
       break;
     case 2:
       ui->SectionCapLbl->setText(text(377, false));
@@ -494,9 +498,9 @@ void TRes1Frame::ScalePictures() {
   TCoordImage& cap = *ui->CapasityBox->Axis;
   TCoordImage& wall = *ui->WallBox->Axis;
   const bool zigZag = m.WallType == WallTypeZigZagWall;
-  const bool visible = !(FGraphMode == 1 && zigZag);
-  ui->CapasityBox->setVisible(visible);
-  ui->WallBox->setVisible(visible);
+  const bool shearGraphs = !(FGraphMode <= 1 && zigZag);
+  ui->CapasityBox->setVisible(!(FGraphMode == 1 && zigZag));
+  ui->WallBox->setVisible(shearGraphs);
   double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
   switch (FGraphMode) {
     case 0:

@@ -49,6 +49,9 @@ inline constexpr int32_t LegendLineStart = 25;
 inline constexpr int32_t LegendLineEnd = 5;
 inline constexpr int32_t DashPeriod = 8;
 
+// The interface text that takes the place of the shear interaction graphs of a zig-zag wall.
+inline constexpr int32_t ZigZagHasNoShearGraphsText = 795;
+
 // A horizontal line at the stress Level from 2 mm right of the y axis to 3 mm short of the strain
 // XEnd (a plain number; the x axis is in per mille), with Text in bold ending 2 mm short of it.
 // The canvas's text alignment is left right-and-bottom; pen and font are restored.

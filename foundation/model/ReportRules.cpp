@@ -51,7 +51,13 @@ TPrintOptionStates PrintOptionStates() {
   TPrintOptionStates s;
   s.MVCurve = s.NVCurve = !zigZag;
   s.ShowVEd = !zigZag;
-  s.MNVCurve = !InteractionCurveLists[3][1][1].empty() && !zigZag;
+  // A graph of any level's curves: a level whose shear force leaves it no curve leaves the
+  // other's.
+  bool anyCurve = false;
+  for (int32_t level = 1; level <= 2; ++level)
+    for (int32_t face = 1; face <= 2; ++face)
+      anyCurve = anyCurve || !InteractionCurveLists[3][level][face].empty();
+  s.MNVCurve = anyCurve && !zigZag;
   return s;
 }
 

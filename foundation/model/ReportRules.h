@@ -28,7 +28,7 @@ int32_t LockTypeReportText(int32_t LockType);
 struct TPrintOptionStates {
   bool MVCurve = true;   // M-V and N-V: not for a zig-zag wall
   bool NVCurve = true;
-  bool MNVCurve = true;  // M-N-V: a shear-reduced N-M curve of level 1, face 1, not zig-zag
+  bool MNVCurve = true;  // M-N-V: a shear-reduced N-M curve of either level, not zig-zag
   bool ShowVEd = true;   // the design shear forces, of every fill: not for a zig-zag wall
   friend bool operator==(const TPrintOptionStates&, const TPrintOptionStates&) = default;
 };

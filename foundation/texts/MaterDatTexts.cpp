@@ -28,7 +28,9 @@ constexpr TTextRow kMatEditTexts[] = {
     {17, "Tiedostotunniste:"},  // TiedTunLbl
     {18, "Päivitä tiedostotunniste|Päivittää aktiivisen tuotteen tiedostotunnisteen"},  // FileIdBtn hint
     {19, "Haluatko vaihtaa aktiivisen tuotteen tunnisteindeksin?"},  // the file-id question
-    {20, 26, kFreeText},
+    // The results page's, in place of the shear interaction graphs of a zig-zag wall.
+    {20, "Siksak-seinälle ei lasketa leikkausvoiman yhteisvaikutuskuvaajia (M-V, N-V, M-N-V)"},
+    {21, 26, kFreeText},
 };
 // clang-format on
 static_assert(RowsNumbered(kMatEditTexts, 0, MatEditTextCount - 1));

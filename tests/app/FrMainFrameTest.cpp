@@ -149,9 +149,11 @@ class FileMenuTest : public test::ProgramFixture {
   }
 
   // ---- The end-to-end run (defined beside it below) ----
-  // A reference design in its file, written as the program writes designs; the window's own
-  // design stays as it was.
-  std::string ReferenceDesignFile(const std::string& name);
+  // A reference design in its file (changed first where asked, under a name of its own), written
+  // as the program writes designs; the window's own design stays as it was.
+  std::string ReferenceDesignFile(const std::string& name,
+                                  const std::function<void(TDesignModel&)>& change = {},
+                                  const std::string& fileName = {});
   // The waiting dialog of the accurate calculation, made for the main window as the program
   // makes it; the count of its showings.
   const int& InstallWaitingDialog();
@@ -2153,14 +2155,17 @@ class TPrinterBack {
 
 // A reference design in its file, written as the program writes designs; the window's own
 // design stays as it was.
-std::string FileMenuTest::ReferenceDesignFile(const std::string& name) {
+std::string FileMenuTest::ReferenceDesignFile(const std::string& name,
+                                              const std::function<void(TDesignModel&)>& change,
+                                              const std::string& fileName) {
   const auto* found =
       std::find_if(std::begin(test::ReferenceDesigns), std::end(test::ReferenceDesigns),
                    [&](const test::TReferenceDesign& d) { return d.Name == name; });
   EXPECT_NE(found, std::end(test::ReferenceDesigns)) << name;
-  const std::string file = Design(name + ".Vuv");
+  const std::string file = Design((fileName.empty() ? name : fileName) + ".Vuv");
   TDesignModel kept = std::move(DesignModel);
   test::LoadReferenceDesign(*found);
+  if (change) change(DesignModel);
   EXPECT_EQ(SaveDesignFile(file), 0);
   DesignModel = std::move(kept);
   return file;
@@ -2235,6 +2240,48 @@ std::string FileMenuTest::PrintReport(const std::string& pdf) {
   EXPECT_TRUE(frame.LastRunSucceeded());
   EXPECT_TRUE(fs::exists(pdf));
   return ReportText(pdf);
+}
+
+// The M-N-V graph can be chosen on the print page as soon as a design is opened, no result page
+// shown before, and also where only the lower level has its curve: a filled pile VYs700/12.5
+// with bars whose upper level, worn 11 mm against air, does not carry its shear force of
+// 400 kN/m. The report printed then holds the graph.
+TEST_F(FileMenuTest, TheMNVGraphCanBeChosenAsSoonAsADesignIsOpened) {
+  const TPrinterBack printerBack;
+  Start();
+  const auto wornFilledPile = [](TDesignModel& m) {
+    for (int level = 1; level <= 2; ++level) {
+      m.PileRecs[level] = test::FindVyPile("VYs700/12.5").PileRec();
+      m.CorrosionAllowances.Air[level] = level == 1 ? 11.0 : 2.0;
+      m.CorrosionAllowances.Soil[level] = 1;
+    }
+    LayoutBars(true, 12, test::FindBarSize(25), m.ConcreteCover, 1);
+    m.LevelLoads[1] = {400, 400, 150, true, true};
+    m.LevelLoads[2] = {100, 300, 120, true, true};
+  };
+  const std::pair<std::string, std::string> designs[] = {
+      {"Type1Empty", ReferenceDesignFile("Type1Empty")},
+      {"worn", ReferenceDesignFile("Type1Bars", wornFilledPile, "worn filled pile")}};
+  for (const auto& [name, file] : designs) {
+    SCOPED_TRACE(name);
+    OpenThroughMenu(file);
+    ExpectDesignFile(file, false);
+    ASSERT_FALSE(DesignModel.ResultsCurrent);
+    OpenFileMenu();
+    Menu().PrintMenu->click();
+    TTulValFrame& frame = *Menu().PrintFrame();
+    EXPECT_TRUE(frame.MNVCurveChkBox->isEnabled());
+    if (name == "worn") {
+      EXPECT_TRUE(InteractionCurveLists[3][1][1].empty());
+      EXPECT_FALSE(InteractionCurveLists[3][2][1].empty());
+    }
+    const std::string text = PrintReport(Design(name + ".pdf"));
+    EXPECT_TRUE(frame.MNVCurveChkBox->isChecked());
+    // The graph's title (pdftotext drops the first word after the turned watermark of a page's
+    // header, where this title stands when it starts a page).
+    const std::string& title = PrintStrings->at(120);
+    EXPECT_NE(text.find(title.substr(title.find(' ') + 1)), std::string::npos) << text;
+  }
 }
 
 // A reference design opened through the file menu, changed on the ribbon and on the pile page,

@@ -261,16 +261,13 @@ TEST_F(Res1FrameTest, TheAxisCaptionsStandClearOfTheCurves) {
     Res1().SetGraphMode(mode);
     for (TCoordBox* box : {R1().CapasityBox, R1().WallBox}) {
       SCOPED_TRACE(box->objectName().toStdString() + " in mode " + std::to_string(mode));
-      TCoordImage& image = *box->Axis;
-      TRecordingCanvas recording(96, {box->width(), box->height()});
-      recording.Font = box->Canvas()->Font;
-      image.SetCanvas(&recording);
-      image.DrawAxis();
-      if (box == R1().CapasityBox)
-        Res1().CapasityBoxPaint(nullptr);
-      else
-        Res1().WallBoxPaint(nullptr);
-      image.SetCanvas(box->Canvas());
+      const TDrawnGraph graph = DrawGraph(*box, [&] {
+        if (box == R1().CapasityBox)
+          Res1().CapasityBoxPaint(nullptr);
+        else
+          Res1().WallBoxPaint(nullptr);
+      });
+      const TRecordingCanvas& recording = *graph.Recording;
       std::vector<const TCanvasOp*> curves;
       for (const TCanvasOp& op : recording.Ops())
         if ((op.Kind == TCanvasOpKind::Line || op.Kind == TCanvasOpKind::Polyline) &&
@@ -278,10 +275,7 @@ TEST_F(Res1FrameTest, TheAxisCaptionsStandClearOfTheCurves) {
                 std::end(curveColors))
           curves.push_back(&op);
       ASSERT_FALSE(curves.empty());
-      std::vector<TTextBox> boxes;
-      TRecordingCanvas replay(96, recording.PageSizePixels());
-      replay.SetTextLog(&boxes);
-      recording.Replay(replay);
+      const std::vector<TTextBox>& boxes = graph.Texts;
       const std::vector<const TCanvasOp*> texts = recording.OpsOf(TCanvasOpKind::Text);
       ASSERT_EQ(boxes.size(), texts.size());
       int captions = 0;
@@ -302,18 +296,35 @@ TEST_F(Res1FrameTest, TheAxisCaptionsStandClearOfTheCurves) {
   }
 }
 
-TEST_F(Res1FrameTest, TheInteractionGraphsOfAZigZagWallAreHidden) {
+// A zig-zag wall has no shear interaction graphs: in their place the page says so, in the
+// interface's language, on as many lines as its half of a 1024 x 768 window takes; the N-M graph
+// of the first mode stays.
+TEST_F(Res1FrameTest, TheInteractionGraphsOfAZigZagWallAreHiddenAndThePageSaysWhy) {
+  Form->resize(1024, 768);
   Compute("Type3Empty");
   OpenPage(3);
-  Res1().SetGraphMode(1);
   const Ui::TRes1Frame& u = R1();
-  EXPECT_FALSE(u.CapasityBox->isVisible());
-  EXPECT_FALSE(u.WallBox->isVisible());
-  EXPECT_EQ(Text(u.SectionCapLbl), "");
-  EXPECT_EQ(Text(u.WallGrphLbl), "");
+  for (const int mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    Res1().SetGraphMode(mode);
+    QApplication::processEvents();
+    EXPECT_EQ(u.CapasityBox->isVisible(), mode == 0);
+    EXPECT_FALSE(u.WallBox->isVisible());
+    EXPECT_EQ(Text(u.SectionCapLbl), mode == 0 ? UIText(1002) : "");
+    EXPECT_EQ(Text(u.WallGrphLbl), UIText(ZigZagHasNoShearGraphsText));
+    // The whole text inside the label's half of the page.
+    const QLabel& why = *u.WallGrphLbl;
+    EXPECT_TRUE(why.isVisible());
+    EXPECT_LE(why.heightForWidth(why.width()), why.height());
+    EXPECT_LE(why.mapTo(&Res1(), why.rect().bottomRight()).x(), Res1().width());
+    Res1().grab().save(QString::fromStdString(
+        (test::ArtifactsDir() / ("Res1_zigzag_mode" + std::to_string(mode) + ".png")).string()));
+  }
+  // Another wall shows its graphs again.
+  Compute("Type1Empty");
   Res1().SetGraphMode(0);
   EXPECT_TRUE(u.WallBox->isVisible());
-  EXPECT_EQ(Text(u.WallGrphLbl), "");
+  EXPECT_EQ(Text(u.WallGrphLbl), UIText(1003));
 }
 
 TEST_F(Res1FrameTest, ResistanceCaptionsFollowTheDesignCode) {

@@ -131,6 +131,48 @@ TEST_F(Res2FrameTest, AxisCaptionsByCodeAndTickDivisor) {
   EXPECT_EQ(label(true, 1), "offered");
 }
 
+// The captions of the graph stand inside its border, clear of its numbers and of each other, for
+// every level and face chosen on the ribbon, at the size the page has on a 1024 x 768 screen:
+// with the inner face in compression its curve lies left of the Y axis, which then stands at the
+// graph's right end, with its "0" under it.
+TEST_F(Res2FrameTest, TheAxisCaptionsStandInsideTheGraphAndClearOfItsNumbers) {
+  Form->resize(1024, 768);
+  Compute("Type1Empty");
+  OpenPage(4);
+  for (QRadioButton* level : {Ui().TopWallCapRdBtn, Ui().BottomWallCapRdBtn})
+    for (QRadioButton* face : {Ui().GraphModeAirFaceRdBtn, Ui().GraphModeSoilFaceRdBtn}) {
+      QTest::mouseClick(level, Qt::LeftButton);
+      QTest::mouseClick(face, Qt::LeftButton);
+      QApplication::processEvents();
+      const std::string name = level->objectName().toStdString() + "_" +
+                               face->objectName().toStdString();
+      SCOPED_TRACE(name);
+      TCoordBox& box = *R2().CapasityBox;
+      box.grab().save(QString::fromStdString(
+          (test::ArtifactsDir() / ("Res2_captions_" + name + ".png")).string()));
+      const TDrawnGraph graph = DrawGraph(box, [&] { Res2().CapasityBoxPaint(nullptr); });
+      int captions = 0;
+      for (std::size_t k = 0; k < graph.Texts.size(); ++k) {
+        const TTextBox& caption = graph.Texts[k];
+        if (caption.Text.find('[') == std::string::npos) continue;
+        ++captions;
+        // Inside the graph's border (a pixel wide at its edges).
+        const TRect& r = caption.Rect;
+        EXPECT_TRUE(r.Left >= 1 && r.Top >= 1 && r.Right <= box.width() - 1 &&
+                    r.Bottom <= box.height() - 1)
+            << caption.Text << " [" << r.Left << ", " << r.Right << "] x [" << r.Top << ", "
+            << r.Bottom << "] in " << box.width() << " x " << box.height();
+        for (std::size_t j = 0; j < graph.Texts.size(); ++j) {
+          const TRect& o = graph.Texts[j].Rect;
+          EXPECT_FALSE(j != k && o.Left < r.Right && r.Left < o.Right && o.Top < r.Bottom &&
+                       r.Top < o.Bottom)
+              << caption.Text << " meets \"" << graph.Texts[j].Text << "\"";
+        }
+      }
+      EXPECT_EQ(captions, 2);
+    }
+}
+
 TEST_F(Res2FrameTest, AnEmptyCurveGivesOneEmptyRowAndNoMark) {
   Compute("Type1Empty");
   ClearCapacityCurve(1, 1, 1, 1);

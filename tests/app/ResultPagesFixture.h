@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "../calculation/VivuzCalcReference.h"
+#include "CoordBox.h"
 #include "FrMainForm.h"
 #include "FrResFrame1.h"
 #include "FrResFrame2.h"
@@ -52,6 +55,28 @@ class ResultPagesFixture : public ProgramFixture {
     Ui().ToolBarPager->setCurrentIndex(page);
     Form->ToolBarPagerTabClick(Ui().ToolBarPager, page);
     QApplication::processEvents();
+  }
+
+  // A graph of a page as it draws itself (its axes, then its paint handler), on a recording of
+  // the graph's size: the recording, and every text with the pixels it takes, in the order
+  // drawn.
+  struct TDrawnGraph {
+    std::unique_ptr<TRecordingCanvas> Recording;
+    std::vector<TTextBox> Texts;
+  };
+  static TDrawnGraph DrawGraph(TCoordBox& box, const std::function<void()>& paint) {
+    TDrawnGraph graph;
+    graph.Recording = std::make_unique<TRecordingCanvas>(96, TSize{box.width(), box.height()});
+    graph.Recording->Font = box.Canvas()->Font;
+    TCoordImage& image = *box.Axis;
+    image.SetCanvas(graph.Recording.get());
+    image.DrawAxis();
+    paint();
+    image.SetCanvas(box.Canvas());
+    TRecordingCanvas replay(96, graph.Recording->PageSizePixels());
+    replay.SetTextLog(&graph.Texts);
+    graph.Recording->Replay(replay);
+    return graph;
   }
 
   TRes1Frame& Res1() const { return *Form->Res1Frame; }

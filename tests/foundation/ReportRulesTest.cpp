@@ -12,8 +12,13 @@ class ReportRulesTest : public ::testing::Test {
  protected:
   void SetUp() override { ClearDesignModel(); }
   void TearDown() override {
-    ClearInteractionCurve(3, 1, 1);
+    ClearReducedCurves();
     ClearDesignModel();
+  }
+  static void ClearReducedCurves() {
+    for (int32_t level = 1; level <= 2; ++level)
+      for (int32_t face = 1; face <= 2; ++face)
+        ClearInteractionCurve(3, level, face);
   }
 };
 
@@ -46,24 +51,31 @@ TEST_F(ReportRulesTest, CodesWallsAndLocksNameTheirReportTexts) {
   EXPECT_EQ(LockTypeReportText(0), -1);
 }
 
+// The M-N-V graph is there to choose where any level has a shear-reduced curve of either face:
+// a level whose shear force leaves it none leaves the other level's graph.
 TEST_F(ReportRulesTest, TheGraphChoicesFollowTheWallTheFillAndTheReducedCurve) {
   struct TCase {
     int32_t Wall, Fill;
-    bool Curve;
+    int32_t CurveLevel, CurveFace;  // the one reduced curve with points (level 0: none)
     TPrintOptionStates States;  // M-V, N-V, M-N-V, VEd shown
   };
   const TCase cases[] = {
-      {1, 0, true, {true, true, true, true}},     {1, 0, false, {true, true, false, true}},
-      {2, 1, true, {true, true, true, true}},     {2, 2, true, {true, true, true, true}},
-      {1, 3, true, {true, true, true, true}},     {1, 4, false, {true, true, false, true}},
-      {3, 0, true, {false, false, false, false}}, {3, 2, false, {false, false, false, false}},
+      {1, 0, 1, 1, {true, true, true, true}},     {1, 0, 0, 0, {true, true, false, true}},
+      {2, 1, 1, 1, {true, true, true, true}},     {2, 2, 1, 1, {true, true, true, true}},
+      {1, 3, 1, 1, {true, true, true, true}},     {1, 4, 0, 0, {true, true, false, true}},
+      {1, 3, 2, 1, {true, true, true, true}},     {1, 3, 2, 2, {true, true, true, true}},
+      {2, 0, 1, 2, {true, true, true, true}},     {3, 3, 2, 1, {false, false, false, false}},
+      {3, 0, 1, 1, {false, false, false, false}}, {3, 2, 0, 0, {false, false, false, false}},
   };
   for (const TCase& c : cases) {
     DesignModel.WallType = c.Wall;
     DesignModel.FillType = c.Fill;
-    ClearInteractionCurve(3, 1, 1);
-    if (c.Curve) InteractionCurveLists[3][1][1] = {{0, 100}, {50, 0}};
-    EXPECT_EQ(PrintOptionStates(), c.States) << "wall " << c.Wall << " fill " << c.Fill;
+    ClearReducedCurves();
+    if (c.CurveLevel > 0)
+      InteractionCurveLists[3][c.CurveLevel][c.CurveFace] = {{0, 100}, {50, 0}};
+    EXPECT_EQ(PrintOptionStates(), c.States)
+        << "wall " << c.Wall << " fill " << c.Fill << " curve " << c.CurveLevel << "/"
+        << c.CurveFace;
   }
 }
 

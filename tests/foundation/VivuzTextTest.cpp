@@ -152,6 +152,8 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
       {772, "Apua"},
       {774, "Vapaa/Free"},
       {794, "Haluatko vaihtaa aktiivisen tuotteen tunnisteindeksin?"},
+      {795, "Siksak-seinälle ei lasketa leikkausvoiman yhteisvaikutuskuvaajia (M-V, N-V, M-N-V)"},
+      {796, "Vapaa/Free"},
       {802, "&Kansallinen liite"},
       {805, "Suodatetaan"},
       {821, "Vapaa/Free"},
@@ -199,7 +201,10 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
       {85, "mitoituspuristuslujuus"},
       {112, "1) Poikkileikkausluokka 1 tai 2 => putkipaalujen kestävyydet lasketaan "
             "plastisuusteorian mukaan"},
-      {124, "GWP-fossil päästöarvot"},
+      {124, "Paaluputkien päästöt (GWP-fossiilinen)|valmistus A1-A3|kierrätyshyöty D|yhteensä"},
+      // The report in Finnish: the zig-zag wall, the word of the version.
+      {42, "Siksak-ZavezErod"},
+      {17, "Versio"},
       {72, "ei ponttiprofiilia: tulokset ovat vain paaluille"},
       {127, "leikkauslujuuden mitoitusarvo"},
       {129, "Klo"},
@@ -460,6 +465,11 @@ TEST_F(VivuzTextTest, ShippedEnglishFilesMatchTheFinnishTextsLineByLine) {
   EXPECT_EQ(DrawingColors->Strings(14), "Soil colour");
   EXPECT_EQ(PrintStrings->at(5), "Calculations are only valid for");
   EXPECT_EQ(PrintStrings->at(130), "Page");
+  EXPECT_EQ(PrintStrings->at(17), "Ver");
+  EXPECT_EQ(PrintStrings->at(124),
+            "Emissions of the pile tubes (GWP-fossil)|production A1-A3|reuse credit D|total");
+  EXPECT_EQ(UIStrings->at(795),
+            "The shear interaction graphs (M-V, N-V, M-N-V) are not computed for a zig-zag wall");
 }
 
 }  // namespace

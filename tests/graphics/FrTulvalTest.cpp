@@ -269,8 +269,8 @@ struct TLanguageCase {
 
 TEST_F(FrTulvalTest, AFullReportToPdfInFinnishAndInEnglish) {
   const TLanguageCase cases[] = {
-      {LanqFinnish, "fi_FI", "report_fi", "914,0/14,20 914,0/12,50", "Sivu"},
-      {LanqEnglish, "en_GB", "report_en", "914.0/14.20 914.0/12.50", "Page"},
+      {LanqFinnish, "fi_FI", "report_fi", "914.0/14.20 mm 914.0/12.50 mm", "Sivu"},
+      {LanqEnglish, "en_GB", "report_en", "914.0/14.20 mm 914.0/12.50 mm", "Page"},
   };
   for (const TLanguageCase& c : cases) {
     SCOPED_TRACE(c.Stem);
@@ -289,7 +289,8 @@ TEST_F(FrTulvalTest, AFullReportToPdfInFinnishAndInEnglish) {
           << i;
     const std::string& p1 = pages[0];
     EXPECT_TRUE(Contains(p1, P(12) + ": " + DateToStr(DesignModel.TargetDate))) << p1;
-    // The partial factors with a point whatever the locale.
+    // The partial factors and the pile sizes with a point whatever the locale, the sizes with
+    // their unit.
     for (const auto& [text, value] : {std::pair{27, "1.00"}, {104, "1.10"}, {28, "1.15"}, {29, "1.50"}})
       EXPECT_TRUE(Contains(p1, P(text) + ": " + value)) << P(text);
     EXPECT_TRUE(Contains(p1, P(50) + ": " + c.PileSizes)) << p1;
@@ -303,14 +304,27 @@ TEST_F(FrTulvalTest, AFullReportToPdfInFinnishAndInEnglish) {
                                  n(std::max(WallNRd(1, 3), WallNRd(1, 4))) + " kN/m"));
     EXPECT_TRUE(Contains(p1, "VRd = " + n(GetLevelShearCapacity(1, 3)) + " / " +
                                  n(GetLevelShearCapacity(2, 3)) + " kN/m"));
-    // The CO2 figures of both levels, A1-A3 less D, to one decimal, per square metre of wall.
+    // The CO2 figures of both levels, A1-A3 less D, to one decimal, per square metre of wall,
+    // each named, under a title that says they are the pile tubes'.
+    const std::string co2Title = c.Lanq == LanqFinnish ? "Paaluputkien päästöt (GWP-fossiilinen)"
+                                                       : "Emissions of the pile tubes (GWP-fossil)";
+    const char* const terms[2][3] = {{"valmistus A1-A3", "kierrätyshyöty D", "yhteensä"},
+                                     {"production A1-A3", "reuse credit D", "total"}};
+    const auto& term = terms[c.Lanq == LanqFinnish ? 0 : 1];
+    EXPECT_TRUE(Contains(pages[1], co2Title + "\n")) << pages[1];
+    // The page's words, a line that wraps read on.
+    std::string words;
+    for (const char ch : pages[1])
+      if (!std::isspace(static_cast<unsigned char>(ch)) || (!words.empty() && words.back() != ' '))
+        words += std::isspace(static_cast<unsigned char>(ch)) ? ' ' : ch;
     for (int level = 1; level <= 2; ++level) {
       OneBased<double, 0, 2> co2;
       CalcLevelCO2(level, co2);
       EXPECT_NEAR(co2[0] - co2[1], co2[2], 0.05);
       const auto kg = [](double v) { return FloatToFixedText(1, v) + " kg CO2/m\u00B2"; };
-      EXPECT_TRUE(Contains(pages[1], P(level == 1 ? 125 : 126) + ": " + kg(co2[0]) + " - " +
-                                         kg(co2[1]) + " = " + kg(co2[2])))
+      EXPECT_TRUE(Contains(words, P(level == 1 ? 125 : 126) + ": " + term[0] + " " +
+                                      kg(co2[0]) + " - " + term[1] + " " + kg(co2[1]) + " = " +
+                                      term[2] + " " + kg(co2[2])))
           << pages[1];
     }
     // The composite section's heading of each level: its number apart from the word.
@@ -504,8 +518,14 @@ TEST_F(FrTulvalTest, ASectionPictureThatDoesNotFitStartsTheNextPage) {
   Compute("Type1Empty");
   ChooseAll();
   Report();
-  const TPlacedText lastLine = Find("- " + P(70) + ":").back();
+  // The general data's last line: the text drawn last before the picture's title.
+  const std::vector<TPlacedText> texts = Texts();
   const TPlacedText fits = One(P(73));
+  const auto title = std::find_if(texts.begin(), texts.end(),
+                                  [&fits](const TPlacedText& t) { return t.Op == fits.Op; });
+  ASSERT_NE(title, texts.begin());
+  const TPlacedText lastLine = *(title - 1);
+  const std::string lastText = lastLine.Op->Text;
   EXPECT_EQ(fits.Page, 0u);
   const int32_t L = MyPrinter.LineHeight();
   EXPECT_EQ(fits.At.Y - lastLine.At.Y, 3 * L);  // two new lines, then the title's
@@ -517,7 +537,8 @@ TEST_F(FrTulvalTest, ASectionPictureThatDoesNotFitStartsTheNextPage) {
   ASSERT_GT(bottom, 10);
   MyPrinter.SetPrnMargins({5, static_cast<uint16_t>(bottom), 20, 10});
   Report();
-  ASSERT_EQ(Find("- " + P(70) + ":").back().Page, 0u);
+  ASSERT_FALSE(Find(lastText).empty());
+  ASSERT_EQ(Find(lastText).back().Page, 0u);
   const TPlacedText moved = One(P(73));
   EXPECT_EQ(moved.Page, 1u);
   EXPECT_LT(moved.At.Y, MyPrinter.PageHeight() / 4);  // at the top of the next page
@@ -705,11 +726,12 @@ TEST_F(FrTulvalTest, ALevelsSectionNotesArePrinted) {
   for (const TLanguageFlag lanq : {LanqFinnish, LanqEnglish}) {
     SetReportLanguage(lanq);
     const bool english = lanq == LanqEnglish;
-    const std::string worn = english ? "upper part: tube worn through against air"
-                                     : "yläosa: putki syöpynyt puhki ilmaa vasten";
+    // Each note begins its line with the level, as the pile page writes it.
+    const std::string worn = english ? "Upper part: tube worn through against air"
+                                     : "Yläosa: putki syöpynyt puhki ilmaa vasten";
     const std::string governs = english
-                                    ? "upper part: reinforced concrete alone governs NRd, MRd, VRd"
-                                    : "yläosa: teräsbetoni yksin määrää NRd, MRd, VRd";
+                                    ? "Upper part: reinforced concrete alone governs NRd, MRd, VRd"
+                                    : "Yläosa: teräsbetoni yksin määrää NRd, MRd, VRd";
     for (const double air : {2.0, 10.6, 12.5}) {
       SCOPED_TRACE(std::to_string(lanq) + " " + std::to_string(air));
       Compute("Type1Bars", [air](TDesignModel& m) {
@@ -722,7 +744,7 @@ TEST_F(FrTulvalTest, ALevelsSectionNotesArePrinted) {
       EXPECT_EQ(Printed(governs), air > 12);
       // Nothing of the lower level, which keeps its tube.
       for (const TPlacedText& t : Texts())
-        EXPECT_NE(t.Op->Text.rfind(P(47) + ": ", 0), 0u) << t.Op->Text;
+        EXPECT_NE(t.Op->Text.rfind(P(119) + ": ", 0), 0u) << t.Op->Text;
     }
   }
   EXPECT_EQ(P(14), "reinforced concrete alone governs %s");
@@ -815,9 +837,26 @@ TEST_F(FrTulvalTest, TheChoicesFollowTheDesign) {
   EXPECT_TRUE(Frame->MNVValuesLbl->isHidden());
   EXPECT_TRUE(Frame->MNVValues->text().isEmpty());
   DesignModel.WallType = WallTypeVYPileWall;
-  // No shear-reduced curve: no M-N-V graph.
-  ClearInteractionCurve(3, 1, 1);
+  DesignModel.FillType = FillNone;
+  // The reduced curves are the design's, whatever was drawn before: cleared (as before the
+  // results page first showed them), they are built again.
+  for (int level = 1; level <= 2; ++level)
+    for (int face = 1; face <= 2; ++face)
+      ClearInteractionCurve(3, level, face);
+  Frame->TarkistaTulostusOptiot();
+  EXPECT_TRUE(Frame->MNVCurveChkBox->isEnabled());
+  EXPECT_FALSE(InteractionCurveLists[3][1][1].empty());
+  // A shear force beyond the upper level's resistance leaves that level no curve, and the graph
+  // of the lower level's.
   Frame->MNVCurveChkBox->setChecked(true);
+  DesignModel.LevelLoads[1].V = GetLevelShearCapacity(1, FillNone) + 1;
+  Frame->TarkistaTulostusOptiot();
+  EXPECT_TRUE(InteractionCurveLists[3][1][1].empty());
+  EXPECT_FALSE(InteractionCurveLists[3][2][1].empty());
+  EXPECT_TRUE(Frame->MNVCurveChkBox->isEnabled());
+  EXPECT_TRUE(Frame->MNVCurveChkBox->isChecked());
+  // Beyond both levels' resistances: no curve, no M-N-V graph.
+  DesignModel.LevelLoads[2].V = GetLevelShearCapacity(2, FillNone) + 1;
   Frame->TarkistaTulostusOptiot();
   EXPECT_FALSE(Frame->MNVCurveChkBox->isEnabled());
   EXPECT_FALSE(Frame->MNVCurveChkBox->isChecked());
@@ -825,16 +864,20 @@ TEST_F(FrTulvalTest, TheChoicesFollowTheDesign) {
 
 // ---- The layout of the report ----------------------------------------------------------------
 
-// A word of a PDF page as pdftotext places it (mm from the page's top left corner).
+// A word of a PDF page as pdftotext places it (mm from the page's top left corner), its box
+// from the font's ascent to its descent, and the line pdftotext puts it on (numbered through the
+// document).
 struct TPdfWord {
   std::size_t Page = 0;  // from 1
   std::string Text;
   double Left = 0, Top = 0, Right = 0, Bottom = 0;
+  std::size_t Line = 0;
 };
 
-// The words of a PDF, page by page, without the turned watermark.
-std::vector<TPdfWord> PdfWords(const std::string& pdf) {
-  const std::string xhtml = Shell("pdftotext -bbox-layout -nodiag '" + pdf + "' -");
+// The words of a PDF, page by page, without the turned watermark (unless asked).
+std::vector<TPdfWord> PdfWords(const std::string& pdf, bool withTurned = false) {
+  const std::string xhtml = Shell("pdftotext -bbox-layout " +
+                                  std::string(withTurned ? "" : "-nodiag ") + "'" + pdf + "' -");
   constexpr double kMmPerPoint = 25.4 / 72;
   // The number of an attribute of the element that starts at `at`.
   const auto attribute = [&xhtml](std::size_t at, const char* name) {
@@ -842,16 +885,30 @@ std::vector<TPdfWord> PdfWords(const std::string& pdf) {
     return std::stod(xhtml.substr(value, xhtml.find('"', value) - value)) * kMmPerPoint;
   };
   std::vector<TPdfWord> words;
-  std::size_t page = 0;
+  std::size_t page = 0, line = 0;
   for (std::size_t at = xhtml.find('<'); at != std::string::npos; at = xhtml.find('<', at + 1)) {
     if (xhtml.compare(at, 6, "<page ") == 0) ++page;
+    if (xhtml.compare(at, 6, "<line ") == 0) ++line;
     if (xhtml.compare(at, 6, "<word ") != 0) continue;
     const std::size_t text = xhtml.find('>', at) + 1;
     words.push_back({page, xhtml.substr(text, xhtml.find('<', text) - text),
                      attribute(at, "xMin"), attribute(at, "yMin"), attribute(at, "xMax"),
-                     attribute(at, "yMax")});
+                     attribute(at, "yMax"), line});
   }
   return words;
+}
+
+// The words of the PDF's turned watermark: those pdftotext finds only with its turned text.
+std::vector<TPdfWord> PdfTurnedWords(const std::string& pdf,
+                                     const std::vector<TPdfWord>& upright) {
+  std::vector<TPdfWord> turned;
+  for (const TPdfWord& w : PdfWords(pdf, true))
+    if (std::none_of(upright.begin(), upright.end(), [&w](const TPdfWord& u) {
+          return u.Page == w.Page && u.Text == w.Text && std::abs(u.Left - w.Left) < 0.01 &&
+                 std::abs(u.Top - w.Top) < 0.01;
+        }))
+      turned.push_back(w);
+  return turned;
 }
 
 // The settings a report is printed at: the margins (top, bottom, left, right) and the font size
@@ -866,20 +923,28 @@ struct TReportSetting {
 std::vector<TReportSetting> ReportSettings() {
   std::vector<TReportSetting> settings;
   const std::pair<const char*, TMarginRec> margins[] = {{"default", {5, 10, 20, 10}},
-                                                        {"margins20_40", {20, 20, 40, 40}}};
+                                                        {"margins20_40", {20, 20, 40, 40}},
+                                                        {"margins20_25_35_30", {20, 25, 35, 30}}};
   for (const auto& [name, m] : margins)
     for (int32_t size = 8; size <= 12; ++size)
       settings.push_back({std::string(name) + "_font" + std::to_string(size), m, size});
   return settings;
 }
 
-// The three walls of the layout tests: each wall with sheet piles has its profile.
+// The three walls of the layout tests: each wall with sheet piles has its profile. A worn filled
+// pile (WornAir above 0) is the pile VYs700/12.5 of a wall without sheet piles, filled with
+// concrete and 12 bars of 25 mm, its upper level worn by that allowance against air.
 struct TLayoutWall {
   const char* Design;
   int32_t WallType;
+  double WornAir = 0;
+  const char* Name = nullptr;  // in the names of the files, when not the design's
+  std::string Stem() const { return Name != nullptr ? Name : Design; }
 };
 constexpr TLayoutWall kLayoutWalls[] = {
     {"Type1Bars", 1}, {"Type2Empty", 2}, {"Type3Concrete", 3}};
+constexpr TLayoutWall kWornFilledPiles[] = {{"Type1Bars", 1, 11.0, "WornFilledPile11"},
+                                            {"Type1Bars", 1, 12.5, "WornFilledPile12_5"}};
 
 // The record of the report's positions at the default settings (tests/graphics/
 // ReportPositions.txt): per wall and language, every item's page, line, alignment, the x it was
@@ -994,8 +1059,31 @@ class FrTulvalLayoutTest : public FrTulvalTest {
     return *sheet;
   }
 
-  // The wall with its profile where it has sheet piles, and design loads that it carries.
+  // The wall with its profile where it has sheet piles, and design loads that it carries; a worn
+  // filled pile with a shear force its upper level does not carry, which leaves that level no
+  // M-N-V curve and is named in the report.
   void ComputeWall(const TLayoutWall& wall) {
+    if (wall.WornAir > 0) {
+      Compute(wall.Design, [&wall](TDesignModel& m) {
+        m.LockType = LockTypeE21;
+        m.SelectedSheetPile[1] = nullptr;
+        m.SheetPileRecs[1] = TSheetPileRec{};
+        for (int level = 1; level <= 2; ++level) {
+          m.PileRecs[level] = test::FindVyPile("VYs700/12.5").PileRec();
+          m.CorrosionAllowances.Air[level] = level == 1 ? wall.WornAir : 2;
+          m.CorrosionAllowances.Soil[level] = 1;
+        }
+        LayoutBars(true, 12, test::FindBarSize(25), m.ConcreteCover, 1);
+        SetBarSteel(m.BarSteelObj);
+        m.LevelLoads[1] = {400, 400, 150, true, true};
+        m.LevelLoads[2] = {100, 300, 120, true, true};
+      });
+      const TDesignLoadVerdicts verdicts = CheckDesignLoads();
+      ASSERT_FALSE(verdicts[1].Carried());
+      ASSERT_TRUE(verdicts[2].Carried());
+      ASSERT_TRUE(IsSheetPileProfileMissing());
+      return;
+    }
     Compute(wall.Design, [&wall](TDesignModel& m) {
       ASSERT_EQ(m.WallType, wall.WallType);
       if (wall.WallType != WallTypeVYPileWall) {
@@ -1019,14 +1107,14 @@ class FrTulvalLayoutTest : public FrTulvalTest {
     MyPrinter.SetFont(font);
   }
 
-  // The report of every section into a PDF file with the printer's record kept; the pages as
-  // pictures of 60 dpi beside it.
-  std::vector<TPrintedItem> RecordedReport(const std::string& stem) {
+  // The report of every section into a PDF file with the printer's record kept; where asked,
+  // the pages as pictures of 60 dpi beside it.
+  std::vector<TPrintedItem> RecordedReport(const std::string& stem, bool pictures = true) {
     ChooseAll();
     MyPrinter.SetRecordItems(true);
     const std::string pdf = Artifact(stem + ".pdf");
     ReportToPdf(pdf);
-    Shell("pdftoppm -r 60 -png '" + pdf + "' '" + Artifact(stem) + "'");
+    if (pictures) Shell("pdftoppm -r 60 -png '" + pdf + "' '" + Artifact(stem) + "'");
     return MyPrinter.PrintedItems();
   }
 
@@ -1118,8 +1206,43 @@ class FrTulvalLayoutTest : public FrTulvalTest {
           << ", " << right << "] x [" << top << ", " << bottom << "]";
   }
 
+  // The turned watermark lies between the margins: no pixel of its colour (or of its colour
+  // blended into the white page at its edges) stands outside them on the first page, drawn at
+  // 36 dpi (a pixel's tolerance). pdftotext's boxes of turned words are not the letters' own, so
+  // the page is looked at as it is drawn.
+  void ExpectWatermarkWithinTheMargins(const std::string& pdf) {
+    constexpr int kDpi = 36;
+    const std::string stem = pdf.substr(0, pdf.size() - 4) + "_watermark";
+    Shell("pdftoppm -r " + std::to_string(kDpi) + " -f 1 -l 1 -png -singlefile '" + pdf + "' '" +
+          stem + "'");
+    const QImage page(QString::fromStdString(stem + ".png"));
+    ASSERT_FALSE(page.isNull()) << stem;
+    const TMarginRec& m = MyPrinter.PrnMargins();
+    const double perMm = kDpi / 25.4;
+    const double pageWidth = MyPrinter.PageWidth() / MyPrinter.MmToPixX();
+    const double pageHeight = MyPrinter.PageHeight() / MyPrinter.MmToPixY();
+    const int left = static_cast<int>(std::floor(m.FLeftMargin * perMm)) - 1;
+    const int right = static_cast<int>(std::ceil((pageWidth - m.FRightMargin) * perMm)) + 1;
+    const int top = static_cast<int>(std::floor(m.FTopMargin * perMm)) - 1;
+    const int bottom = static_cast<int>(std::ceil((pageHeight - m.FBottomMargin) * perMm)) + 1;
+    int outside = 0, inside = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x) {
+        const QColor c = page.pixelColor(x, y);
+        const bool pink = c.red() >= 235 && c.red() - c.green() >= 8 &&
+                          std::abs(c.green() - c.blue()) <= 20;
+        if (!pink) continue;
+        const bool within = x >= left && x <= right && y >= top && y <= bottom;
+        (within ? inside : outside) += 1;
+      }
+    EXPECT_GT(inside, 0) << stem;
+    EXPECT_EQ(outside, 0) << stem << ": pixels of the watermark outside the margins";
+  }
+
   // No two texts overlap: the record's texts of different lines (letters lowered or raised by a
-  // quarter line included), and the PDF's words outside the pictures.
+  // quarter line included), and the PDF's words, each box from its font's ascent to its
+  // descent: outside the pictures not at all, in a picture (a graph's labels, legends and
+  // values) by no more than 40 % of the lower word's height.
   static void ExpectNoTextsOverlap(const std::vector<TPrintedItem>& items,
                                    const std::vector<TPdfWord>& words) {
     constexpr double kTolerance = 0.05;
@@ -1137,24 +1260,68 @@ class FrTulvalLayoutTest : public FrTulvalTest {
             << PositionLine(a) << " [" << a.Top << ", " << a.Bottom << "] overlaps "
             << PositionLine(b) << " [" << b.Top << ", " << b.Bottom << "]";
       }
-    std::vector<const TPdfWord*> texts;
-    for (const TPdfWord& w : words) {
-      const bool inPicture = std::any_of(items.begin(), items.end(), [&w](const TPrintedItem& p) {
+    std::vector<bool> inPicture;
+    for (const TPdfWord& w : words)
+      inPicture.push_back(std::any_of(items.begin(), items.end(), [&w](const TPrintedItem& p) {
         return p.Picture && static_cast<std::size_t>(p.Page) == w.Page && w.Top >= p.Top &&
                w.Bottom <= p.Bottom;
-      });
-      if (!inPicture) texts.push_back(&w);
-    }
-    for (std::size_t i = 0; i < texts.size(); ++i)
-      for (std::size_t j = i + 1; j < texts.size(); ++j) {
-        const TPdfWord& a = *texts[i];
-        const TPdfWord& b = *texts[j];
-        if (a.Page != b.Page) continue;
-        EXPECT_FALSE(meet(a.Left, a.Top, a.Right, a.Bottom, b.Left, b.Top, b.Right, b.Bottom))
+      }));
+    for (std::size_t i = 0; i < words.size(); ++i)
+      for (std::size_t j = i + 1; j < words.size() && words[j].Page == words[i].Page; ++j) {
+        const TPdfWord& a = words[i];
+        const TPdfWord& b = words[j];
+        const double across = std::min(a.Right, b.Right) - std::max(a.Left, b.Left);
+        const double down = std::min(a.Bottom, b.Bottom) - std::max(a.Top, b.Top);
+        const double allowed = inPicture[i] || inPicture[j]
+                                   ? 0.4 * std::min(a.Bottom - a.Top, b.Bottom - b.Top)
+                                   : kTolerance;
+        EXPECT_FALSE(across > kTolerance && down > allowed)
             << "\"" << a.Text << "\" [" << a.Left << ", " << a.Right << "] x [" << a.Top << ", "
             << a.Bottom << "] overlaps \"" << b.Text << "\" [" << b.Left << ", " << b.Right
             << "] x [" << b.Top << ", " << b.Bottom << "] on page " << a.Page;
       }
+  }
+
+  // The texts that head what follows them: the centred titles and the headings of the sections'
+  // blocks.
+  std::vector<std::string> HeadingTexts(const std::vector<TPrintedItem>& items) const {
+    std::vector<std::string> headings = {P(26), P(49), P(52), P(60), P(64), P(68), P(90),
+                                         P(92), P(110), P(105) + ":", "- " + P(123)};
+    for (const int32_t level : {46, 47})
+      headings.push_back(FormatMessageText(P(80), {P(level)}));
+    for (const char* level : {"1", "2"})
+      headings.push_back(FormatMessageText(P(95), {level}));
+    for (const TPrintedItem& item : items)
+      if (!item.Picture && item.Align == TA_CENTER) headings.push_back(item.Text);
+    return headings;
+  }
+
+  // No page but the last ends with a heading: the last line pdftotext reads on the page is none
+  // of them.
+  void ExpectNoHeadingEndsAPage(const std::vector<TPdfWord>& words,
+                                const std::vector<TPrintedItem>& items) {
+    const std::vector<std::string> headings = HeadingTexts(items);
+    const std::size_t pages = words.empty() ? 0 : words.back().Page;
+    for (std::size_t page = 1; page < pages; ++page) {
+      const TPdfWord* lowest = nullptr;
+      for (const TPdfWord& w : words)
+        if (w.Page == page && (lowest == nullptr || w.Bottom > lowest->Bottom)) lowest = &w;
+      if (lowest == nullptr) continue;
+      std::string line;
+      for (const TPdfWord& w : words)
+        if (w.Line == lowest->Line) line += (line.empty() ? "" : " ") + w.Text;
+      EXPECT_TRUE(std::find(headings.begin(), headings.end(), line) == headings.end())
+          << "page " << page << " ends with the heading \"" << line << "\"";
+    }
+  }
+
+  // The lines of a wrapped text stand on one page.
+  static void ExpectWrappedTextsOnOnePage(const std::vector<TPrintedItem>& items) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+      for (std::size_t j = i + 1; j < items.size() && items[i].Wrap > 0; ++j)
+        EXPECT_FALSE(items[j].Wrap == items[i].Wrap && items[j].Page != items[i].Page)
+            << "\"" << items[i].Text << "\" on page " << items[i].Page << " goes on with \""
+            << items[j].Text << "\" on page " << items[j].Page;
   }
 
   // No line of the report is cut by a page break, so no value stands on another page than its
@@ -1195,9 +1362,9 @@ class FrTulvalLayoutTest : public FrTulvalTest {
       for (const TPrintedItem& item : items)
         if (item.Page == page && item.Line == last->Line && !item.Picture)
           title = title && item.Align == TA_CENTER;
-      const std::string headings[] = {P(26), P(49), P(52), P(60), P(64), P(68), P(90), P(92), P(110)};
-      EXPECT_FALSE(title || std::find(std::begin(headings), std::end(headings), last->Text) !=
-                                std::end(headings))
+      const std::vector<std::string> headings = HeadingTexts(items);
+      EXPECT_FALSE(title || std::find(headings.begin(), headings.end(), last->Text) !=
+                                headings.end())
           << "page " << page << " ends with a heading: " << PositionLine(*last);
     }
   }
@@ -1225,10 +1392,16 @@ struct TLayoutCase {
   const char* Locale;
   const char* Stem;
 };
-constexpr TLayoutCase kLayoutCases[] = {
-    {kLayoutWalls[0], LanqFinnish, "fi_FI", "fi"}, {kLayoutWalls[0], LanqEnglish, "en_GB", "en"},
-    {kLayoutWalls[1], LanqFinnish, "fi_FI", "fi"}, {kLayoutWalls[1], LanqEnglish, "en_GB", "en"},
-    {kLayoutWalls[2], LanqFinnish, "fi_FI", "fi"}, {kLayoutWalls[2], LanqEnglish, "en_GB", "en"},
+// Every wall in Finnish and in English under a British and an American locale (whose times
+// run longer than its dates), the worn filled piles in Finnish and in British English.
+const TLayoutCase kLayoutCases[] = {
+    {kLayoutWalls[0], LanqFinnish, "fi_FI", "fi"},      {kLayoutWalls[0], LanqEnglish, "en_GB", "en"},
+    {kLayoutWalls[0], LanqEnglish, "en_US", "en_US"},   {kLayoutWalls[1], LanqFinnish, "fi_FI", "fi"},
+    {kLayoutWalls[1], LanqEnglish, "en_GB", "en"},      {kLayoutWalls[1], LanqEnglish, "en_US", "en_US"},
+    {kLayoutWalls[2], LanqFinnish, "fi_FI", "fi"},      {kLayoutWalls[2], LanqEnglish, "en_GB", "en"},
+    {kLayoutWalls[2], LanqEnglish, "en_US", "en_US"},   {kWornFilledPiles[0], LanqFinnish, "fi_FI", "fi"},
+    {kWornFilledPiles[0], LanqEnglish, "en_GB", "en"},  {kWornFilledPiles[1], LanqFinnish, "fi_FI", "fi"},
+    {kWornFilledPiles[1], LanqEnglish, "en_GB", "en"},
 };
 
 // Writes the positions of one wall and language into the record, in place of what it held for
@@ -1276,24 +1449,34 @@ TEST_P(FrTulvalReportLayoutTest, EveryTextHoldsItsPlaceAtEveryFontSizeAndMargin)
   ComputeWall(c.Wall);
   const std::vector<TReportSetting> settings = ReportSettings();
   for (const TReportSetting& setting : settings) {
-    const std::string stem =
-        std::string("layout_") + c.Wall.Design + "_" + c.Stem + "_" + setting.Name;
+    const std::string stem = "layout_" + c.Wall.Stem() + "_" + c.Stem + "_" + setting.Name;
     SCOPED_TRACE(stem);
     Apply(setting);
-    const std::vector<TPrintedItem> items = RecordedReport(stem);
+    // Pictures of the pages at the program's own settings and at wide margins and 10 points (a
+    // table's PDFs are all kept to be looked at).
+    const bool pictures =
+        &setting == &settings.front() || setting.Name == "margins20_25_35_30_font10";
+    const std::vector<TPrintedItem> items = RecordedReport(stem, pictures);
     ASSERT_FALSE(items.empty());
-    const std::vector<TPdfWord> words = PdfWords(Artifact(stem + ".pdf"));
+    const std::string pdf = Artifact(stem + ".pdf");
+    const std::vector<TPdfWord> words = PdfWords(pdf);
+    const std::vector<TPdfWord> watermark = PdfTurnedWords(pdf, words);
     ExpectItemsApartInsideTheFrame(items);
     ExpectPdfWordsInItems(words, items);
     ExpectRulesClearOfTexts(items, MyPrinter.PrintedRules(), words);
     ExpectWordsWithinTheMargins(words);
+    // The watermark stands on every page, inside the margins too.
+    EXPECT_GE(watermark.size(), static_cast<std::size_t>(items.back().Page));
+    ExpectWatermarkWithinTheMargins(pdf);
     ExpectNoTextsOverlap(items, words);
     ExpectNoLineContinuesOnANewPage(items, MyPrinter.PrintedRules());
+    ExpectNoHeadingEndsAPage(words, items);
+    ExpectWrappedTextsOnOnePage(items);
     if (&setting != &settings.front()) continue;
     // The preview lays its columns out unstretched, on the same pages.
     ASSERT_GT(ReportToPreview(), 0);
     ExpectItemsApartInsideTheFrame(MyPrinter.PrintedItems());
-    const std::string name = std::string(c.Wall.Design) + " " + c.Stem;
+    const std::string name = c.Wall.Stem() + " " + c.Stem;
     if (recordPositions)
       RecordPositions(name, items);
     else
@@ -1304,7 +1487,7 @@ TEST_P(FrTulvalReportLayoutTest, EveryTextHoldsItsPlaceAtEveryFontSizeAndMargin)
 INSTANTIATE_TEST_SUITE_P(WallsAndLanguages, FrTulvalReportLayoutTest,
                          ::testing::ValuesIn(kLayoutCases),
                          [](const ::testing::TestParamInfo<TLayoutCase>& info) {
-                           return std::string(info.param.Wall.Design) + "_" + info.param.Stem;
+                           return info.param.Wall.Stem() + "_" + info.param.Stem;
                          });
 
 // The boxes of the resistances stand clear of their texts and of the texts around them at every
@@ -1338,7 +1521,7 @@ TEST_F(FrTulvalLayoutTest, TheResistanceBoxesStandClearOfTheirTextsAtEveryFontSi
           EXPECT_EQ(MyPrinter.PrintedRules().size(), pages + 3 * 4);
           // No line of a figure starts with its unit or ends with a unit cut off it.
           for (const TPrintedItem& item : items) {
-            for (const char* unit : {"kg", "CO2/m", "\u02DA"})
+            for (const char* unit : {"kg", "CO2/m", "\u00B0"})
               EXPECT_NE(item.Text.rfind(unit, 0), 0u) << PositionLine(item);
             EXPECT_FALSE(item.Text.size() >= 3 &&
                          item.Text.compare(item.Text.size() - 3, 3, " kg") == 0)

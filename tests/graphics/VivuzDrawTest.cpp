@@ -11,6 +11,7 @@
 #include "../calculation/VivuzCalcDesignFixture.h"
 #include "CoordBox.h"
 #include "ResultLists.h"
+#include "SegmentMeets.h"
 #include "VivuzMuut.h"
 #include "VivuzText.h"
 
@@ -107,8 +108,9 @@ TEST_F(VivuzDrawTest, AZigZagWallLabelsItsLowerLeftPileTwoWhenTurned) {
 }
 
 // The depth "hs = ..." of a zig-zag wall is written beside its dimension line where no pile
-// lies, on screen and on paper, also when the piles stand close along the wall.
-TEST_F(VivuzDrawTest, TheDepthOfAZigZagWallIsNotWrittenOverAPile) {
+// lies and no sheet pile runs, its reference axis broken under it, on screen and on paper, also
+// when the piles stand close along the wall; on paper with its unit.
+TEST_F(VivuzDrawTest, TheDepthOfAZigZagWallIsNotWrittenOverAPileOrASheetPile) {
   TDesignModel& m = DesignModel;
   m.WallType = WallTypeZigZagWall;
   m.SystemWidth[1] = 1.293;
@@ -119,6 +121,10 @@ TEST_F(VivuzDrawTest, TheDepthOfAZigZagWallIsNotWrittenOverAPile) {
       m.SheetAngle[1] = angle;
       const double w = 1293, a = DegToRad(angle);
       const double dX = std::cos(a) * w, dY = std::sin(a) * w;
+      // The sheet piles from pile to pile: outline 1 between the middle piles, outline 2 turned
+      // the other way.
+      m.SheetPileOutlines[2] = {{-dX / 2, -dY / 2}, {-dX / 4, -dY / 4 - 60}, {dX / 2, dY / 2}};
+      m.SheetPileOutlines[3] = {{-dX / 2, dY / 2}, {-dX / 4, dY / 4 - 60}, {dX / 2, -dY / 2}};
       TSurface s(printing);
       const double xmax = 1.6 * w, ymax = 0.5 * (813 + dY) + 400;
       s.Image.SetMaxMinValues(xmax, -xmax, ymax, -ymax);
@@ -144,6 +150,22 @@ TEST_F(VivuzDrawTest, TheDepthOfAZigZagWallIsNotWrittenOverAPile) {
         const double ny = std::clamp<double>(c.Y, text.top(), text.bottom() + 1);
         EXPECT_GT(std::hypot(nx - c.X, ny - c.Y), r) << "pile " << k;
       }
+      // No sheet pile (a thick polyline) nor the dash-dot reference axis crosses it.
+      const TRect box{text.left(), text.top(), text.right() + 1, text.bottom() + 1};
+      std::size_t sheets = 0;
+      for (const TCanvasOp& op : s.Canvas.Ops()) {
+        const bool sheet = op.Kind == TCanvasOpKind::Polyline && op.State.Pen.Width > 1;
+        const bool axis = op.Kind == TCanvasOpKind::Line && op.State.Pen.Style == psDashDot;
+        sheets += sheet ? 1 : 0;
+        if (!sheet && !axis) continue;
+        for (std::size_t n = 1; n < op.Points.size(); ++n)
+          EXPECT_FALSE(test::SegmentMeets(op.Points[n - 1], op.Points[n], op.State.Pen.Width, box))
+              << depth->Text << " meets " << op.ToString();
+      }
+      EXPECT_GE(sheets, 3u);
+      EXPECT_EQ(depth->Text.size() > 3 && depth->Text.compare(depth->Text.size() - 3, 3, " mm") == 0,
+                printing)
+          << depth->Text;
     }
   }
 }
