@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Checked.h"
+#include "DesignCodeRules.h"
 #include "Exceptions.h"
 #include "MathPack.h"
 #include "VivuzKapJayk.h"
@@ -21,30 +22,55 @@ int ModelEntry(int32_t CalcId, int32_t Level) {
   return CheckedAdd(CheckedMul(2, CheckedSub(CalcId, 1)), Level);
 }
 
-// The yield strength of the tube for its nominal wall, and the yield strain as a compression.
+// The yield strength of the tube for its nominal wall, the yield strain as a compression, and
+// the strain of its elastic line at the yield strength (the section's EpsSyk).
 struct TTubeYield {
   double Fy = 0;
   double EpsY = 0;
+  double EpsSyk = 0;
 };
 
+// Whether the section is the steel alone of a level that has nothing left of its tube: its
+// inner tube is all there is of it, and sets its strain limits.
+bool InnerTubeAlone(int32_t CalcId, int32_t Level) {
+  return KapJaykInstance.SteelAlone() && CalcId == 1 && SteelAloneIsInnerTube(Level);
+}
+
 TTubeYield TubeYield(int32_t CalcId, int32_t Level) {
-  const int entry = ModelEntry(CalcId, Level);
-  const TTerasRec& steel = DesignModel.SteelRecs[entry];
+  const TDesignModel& m = DesignModel;
+  const bool inner = InnerTubeAlone(CalcId, Level);
+  const TTerasRec& steel = inner ? m.SteelRecs[6] : m.SteelRecs[ModelEntry(CalcId, Level)];
   TTubeYield y;
-  y.Fy = PileYieldStrength(CalcId, Level);
+  y.Fy = inner ? YieldStrengthForThickness(steel, IsNominalYieldCode(), m.TubeRec.Wall)
+               : PileYieldStrength(CalcId, Level);
   y.EpsY = steel.KimmoKer != 0 ? -y.Fy / steel.KimmoKer : kNoLimit;
+  y.EpsSyk = KapJaykInstance.GetEpsSyk(inner ? 3 : 2);
   return y;
 }
 
-// The strain at which the tube's stress reaches σ on its elastic line (0 at 0, EpsSyk[2] at
-// fy), kept to that range.
-double StrainAtStress(double Fy, double Sigma) {
-  return InterpolateClamped(0, 0, Fy, KapJaykInstance.GetEpsSyk(2), Sigma);
+// The strain at which the tube's stress reaches σ on its elastic line (0 at 0, EpsSyk at fy),
+// kept to that range.
+double StrainAtStress(const TTubeYield& Y, double Sigma) {
+  return InterpolateClamped(0, 0, Y.Fy, Y.EpsSyk, Sigma);
+}
+
+// The local-buckling strength of a face of the tube as its strain limit reads it: in the steel
+// alone a face worn through, or left out, has no steel to buckle, and the face left takes its
+// place.
+double FaceBucklingStrength(int32_t CalcId, int32_t Level, int32_t Face) {
+  const TDesignModel& m = DesignModel;
+  if (InnerTubeAlone(CalcId, Level))
+    return TubeLocalBucklingStrength(m.TubeRec, m.SteelRecs[6], TubeYield(CalcId, Level).Fy, 0);
+  const auto& s = m.LocalBucklingStrength[CalcId][Level];
+  if (KapJaykInstance.SteelAlone() && CalcId == 1) {
+    const int32_t other = 3 - Face;
+    if (!SteelAloneHasFace(Level, Face) && SteelAloneHasFace(Level, other)) return s[other];
+  }
+  return s[Face];
 }
 
 double SmallerBucklingStrength(int32_t CalcId, int32_t Level) {
-  const auto& s = DesignModel.LocalBucklingStrength[CalcId][Level];
-  return std::min(s[1], s[2]);
+  return std::min(FaceBucklingStrength(CalcId, Level, 1), FaceBucklingStrength(CalcId, Level, 2));
 }
 
 // Writes one row of the engine's table; its angle stays as it was.
@@ -60,6 +86,41 @@ void SetRow(int Row, double Pur, double Vet, int32_t Count) {
 
 // ---- Strain limits -----------------------------------------------------------------------------
 
+namespace {
+
+// The compressive strain limit of a tube of the larger class Class whose smaller local-buckling
+// strength is Sigma, and whether local buckling governs it (Buckles).
+double StrainLimitOfClass(int32_t Class, double Sigma, const TTubeYield& Y, int& Buckles) {
+  double result = kNoLimit;
+  switch (Class) {
+    case 1:
+    case 2:
+      Buckles = 0;
+      if (DesignModel.PlasticMode == 2) result = Y.EpsY;
+      break;
+    case 3:
+      Buckles = 0;
+      result = Y.EpsY;
+      break;
+    case 4: {
+      Buckles = RoundToDecimals(0, Y.Fy - Sigma) > 0 ? 1 : 0;
+      // The tube's compression stops where its stress reaches the buckling strength. A slender
+      // tube that does not buckle first (the buckling check off, or a buckling strength that is
+      // its yield strength) is held to first yield as class 3 is: it is designed elastically.
+      if (KapJaykInstance.NoteBuckling() == 1 && Buckles == 1)
+        result = -StrainAtStress(Y, Sigma);
+      else
+        result = Y.EpsY;
+      break;
+    }
+    default:
+      break;
+  }
+  return result;
+}
+
+}  // namespace
+
 double CompressionStrainLimit(int32_t CalcId, int32_t Level, const TTubeClasses& Classes) {
   TKapJayk& k = KapJaykInstance;
   // A tube left out of the section neither limits its strain nor buckles.
@@ -68,29 +129,23 @@ double CompressionStrainLimit(int32_t CalcId, int32_t Level, const TTubeClasses&
     return kNoLimit;
   }
   const int32_t cls = std::max(Classes[1], Classes[2]);
-  const TTubeYield y = TubeYield(CalcId, Level);
-  double result = kNoLimit;
-  switch (cls) {
-    case 1:
-    case 2:
-      k.SetBuckles(0);
-      if (DesignModel.PlasticMode == 2) result = y.EpsY;
-      break;
-    case 3:
-      k.SetBuckles(0);
-      result = y.EpsY;
-      break;
-    case 4: {
-      const double sigma = SmallerBucklingStrength(CalcId, Level);
-      k.SetBuckles(RoundToDecimals(0, y.Fy - sigma) > 0 ? 1 : 0);
-      // The tube's compression stops where its stress reaches the buckling strength.
-      if (k.NoteBuckling() == 1 && k.Buckles() == 1) result = -StrainAtStress(y.Fy, sigma);
-      break;
-    }
-    default:
-      break;
-  }
+  int buckles = k.Buckles();
+  const double result =
+      StrainLimitOfClass(cls, SmallerBucklingStrength(CalcId, Level), TubeYield(CalcId, Level),
+                         buckles);
+  k.SetBuckles(buckles);
   return result;
+}
+
+double DeliveredCompressionStrainLimit(int32_t CalcId, int32_t Level) {
+  if (KapJaykInstance.TubeLeftOut()) return kNoLimit;
+  const int entry = ModelEntry(CalcId, Level);
+  const TPileRec& pile = DesignModel.PileRecs[entry];
+  const TTubeYield y = TubeYield(CalcId, Level);
+  int buckles = 0;
+  return StrainLimitOfClass(
+      TubeSectionClass(pile, y.Fy, 0),
+      TubeLocalBucklingStrength(pile, DesignModel.SteelRecs[entry], y.Fy, 0), y, buckles);
 }
 
 double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
@@ -107,7 +162,7 @@ double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
     case 4: {
       const double sigma = SmallerBucklingStrength(CalcId, Level);
       if (KapJaykInstance.NoteBuckling() == 1 && RoundToDecimals(0, y.Fy - sigma) > 0)
-        return -StrainAtStress(y.Fy, DesignModel.LocalBucklingStrength[CalcId][Level][Face]);
+        return -StrainAtStress(y, FaceBucklingStrength(CalcId, Level, Face));
       // A slender face that does not buckle first (the buckling check off) is held to first
       // yield as class 3 is: it is designed elastically.
       return y.EpsY;
@@ -121,7 +176,7 @@ double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
 
 void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
                             const TTubeClasses& Classes) {
-  const int32_t fill = EffectiveFill(CalcId);
+  const int32_t fill = SectionFill(CalcId);
   const double m = CompressionStrainLimit(CalcId, Level, Classes);
   if (fill == FillNone || fill == FillFilled) {
     const int32_t cls = std::max(Classes[1], Classes[2]);
@@ -135,8 +190,10 @@ void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int
     else if (((cls == 1 || cls == 2) && plastic == 2) || cls == 3 || cls == 4)
       SetElasticSteelStrainTable(UseAccurate, CalcId, Level, Face, m, Classes);
   } else if (fill >= FillConcrete && fill <= FillConcreteBarsTube) {
+    // The compressed face of a bending plane to its own limit, the other face within its own.
     if (DesignModel.WallType == WallTypeZavezErod || DesignModel.WallType == WallTypeVYPileWall)
-      SetConcreteStrainTable(m);
+      SetConcreteStrainTable(m, FaceCompressionStrainLimit(CalcId, Level, Face, Classes),
+                             FaceCompressionStrainLimit(CalcId, Level, 3 - Face, Classes));
     else if (DesignModel.WallType == WallTypeZigZagWall)
       SetZigZagConcreteStrainTable(CalcId, Level, m);
   }
@@ -197,23 +254,33 @@ void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
 }
 
 void SetConcreteStrainTable(double MinStrain) {
+  SetConcreteStrainTable(MinStrain, MinStrain, MinStrain);
+}
+
+void SetConcreteStrainTable(double MinStrain, double FaceStrain, double OtherStrain) {
   const double m = MinStrain;
+  const double f = FaceStrain;
   const TBetoniLujuusRec& b = KapJaykInstance.Betoni();
   const double c2 = -GetKutC2(DesignModel.DesignCode, b) / 1000;
   const double cu = -GetKutCu1(DesignModel.DesignCode, b) / 1000;
   std::array<TMuodMuuPisteet, 6> t = {{{std::max(m, -0.002), std::max(m, -0.002), 0, 5},
-                                       {std::max(m, -0.00225), std::max(m, -0.001), 0, 17},
-                                       {std::max(m, -0.0035), 0.00315, 0, 38},
-                                       {std::max(m, -0.0035), 0.01, 0, 10},
+                                       {std::max(f, -0.00225), std::max(f, -0.001), 0, 17},
+                                       {std::max(f, -0.0035), 0.00315, 0, 38},
+                                       {std::max(f, -0.0035), 0.01, 0, 10},
                                        {0, 0.01, 0, 15},
                                        {0.0025, 0.01, 0, 0}}};
-  // The uniform compression at the end of the parabola, the ultimate strain at the edge.
+  // The uniform compression at the end of the parabola (both faces compressed: the stricter
+  // limit of the two), the ultimate strain at the compressed edge (its face's own limit).
   t[0].FPur = t[0].FVet = std::max(m, c2);
-  t[2].FPur = std::max(m, cu);
-  t[3].FPur = std::max(m, cu);
+  t[2].FPur = std::max(f, cu);
+  t[3].FPur = std::max(f, cu);
   if (RoundToDecimals(6, t[2].FPur - t[0].FPur) == 0) t[1].FPur = t[0].FPur;
   // Row 1 turns about the section's centre from row 0.
   t[1].FVet = t[0].FVet - (t[1].FPur - t[0].FPur);
+  // The other face's most compressed fibre lies at the centre line, where a bending plane has
+  // the mean of its edge strains: there it keeps within its own limit.
+  for (std::size_t i = 1; i <= 3; ++i)
+    if ((t[i].FPur + t[i].FVet) / 2 < OtherStrain) t[i].FVet = 2 * OtherStrain - t[i].FPur;
   for (int i = 0; i < 6; ++i) {
     const auto& r = t[static_cast<std::size_t>(i)];
     SetRow(i, r.FPur, r.FVet, r.FKpl);

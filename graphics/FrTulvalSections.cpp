@@ -79,9 +79,9 @@ TTabTable TabA, TabB, TabC, TabD, TabZ, TabP, TabB2, TabC2, TabZ2, TabA2;
 constexpr uint16_t kFixed = 1;
 // Values on a line of their own stand this far (mm) right of their label's start.
 constexpr int32_t kValueIndent = 5;
-// The notes of a level's section: the values its reinforced concrete alone governs, and the
-// worn-through text with its words after bars: the face against air, against soil, and a level
-// that carries nothing.
+// The notes of a level's section: the values its reinforced concrete alone governs and, after a
+// bar, those its steel alone governs; and the worn-through text with its words after bars: the
+// face against air, against soil, and a level that carries nothing.
 constexpr int32_t kConcreteGovernsText = 14;
 constexpr int32_t kWornThroughText = 16;
 // The design is calculated with database values not saved.
@@ -847,15 +847,20 @@ void TTulValFrame::PrintResults() {
 }
 
 void TTulValFrame::PrintSectionNotes() {
-  // The pieces of the worn-through text, between its bars.
-  std::vector<std::string> worn(1);
-  for (const char c : P(kWornThroughText)) {
-    if (c == '|')
-      worn.emplace_back();
-    else
-      worn.back() += c;
-  }
-  worn.resize(4);
+  // The pieces of a text between its bars.
+  const auto pieces = [this](int32_t Text, std::size_t Count) {
+    std::vector<std::string> parts(1);
+    for (const char c : P(Text)) {
+      if (c == '|')
+        parts.emplace_back();
+      else
+        parts.back() += c;
+    }
+    parts.resize(Count);
+    return parts;
+  };
+  const std::vector<std::string> worn = pieces(kWornThroughText, 4);
+  const std::vector<std::string> governs = pieces(kConcreteGovernsText, 2);
   for (int32_t level = 1; level <= 2; ++level) {
     const TLevelSectionNotes notes = LevelSectionNotes(level);
     const std::string header = P(level == 1 ? 46 : 47) + ": ";
@@ -863,10 +868,12 @@ void TTulValFrame::PrintSectionNotes() {
     if (!faces.empty())
       PrintWrapped(header + FormatMessageText(worn[0], {faces}) +
                    (notes.CarriesNothing ? ": " + worn[3] : ""));
-    if (notes.Governs.Any())
-      PrintWrapped(header +
-                   FormatMessageText(P(kConcreteGovernsText),
-                                     {GovernedValuesText(notes.Governs, worn[1], worn[2])}));
+    const std::pair<const TGovernedValues&, const std::string&> governed[] = {
+        {notes.Governs, governs[0]}, {notes.SteelGoverns, governs[1]}};
+    for (const auto& [values, text] : governed)
+      if (values.Any())
+        PrintWrapped(header +
+                     FormatMessageText(text, {GovernedValuesText(values, worn[1], worn[2])}));
   }
 }
 

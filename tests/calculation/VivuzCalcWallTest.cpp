@@ -1024,7 +1024,7 @@ TEST_F(VivuzCalcWallDesignTest, TheReferencePileWithBarsAgainstHandValues) {
     EXPECT_GE(Mrc, MRd * 0.98);
     EXPECT_NEAR(m.ReinforcedConcreteShearResistance[1], VRd, 0.01);
     // The level: the larger of the two.
-    const TReinforcedConcreteGoverns& governs = m.ReinforcedConcreteGoverns[1];
+    const TGovernedValues& governs = m.ReinforcedConcreteGoverns[1];
     const double N1 = m.CurveMaxAxialForce[1][1][1][1];
     const double Mair = m.MomentAtZeroAxial[1][1][1][1], Msoil = m.MomentAtZeroAxial[1][1][1][2];
     if (c.N > 0) {
@@ -1040,11 +1040,11 @@ TEST_F(VivuzCalcWallDesignTest, TheReferencePileWithBarsAgainstHandValues) {
       EXPECT_TRUE(governs.N && governs.M[1] && governs.M[2] && governs.V);
     }
     EXPECT_GE(GetLevelShearCapacity(1, m.FillType), VRd);
-    // The section as it stands: its stiffness goes on from the tube's, without a step.
+    // The section as it stands: its stiffness falls as the tube loses steel, without a step.
     if (EI > 0) {
-      EXPECT_LT(m.CompositeEI[1][1], 1.1 * EI);
+      EXPECT_LE(m.CompositeEI[1][1], EI);
+      EXPECT_GT(m.CompositeEI[1][1], 0.9 * EI);
     }
-    EXPECT_GT(m.CompositeEI[1][1], 400000);
     EI = m.CompositeEI[1][1];
     // Worn through only where the allowance reaches the wall; nothing left, never less.
     const TLevelSectionNotes notes = LevelSectionNotes(1);
@@ -1061,8 +1061,10 @@ TEST_F(VivuzCalcWallDesignTest, TheReferencePileWithBarsAgainstHandValues) {
   }
 }
 
-// A level of a concrete fill without bars whose tube is worn through against air carries
-// nothing, and says why; an empty tube still carries by its face against soil.
+// A level whose tube is worn through against air still carries by the steel left against soil,
+// empty or filled (a concrete fill's steel alone, with its inner tube where it has one), and
+// says so; a concrete fill worn through on both faces carries nothing and says why, while an
+// inner tube still carries alone.
 TEST_F(VivuzCalcWallDesignTest, ALevelThatCarriesNothingSaysSo) {
   TDesignModel& m = DesignModel;
   LoadWornFilledPile(Design("Type1Bars"), 12.5);
@@ -1071,20 +1073,37 @@ TEST_F(VivuzCalcWallDesignTest, ALevelThatCarriesNothingSaysSo) {
   EXPECT_TRUE(LevelSectionNotes(1).WornThrough[1]);
   EXPECT_FALSE(LevelSectionNotes(1).CarriesNothing);
   EXPECT_GT(m.CurveMaxAxialForce[1][1][1][2], 0);
+  const double emptyN = std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2]);
   for (const int32_t fill : {FillConcrete, FillConcreteBarsTube}) {
-    SCOPED_TRACE(fill);
-    LoadWornFilledPile(Design("Type1Bars"), 12.5);
-    m.FillType = fill;
-    m.TubeRec = test::FindVyPile("VYs400/8").PileRec();
-    ASSERT_EQ(Run(false), 0);
-    const TLevelSectionNotes notes = LevelSectionNotes(1);
-    EXPECT_TRUE(notes.WornThrough[1]);
-    EXPECT_TRUE(notes.CarriesNothing);
-    EXPECT_FALSE(notes.Governs.Any());
-    EXPECT_EQ(WornFacesText(notes, "air", "soil"), "air");
-    EXPECT_FALSE(LevelSectionNotes(2).CarriesNothing);
+    for (const double soil : {1.0, 12.5}) {
+      SCOPED_TRACE(fill);
+      SCOPED_TRACE(soil);
+      LoadWornFilledPile(Design("Type1Bars"), 12.5);
+      m.FillType = fill;
+      m.CorrosionAllowances.Soil[1] = soil;
+      m.TubeRec = test::FindVyPile("VYs400/8").PileRec();
+      ASSERT_EQ(Run(false), 0);
+      const TLevelSectionNotes notes = LevelSectionNotes(1);
+      const bool nothingLeft = fill == FillConcrete && soil > 12;
+      EXPECT_TRUE(notes.WornThrough[1]);
+      EXPECT_EQ(notes.WornThrough[2], soil > 12);
+      EXPECT_EQ(notes.CarriesNothing, nothingLeft);
+      EXPECT_FALSE(notes.Governs.Any());
+      // The filled tube carries nothing worn through: what the level carries, its steel gives.
+      EXPECT_EQ(notes.SteelGoverns.N, !nothingLeft);
+      EXPECT_EQ(notes.SteelGoverns.M[1] && notes.SteelGoverns.M[2], !nothingLeft);
+      const double N = std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2]);
+      if (soil < 12) {
+        EXPECT_EQ(WornFacesText(notes, "air", "soil"), "air");
+        EXPECT_GE(N, emptyN * 0.998);
+      }
+      if (nothingLeft) {
+        EXPECT_EQ(N, 0);
+      }
+      EXPECT_FALSE(LevelSectionNotes(2).CarriesNothing);
+    }
   }
-  TReinforcedConcreteGoverns governs;
+  TGovernedValues governs;
   EXPECT_EQ(GovernedValuesText(governs, "air", "soil"), "");
   governs.N = governs.V = true;
   governs.M[2] = true;
@@ -1100,7 +1119,7 @@ namespace {
 struct TShown {
   double Values[5] = {};  // NRd, MRd air, MRd soil, VRd, EI
   double Tube[4] = {};    // the filled tube's own NRd, MRd air, MRd soil, VRd
-  TReinforcedConcreteGoverns Governs;
+  TGovernedValues Governs;
 };
 
 TShown Shown(int32_t Level) {
@@ -1125,7 +1144,7 @@ TShown Shown(int32_t Level) {
       if (InterpolateCurve(tube[face], 0.0, M, My) < 0) M = 0;
       s.Tube[face] = face == 1 ? M : -M;
     }
-    s.Tube[3] = FilledSectionShearCapacity(Level);
+    s.Tube[3] = FilledSectionShearResistance(Level);
   }
   return s;
 }
