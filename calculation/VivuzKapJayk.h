@@ -577,12 +577,7 @@ void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int
 void SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, double MinStrain);
 void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
                                 double MinStrain, const TTubeClasses& Classes);
-// The fixed table of a concrete fill: its uniform compression within MinStrain (the stricter
-// limit of the tube's faces), the compressed edge of its bending planes within FaceStrain (the
-// limit of the face the curve compresses) and the centre line, where the other face is most
-// compressed, within OtherStrain. With one limit for all, the table of the section as a whole.
 void SetConcreteStrainTable(double MinStrain);
-void SetConcreteStrainTable(double MinStrain, double FaceStrain, double OtherStrain);
 void SetZigZagConcreteStrainTable(int32_t CalcId, int32_t Level, double MinStrain);
 // The strain table from the searched points of the interaction curve; the number of points
 // found (at least 2), or −1 when a search failed (the engine's table is then unchanged).

@@ -190,10 +190,8 @@ void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int
     else if (((cls == 1 || cls == 2) && plastic == 2) || cls == 3 || cls == 4)
       SetElasticSteelStrainTable(UseAccurate, CalcId, Level, Face, m, Classes);
   } else if (fill >= FillConcrete && fill <= FillConcreteBarsTube) {
-    // The compressed face of a bending plane to its own limit, the other face within its own.
     if (DesignModel.WallType == WallTypeZavezErod || DesignModel.WallType == WallTypeVYPileWall)
-      SetConcreteStrainTable(m, FaceCompressionStrainLimit(CalcId, Level, Face, Classes),
-                             FaceCompressionStrainLimit(CalcId, Level, 3 - Face, Classes));
+      SetConcreteStrainTable(m);
     else if (DesignModel.WallType == WallTypeZigZagWall)
       SetZigZagConcreteStrainTable(CalcId, Level, m);
   }
@@ -254,33 +252,23 @@ void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
 }
 
 void SetConcreteStrainTable(double MinStrain) {
-  SetConcreteStrainTable(MinStrain, MinStrain, MinStrain);
-}
-
-void SetConcreteStrainTable(double MinStrain, double FaceStrain, double OtherStrain) {
   const double m = MinStrain;
-  const double f = FaceStrain;
   const TBetoniLujuusRec& b = KapJaykInstance.Betoni();
   const double c2 = -GetKutC2(DesignModel.DesignCode, b) / 1000;
   const double cu = -GetKutCu1(DesignModel.DesignCode, b) / 1000;
   std::array<TMuodMuuPisteet, 6> t = {{{std::max(m, -0.002), std::max(m, -0.002), 0, 5},
-                                       {std::max(f, -0.00225), std::max(f, -0.001), 0, 17},
-                                       {std::max(f, -0.0035), 0.00315, 0, 38},
-                                       {std::max(f, -0.0035), 0.01, 0, 10},
+                                       {std::max(m, -0.00225), std::max(m, -0.001), 0, 17},
+                                       {std::max(m, -0.0035), 0.00315, 0, 38},
+                                       {std::max(m, -0.0035), 0.01, 0, 10},
                                        {0, 0.01, 0, 15},
                                        {0.0025, 0.01, 0, 0}}};
-  // The uniform compression at the end of the parabola (both faces compressed: the stricter
-  // limit of the two), the ultimate strain at the compressed edge (its face's own limit).
+  // The uniform compression at the end of the parabola, the ultimate strain at the edge.
   t[0].FPur = t[0].FVet = std::max(m, c2);
-  t[2].FPur = std::max(f, cu);
-  t[3].FPur = std::max(f, cu);
+  t[2].FPur = std::max(m, cu);
+  t[3].FPur = std::max(m, cu);
   if (RoundToDecimals(6, t[2].FPur - t[0].FPur) == 0) t[1].FPur = t[0].FPur;
   // Row 1 turns about the section's centre from row 0.
   t[1].FVet = t[0].FVet - (t[1].FPur - t[0].FPur);
-  // The other face's most compressed fibre lies at the centre line, where a bending plane has
-  // the mean of its edge strains: there it keeps within its own limit.
-  for (std::size_t i = 1; i <= 3; ++i)
-    if ((t[i].FPur + t[i].FVet) / 2 < OtherStrain) t[i].FVet = 2 * OtherStrain - t[i].FPur;
   for (int i = 0; i < 6; ++i) {
     const auto& r = t[static_cast<std::size_t>(i)];
     SetRow(i, r.FPur, r.FVet, r.FKpl);
