@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -348,19 +349,14 @@ TEST_F(VivuzCalcWallDesignTest, ElasticDesignOfAStockyTubeStaysBelowThePlastic) 
     int32_t Lock = 3;
   } cases[] = {
       // The example: a system width of 0.66 m (the 50 mm connector).
-      {"VYs600/20", 161, 2, 1, 1, 1},
-      {"VYs600/20", 161, 2, 1, 1},
-      {"VYs600/16", 162, 1, 1, 0},
-      {"VYs500/16", 163, 3, 1, 1},
-      {"VYs400/14.2", 161, 1, 3, 0},
-      {"VXs406/16", 161, 0, 0, 0},
-      {"VXs610/20", 163, 1, 1, 1},
-      {"VXs813/20", 162, 2, 1, 1},
-      {"VXs1016/25", 161, 2, 2, 0},
+      {"VYs600/20", 161, 2, 1, 1, 1}, {"VYs600/20", 161, 2, 1, 1},   {"VYs600/16", 162, 1, 1, 0},
+      {"VYs500/16", 163, 3, 1, 1},    {"VYs400/14.2", 161, 1, 3, 0}, {"VXs406/16", 161, 0, 0, 0},
+      {"VXs610/20", 163, 1, 1, 1},    {"VXs813/20", 162, 2, 1, 1},   {"VXs1016/25", 161, 2, 2, 0},
   };
   TDesignModel& m = DesignModel;
-  std::printf("| tube | code | air/soil/inside mm | bs m | elastic MRd quick; accurate | "
-              "plastic MRd quick; accurate | smaller Wel fy/gM0 | larger Wpl fy/gM0 |\n");
+  std::printf(
+      "| tube | code | air/soil/inside mm | bs m | elastic MRd quick; accurate | "
+      "plastic MRd quick; accurate | smaller Wel fy/gM0 | larger Wpl fy/gM0 |\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Pile << ", code " << c.Code << ", corrosion " << c.Air
                                     << "/" << c.Soil << "/" << c.Inside);
@@ -389,8 +385,8 @@ TEST_F(VivuzCalcWallDesignTest, ElasticDesignOfAStockyTubeStaysBelowThePlastic) 
       }
     ASSERT_LE(std::min(m.TubeClass[1][1], m.TubeClass[1][2]), 2);
     // The element resistances take the nominal yield strength; the curves take the code's.
-    const double fy = YieldStrengthForThickness(m.SteelRecs[1], IsNominalYieldCode(),
-                                                m.PileRecs[1].Wall);
+    const double fy =
+        YieldStrengthForThickness(m.SteelRecs[1], IsNominalYieldCode(), m.PileRecs[1].Wall);
     const double k = fy / m.SteelRecs[1].AMRaja;
     const double Wel = k * std::min(std::fabs(m.ElasticMomentResistance[1][1]),
                                     std::fabs(m.ElasticMomentResistance[1][2]));
@@ -404,11 +400,12 @@ TEST_F(VivuzCalcWallDesignTest, ElasticDesignOfAStockyTubeStaysBelowThePlastic) 
         EXPECT_GE(elastic, 0.99 * Wel) << (accurate ? "accurate" : "quick") << ", face " << face;
         EXPECT_LE(elastic, Wpl) << (accurate ? "accurate" : "quick") << ", face " << face;
       }
-    std::printf("| %s | %d | %g/%g/%g | %.3f | %.0f / %.0f; %.0f / %.0f | %.0f / %.0f; %.0f / "
-                "%.0f | %.0f | %.0f |\n",
-                c.Pile, c.Code, c.Air, c.Soil, c.Inside, m.SystemWidthAlongWall[1], MRd[1][0][1],
-                MRd[1][0][2], MRd[1][1][1], MRd[1][1][2], MRd[0][0][1], MRd[0][0][2], MRd[0][1][1],
-                MRd[0][1][2], Wel, Wpl);
+    std::printf(
+        "| %s | %d | %g/%g/%g | %.3f | %.0f / %.0f; %.0f / %.0f | %.0f / %.0f; %.0f / "
+        "%.0f | %.0f | %.0f |\n",
+        c.Pile, c.Code, c.Air, c.Soil, c.Inside, m.SystemWidthAlongWall[1], MRd[1][0][1],
+        MRd[1][0][2], MRd[1][1][1], MRd[1][1][2], MRd[0][0][1], MRd[0][0][2], MRd[0][1][1],
+        MRd[0][1][2], Wel, Wpl);
     if (c.Lock == 1) {
       // The example: 2436 / -2528 kNm/m elastic, quick and accurate.
       for (bool accurate : {false, true}) {
@@ -553,8 +550,8 @@ TEST_F(VivuzCalcWallDesignTest, TheNetSectionIsThePileTubeAloneWithOrWithoutAnIn
     double A, I, W, Offset;
   };
   const auto net = [&m](int level) {
-    return TNet{m.SteelArea[1][1][level], m.SteelInertia[1][1][level],
-                m.SteelModulus[1][1][level], m.SteelCentroidOffset[1][1][level]};
+    return TNet{m.SteelArea[1][1][level], m.SteelInertia[1][1][level], m.SteelModulus[1][1][level],
+                m.SteelCentroidOffset[1][1][level]};
   };
   // VYs1000/16 with concrete, bars and the inner tube VYs600/14.2, with the trial wall's
   // corrosion; then without the tube.
@@ -1073,7 +1070,8 @@ TEST_F(VivuzCalcWallDesignTest, ALevelThatCarriesNothingSaysSo) {
   EXPECT_TRUE(LevelSectionNotes(1).WornThrough[1]);
   EXPECT_FALSE(LevelSectionNotes(1).CarriesNothing);
   EXPECT_GT(m.CurveMaxAxialForce[1][1][1][2], 0);
-  const double emptyN = std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2]);
+  const double emptyN =
+      std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2]);
   for (const int32_t fill : {FillConcrete, FillConcreteBarsTube}) {
     for (const double soil : {1.0, 12.5}) {
       SCOPED_TRACE(fill);
@@ -1113,6 +1111,195 @@ TEST_F(VivuzCalcWallDesignTest, ALevelThatCarriesNothingSaysSo) {
 }
 
 namespace {
+
+// A level of the reference wall (combined wall without sheet piles, S355, C35/45, Finnish
+// annex) with the pile Name on both levels, fill Fill (12 x 25 mm bars where it has bars, the
+// inner tube VYs400/10 where it has one), the upper level's air allowance Air and soil 1 mm.
+void LoadPileWithFill(const test::TReferenceDesign& WithBars, const char* Name, int32_t Fill,
+                      double Air) {
+  LoadWornFilledPile(WithBars, Air);
+  TDesignModel& m = DesignModel;
+  m.FillType = Fill;
+  for (int level = 1; level <= 2; ++level)
+    m.PileRecs[level] = test::FindVyPile(Name).PileRec();
+  m.TubeRec = test::FindVyPile("VYs400/10").PileRec();
+  LayoutBars(true, Fill == FillConcreteBars ? 12 : 0, test::FindBarSize(25), m.ConcreteCover, 1);
+  SetBarSteel(m.BarSteelObj);
+}
+
+// The verdicts of a shear force V on the upper level with no axial force and no moment.
+TLevelLoadVerdict ShearAlone(double V) {
+  DesignModel.LevelLoads[1] = TLevelLoad{V, 0, 0, true, true};
+  return CheckLevelDesignLoads(1);
+}
+
+// The shear resistance (kN/m) of a concrete core of diameter Core without longitudinal
+// reinforcement, a member without shear reinforcement by EN 1992-1-1 6.2.2(1): v_min b_w d with
+// b_w the core, d half of it, k = 1 + sqrt(200 / d), v_min = 0.035 k^1.5 sqrt(fck); C35/45.
+double PlainCoreShear(double Core, double Width) {
+  const double d = Core / 2, k = std::min(2.0, 1 + std::sqrt(200 / d));
+  return 0.035 * std::pow(k, 1.5) * std::sqrt(35.0) * Core * d / 1000 / Width;
+}
+
+}  // namespace
+
+// A level has one shear resistance: the largest shear force its load check carries, which the
+// pages, the graphs and the report read. A filled level's is at most its tube's own and its
+// core's together (EN 1994-1-1 6.7.3.2; the core by EN 1992-1-1 6.2.2(1), with the bars of the
+// tension half where it has bars, without them rho_l 0): VYs700/12.5 with concrete at air
+// 10.5 mm 39.7 + 149.9 = 190 kN/m (b_w 686, d 343). A shear force of 0.99 VRd with no axial
+// force or moment is carried, 1.01 VRd is not; the shear force the M-V graph ends at is VRd.
+// Bars never lower it.
+TEST_F(VivuzCalcWallDesignTest, ALevelsShearResistanceIsTheLargestItsCheckCarries) {
+  const TDesignModel& m = DesignModel;
+  struct {
+    const char* pile;
+    int32_t fill;
+    double air, width;
+  } cases[] = {{"VYs1200/12.5", FillConcrete, 6, 1.27},
+               {"VYs1200/12.5", FillConcreteBars, 6, 1.27},
+               {"VYs1000/12.5", FillConcrete, 9, 1.066},
+               {"VYs700/12.5", FillConcreteBars, 10.0, 0.761},
+               {"VYs700/12.5", FillConcreteBars, 10.5, 0.761},
+               {"VYs700/12.5", FillConcreteBars, 11.0, 0.761},
+               {"VYs700/12.5", FillConcrete, 10.5, 0.761},
+               {"VYs700/12.5", FillConcreteBarsTube, 10.5, 0.761},
+               {"VYs700/12.5", FillFilled, 10.5, 0.761}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pile) + " fill " + std::to_string(c.fill) + " air " +
+                 std::to_string(c.air));
+    LoadPileWithFill(Design("Type1Bars"), c.pile, c.fill, c.air);
+    ASSERT_EQ(Run(false), 0);
+    ASSERT_NEAR(m.SystemWidthAlongWall[1], c.width, 1e-9);
+    const TPileRec& pile = m.PileRecs[1];
+    const double core = pile.Diameter - 2 * pile.Wall;
+    const double VRd = GetLevelShearCapacity(1, m.FillType);
+    const double tube = m.TubeShearResistance[1];
+    // The core: with bars the reinforced concrete's, else the plain core's by hand.
+    if (c.fill == FillConcreteBars) {
+      EXPECT_EQ(m.CoreShearResistance[1], m.ReinforcedConcreteShearResistance[1]);
+      EXPECT_GT(m.CoreShearResistance[1], PlainCoreShear(core, c.width));
+    } else {
+      EXPECT_NEAR(m.CoreShearResistance[1], PlainCoreShear(core, c.width), 1e-9);
+    }
+    EXPECT_LE(FilledSectionShearResistance(1), tube + m.CoreShearResistance[1] + 1e-9);
+    EXPECT_GE(FilledSectionShearResistance(1), tube);
+    if (c.fill == FillConcreteBarsTube) {
+      // The steel alone: the tube's own and the inner tube's plastic (VYs400/10 S355:
+      // 2 A / pi fy / sqrt 3, 2,135 kN/m).
+      const double D = 406.4, d = D - 20, A = Pi / 4 * (D * D - d * d);
+      const double inner = 2 * A / Pi * 355 / std::sqrt(3.0) / 1000 / c.width;
+      EXPECT_NEAR(inner, 2135, 1);
+      EXPECT_NEAR(m.SteelAloneShearResistance[1], tube + inner, 1e-6);
+      EXPECT_NEAR(VRd, std::max(FilledSectionShearResistance(1), tube + inner), 1e-9);
+    } else {
+      EXPECT_NEAR(VRd, std::max(FilledSectionShearResistance(1), tube), 1e-9);
+    }
+    if (c.fill == FillConcrete && c.air == 10.5) {
+      EXPECT_NEAR(PlainCoreShear(core, c.width), 149.9, 0.05);
+      EXPECT_NEAR(tube, 39.7, 0.05);
+      EXPECT_NEAR(VRd, 190, 0.5);
+    }
+    // The check carries what the level shows.
+    EXPECT_TRUE(ShearAlone(0.99 * VRd).Carried()) << VRd;
+    EXPECT_EQ(ShearAlone(1.01 * VRd).V, TLoadVerdict::BeyondResistance);
+    BuildWallShearMomentCurve(20, 1, 1);
+    const TInteractionCurve& mv = InteractionCurveLists[1][1][1];
+    ASSERT_FALSE(mv.empty());
+    EXPECT_EQ(mv.back(), (Double2Point{VRd, 0}));
+    // Bars never lower the shear resistance.
+    if (c.fill == FillConcreteBars) {
+      const double withBars = VRd;
+      LoadPileWithFill(Design("Type1Bars"), c.pile, FillConcrete, c.air);
+      ASSERT_EQ(Run(false), 0);
+      EXPECT_GE(withBars, GetLevelShearCapacity(1, m.FillType));
+    }
+  }
+}
+
+// A filled level carries what any of its sections carries, each by its own rules: the filled
+// tube, its steel alone (the tube as it stands, with an inner tube) and, with bars, its
+// reinforced concrete alone. So it carries at least what its tube carries empty:
+// VYs1000/20 at air 2, soil 18.5 (its soil face 1.5 mm, slender), and the reference pile with
+// concrete at air 11.0. A concrete fill with the inner tube VYs400/10 carries at least the inner
+// tube alone (S355, per 0.761 m: A fy = 5,809 kN/m, Wel fy = 562 kNm/m, 2A/pi fy/sqrt 3 =
+// 2,135 kN/m) even where the tube is worn through against air, and says what governs.
+TEST_F(VivuzCalcWallDesignTest, AFilledLevelCarriesAtLeastItsSteel) {
+  TDesignModel& m = DesignModel;
+  const auto shown = [&] {
+    return std::array<double, 4>{
+        std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2]),
+        m.MomentAtZeroAxial[1][1][1][1], -m.MomentAtZeroAxial[1][1][1][2],
+        GetLevelShearCapacity(1, m.FillType)};
+  };
+  struct {
+    const char* pile;
+    double air, soil;
+  } tubes[] = {{"VYs1000/20", 2, 18.5}, {"VYs700/12.5", 11.0, 1}};
+  for (const auto& t : tubes) {
+    for (const int32_t fill : {FillNone, FillFilled, FillConcrete, FillConcreteBars}) {
+      SCOPED_TRACE(std::string(t.pile) + " fill " + std::to_string(fill));
+      LoadPileWithFill(Design("Type1Bars"), t.pile, FillNone, t.air);
+      m.CorrosionAllowances.Soil[1] = t.soil;
+      ASSERT_EQ(Run(false), 0);
+      const std::array<double, 4> empty = shown();
+      LoadPileWithFill(Design("Type1Bars"), t.pile, fill, t.air);
+      m.CorrosionAllowances.Soil[1] = t.soil;
+      ASSERT_EQ(Run(false), 0);
+      const std::array<double, 4> filled = shown();
+      for (int i = 0; i < 4; ++i)
+        EXPECT_GE(filled[i], empty[i] * (1 - 1e-9)) << i;
+    }
+  }
+  const double w = 0.761, D = 406.4, d = D - 20;
+  const double NRd = Pi / 4 * (D * D - d * d) * 355 / 1000 / w;
+  const double Mel = Pi / 32 * (std::pow(D, 4) - std::pow(d, 4)) / D * 355 / 1e6 / w;
+  const double Vpl = 2 * (Pi / 4 * (D * D - d * d)) / Pi * 355 / std::sqrt(3.0) / 1000 / w;
+  EXPECT_NEAR(NRd, 5809, 1);
+  EXPECT_NEAR(Mel, 562, 0.5);
+  std::array<double, 4> last{};
+  for (const double air : {11.0, 12.0, 12.5}) {
+    SCOPED_TRACE(air);
+    LoadPileWithFill(Design("Type1Bars"), "VYs700/12.5", FillConcreteBarsTube, air);
+    ASSERT_EQ(Run(false), 0);
+    const std::array<double, 4> now = shown();
+    EXPECT_GE(now[0], NRd);
+    EXPECT_GE(now[1], Mel);
+    EXPECT_GE(now[2], Mel);
+    EXPECT_GE(now[3], Vpl);
+    for (int i = 0; i < 4 && air > 11; ++i)
+      EXPECT_LE(now[i], last[i] * (1 + 1e-9)) << i;
+    last = now;
+    const TLevelSectionNotes notes = LevelSectionNotes(1);
+    EXPECT_FALSE(notes.CarriesNothing);
+    EXPECT_EQ(notes.WornThrough[1], air >= 12.5);
+    if (air >= 12.5) {
+      EXPECT_TRUE(notes.SteelGoverns.N && notes.SteelGoverns.M[1] && notes.SteelGoverns.M[2]);
+    }
+  }
+}
+
+// The stiffness of a filled level is the secant of its section at the uniform compression of
+// its tube as delivered, which corrosion does not move: it falls as the tube loses steel, never
+// rises (the reference pile with bars and with concrete alone, air 1 to 15 mm in 0.1 mm steps),
+// and a level without corrosion keeps the secant at its own limit.
+TEST_F(VivuzCalcWallDesignTest, AFilledLevelsStiffnessNeverRisesAsItsTubeLosesSteel) {
+  TDesignModel& m = DesignModel;
+  for (const int32_t fill : {FillConcreteBars, FillConcrete}) {
+    SCOPED_TRACE(fill);
+    double last = 0;
+    for (int tenth = 10; tenth <= 150; ++tenth) {
+      LoadPileWithFill(Design("Type1Bars"), "VYs700/12.5", fill, tenth / 10.0);
+      ASSERT_EQ(Run(false), 0);
+      const double EI = m.CompositeEI[1][1];
+      ASSERT_GT(EI, 0);
+      if (last > 0) {
+        EXPECT_LE(EI, last) << tenth / 10.0;
+      }
+      last = EI;
+    }
+  }
+}
 
 // What a level shows after a calculation (NRd, MRd of both faces, VRd, EI), and the same values
 // of its filled tube alone.
