@@ -707,6 +707,65 @@ TEST_F(VivuzKapJaykTest, AccurateCurvesCrossZeroAxialForce) {
   }
 }
 
+// Faces of different limits, each held to its own: a tube 1016 x 12.5 corroded 2 mm against air
+// and 10.1 against soil, both faces class 4 and buckling, the soil face the weaker. The accurate
+// table of the face against air sets out from the plane of the largest axial force the limits
+// allow, the air face's edge on its limit and the centre, where the faces meet, on the soil
+// face's: a scan of the planes within the limits finds no more. The face against soil goes out
+// from the uniform compression to the same plane and back, so both curves reach the same NRd;
+// a table of more rows gives the next table its six rows again.
+TEST_F(VivuzKapJaykTest, AccurateTablesOfUnequalFacesReachTheLargestAxialForceOfTheirLimits) {
+  Design(1016, 12.5, FillNone);
+  DesignModel.CorrosionAllowances.Air[1] = 2;
+  DesignModel.CorrosionAllowances.Soil[1] = 10.1;
+  Classify();
+  ASSERT_EQ(Classes(), Classes(4, 4));
+  DesignModel.AccurateRun = true;
+  TKapJayk& k = LoadedEngine();
+  const double air = FaceCompressionStrainLimit(1, 1, 1, Classes());
+  const double soil = FaceCompressionStrainLimit(1, 1, 2, Classes());
+  ASSERT_LT(air, soil);
+  const auto N = [&](double angle, double pur, double vet) {
+    k.LaskePiste(false, angle, pur, vet);
+    return k.NuK();
+  };
+  // The largest axial force of a scan of the planes within both faces' limits.
+  double scan = -1e30;
+  for (int i = 0; i <= 200; ++i)
+    for (int j = 0; j <= 200; ++j) {
+      const double pur = air + (0.01 - air) * i / 200, vet = air + (0.01 - air) * j / 200;
+      if (vet >= pur && pur + vet >= 2 * soil) scan = std::max(scan, N(HalfPi, pur, vet));
+    }
+  const double uniform = N(HalfPi, soil, soil);
+
+  k.SetForceAngle(HalfPi);
+  SetCapacityStrainTable(true, 1, 1, 1, Classes());
+  const TMuodMuuPisteet apex = k.GetMuodMuu(0);
+  EXPECT_DOUBLE_EQ(apex.FPur, air);
+  EXPECT_DOUBLE_EQ(apex.FVet, 2 * soil - air);
+  const double largest = N(HalfPi, apex.FPur, apex.FVet);
+  EXPECT_GE(largest, scan);
+  EXPECT_GT(largest, 1.5 * uniform);
+
+  k.SetForceAngle(3 * HalfPi);
+  SetCapacityStrainTable(true, 1, 1, 2, Classes());
+  const double rows[3][2] = {{soil, soil}, {2 * soil - air, air}, {soil, soil}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(k.GetPurElement(i), rows[i][0]) << i;
+    EXPECT_DOUBLE_EQ(k.GetVetElement(i), rows[i][1]) << i;
+  }
+  EXPECT_DOUBLE_EQ(N(3 * HalfPi, k.GetPurElement(1), k.GetVetElement(1)), largest);
+
+  Load();
+  CalcCapacityCurves(1, 1, 1, 1, Classes());
+  EXPECT_DOUBLE_EQ(DesignModel.CurveMaxAxialForce[1][1][1][1], 1000 * largest / kW);
+  EXPECT_DOUBLE_EQ(DesignModel.CurveMaxAxialForce[1][1][1][2], 1000 * largest / kW);
+  EXPECT_EQ(CapacityCurveLists[1][1][1][2].front().N, 1000 * uniform / kW);
+  k.SetMuodArrayHi(8);
+  SetCapacityStrainTable(false, 1, 1, 2, Classes());
+  EXPECT_EQ(k.MuodArrayHi(), 5);
+}
+
 TEST_F(VivuzKapJaykTest, FilledCurvesAndBarsAddCapacity) {
   double m0[3] = {};
   const int32_t fills[3] = {FillNone, FillConcrete, FillConcreteBars};
