@@ -396,8 +396,9 @@ void CalcClass4StressLimits(int32_t Calc, int32_t PileId, int32_t Level, double 
                             double GammaM1, int32_t OtherFace, double& LimitAir, double& LimitSoil);
 // The capacity curve of a face (Face) of a level of a class-4 tube reduced for the shear force
 // VEd its tube takes (Other the curve of the other face): every point scaled by the share of
-// its edge stresses that the stress limits leave (the edge strains of the first point of the
-// class-4 face's curve when this face is not the class-4 one), its moment then rounded to
+// its faces' stresses that the stress limits leave, each face's at its most compressed fibre
+// (its edge, or the centre line where the faces meet; the edge strains of the first point of
+// the class-4 face's curve when this face is not the class-4 one), its moment then rounded to
 // 0.1 kNm/m. A point in tension (N below 0) stands where the curve crosses N = 0, with the
 // moment and edge strains interpolated there (moment 0 for a curve that never crosses), and
 // N = 0. A zero shear force leaves every other point as it is. The load check's rule where the

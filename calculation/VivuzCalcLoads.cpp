@@ -162,9 +162,12 @@ TInteractionCurve CurveReducedForClass4(int32_t FaceClass, const TCapacityCurve&
   if (useOther) limit1 = limit2 = Face == 2 ? limitAir : limitSoil;
   const double Es = ElementResistanceModulus / 1000;
   // The share of a section state that the stress limits leave, by its edge strains (per mille).
+  // Each face's most compressed fibre is its edge or the centre line, where the two faces
+  // meet (and where the tube's wall takes the most shear).
   const auto share = [&](double EpsTop, double EpsBot) {
-    const double s1 = Es * EpsTop / gammaM1;
-    const double s2 = Es * EpsBot / gammaM1;
+    const double centre = (EpsTop + EpsBot) / 2;
+    const double s1 = Es * MinReal(EpsTop, centre) / gammaM1;
+    const double s2 = Es * MinReal(EpsBot, centre) / gammaM1;
     // An edge without strain has no stress to limit.
     const double k1 = s1 != 0 ? MaxReal(s1, limit1) / s1 : 1.0;
     const double k2 = s2 != 0 ? MaxReal(s2, limit2) / s2 : 1.0;

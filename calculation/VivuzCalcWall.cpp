@@ -318,22 +318,41 @@ const TKeptSectionCurves& SteelAloneCurves(int32_t Level, int32_t LeftOutFace) {
                            classes, [&] { LoadSteelAloneFromModel(Level, LeftOutFace, classes); });
 }
 
-// The curves of the steel alone of a level: the tube as it stands, with the inner tube where
-// there is one, and where a face buckles before the rest could carry its own, the outer
-// envelope of that and the rest alone (a face carries nothing once it has buckled, and the rest
-// goes on to its own limit).
-TKeptSectionCurves SteelAloneCurves(int32_t Level) {
-  TKeptSectionCurves steel = SteelAloneCurves(Level, 0);
+// Where a face of a level's tube buckles before the rest could carry its own: the outer
+// envelope of the rest's curves alone, for each choice of faces to leave out (a face carries
+// nothing once it has buckled, and the rest goes on to its own limit); none where no face does.
+std::optional<TKeptSectionCurves> LeftOutFaceCurves(int32_t Level) {
+  std::optional<TKeptSectionCurves> curves;
   for (const int32_t mask : FacesToLeaveOut(Level)) {
     const TKeptSectionCurves& part = SteelAloneCurves(Level, mask);
+    if (!curves) {
+      curves = part;
+      continue;
+    }
     ForEachCurve([&](int32_t pile, int32_t face) {
-      TCapacityCurve& curve = steel.Curves[pile][face];
+      TCapacityCurve& curve = curves->Curves[pile][face];
       curve = EnvelopeCapacityCurve(curve, part.Curves[pile][face], face);
       if (pile > 3) return;
-      double& N = steel.MaxAxialForce[pile][face];
+      double& N = curves->MaxAxialForce[pile][face];
       N = MaxReal(N, part.MaxAxialForce[pile][face]);
     });
   }
+  return curves;
+}
+
+// The curves of the steel alone of a level: the tube as it stands, with the inner tube where
+// there is one, and the envelope of that and its faces left out (LeftOutFaceCurves).
+TKeptSectionCurves SteelAloneCurves(int32_t Level) {
+  // Copied before the faces left out are computed: their slots may take its place.
+  TKeptSectionCurves steel = SteelAloneCurves(Level, 0);
+  if (const std::optional<TKeptSectionCurves> rest = LeftOutFaceCurves(Level))
+    ForEachCurve([&](int32_t pile, int32_t face) {
+      TCapacityCurve& curve = steel.Curves[pile][face];
+      curve = EnvelopeCapacityCurve(curve, rest->Curves[pile][face], face);
+      if (pile > 3) return;
+      double& N = steel.MaxAxialForce[pile][face];
+      N = MaxReal(N, rest->MaxAxialForce[pile][face]);
+    });
   return steel;
 }
 

@@ -572,16 +572,25 @@ double DeliveredCompressionStrainLimit(int32_t CalcId, int32_t Level);
 // class-4 face stops where its stress reaches its buckling strength; none for a tube left out.
 double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
                                   const TTubeClasses& Classes);
+// Whether the face opposite Face buckles first (class 4, its local-buckling strength below the
+// yield strength, the buckling check on): the section is then of class 4 and its other face is
+// designed elastically, to first yield.
+bool OtherFaceBuckles(int32_t CalcId, int32_t Level, int32_t Face, const TTubeClasses& Classes);
 void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
                             const TTubeClasses& Classes);
-void SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, double MinStrain);
+void SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
+                                double MinStrain, const TTubeClasses& Classes);
 void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
                                 double MinStrain, const TTubeClasses& Classes);
 void SetConcreteStrainTable(double MinStrain);
 void SetZigZagConcreteStrainTable(int32_t CalcId, int32_t Level, double MinStrain);
 // The strain table from the searched points of the interaction curve; the number of points
 // found (at least 2), or −1 when a search failed (the engine's table is then unchanged).
-int32_t BuildAccurateStrainTable(double EpsPur, double PurRaja, double ForceAngle, double Width);
+// EpsPur is the uniform compression of the first row, PurRaja the compressed edge's limit and
+// KesRaja that of the section's centre, where the other face begins: a face whose own limit is
+// less compressed than the compressed face's holds every plane there (none: NoStrainLimit).
+int32_t BuildAccurateStrainTable(double EpsPur, double PurRaja, double ForceAngle, double Width,
+                                 double KesRaja = NoStrainLimit);
 // The curve steps from one row of the accurate table to the next: 85 per the whole axial force
 // of the first row (N0), by the drop from NPrevious to N, rounded (halves to even) and kept to
 // 5 .. 45. A first row without axial force gives 5.

@@ -724,7 +724,8 @@ void LoadWornFilledPile(const test::TReferenceDesign& WithBars, double UpperAir)
 // of 15.5 mm would take 355 MPa by the thickness rule, but the class, the buckling strength, the
 // curves, the shear resistance and the design strengths shown all take the 20 mm wall's 345.
 // The same design of a grade of 345 MPa at every thickness gives every result the same: NRd
-// 14,503 kN/m (it was 14,736 on 355 MPa).
+// 14,507 kN/m (it was 14,736 on 355 MPa), a little above the uniform compression of the weaker
+// face (14,503): the stronger face's edge on its own limit, the centre on the weaker face's.
 TEST_F(VivuzCalcWallDesignTest, ACorrodedWallKeepsTheYieldOfItsDeliveredThickness) {
   TDesignModel& m = DesignModel;
   struct TRun {
@@ -777,7 +778,8 @@ TEST_F(VivuzCalcWallDesignTest, ACorrodedWallKeepsTheYieldOfItsDeliveredThicknes
     EXPECT_EQ(grade.Fyd[face], flat.Fyd[face]);
     EXPECT_LE(grade.Fyd[face], 345 / m.PartialFactorSet.GammaM0);
   }
-  EXPECT_NEAR(grade.N, 14503, 1);
+  EXPECT_GT(grade.N, 14503);
+  EXPECT_NEAR(grade.N, 14507, 1);
 }
 
 // The bending stiffness per metre of a zig-zag wall is its unit's: the two piles h either side
@@ -1190,8 +1192,9 @@ TEST_F(VivuzCalcWallDesignTest, ALevelsShearResistanceIsTheLargestItsCheckCarrie
       const double D = 406.4, d = D - 20, A = Pi / 4 * (D * D - d * d);
       const double inner = 2 * A / Pi * 355 / std::sqrt(3.0) / 1000 / c.width;
       EXPECT_NEAR(inner, 2135, 1);
-      EXPECT_NEAR(m.SteelAloneShearResistance[1], tube + inner, 1e-6);
-      EXPECT_NEAR(VRd, std::max(FilledSectionShearResistance(1), tube + inner), 1e-9);
+      // The product's area of the inner tube, to its rounding.
+      EXPECT_NEAR(m.SteelAloneShearResistance[1], tube + inner, 0.1);
+      EXPECT_EQ(VRd, std::max(FilledSectionShearResistance(1), m.SteelAloneShearResistance[1]));
     } else {
       EXPECT_NEAR(VRd, std::max(FilledSectionShearResistance(1), tube), 1e-9);
     }
@@ -1266,7 +1269,7 @@ TEST_F(VivuzCalcWallDesignTest, AFilledLevelCarriesAtLeastItsSteel) {
     EXPECT_GE(now[0], NRd);
     EXPECT_GE(now[1], Mel);
     EXPECT_GE(now[2], Mel);
-    EXPECT_GE(now[3], Vpl);
+    EXPECT_GE(now[3], Vpl - 0.1);  // the product's area of the inner tube, to its rounding
     for (int i = 0; i < 4 && air > 11; ++i)
       EXPECT_LE(now[i], last[i] * (1 + 1e-9)) << i;
     last = now;
@@ -1300,6 +1303,8 @@ TEST_F(VivuzCalcWallDesignTest, AFilledLevelsStiffnessNeverRisesAsItsTubeLosesSt
     }
   }
 }
+
+namespace {
 
 // What a level shows after a calculation (NRd, MRd of both faces, VRd, EI), and the same values
 // of its filled tube alone.
@@ -1421,6 +1426,229 @@ INSTANTIATE_TEST_SUITE_P(Piles, VivuzCalcSweepTest,
                            return info.index == 0 ? std::string("Class1Pile")
                                                   : std::string("Class3PileWithInnerTube");
                          });
+
+
+namespace {
+
+// An empty corroded tube by hand, apart from the section object: each face a half ring from the
+// inner radius D/2 - t to its own outer radius D/2 - c (the face against air the upper half), cut
+// into annular sectors taken at their centroids. The steel law of a tube whose local buckling
+// governs, every element over gamma_M1: a compressed element linear up to the buckling strength
+// of its face, a tensioned one linear up to fy. A strain plane c(y) = c0 + k y, compression
+// positive, y upwards in mm from the centre; N in kN and M in kNm a pile, M about the centre.
+// Every face's compressed strain stays within its own limit, its buckling strength over E: on
+// the face the plane compresses most at the section's outline (y = +-D/2, where the section's
+// plane has its edge strains), on the other face at the centre, where the two faces meet.
+// Tension ends at 10 per mille at the outline.
+class THandTube {
+ public:
+  THandTube(double D, double t, double cAir, double cSoil, double fy, double gammaM1)
+      : FR(D / 2), FFy(fy), FGamma(gammaM1) {
+    const double r = D / 2 - t, a = Pi / kSectors;
+    for (int face = 1; face <= 2; ++face) {
+      const double R = D / 2 - (face == 1 ? cAir : cSoil);
+      FBuckling[face] = std::min(fy, ShellBucklingStress(3, 2, 10000, 2 * R, R - r, kE, fy));
+      FLimit[face] = FBuckling[face] / kE;
+      FArea[face] = Pi / 2 * (R * R - r * r);
+      const double A = (R * R - r * r) * a / 2;
+      const double rho = 2.0 / 3 * (R * R * R - r * r * r) / (R * R - r * r) * std::sin(a / 2) / (a / 2);
+      for (int k = 0; k < kSectors; ++k)
+        FElements.push_back({rho * std::sin((k + 0.5) * a + (face == 1 ? 0 : Pi)), A, face});
+    }
+  }
+  double Buckling(int face) const { return FBuckling[face]; }
+  // The uniform compression of the weaker face's limit: the whole ring at its strength.
+  double UniformAxialForce() const {
+    return (FArea[1] + FArea[2]) * std::min(FBuckling[1], FBuckling[2]) / FGamma / 1000;
+  }
+  struct TForces {
+    double N = 0, M = 0;
+  };
+  // The largest axial force of any plane within the limits: the most compression each
+  // curvature allows, over the curvatures. Its plane is c0 + Curvature y.
+  double LargestAxialForce(double* Curvature = nullptr) const {
+    const double kMax = 2 * std::max(FLimit[1], FLimit[2]) / FR;
+    double best = -1e300, kBest = 0;
+    for (int i = -1000; i <= 1000; ++i) {
+      const double k = kMax * i / 1000;
+      const double n = Forces(MostCompression(k), k).N;
+      if (n > best) best = n, kBest = k;
+    }
+    for (double h = kMax / 1000; h > 1e-16; h /= 2)
+      for (const double k : {kBest - h, kBest + h}) {
+        const double n = Forces(MostCompression(k), k).N;
+        if (n > best) best = n, kBest = k;
+      }
+    if (Curvature != nullptr) *Curvature = kBest;
+    return best;
+  }
+  // The forces of the plane of curvature k with the most compression it allows.
+  TForces MostCompressed(double k) const { return Forces(MostCompression(k), k); }
+  // The largest moment of a face at N = 0 (face 2 bends the other way: a negative moment). At
+  // a given axial force the moment grows with the curvature, so it is the largest curvature
+  // that keeps every limit.
+  double MomentAtZeroAxialForce(int face) const {
+    const double sign = face == 1 ? 1 : -1;
+    double lo = 0, hi = 0.02 / FR;
+    for (int i = 0; i < 60; ++i) {
+      const double k = (lo + hi) / 2;
+      (ZeroAxialPlane(sign * k) ? lo : hi) = k;
+    }
+    double c0 = 0;
+    ZeroAxialPlane(sign * lo, &c0);
+    return Forces(c0, sign * lo).M;
+  }
+
+ private:
+  struct TElement {
+    double y, A;
+    int face;
+  };
+  static constexpr double kE = 210000;
+  static constexpr int kSectors = 360;
+
+  TForces Forces(double c0, double k) const {
+    TForces f;
+    for (const TElement& e : FElements) {
+      const double c = c0 + k * e.y;
+      const double s = c > 0 ? std::min(kE * c, FBuckling[e.face]) : std::max(kE * c, -FFy);
+      f.N += s * e.A;
+      f.M += s * e.A * e.y;
+    }
+    f.N /= FGamma * 1e3;
+    f.M /= FGamma * 1e6;
+    return f;
+  }
+  // The most compression at the centre that the curvature k leaves within the limits.
+  double MostCompression(double k) const {
+    const double c = std::min(FLimit[1], FLimit[2]);
+    return k > 0 ? std::min(c, FLimit[1] - k * FR) : std::min(c, FLimit[2] + k * FR);
+  }
+  // Whether a plane of curvature k carries N = 0 within the limits; its centre strain.
+  bool ZeroAxialPlane(double k, double* c0 = nullptr) const {
+    double lo = -0.02, hi = MostCompression(k);
+    if (Forces(hi, k).N < 0) return false;
+    for (int i = 0; i < 60; ++i) {
+      const double mid = (lo + hi) / 2;
+      (Forces(mid, k).N < 0 ? lo : hi) = mid;
+    }
+    if (c0 != nullptr) *c0 = hi;
+    return hi - std::fabs(k) * FR >= -0.01;
+  }
+
+  double FR, FFy, FGamma;
+  OneBased<double, 1, 2> FBuckling{}, FLimit{}, FArea{};
+  std::vector<TElement> FElements;
+};
+
+}  // namespace
+
+// An empty tube (Finnish annex, S355, a combined wall of E21 locks without sheet piles, air 2,
+// inside 0, the buckling check on) whose face against soil corrodes in 0.1 mm steps to the
+// thinnest wall the program takes: NRd and MRd of both faces never rise, quick or accurate, and
+// are no number, nor negative. Both faces class 4, the soil face the weaker: the accurate run
+// carries what every face within its own limit carries, the hand integration's values; the
+// strong face against air carries more than the uniform compression at the soil face's
+// strength (A sigma_min / gamma_M1), up to the plane that holds the soil face at its limit
+// where the faces meet, the plane the quick run's table now sets out from as well. The
+// accurate run found that plane only at some allowances: NRd 2,396 at 10.1 mm and 3,823 at 10.2
+// (beyond the soil face's limit), now 3,783 and 3,732; the quick run gave the uniform
+// compression, 2,396 and 2,295, and its moments at zero axial force rose where the weaker face
+// wore on. The check carries a load above the uniform compression, one of the planes on the
+// way to that plane, and none beyond NRd.
+TEST_F(VivuzCalcWallDesignTest, NoResistanceRisesWithTheSoilAllowanceAndEachIsTheHandValue) {
+  TDesignModel& m = DesignModel;
+  struct TPile {
+    const char* Name;
+    std::vector<double> ByHand;  // the soil allowances checked by hand
+  };
+  const TPile piles[] = {{"VYs1000/12.5", {10.1, 10.2, 10.8, 10.9}},
+                         {"VYs800/10", {8.2, 8.3}},
+                         {"VYs1200/12.5", {10.2, 10.3, 10.8, 10.9}}};
+  const auto load = [&](const TPile& p, double soil) {
+    test::LoadReferenceDesign(Design("Type1Empty"));
+    m.LockType = LockTypeE21;
+    m.SelectedSheetPile[1] = nullptr;
+    m.SheetPileRecs[1] = TSheetPileRec{};
+    for (int level = 1; level <= 2; ++level) {
+      m.PileRecs[level] = test::FindVyPile(p.Name).PileRec();
+      m.SteelRecs[level] = test::FindVyPile(p.Name).PileStrength();
+      m.CorrosionAllowances.Air[level] = 2;
+      m.CorrosionAllowances.Soil[level] = level == 1 ? soil : 1;
+      m.CorrosionAllowances.Inside[level][2] = 0;
+    }
+  };
+  struct TShownValues {
+    double NRd, MAir, MSoil;
+  };
+  const auto shown = [&] {
+    return TShownValues{std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2]),
+                        m.MomentAtZeroAxial[1][1][1][1], -m.MomentAtZeroAxial[1][1][1][2]};
+  };
+  int handChecked = 0;
+  for (const TPile& p : piles) {
+    const TPileRec pile = test::FindVyPile(p.Name).PileRec();
+    std::optional<TShownValues> last[2];
+    int steps = 0;
+    for (int tenth = 0;; ++tenth) {
+      const double soil = tenth / 10.0;
+      if (CheckResidualWallThickness(FillNone, 0, pile, soil, 0) != 0) break;
+      SCOPED_TRACE(std::string(p.Name) + " soil " + std::to_string(soil));
+      TShownValues now[2];
+      for (const bool accurate : {false, true}) {
+        load(p, soil);
+        ASSERT_EQ(Run(accurate), 0);
+        const TShownValues v = now[accurate] = shown();
+        const char* run = accurate ? "accurate" : "quick";
+        for (const double x : {v.NRd, v.MAir, v.MSoil})
+          EXPECT_TRUE(std::isfinite(x) && x >= 0) << run << " " << x;
+        // The curves meet their axial force to 0.5 kN a pile: a value may come back by that.
+        if (last[accurate]) {
+          EXPECT_LE(v.NRd, last[accurate]->NRd + 0.5) << run;
+          EXPECT_LE(v.MAir, last[accurate]->MAir + 0.5) << run;
+          EXPECT_LE(v.MSoil, last[accurate]->MSoil + 0.5) << run;
+        }
+        last[accurate] = v;
+      }
+      ++steps;
+      if (std::find(p.ByHand.begin(), p.ByHand.end(), soil) == p.ByHand.end()) continue;
+      ++handChecked;
+      const double W = m.SystemWidthAlongWall[1];
+      ASSERT_NEAR(W, pile.Diameter / 1000 + 0.05, 1e-12);
+      const THandTube hand(pile.Diameter, pile.Wall, 2, soil, PileYieldStrength(1, 1), 1.1);
+      ASSERT_EQ(m.TubeClass[1][1], 4);
+      ASSERT_EQ(m.TubeClass[1][2], 4);
+      ASSERT_LT(hand.Buckling(2), hand.Buckling(1));
+      const double NRd = hand.LargestAxialForce() / W;
+      const double MAir = hand.MomentAtZeroAxialForce(1) / W;
+      const double MSoil = -hand.MomentAtZeroAxialForce(2) / W;
+      // The section integrates 124 elements where the hand takes 720: within 0.3 %.
+      EXPECT_NEAR(now[1].NRd, NRd, 0.003 * NRd);
+      EXPECT_NEAR(now[1].MAir, MAir, 0.003 * MAir);
+      EXPECT_NEAR(now[1].MSoil, MSoil, 0.003 * MSoil);
+      EXPECT_GT(NRd, 1.4 * hand.UniformAxialForce() / W);
+      // The quick run: the plane of the largest axial force too (its edge on the stronger face's
+      // limit, as the hand's), and its moments within what the faces' limits allow.
+      EXPECT_NEAR(now[0].NRd, NRd, 0.003 * NRd);
+      EXPECT_LE(now[0].MAir, 1.003 * MAir);
+      EXPECT_LE(now[0].MSoil, 1.003 * MSoil);
+      // The check carries what the faces' limits allow above the uniform compression: a load
+      // of the plane halfway to that of the largest axial force (its moment a little larger,
+      // within the region); and nothing beyond NRd.
+      double k = 0;
+      hand.LargestAxialForce(&k);
+      const auto halfway = hand.MostCompressed(k / 2);
+      ASSERT_GT(halfway.N / W, 1.2 * hand.UniformAxialForce() / W);
+      m.LevelLoads[2] = TLevelLoad{0, 1, 1, false, false};
+      m.LevelLoads[1] = TLevelLoad{0, halfway.N / W, 1.02 * halfway.M / W, true, true};
+      EXPECT_TRUE(CheckLevelDesignLoads(1).Carried());
+      m.LevelLoads[1] = TLevelLoad{0, 1.01 * now[1].NRd, halfway.M / W, true, true};
+      EXPECT_FALSE(CheckLevelDesignLoads(1).Carried());
+    }
+    EXPECT_GT(steps, 80);
+  }
+  EXPECT_EQ(handChecked, 10);
+}
 
 }  // namespace
 }  // namespace korvalinjari
