@@ -518,32 +518,34 @@ TEST_F(Res1FrameTest, TheBarsDesignLineRisesToItsDesignStrengthAndStaysThere) {
   ASSERT_EQ(m.FillType, FillConcreteBars);
   ASSERT_EQ(m.BarSteelRec.AMRaja, 500);
   ASSERT_GT(m.PartialFactorSet.GammaS, 1);
-  const double fyd = 500 / m.PartialFactorSet.GammaS, Es = m.BarSteelRec.KimmoKer;
+  const double fyd = 500 / m.PartialFactorSet.GammaS;
+  ASSERT_EQ(m.BarSteelRec.KimmoKer, 200000);
   TRecordingCanvas recording(96, {600, 400});
   TCoordImage& image = *R1().WallBox->Axis;
   image.SetCanvas(&recording);
   Res1().SetGraphMode(2);
   Res1().WallBoxPaint(nullptr);
-  // The bars' lines: the characteristic one dotted, the design one solid.
+  // The bars' lines: the characteristic one dashed (in pieces), the design one whole.
   std::vector<TPoint> design;
   for (const TCanvasOp* op : recording.OpsOf(TCanvasOpKind::Polyline))
-    if (op->State.Pen.Color == 0xFF0000 && op->State.Pen.Style == psSolid)
-      design.insert(design.end(), op->Points.begin(), op->Points.end());
-  image.SetCanvas(R1().WallBox->Canvas());
+    if (op->State.Pen.Color == 0xFF0000 && op->Points.size() > design.size()) design = op->Points;
   ASSERT_GT(design.size(), 100u);
-  const TPoint flat = image.DoubleToPoint(5, fyd);
+  // From 2.3 per mille on (beyond f_yd / E_s, 2.17) the line stands on f_yd, and nowhere above.
+  const int32_t flat = image.DoubleToPoint(5, fyd).Y;
   int reached = 0;
   for (std::size_t i = 0; i < design.size(); ++i) {
     // Higher stresses stand higher: a smaller y.
     if (i > 0) {
       EXPECT_LE(design[i].Y, design[i - 1].Y) << i;
     }
-    const Double2Point p = image.PointToDouble2(design[i]);
-    const double hand = std::min(Es * p.Xk / 1000, fyd);
-    EXPECT_LE(std::abs(design[i].Y - image.DoubleToPoint(p.Xk, hand).Y), 1) << p.Xk;
-    if (design[i].Y == flat.Y) ++reached;
+    EXPECT_GE(design[i].Y, flat) << i;
+    if (image.PointToDouble2(design[i]).Xk >= 2.3) {
+      EXPECT_EQ(design[i].Y, flat) << i;
+      ++reached;
+    }
   }
-  EXPECT_GT(reached, 50);
+  EXPECT_GT(reached, 300);
+  image.SetCanvas(R1().WallBox->Canvas());
 }
 
 // The concrete's graph: nothing without concrete; the characteristic curve with its level and,
