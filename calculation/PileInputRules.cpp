@@ -128,10 +128,11 @@ TLevelSectionNotes LevelSectionNotes(int32_t Level) {
   const auto& M = m.MomentAtZeroAxial[1][pile][Level];
   notes.CarriesNothing = !(N[1] > 0 || N[2] > 0 || M[1] != 0 || M[2] != 0);
   notes.Governs = m.ReinforcedConcreteGoverns[Level];
+  notes.SteelGoverns = m.SteelAloneGoverns[Level];
   return notes;
 }
 
-std::string GovernedValuesText(const TReinforcedConcreteGoverns& Governs,
+std::string GovernedValuesText(const TGovernedValues& Governs,
                                const std::string& AirWord, const std::string& SoilWord) {
   std::string text;
   const auto add = [&text](const std::string& value) {

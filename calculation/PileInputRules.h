@@ -80,17 +80,22 @@ TWallStiffness LevelWallStiffnessPerMetre(int32_t Level);
 // What the pile page and the report say of a level's section after a calculation: the faces
 // whose outside allowance reaches the working wall (worn through), whether the level carries
 // nothing at all (no axial force and no moment of the pile the wall type works with), and the
-// values its reinforced concrete alone gives above its filled tube.
+// values its reinforced concrete alone (Governs) and its steel alone (SteelGoverns) give above
+// its other sections.
 struct TLevelSectionNotes {
   OneBased<bool, 1, 2> WornThrough{};
   bool CarriesNothing = false;
-  TReinforcedConcreteGoverns Governs;
-  bool Any() const { return WornThrough[1] || WornThrough[2] || CarriesNothing || Governs.Any(); }
+  TGovernedValues Governs;
+  TGovernedValues SteelGoverns;
+  bool Any() const {
+    return WornThrough[1] || WornThrough[2] || CarriesNothing || Governs.Any() ||
+           SteelGoverns.Any();
+  }
 };
 TLevelSectionNotes LevelSectionNotes(int32_t Level);
-// The values named by a TReinforcedConcreteGoverns: "NRd", "MRd" (both faces) or "MRd " and
+// The values named by a TGovernedValues: "NRd", "MRd" (both faces) or "MRd " and
 // the face's word (AirWord, SoilWord), "VRd", joined by ", ".
-std::string GovernedValuesText(const TReinforcedConcreteGoverns& Governs,
+std::string GovernedValuesText(const TGovernedValues& Governs,
                                const std::string& AirWord, const std::string& SoilWord);
 // The faces worn through: AirWord, SoilWord or both joined by ", ".
 std::string WornFacesText(const TLevelSectionNotes& Notes, const std::string& AirWord,

@@ -58,8 +58,8 @@ int32_t CheckBarSpacing(int32_t Count, const THarTerRec& Size, int32_t Bundle, d
 bool SetBarSteel(TTerasMaterClass* Steel);
 
 // -1 when the wall of the pile less both corrosion allowances, rounded to 0.1 mm, is below
-// MinResidualWallThickness for an empty tube, a filled tube, a concrete fill or a concrete fill
-// with bars but no bars; 0 otherwise.
+// MinResidualWallThickness for an empty tube, a filled tube, a concrete fill, a concrete fill
+// with an inner tube or a concrete fill with bars but no bars; 0 otherwise.
 int32_t CheckResidualWallThickness(int32_t FillType, int32_t BarCount, const TPileRec& Pile,
                                    double OutsideCorrosion, double InsideCorrosion);
 
@@ -103,19 +103,26 @@ void CalcMeridionalBucklingFactor(int32_t Level, int32_t Face, double E);
 // FilledShearResistance, Class4ShearResistance (only when a face of the level is class 4; the
 // value stays otherwise), PlasticShearResistance and ShearBucklingFactor of the level; the
 // tube's own shear resistance TubeShearResistance (Class4ShearResistance where the
-// shell-buckling rules hold for the level, else the plastic one on the unlimited yield), and
-// for a concrete fill with bars ReinforcedConcreteShearResistance and whether it governs the
-// level's VRd (ReinforcedConcreteGoverns[Level].V).
+// shell-buckling rules hold for the level, else the plastic one on the unlimited yield); for a
+// fill the core's (CoreShearResistance), which is the reinforced concrete alone's of a concrete
+// fill with bars (ReinforcedConcreteShearResistance); for a concrete fill its steel alone's
+// (SteelAloneShearResistance); and whether the reinforced concrete or the steel alone gives the
+// level's VRd (ReinforcedConcreteGoverns[Level].V, SteelAloneGoverns[Level].V).
 void CalcLevelShearResistances(int32_t Level, double E);
-// The shear resistance of the reinforced concrete alone of a concrete fill with bars, a member
-// without shear reinforcement by EN 1992-1-1 6.2.2(1) without axial force (kN/m): the width b_w
-// the core's diameter (the pile as delivered), the bars of the half in tension, the effective
-// depth to their centroid; the smaller of the two bending directions.
-double CalcReinforcedConcreteShearResistance(int32_t Level);
-// The shear resistance of the filled tube of a level (kN/m): the filled section's
-// (FilledShearResistance), at most its tube's own and its reinforced concrete's together where
-// it has one (EN 1994-1-1 6.7.3.2), and never below its tube's own (TubeShearResistance).
-double FilledSectionShearCapacity(int32_t Level);
+// The shear resistance of the concrete core of a filled tube of the level, a member without
+// shear reinforcement by EN 1992-1-1 6.2.2(1) without axial force (kN/m): the width b_w the
+// core's diameter (the pile as delivered), the effective depth to the centroid of the bars of
+// the half in tension (a concrete fill with bars; none otherwise, rho_l 0, and d half the core);
+// the smaller of the two bending directions.
+double CalcCoreShearResistance(int32_t Level);
+// The plastic shear resistance of the inner tube of a concrete fill with an inner tube,
+// Av fy / sqrt 3 / gamma_M0 with Av = 2A/pi (kN/m); 0 without one.
+double InnerTubeShearResistance(int32_t Level);
+// The shear resistance of the filled section of a level (kN/m), on which its curves are
+// reduced for the shear force: the filled tube's formula (FilledShearResistance), at most its
+// tube's own and its core's together (EN 1994-1-1 6.7.3.2), and never below its tube's own
+// (TubeShearResistance: the steel may take the shear force alone).
+double FilledSectionShearResistance(int32_t Level);
 // SteelAxialResistance and AxialBucklingResistance of the level; reads the level's chi_x.
 void CalcLevelAxialResistances(int32_t Level, double E);
 // ElasticMomentResistance, PlasticMomentResistance and BucklingMomentResistance of both faces
@@ -158,11 +165,12 @@ bool ShellBucklingApplies(int32_t SectionClass);
 // The same for either face of a level of the designed wall (TubeClass[Level]).
 bool ShellBucklingAppliesToLevel(int32_t Level);
 
-// The shear resistance VRd (kN/m) of a level with the fill Fill (callers pass FillType): for
-// fills 1 to 4 the larger of the filled tube's (FilledSectionShearCapacity) and the reinforced
-// concrete's alone; for an empty tube Class4ShearResistance when the shell-buckling rules hold
-// for the level, else PlasticShearResistance. The load check, the pages, the graphs and the
-// report take VRd from here.
+// The shear resistance VRd (kN/m) of a level with the fill Fill (callers pass FillType): the
+// largest shear force its load check carries. For fills 1 to 4 the largest of its sections':
+// the filled section's (FilledSectionShearResistance), the reinforced concrete's alone and the
+// steel's alone; for an empty tube Class4ShearResistance when the shell-buckling rules hold for
+// the level, else PlasticShearResistance. The load check, the pages, the graphs and the report
+// take VRd from here.
 double GetLevelShearCapacity(int32_t Level, int32_t Fill);
 
 // ---------------------------------------------------------------------------------------------
@@ -372,40 +380,50 @@ class ELoadCheckFailed : public EAssertionFailed {
   int32_t FLevel;
 };
 
-// The face's capacity curve reduced for VEd by EN 1993-1-1 6.2.8: every point (M rounded to
-// 0.1 kNm/m, N) times 1 - rho, rho = (2 |VEd| / VRd - 1)² when |VEd| is at least VRd / 2, with
-// VRd the level's shear resistance; a shear force of VRd or more leaves no resistance (rho 1).
-// A point in tension (N below 0) takes the curve's moment where it crosses N = 0 (rounded as
-// the others; 0 for a curve that never crosses) and N = 0. Points (passed as 20) is not used.
-void ReduceCurveForShear(int32_t Points, int32_t Calc, int32_t PileId, double VEd, int32_t Level,
-                         int32_t Face);
+// A capacity curve reduced for VEd by EN 1993-1-1 6.2.8 on the shear resistance VRd: every
+// point (M rounded to 0.1 kNm/m, N) times 1 - rho, rho = (2 |VEd| / VRd - 1)² when |VEd| is at
+// least VRd / 2; a shear force of VRd or more leaves no resistance (rho 1). A point in tension
+// (N below 0) takes the curve's moment where it crosses N = 0 (rounded as the others; 0 for a
+// curve that never crosses) and N = 0. The load check's rule for a tube of classes 1 to 3.
+TInteractionCurve ReduceCurveForShear(const TCapacityCurve& Curve, double VEd, double VRd);
 // The compressive stress limits (MPa, negative) of the air and the soil face of a class-4 tube
 // under the shear force VEd by the interaction of meridional compression and shear of
-// EN 1993-1-6 (fabrication quality class B), on the yield strength of the level's shear
-// resistance (PileYieldStrength). Calc, PileId and OtherFace are not used, and the modulus is
+// EN 1993-1-6 (of the fabrication quality of the tube's shell-buckling resistances, by its
+// diameter), on the yield strength of the level's shear resistance (PileYieldStrength). Calc, PileId and OtherFace are not used, and the modulus is
 // always ElementResistanceModulus. A shear stress the tube cannot carry raises
 // ELoadCheckFailed (shear).
 void CalcClass4StressLimits(int32_t Calc, int32_t PileId, int32_t Level, double VEd, double E,
                             double GammaM1, int32_t OtherFace, double& LimitAir, double& LimitSoil);
-// The face's capacity curve of a class-4 tube reduced for VEd: every point scaled by the share
-// of its edge stresses that the stress limits leave (the edge strains of the first point of the
-// class-4 face's curve when this face is not the class-4 one), its moment then rounded to
+// The capacity curve of a face (Face) of a level of a class-4 tube reduced for the shear force
+// VEd its tube takes (Other the curve of the other face): every point scaled by the share of
+// its faces' stresses that the stress limits leave, each face's at its most compressed fibre
+// (its edge, or the centre line where the faces meet; the edge strains of the first point of
+// the class-4 face's curve when this face is not the class-4 one), its moment then rounded to
 // 0.1 kNm/m. A point in tension (N below 0) stands where the curve crosses N = 0, with the
 // moment and edge strains interpolated there (moment 0 for a curve that never crosses), and
-// N = 0. A zero shear force leaves every other point as it is.
-void ReduceCurveForShearClass4(int32_t FaceClass, int32_t Points, int32_t Calc, double VEd,
-                               int32_t PileId, int32_t Level, int32_t Face);
+// N = 0. A zero shear force leaves every other point as it is. The load check's rule where the
+// shell-buckling rules hold for the level; ELoadCheckFailed (shear) from the stress limits.
+TInteractionCurve ReduceCurveForShearClass4(int32_t FaceClass, const TCapacityCurve& Curve,
+                                            const TCapacityCurve& Other, double VEd,
+                                            int32_t Level, int32_t Face);
 // Whether the designed wall is a concrete fill with bars, whose levels carry by their filled
-// tube and by their reinforced concrete alone.
+// tube, their steel alone and their reinforced concrete alone.
 bool CarriesByReinforcedConcrete();
+// Whether the designed wall is a concrete fill, whose levels carry by their filled tube and by
+// their steel alone (the tube as it stands, with the inner tube where there is one).
+bool CarriesBySteelAlone();
 // The N-M curve of a face of a level of the designed wall (pile id 1) reduced for the shear
 // force VEd as the load check reads it, (M, N) points in descending N; none where VEd leaves
-// nothing. The level's curve by the rule of its tube (ReduceCurveForShearClass4 where the
-// shell-buckling rules hold for the level, else ReduceCurveForShear) on the level's VRd. A
-// concrete fill with bars: the outer envelope of its filled tube's curve so reduced on the
-// filled tube's VRd (FilledSectionShearCapacity) and of its reinforced concrete's curve, which
-// carries unreduced below its own shear resistance and nothing from there. ELoadCheckFailed
-// (shear) where the shell's interaction leaves the tube nothing and nothing else carries.
+// nothing. An empty tube: its curve by its rule (ReduceCurveForShearClass4 where the
+// shell-buckling rules hold for the level, else ReduceCurveForShear) on the level's VRd. A fill:
+// the outer envelope of its sections' curves, each reduced by its own rule on its own shear
+// resistance: the filled section by the tube's rule on FilledSectionShearResistance, the tube
+// taking its share of VEd in proportion to its own resistance (the core the rest); the steel
+// alone by the tube's rule on SteelAloneShearResistance (with an inner tube, point by point the
+// smaller of the tube's rule at the tube's share and EN 1993-1-1 6.2.8 on the whole, each
+// part's own reduction being no smaller); the reinforced concrete alone
+// unreduced below its own shear resistance and nothing from there. ELoadCheckFailed (shear)
+// where the shell's interaction leaves a section nothing and nothing else carries.
 TInteractionCurve LevelShearReducedCurve(int32_t Level, int32_t Face, double VEd);
 // The moment of the face's reduced curve at NEd; ELoadCheckFailed (axial force) when NEd lies
 // outside the curve's axial forces.

@@ -95,7 +95,10 @@ bool SetBarSteel(TTerasMaterClass* Steel) {
 int32_t CheckResidualWallThickness(int32_t FillType, int32_t BarCount, const TPileRec& Pile,
                                    double OutsideCorrosion, double InsideCorrosion) {
   const double v = RoundToDecimals(1, Pile.Wall - OutsideCorrosion - InsideCorrosion);
+  // Only the bars of a concrete fill with bars carry where the tube is worn through; every
+  // other section needs its tube (an inner tube takes no place of it).
   const bool checked = FillType == FillNone || FillType == FillFilled || FillType == FillConcrete ||
+                       FillType == FillConcreteBarsTube ||
                        (FillType == FillConcreteBars && BarCount == 0);
   if (checked && v < MinResidualWallThickness) return -1;
   return 0;

@@ -18,9 +18,6 @@ namespace {
 
 constexpr double Sqrt3 = std::numbers::sqrt3;
 
-// The fabrication quality of the shell-buckling check of the load check: class B.
-constexpr double Class4FabricationQ = 25.0;
-constexpr double Class4ShearAlpha = 0.65;
 
 void CheckLevel(int32_t Level) {
   if (Level < 1 || Level > 2) RaiseRangeError();
@@ -54,12 +51,17 @@ TClass4Face Class4Face(double D, double t, double c, double ci, double fy, doubl
   if (!(te > 0 && r > 0)) return face;
   face.ShearArea = Pi * r * te;
   const double fyk = MaxReal(fy, 0);
+  // The fabrication quality of the tube's shell-buckling resistances: the shear force a face
+  // is checked for is measured against the resistance the pages show.
+  const bool large = D >= FabricationQualityDiameter;
+  const double Q = large ? FabricationQualityQLarge : FabricationQualityQSmall;
+  const double alphaTau = large ? ShearAlphaLarge : ShearAlphaSmall;
 
   const double omega = 8.7 * r / te;
   const double tauCr = 0.75 * E * ShearBucklingCTau * std::sqrt(1 / omega) * te / r;
   if (tauCr > 0) {
     const double lambda = std::sqrt(fyk / Sqrt3 / tauCr);
-    const double lambdaP = std::sqrt(Class4ShearAlpha / (1 - ShearBucklingBeta));
+    const double lambdaP = std::sqrt(alphaTau / (1 - ShearBucklingBeta));
     if (lambda <= ShearLambda0)
       face.ChiTau = ShearBucklingChiH - (lambda / ShearLambda0) * (ShearBucklingChiH - 1);
     else if (lambda < lambdaP)
@@ -67,12 +69,12 @@ TClass4Face Class4Face(double D, double t, double c, double ci, double fy, doubl
           1 - ShearBucklingBeta *
                   std::pow((lambda - ShearLambda0) / (lambdaP - ShearLambda0), ShearBucklingEta);
     else
-      face.ChiTau = Class4ShearAlpha / (lambda * lambda);
+      face.ChiTau = alphaTau / (lambda * lambda);
   }
 
   const double sigmaCr = 0.605 * E * MeridionalBucklingCx * te / r;
   if (sigmaCr > 0) {
-    const double dw = std::sqrt(te * r) / Class4FabricationQ;
+    const double dw = std::sqrt(te * r) / Q;
     const double alpha = 0.83 / (1 + 2.2 * std::pow(dw / te, 0.88));
     const double beta = 1 - 0.95 / (1 + 1.2 * dw / te);
     const double eta = 5.4 / (1 + 4.6 * dw / te);
@@ -160,9 +162,12 @@ TInteractionCurve CurveReducedForClass4(int32_t FaceClass, const TCapacityCurve&
   if (useOther) limit1 = limit2 = Face == 2 ? limitAir : limitSoil;
   const double Es = ElementResistanceModulus / 1000;
   // The share of a section state that the stress limits leave, by its edge strains (per mille).
+  // Each face's most compressed fibre is its edge or the centre line, where the two faces
+  // meet (and where the tube's wall takes the most shear).
   const auto share = [&](double EpsTop, double EpsBot) {
-    const double s1 = Es * EpsTop / gammaM1;
-    const double s2 = Es * EpsBot / gammaM1;
+    const double centre = (EpsTop + EpsBot) / 2;
+    const double s1 = Es * MinReal(EpsTop, centre) / gammaM1;
+    const double s2 = Es * MinReal(EpsBot, centre) / gammaM1;
     // An edge without strain has no stress to limit.
     const double k1 = s1 != 0 ? MaxReal(s1, limit1) / s1 : 1.0;
     const double k2 = s2 != 0 ? MaxReal(s2, limit2) / s2 : 1.0;
@@ -209,16 +214,42 @@ TInteractionCurve CurveReducedForClass4(int32_t FaceClass, const TCapacityCurve&
   return reduced;
 }
 
-// The curve of a face of a tube section (the tube alone, or the filled tube) reduced for VEd
-// by the tube's rule, the class-4 one where the shell-buckling rules hold for the level; none
-// at or beyond the section's shear resistance VRd.
+// The share of the shear force VEd that the tube of a section takes, the section's shear
+// resistance VRd being the tube's own (Tube) and its other parts': in proportion to the tube's
+// own resistance; all of it where the tube's is the section's.
+double TubeShareOfShear(double VEd, double Tube, double VRd) {
+  if (Tube == VRd || !(VRd > 0)) return VEd;
+  return VEd * (Tube / VRd);
+}
+
+// The curve of a face of a tube section (the tube alone, the filled tube, the steel alone)
+// reduced for VEd by the tube's rule on the section's shear resistance VRd: none at or beyond
+// VRd; where the shell-buckling rules hold for the level, the class-4 interaction at the
+// tube's share of VEd (TubeShareOfShear), else EN 1993-1-1 6.2.8 on VRd.
 TInteractionCurve TubeSectionReducedCurve(const TCapacityCurve& Curve, const TCapacityCurve& Other,
-                                          double VEd, double VRd, int32_t Level, int32_t Face) {
+                                          double VEd, double VRd, double Tube, int32_t Level,
+                                          int32_t Face) {
   if (ShearLeavesNoCurve(VEd, VRd)) return {};
   if (ShellBucklingAppliesToLevel(Level))
-    return CurveReducedForClass4(DesignModel.TubeClass[Level][Face], Curve, Other, VEd, Level,
-                                 Face);
-  return CurveReducedBy(Curve, ShearShare(VEd, VRd));
+    return ReduceCurveForShearClass4(DesignModel.TubeClass[Level][Face], Curve, Other,
+                                     TubeShareOfShear(VEd, Tube, VRd), Level, Face);
+  return ReduceCurveForShear(Curve, VEd, VRd);
+}
+
+// Two reductions of one curve (each point of the one and of the other a share of the same point
+// of the curve): point by point the one that leaves the smaller share, the smaller axial force
+// (or, at N = 0, the smaller moment).
+TInteractionCurve SmallerPointByPoint(const TInteractionCurve& A, const TInteractionCurve& B) {
+  if (A.size() != B.size()) return A;
+  TInteractionCurve out = A;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const Double2Point& a = A[i];
+    const Double2Point& b = B[i];
+    const bool smaller = a.Yk != 0 || b.Yk != 0 ? std::fabs(b.Yk) < std::fabs(a.Yk)
+                                                 : std::fabs(b.Xk) < std::fabs(a.Xk);
+    if (smaller) out[i] = b;
+  }
+  return out;
 }
 
 }  // namespace
@@ -226,13 +257,8 @@ TInteractionCurve TubeSectionReducedCurve(const TCapacityCurve& Curve, const TCa
 ELoadCheckFailed::ELoadCheckFailed(TDesignLoad Load, int32_t Level)
     : EAssertionFailed(LoadCheckText(Load, Level)), FLoad(Load), FLevel(Level) {}
 
-void ReduceCurveForShear(int32_t /*Points*/, int32_t Calc, int32_t PileId, double VEd,
-                         int32_t Level, int32_t Face) {
-  CheckLevel(Level);
-  CheckFace(Face);
-  const TCapacityCurve& curve = CapacityCurveLists[Calc][PileId][Level][Face];
-  const double VRd = GetLevelShearCapacity(Level, DesignModel.FillType);
-  InteractionCurveLists[3][Level][Face] = CurveReducedBy(curve, ShearShare(VEd, VRd));
+TInteractionCurve ReduceCurveForShear(const TCapacityCurve& Curve, double VEd, double VRd) {
+  return CurveReducedBy(Curve, ShearShare(VEd, VRd));
 }
 
 void CalcClass4StressLimits(int32_t /*Calc*/, int32_t /*PileId*/, int32_t Level, double VEd,
@@ -265,14 +291,12 @@ void CalcClass4StressLimits(int32_t /*Calc*/, int32_t /*PileId*/, int32_t Level,
   LimitAir = -std::pow(u, 1 / air.KX()) * air.ChiX * fy / GammaM1;
 }
 
-void ReduceCurveForShearClass4(int32_t FaceClass, int32_t /*Points*/, int32_t Calc, double VEd,
-                               int32_t PileId, int32_t Level, int32_t Face) {
+TInteractionCurve ReduceCurveForShearClass4(int32_t FaceClass, const TCapacityCurve& Curve,
+                                            const TCapacityCurve& Other, double VEd,
+                                            int32_t Level, int32_t Face) {
   CheckLevel(Level);
   CheckFace(Face);
-  const auto& curves = CapacityCurveLists[Calc][PileId][Level];
-  ClearInteractionCurve(3, Level, Face);
-  InteractionCurveLists[3][Level][Face] =
-      CurveReducedForClass4(FaceClass, curves[Face], curves[3 - Face], VEd, Level, Face);
+  return CurveReducedForClass4(FaceClass, Curve, Other, VEd, Level, Face);
 }
 
 bool CarriesByReinforcedConcrete() {
@@ -280,34 +304,66 @@ bool CarriesByReinforcedConcrete() {
   return m.FillType == FillConcreteBars && !BarList[1].empty();
 }
 
+bool CarriesBySteelAlone() {
+  return HasConcreteFill();
+}
+
 TInteractionCurve LevelShearReducedCurve(int32_t Level, int32_t Face, double VEd) {
   CheckLevel(Level);
   CheckFace(Face);
   const TDesignModel& m = DesignModel;
-  if (!CarriesByReinforcedConcrete()) {
+  const double tube = m.TubeShearResistance[Level];
+  if (!HasFill()) {
     const auto& curves = CapacityCurveLists[1][1][Level];
-    return TubeSectionReducedCurve(curves[Face], curves[3 - Face], VEd,
-                                   GetLevelShearCapacity(Level, m.FillType), Level, Face);
+    const double VRd = GetLevelShearCapacity(Level, m.FillType);
+    return TubeSectionReducedCurve(curves[Face], curves[3 - Face], VEd, VRd, VRd, Level, Face);
   }
-  // A concrete fill with bars carries what its filled tube carries under the tube's rule or
-  // what its reinforced concrete alone carries within its own shear resistance (a member
-  // without shear reinforcement, EN 1992-1-1 6.2.2, whose bending resistance the shear force
-  // does not reduce).
-  const auto& tube = CarryingSectionCurves[1][Level];
-  TInteractionCurve filled;
+  // A fill carries what any of its sections carries, each reduced by its own rule: the shell's
+  // interaction may leave one of them nothing.
   bool buckled = false;
-  try {
-    filled = TubeSectionReducedCurve(tube[Face], tube[3 - Face], VEd,
-                                     FilledSectionShearCapacity(Level), Level, Face);
-  } catch (const ELoadCheckFailed& e) {
-    if (e.Load() != TDesignLoad::Shear) throw;
-    buckled = true;
+  const auto carried = [&](auto reduce) -> TInteractionCurve {
+    try {
+      return reduce();
+    } catch (const ELoadCheckFailed& e) {
+      if (e.Load() != TDesignLoad::Shear) throw;
+      buckled = true;
+      return {};
+    }
+  };
+  // The filled tube: its tube takes its share of the shear force, its core the rest
+  // (EN 1994-1-1 6.7.3.2(4)).
+  const bool sections = CarriesBySteelAlone();
+  const auto& filled =
+      sections ? CarryingSectionCurves[FilledSection][Level] : CapacityCurveLists[1][1][Level];
+  const double filledVRd = FilledSectionShearResistance(Level);
+  TInteractionCurve curve = carried([&] {
+    return TubeSectionReducedCurve(filled[Face], filled[3 - Face], VEd, filledVRd, tube, Level,
+                                   Face);
+  });
+  if (sections) {
+    // The steel alone: the tube by its own rule; an inner tube takes its share, and the section
+    // loses what EN 1993-1-1 6.2.8 takes of it on the whole.
+    const auto& steel = CarryingSectionCurves[SteelAloneSection][Level];
+    const double steelVRd = m.SteelAloneShearResistance[Level];
+    TInteractionCurve alone = carried([&] {
+      TInteractionCurve reduced =
+          TubeSectionReducedCurve(steel[Face], steel[3 - Face], VEd, steelVRd, tube, Level, Face);
+      if (InnerTubeShearResistance(Level) > 0 && ShellBucklingAppliesToLevel(Level) &&
+          !reduced.empty())
+        reduced = SmallerPointByPoint(reduced, ReduceCurveForShear(steel[Face], VEd, steelVRd));
+      return reduced;
+    });
+    curve = EnvelopeInteractionCurve(curve, alone, Face);
   }
-  TInteractionCurve concrete;
-  if (!ShearLeavesNoCurve(VEd, m.ReinforcedConcreteShearResistance[Level]))
-    concrete = CurveReducedBy(CarryingSectionCurves[2][Level][Face], 0);
-  if (buckled && concrete.empty()) throw ELoadCheckFailed(TDesignLoad::Shear, Level);
-  return EnvelopeInteractionCurve(filled, concrete, Face);
+  // The reinforced concrete alone of a concrete fill with bars, a member without shear
+  // reinforcement (EN 1992-1-1 6.2.2) whose bending resistance the shear force does not reduce.
+  if (CarriesByReinforcedConcrete() &&
+      !ShearLeavesNoCurve(VEd, m.ReinforcedConcreteShearResistance[Level]))
+    curve = EnvelopeInteractionCurve(
+        curve, CurveReducedBy(CarryingSectionCurves[ReinforcedConcreteSection][Level][Face], 0),
+        Face);
+  if (buckled && curve.empty()) throw ELoadCheckFailed(TDesignLoad::Shear, Level);
+  return curve;
 }
 
 double InterpolateNOnCurve(int32_t Level, int32_t Face, double NEd) {

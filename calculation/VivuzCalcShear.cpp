@@ -86,22 +86,9 @@ TShearRule ShellRule(int32_t Steps, double Vc4, double chiX, double chiTau) {
   return rule;
 }
 
-// The points of interaction curve Curve of a level and face of an empty tube, steps 0 to Steps
-// of the rule: the shear force and `full` (the resistance without shear) times the fraction
-// the rule leaves, on the side of the face.
-void AddShearCurvePoints(const TShearRule& rule, int32_t Steps, int32_t Curve, int32_t Level,
-                         int32_t Face, double full) {
-  const double s = FaceSign(Face);
-  for (int32_t i = 0; i <= Steps; ++i) {
-    double V = 0, f = 0;
-    rule.Point(i, V, f);
-    AddInteractionCurvePoint(Curve, Level, Face, Double2Point{s * V, s * f * full});
-  }
-}
-
-// What a filled pile's curve of a face reduced for the shear force V by the load check's rule
-// leaves: its moment at N = 0 (Curve 1) or its largest axial force (Curve 2); nothing where the
-// check finds no curve.
+// What the curve of a face reduced for the shear force V by the load check's rule leaves: its
+// moment at N = 0 (Curve 1) or its largest axial force (Curve 2); nothing where the check finds
+// no curve.
 std::optional<double> ReducedValue(int32_t Curve, int32_t Level, int32_t Face, double V) {
   TInteractionCurve reduced;
   try {
@@ -128,6 +115,21 @@ std::optional<double> ReducedValue(int32_t Curve, int32_t Level, int32_t Face, d
   return InterpolateLinear(below->Yk, below->Xk, above->Yk, above->Xk, 0.0);
 }
 
+// The points of interaction curve Curve of a level and face of an empty tube, at the shear
+// forces of the tube's rule (steps 0 to Steps), each with what the load check's reduction
+// leaves there (0 at the shear resistance and beyond), on the side of the face.
+void AddTubeShearCurvePoints(const TShearRule& rule, int32_t Steps, int32_t Curve, int32_t Level,
+                             int32_t Face) {
+  const double s = Curve == 1 ? FaceSign(Face) : 1.0;
+  for (int32_t i = 0; i <= Steps; ++i) {
+    double V = 0, f = 0;
+    rule.Point(i, V, f);
+    const std::optional<double> value =
+        V < rule.Resistance ? ReducedValue(Curve, Level, Face, V) : std::nullopt;
+    AddInteractionCurvePoint(Curve, Level, Face, Double2Point{s * V, s * value.value_or(0)});
+  }
+}
+
 // The curve of a filled pile (fill types 1 to 4) of a level and face, by the load check's own
 // rule (LevelShearReducedCurve), so that a load inside the drawn curve is one the check
 // carries: Steps equal steps of the shear force up to the level's shear resistance VRd, and
@@ -139,12 +141,15 @@ void AddFilledShearCurvePoints(int32_t Steps, int32_t Curve, int32_t Level, int3
   const double VRd = GetLevelShearCapacity(Level, m.FillType);
   // An undefined shear resistance bounds nothing: no curve.
   if (!(VRd >= 0)) return;
-  const double tube = FilledSectionShearCapacity(Level);
+  // Where each section's reduction begins and where it stops carrying.
+  const double filled = FilledSectionShearResistance(Level);
   const double concrete = m.ReinforcedConcreteShearResistance[Level];
+  const double steel = m.SteelAloneShearResistance[Level];
+  const double ends[] = {filled, concrete, steel};
   std::vector<double> forces;
   for (int32_t i = 0; i <= Steps; ++i)
     forces.push_back(Steps > 0 ? i * VRd / Steps : 0.0);
-  for (const double V : {tube / 2, tube, concrete})
+  for (const double V : {filled / 2, filled, steel / 2, steel, concrete})
     if (V > 0 && V < VRd) forces.push_back(V);
   std::sort(forces.begin(), forces.end());
   forces.erase(std::unique(forces.begin(), forces.end()), forces.end());
@@ -156,11 +161,15 @@ void AddFilledShearCurvePoints(int32_t Steps, int32_t Curve, int32_t Level, int3
     const std::optional<double> value = ReducedValue(Curve, Level, Face, V);
     // A section that carries up to here and not at this shear force: the value just below it
     // first.
-    if (V > 0 && (V == tube || V == concrete)) {
+    if (V > 0 && std::find(std::begin(ends), std::end(ends), V) != std::end(ends)) {
       const std::optional<double> before = ReducedValue(Curve, Level, Face, std::nextafter(V, 0.0));
       if (before && (!value || *before != *value)) add(V, *before);
     }
-    if (!value) return;
+    // Nothing carries from here on: the curve drops to 0 at once.
+    if (!value) {
+      add(V, 0);
+      return;
+    }
     add(V, *value);
   }
   if (VRd > 0) {
@@ -181,20 +190,20 @@ void BuildWallShearMomentCurve(int32_t Steps, int32_t Level, int32_t Face) {
   CheckLevel(Level);
   CheckFace(Face);
   const TDesignModel& m = DesignModel;
-  int32_t cls = m.TubeClass[Level][Face];
-  if (cls == 4 && !ShellBucklingApplies(cls)) cls = 3;
   ClearInteractionCurve(1, Level, Face);
   if (HasFill()) {
     AddFilledShearCurvePoints(Steps, 1, Level, Face);
     return;
   }
 
-  // Classes 1 to 3 follow the plastic reduction, class 4 the shell's.
-  const TShearRule rule = cls >= 1 && cls <= 3 ? PlasticRule(Steps, m.PlasticShearResistance[Level])
-                                               : ShellRule(Steps, m.Class4ShearResistance[Level],
-                                                           m.MeridionalBucklingFactor[Level][Face],
-                                                           m.ShearBucklingFactor[Level][Face]);
-  AddShearCurvePoints(rule, Steps, 1, Level, Face, m.MomentAtZeroAxial[1][1][Level][Face]);
+  // The shear forces of the level's rule: the shell's fractions of its resistance where the
+  // shell-buckling rules hold for either face, else equal steps up to the plastic resistance.
+  const TShearRule rule = ShellBucklingAppliesToLevel(Level)
+                              ? ShellRule(Steps, m.Class4ShearResistance[Level],
+                                          m.MeridionalBucklingFactor[Level][Face],
+                                          m.ShearBucklingFactor[Level][Face])
+                              : PlasticRule(Steps, m.PlasticShearResistance[Level]);
+  AddTubeShearCurvePoints(rule, Steps, 1, Level, Face);
 }
 
 void BuildSectionShearMomentCurve(int32_t Steps, int32_t Level) {
@@ -213,7 +222,7 @@ void BuildSectionShearMomentCurve(int32_t Steps, int32_t Level) {
                 MinReal(m.MeridionalBucklingFactor[Level][1], m.MeridionalBucklingFactor[Level][2]),
                 MinReal(m.ShearBucklingFactor[Level][1], m.ShearBucklingFactor[Level][2]))
           : PlasticRule(Steps, m.PlasticShearResistance[Level]);
-  AddShearCurvePoints(rule, Steps, 2, Level, 1, m.CurveMaxAxialForce[1][1][Level][1]);
+  AddTubeShearCurvePoints(rule, Steps, 2, Level, 1);
 }
 
 }  // namespace korvalinjari

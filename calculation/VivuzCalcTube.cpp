@@ -243,20 +243,39 @@ void CalcLevelShearResistances(int32_t Level, double E) {
       ShellBucklingAppliesToLevel(Level)
           ? m.Class4ShearResistance[Level]
           : CalcPlasticShearResistance(Level, tube.D, tube.t, fyShear, E, tube.cAir, tube.cSoil);
-  // The reinforced concrete alone of a concrete fill with bars (EN 1992-1-1 6.2.2(1)).
-  const bool reinforced = CarriesByReinforcedConcrete();
+  // The concrete core as a member without shear reinforcement (EN 1992-1-1 6.2.2(1)), which is
+  // the reinforced concrete alone of a concrete fill with bars; and the steel alone of a
+  // concrete fill, the tube with the inner tube where there is one.
+  m.CoreShearResistance[Level] = HasFill() ? CalcCoreShearResistance(Level) : 0.0;
   m.ReinforcedConcreteShearResistance[Level] =
-      reinforced ? CalcReinforcedConcreteShearResistance(Level) : 0.0;
-  m.ReinforcedConcreteGoverns[Level].V =
-      reinforced && m.ReinforcedConcreteShearResistance[Level] > FilledSectionShearCapacity(Level);
+      CarriesByReinforcedConcrete() ? m.CoreShearResistance[Level] : 0.0;
+  m.SteelAloneShearResistance[Level] =
+      CarriesBySteelAlone() ? m.TubeShearResistance[Level] + InnerTubeShearResistance(Level) : 0.0;
+  // Which section gives the level's VRd: the filled tube's first.
+  const double filled = FilledSectionShearResistance(Level);
+  const double concrete = m.ReinforcedConcreteShearResistance[Level];
+  const double steel = m.SteelAloneShearResistance[Level];
+  m.ReinforcedConcreteGoverns[Level].V = concrete > filled && concrete >= steel;
+  m.SteelAloneGoverns[Level].V = steel > filled && steel > concrete;
 }
 
-double CalcReinforcedConcreteShearResistance(int32_t Level) {
+double InnerTubeShearResistance(int32_t Level) {
+  const TLevelTube tube = LevelTube(Level);
+  const TDesignModel& m = DesignModel;
+  if (m.FillType != FillConcreteBarsTube || !(m.TubeRec.FileId > 0)) return 0;
+  const double fy = YieldStrengthForThickness(m.SteelRecs[6], IsNominalYieldCode(), m.TubeRec.Wall);
+  const double Av = 2 * MaxReal(m.TubeRec.Area, 0) / Pi;
+  return Quotient(Quotient(Av * MaxReal(fy, 0) / Sqrt3, tube.gammaM0) / 1000, tube.w);
+}
+
+double CalcCoreShearResistance(int32_t Level) {
   const TLevelTube tube = LevelTube(Level);
   const TDesignModel& m = DesignModel;
   // The core as cast, and the bars of the half in tension: face 1 bends the face against air
-  // (above the centre) into compression, face 2 the face against soil.
+  // (above the centre) into compression, face 2 the face against soil. A fill without bars has
+  // no longitudinal reinforcement (rho_l 0).
   const double core = tube.D - 2 * tube.t;
+  const bool bars = CarriesByReinforcedConcrete();
   const double fck = MaxReal(m.FillConcreteValues.Fck, 0);
   const double gammaC = GetMaterialPartialFactor(MaterialKindConcrete);
   if (!(core > 0) || !(gammaC > 0)) return 0;
@@ -264,7 +283,7 @@ double CalcReinforcedConcreteShearResistance(int32_t Level) {
   for (const double side : {-1.0, 1.0}) {
     double As = 0, lever = 0;
     for (const TBarRec& bar : BarList[1])
-      if (side * bar.Y > 0) {
+      if (bars && side * bar.Y > 0) {
         As += bar.Area;
         lever += bar.Area * std::fabs(bar.Y);
       }
@@ -280,16 +299,15 @@ double CalcReinforcedConcreteShearResistance(int32_t Level) {
   return Quotient(resistance / 1000, tube.w);
 }
 
-double FilledSectionShearCapacity(int32_t Level) {
+double FilledSectionShearResistance(int32_t Level) {
   CheckLevel(Level);
   const TDesignModel& m = DesignModel;
   const double tubeOwn = m.TubeShearResistance[Level];
   double filled = m.FilledShearResistance[Level];
-  // Shared between the steel and the reinforced concrete, the filled section carries no more
-  // than both together (EN 1994-1-1 6.7.3.2(3), (4)): its concrete term holds no longer than its
-  // tube confines the core.
-  const double concrete = m.ReinforcedConcreteShearResistance[Level];
-  if (concrete > 0) filled = MinReal(filled, tubeOwn + concrete);
+  // Shared between the steel and the concrete, the filled section carries no more than both
+  // together (EN 1994-1-1 6.7.3.2(4)): its concrete term holds no longer than its tube confines
+  // the core, and the core alone is a member without shear reinforcement.
+  if (HasFill()) filled = MinReal(filled, tubeOwn + m.CoreShearResistance[Level]);
   return MaxReal(filled, tubeOwn);
 }
 
@@ -348,7 +366,9 @@ double GetLevelShearCapacity(int32_t Level, int32_t Fill) {
   CheckLevel(Level);
   const TDesignModel& m = DesignModel;
   if (Fill >= FillFilled && Fill <= FillConcreteBarsTube)
-    return MaxReal(FilledSectionShearCapacity(Level), m.ReinforcedConcreteShearResistance[Level]);
+    return MaxReal(MaxReal(FilledSectionShearResistance(Level),
+                           m.ReinforcedConcreteShearResistance[Level]),
+                   m.SteelAloneShearResistance[Level]);
   if (ShellBucklingAppliesToLevel(Level)) return m.Class4ShearResistance[Level];
   return m.PlasticShearResistance[Level];
 }

@@ -136,69 +136,130 @@ void CalcLevelCurves(int32_t Level, const TTubeClasses& Classes, bool WithZigZag
   CalcZigZagCapacityCurves(1, 1, Level, Classes);
 }
 
+// The inputs of a kept section's curves, written as plain numbers.
+class TKeyWriter {
+ public:
+  void Put(double v) { FKey.push_back(std::bit_cast<uint64_t>(v)); }
+  void Count(int64_t v) { FKey.push_back(static_cast<uint64_t>(v)); }
+  void Pile(const TPileRec& p) {
+    for (const double v : {p.Diameter, p.Wall, p.Area, p.FileId})
+      Put(v);
+  }
+  void Steel(const TTerasRec& r) {
+    Count(r.Materiaali);
+    Count(r.TerIndex);
+    for (const double v : {r.FileId, r.AMRaja, r.MLujuus, r.KimmoKer, r.Agt[1], r.Agt[2], r.RmRe,
+                           r.PaksutAMRajaArvot[1], r.PaksutAMRajaArvot[2],
+                           r.PaksutAMRajaPaksuudet[1], r.PaksutAMRajaPaksuudet[2]})
+      Put(v);
+  }
+  // What every section of the level reads beside its own inputs: the code, the partial factors,
+  // the widths that make the values per metre and the geometry of a zig-zag unit, and the
+  // engine's way of searching its points.
+  void Common() {
+    const TDesignModel& m = DesignModel;
+    Count(m.WallType);
+    Count(m.FillType);
+    for (int i = 1; i <= 3; ++i)
+      Count(m.DesignCode[i]);
+    const TPartialFactorSet& g = m.PartialFactorSet;
+    for (const double v : {g.GammaM0, g.GammaM1, g.GammaC, g.GammaS})
+      Put(v);
+    for (const double v : {m.SystemWidth[1], m.SystemWidthAlongWall[1],
+                           m.SystemWidthAcrossWall[1], m.SheetAngle[1]})
+      Put(v);
+    Count(KapJaykInstance.CheckForcesAtEveryPoint());
+  }
+  // The modes of a steel section's tables: plastic or elastic, the buckling check, the accurate
+  // search.
+  void SteelModes() {
+    const TDesignModel& m = DesignModel;
+    Count(m.PlasticMode);
+    Count(m.BucklingMode);
+    Count(m.AccurateRun);
+    Count(KapJaykInstance.NoteBuckling());
+  }
+  std::vector<uint64_t> Take() { return std::move(FKey); }
+
+ private:
+  std::vector<uint64_t> FKey;
+};
+
 // Everything the reinforced concrete alone of a level is computed from, as plain numbers: two
 // levels, or two calculations, with the same inputs have the same curves.
 std::vector<uint64_t> ReinforcedConcreteKey(int32_t Level) {
   const TDesignModel& m = DesignModel;
-  std::vector<uint64_t> key;
-  const auto put = [&key](double v) { key.push_back(std::bit_cast<uint64_t>(v)); };
-  const auto count = [&key](int64_t v) { key.push_back(static_cast<uint64_t>(v)); };
-  count(m.WallType);
-  count(m.FillType);
-  for (int i = 1; i <= 3; ++i)
-    count(m.DesignCode[i]);
+  TKeyWriter key;
+  key.Common();
   // The core: the concrete cast in the pile as delivered.
-  put(m.PileRecs[Level].Diameter);
-  put(m.PileRecs[Level].Wall);
+  key.Put(m.PileRecs[Level].Diameter);
+  key.Put(m.PileRecs[Level].Wall);
   const TBetoniLujuusRec& c = m.FillConcreteValues;
-  count(c.RakenneTyyppi);
-  count(c.Flags);
-  count(c.RunkoAines);
+  key.Count(c.RakenneTyyppi);
+  key.Count(c.Flags);
+  key.Count(c.RunkoAines);
   for (const double v :
        {c.FileId, c.BetKuuLuj, c.BetLieLuj, c.AlfCcKer0, c.AlfCcKer1, c.AlfCtKer,  c.Fck,
         c.Fcm,    c.Fctm,      c.Fcd,       c.Fctk,      c.Fctd,      c.Ec,        c.Ecm,
         c.KutC1,  c.KutCu1,    c.KutC2,     c.KutCu2,    c.n,         c.BetVarmKer})
-    put(v);
-  put(m.CreepFactor);
-  put(m.DeadFactor);
-  const TPartialFactorSet& g = m.PartialFactorSet;
-  for (const double v : {g.GammaM0, g.GammaM1, g.GammaC, g.GammaS})
-    put(v);
+    key.Put(v);
+  key.Put(m.CreepFactor);
+  key.Put(m.DeadFactor);
   for (const TBarRec& bar : BarList[1]) {
     for (const double v : {bar.X, bar.Y, bar.Diameter, bar.Area})
-      put(v);
-    count(reinterpret_cast<std::intptr_t>(bar.Steel));
+      key.Put(v);
+    key.Count(reinterpret_cast<std::intptr_t>(bar.Steel));
     if (bar.Steel == nullptr) continue;
-    count(bar.Steel->RecMode());
-    count(bar.Steel->TempRedKerObj() != nullptr);
-    if (const TTerasLujuusObj* grade = bar.Steel->TerasLujuusObj()) {
-      const TTerasRec& r = grade->LujuusRec();
-      count(r.TerIndex);
-      for (const double v : {r.AMRaja, r.MLujuus, r.KimmoKer})
-        put(v);
-    }
+    key.Count(bar.Steel->RecMode());
+    key.Count(bar.Steel->TempRedKerObj() != nullptr);
+    if (const TTerasLujuusObj* grade = bar.Steel->TerasLujuusObj()) key.Steel(grade->LujuusRec());
   }
-  // The width that makes the values per metre, and the geometry of a zig-zag unit.
-  put(m.SystemWidth[1]);
-  put(m.SystemWidthAlongWall[1]);
-  put(m.SystemWidthAcrossWall[1]);
-  put(m.SheetAngle[1]);
-  return key;
+  return key.Take();
 }
 
-// The curves of the reinforced concrete alone of a level: kept from an earlier calculation with
-// the same inputs, or computed now (with the level's tube left out and the concrete as
-// reinforced concrete) and kept. Computing them leaves the section and the level's curve lists
-// to be loaded and computed again.
-const TKeptSectionCurves& ReinforcedConcreteCurves(int32_t Level, const TTubeClasses& Classes) {
+// Everything the steel alone of a level is computed from, with the faces LeftOutFace left out.
+std::vector<uint64_t> SteelAloneKey(int32_t Level, int32_t LeftOutFace,
+                                    const TTubeClasses& Classes) {
+  const TDesignModel& m = DesignModel;
+  TKeyWriter key;
+  key.Common();
+  key.SteelModes();
+  key.Count(LeftOutFace);
+  // The tube as it stands, of the yield of its delivered wall, and its strain limits.
+  key.Pile(m.WorkPileRecs[1][Level]);
+  key.Pile(m.PileRecs[Level]);
+  key.Steel(m.SteelRecs[Level]);
+  key.Put(m.SteelE);
+  key.Put(m.CorrosionAllowances.Air[Level]);
+  key.Put(m.CorrosionAllowances.Soil[Level]);
+  for (int32_t face = 1; face <= 2; ++face) {
+    key.Count(Classes[face]);
+    key.Put(m.LocalBucklingStrength[1][Level][face]);
+    key.Put(m.ResidualWallThickness[Level][face]);
+  }
+  // The inner tube.
+  if (m.FillType == FillConcreteBarsTube) {
+    key.Pile(m.TubeRec);
+    key.Steel(m.SteelRecs[6]);
+  }
+  return key.Take();
+}
+
+// The curves of a section of a level (the reinforced concrete alone, or the steel alone): kept
+// in Slots from an earlier calculation with the same inputs (Key), or computed now by Load (which
+// loads the section for the level) and kept. Computing them leaves the section object and the
+// level's curve lists to be loaded and computed again.
+template <typename L>
+const TKeptSectionCurves& KeptSectionCurves(TKeptSectionCurveSlots& Slots,
+                                            std::vector<uint64_t> Key, int32_t Level,
+                                            const TTubeClasses& Classes, L Load) {
   static_assert(KeptSectionCurveSlots >= 2, "both levels keep their curves");
-  std::vector<uint64_t> key = ReinforcedConcreteKey(Level);
   long latest = 0;
-  for (const TKeptSectionCurves& kept : KeptReinforcedConcreteCurves)
+  for (const TKeptSectionCurves& kept : Slots)
     latest = std::max(latest, kept.Used);
-  TKeptSectionCurves* slot = &KeptReinforcedConcreteCurves[0];
-  for (TKeptSectionCurves& kept : KeptReinforcedConcreteCurves) {
-    if (!kept.Key.empty() && kept.Key == key) {
+  TKeptSectionCurves* slot = &Slots[0];
+  for (TKeptSectionCurves& kept : Slots) {
+    if (!kept.Key.empty() && kept.Key == Key) {
       kept.Used = latest + 1;
       return kept;
     }
@@ -206,7 +267,7 @@ const TKeptSectionCurves& ReinforcedConcreteCurves(int32_t Level, const TTubeCla
   }
   TDesignModel& m = DesignModel;
   *slot = TKeptSectionCurves{};
-  LoadReinforcedConcreteFromModel(Level, Classes);
+  Load();
   CalcLevelCurves(Level, Classes, false);
   ForEachCurve([&](int32_t pile, int32_t face) {
     slot->Curves[pile][face] = CapacityCurveLists[1][pile][Level][face];
@@ -214,30 +275,126 @@ const TKeptSectionCurves& ReinforcedConcreteCurves(int32_t Level, const TTubeCla
     slot->MaxAxialForce[pile][face] = m.CurveMaxAxialForce[1][pile][Level][face];
   });
   // Curves that a cancellation cut short serve this run only.
-  if (!KapJaykInstance.Aborted()) slot->Key = std::move(key);
+  if (!KapJaykInstance.Aborted()) slot->Key = std::move(Key);
   slot->Used = latest + 1;
   return *slot;
 }
 
-// The level's curves become the outer envelope of the filled tube's (in the lists now) and the
-// reinforced concrete's; the first pile's curves of both sections are kept for the load check,
-// and the values shown that the reinforced concrete gives above the filled tube are marked.
-void EnvelopeLevelCurves(int32_t Level, const TKeptSectionCurves& Concrete) {
+// The curves of the reinforced concrete alone of a level: the level's tube left out and the
+// concrete as reinforced concrete.
+const TKeptSectionCurves& ReinforcedConcreteCurves(int32_t Level, const TTubeClasses& Classes) {
+  return KeptSectionCurves(KeptReinforcedConcreteCurves, ReinforcedConcreteKey(Level), Level,
+                           Classes, [&] { LoadReinforcedConcreteFromModel(Level, Classes); });
+}
+
+// The faces of a level's tube whose local buckling may hold the steel alone's compression below
+// what the rest of it carries, as masks of faces to leave out (1 against air, 2 against soil,
+// 3 both): where the shell-buckling rules hold for the level and its tube buckles, the face of
+// the smaller buckling strength where both faces have steel left and their strengths differ,
+// and every face with steel left where an inner tube would carry without them.
+std::vector<int32_t> FacesToLeaveOut(int32_t Level) {
+  const TDesignModel& m = DesignModel;
+  const auto& residual = m.ResidualWallThickness[Level];
+  const auto& sigma = m.LocalBucklingStrength[1][Level];
+  std::vector<int32_t> masks;
+  if (!ShellBucklingAppliesToLevel(Level)) return masks;
+  const bool air = residual[1] > 0, soil = residual[2] > 0;
+  const double fy = PileYieldStrength(1, Level);
+  const auto buckles = [&](int32_t face) { return RoundToDecimals(0, fy - sigma[face]) > 0; };
+  if (air && soil && sigma[1] != sigma[2]) {
+    const int32_t thin = sigma[1] < sigma[2] ? 1 : 2;
+    if (buckles(thin)) masks.push_back(thin);
+  }
+  const int32_t all = (air ? 1 : 0) | (soil ? 2 : 0);
+  const bool inner = m.FillType == FillConcreteBarsTube && m.TubeRec.FileId > 0;
+  if (inner && all != 0 && ((air && buckles(1)) || (soil && buckles(2)))) masks.push_back(all);
+  return masks;
+}
+
+// The curves of the steel alone of a level, with the faces LeftOutFace left out (a mask).
+const TKeptSectionCurves& SteelAloneCurves(int32_t Level, int32_t LeftOutFace) {
+  const TTubeClasses classes = SteelAloneClasses(Level, LeftOutFace);
+  return KeptSectionCurves(KeptSteelAloneCurves, SteelAloneKey(Level, LeftOutFace, classes), Level,
+                           classes, [&] { LoadSteelAloneFromModel(Level, LeftOutFace, classes); });
+}
+
+// Where a face of a level's tube buckles before the rest could carry its own: the outer
+// envelope of the rest's curves alone, for each choice of faces to leave out (a face carries
+// nothing once it has buckled, and the rest goes on to its own limit); none where no face does.
+std::optional<TKeptSectionCurves> LeftOutFaceCurves(int32_t Level) {
+  std::optional<TKeptSectionCurves> curves;
+  for (const int32_t mask : FacesToLeaveOut(Level)) {
+    const TKeptSectionCurves& part = SteelAloneCurves(Level, mask);
+    if (!curves) {
+      curves = part;
+      continue;
+    }
+    ForEachCurve([&](int32_t pile, int32_t face) {
+      TCapacityCurve& curve = curves->Curves[pile][face];
+      curve = EnvelopeCapacityCurve(curve, part.Curves[pile][face], face);
+      if (pile > 3) return;
+      double& N = curves->MaxAxialForce[pile][face];
+      N = MaxReal(N, part.MaxAxialForce[pile][face]);
+    });
+  }
+  return curves;
+}
+
+// The curves of the steel alone of a level: the tube as it stands, with the inner tube where
+// there is one, and the envelope of that and its faces left out (LeftOutFaceCurves).
+TKeptSectionCurves SteelAloneCurves(int32_t Level) {
+  // Copied before the faces left out are computed: their slots may take its place.
+  TKeptSectionCurves steel = SteelAloneCurves(Level, 0);
+  if (const std::optional<TKeptSectionCurves> rest = LeftOutFaceCurves(Level))
+    ForEachCurve([&](int32_t pile, int32_t face) {
+      TCapacityCurve& curve = steel.Curves[pile][face];
+      curve = EnvelopeCapacityCurve(curve, rest->Curves[pile][face], face);
+      if (pile > 3) return;
+      double& N = steel.MaxAxialForce[pile][face];
+      N = MaxReal(N, rest->MaxAxialForce[pile][face]);
+    });
+  return steel;
+}
+
+// The moment of a curve at zero axial force, without its sign.
+double MomentAtZeroSize(const TCapacityCurve& Curve) {
+  return std::fabs(MomentAtZero(Curve));
+}
+
+// The level's curves become the outer envelope of the filled tube's (in the lists now), the
+// reinforced concrete's and the steel's alone (either may be missing); the first pile's curves
+// of the sections are kept for the load check, and the values shown that the reinforced concrete
+// or the steel alone gives above the other sections are marked.
+void EnvelopeLevelCurves(int32_t Level, const TKeptSectionCurves* Concrete,
+                         const TKeptSectionCurves* Steel) {
   TDesignModel& m = DesignModel;
   for (int32_t face = 1; face <= 2; ++face) {
-    CarryingSectionCurves[1][Level][face] = CapacityCurveLists[1][1][Level][face];
-    CarryingSectionCurves[2][Level][face] = Concrete.Curves[1][face];
+    CarryingSectionCurves[FilledSection][Level][face] = CapacityCurveLists[1][1][Level][face];
+    if (Concrete)
+      CarryingSectionCurves[ReinforcedConcreteSection][Level][face] = Concrete->Curves[1][face];
+    if (Steel) CarryingSectionCurves[SteelAloneSection][Level][face] = Steel->Curves[1][face];
   }
   // The pile whose values the pages show: the pile, or a zig-zag wall's unit.
   const int32_t shown = m.WallType == WallTypeZigZagWall ? 3 : 1;
-  TReinforcedConcreteGoverns& governs = m.ReinforcedConcreteGoverns[Level];
-  double tubeN = 0, concreteN = 0;
+  TGovernedValues& concreteGoverns = m.ReinforcedConcreteGoverns[Level];
+  TGovernedValues& steelGoverns = m.SteelAloneGoverns[Level];
+  // What a section gives of a value, against the others': the filled tube's first.
+  const auto governs = [](double filled, double concrete, double steel, bool& byConcrete,
+                          bool& bySteel) {
+    byConcrete = concrete > filled && concrete >= steel;
+    bySteel = steel > filled && steel > concrete;
+  };
+  double filledN = 0, concreteN = 0, steelN = 0;
+  static const TCapacityCurve none;
   ForEachCurve([&](int32_t pile, int32_t face) {
     TCapacityCurve& curve = CapacityCurveLists[1][pile][Level][face];
-    const TCapacityCurve& concrete = Concrete.Curves[pile][face];
+    const TCapacityCurve& concrete = Concrete ? Concrete->Curves[pile][face] : none;
+    const TCapacityCurve& steel = Steel ? Steel->Curves[pile][face] : none;
     if (pile == shown)
-      governs.M[face] = std::fabs(MomentAtZero(concrete)) > std::fabs(MomentAtZero(curve));
-    TCapacityCurve envelope = EnvelopeCapacityCurve(curve, concrete, face);
+      governs(MomentAtZeroSize(curve), MomentAtZeroSize(concrete), MomentAtZeroSize(steel),
+              concreteGoverns.M[face], steelGoverns.M[face]);
+    TCapacityCurve envelope =
+        EnvelopeCapacityCurve(EnvelopeCapacityCurve(curve, concrete, face), steel, face);
     const bool same = envelope.size() == curve.size() &&
                       std::equal(envelope.begin(), envelope.end(), curve.begin(),
                                  [](const TCapacityCurvePoint& a, const TCapacityCurvePoint& b) {
@@ -246,13 +403,16 @@ void EnvelopeLevelCurves(int32_t Level, const TKeptSectionCurves& Concrete) {
     curve = std::move(envelope);
     if (pile > 3) return;
     double& N = m.CurveMaxAxialForce[1][pile][Level][face];
+    const double concreteMax = Concrete ? Concrete->MaxAxialForce[pile][face] : 0.0;
+    const double steelMax = Steel ? Steel->MaxAxialForce[pile][face] : 0.0;
     if (pile == shown) {
-      tubeN = MaxReal(tubeN, N);
-      concreteN = MaxReal(concreteN, Concrete.MaxAxialForce[pile][face]);
+      filledN = MaxReal(filledN, N);
+      concreteN = MaxReal(concreteN, concreteMax);
+      steelN = MaxReal(steelN, steelMax);
     }
-    N = MaxReal(N, Concrete.MaxAxialForce[pile][face]);
-    // The moments the graphs scale to: the filled tube's, and the envelope's where the
-    // reinforced concrete gives it points of its own.
+    N = MaxReal(MaxReal(N, concreteMax), steelMax);
+    // The moments the graphs scale to: the filled tube's, and the envelope's where another
+    // section gives it points of its own.
     if (same) return;
     double& top = m.CurveMaxMoment[1][pile][Level][face];
     double& bottom = m.CurveMinMoment[1][pile][Level][face];
@@ -261,7 +421,7 @@ void EnvelopeLevelCurves(int32_t Level, const TKeptSectionCurves& Concrete) {
       bottom = MinReal(bottom, p.Mx);
     }
   });
-  governs.N = concreteN > tubeN;
+  governs(filledN, concreteN, steelN, concreteGoverns.N, steelGoverns.N);
 }
 
 // The effective inside allowance of a level: none (0), the entered one (1), or as it is.
@@ -451,17 +611,20 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
   m.LocalBucklingStrength[1][Level][1] = TubeLocalBucklingStrength(work, steel, fy, air);
   m.LocalBucklingStrength[1][Level][2] = TubeLocalBucklingStrength(work, steel, fy, soil);
 
-  // A concrete fill with bars carries by its filled tube and by its reinforced concrete alone,
-  // whichever carries more: its curves are the outer envelope of both. The reinforced concrete
-  // does not change with the tube; its curves are computed once for their inputs and kept.
+  // A concrete fill carries by its filled tube, by its steel alone and, with bars, by its
+  // reinforced concrete alone, whichever carries more: its curves are the outer envelope of
+  // them. The reinforced concrete does not change with the tube, nor the steel with the
+  // concrete; their curves are computed once for their inputs and kept.
   const TTubeClasses classes = m.TubeClass[Level];
-  m.ReinforcedConcreteGoverns[Level] = TReinforcedConcreteGoverns{};
-  for (int32_t face = 1; face <= 2; ++face) {
-    CarryingSectionCurves[1][Level][face].clear();
-    CarryingSectionCurves[2][Level][face].clear();
-  }
+  m.ReinforcedConcreteGoverns[Level] = TGovernedValues{};
+  m.SteelAloneGoverns[Level] = TGovernedValues{};
+  for (auto& section : CarryingSectionCurves)
+    for (int32_t face = 1; face <= 2; ++face)
+      section[Level][face].clear();
   const TKeptSectionCurves* concrete =
       CarriesByReinforcedConcrete() ? &ReinforcedConcreteCurves(Level, classes) : nullptr;
+  std::optional<TKeptSectionCurves> steelAlone;
+  if (CarriesBySteelAlone()) steelAlone = SteelAloneCurves(Level);
 
   // The section object for this level: the filled tube as it stands, the tube counting as long
   // as any of it is left.
@@ -507,7 +670,8 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
 
   // The capacity curves (design values), and the envelope with the reinforced concrete's.
   CalcLevelCurves(Level, classes, true);
-  if (concrete) EnvelopeLevelCurves(Level, *concrete);
+  if (concrete || steelAlone)
+    EnvelopeLevelCurves(Level, concrete, steelAlone ? &*steelAlone : nullptr);
 
   // The moment resistance of the level.
   CalcMomentAtZeroAxial(1, 1, Level, 1);

@@ -72,6 +72,14 @@ class TKapJayk : public TBaseKapasiteetti {
   // strain limit, so that a filled pile with bars works as the reinforced concrete alone.
   bool TubeLeftOut() const { return FTubeLeftOut; }
   void SetTubeLeftOut(bool v) { Change(FTubeLeftOut, v); }
+  // The steel of a filled pile alone: its strain tables are those of a steel-only section, and a
+  // face of the tube worn through limits nothing (there is no steel of it left to buckle).
+  bool SteelAlone() const { return FSteelAlone; }
+  void SetSteelAlone(bool v) { FSteelAlone = v; }
+  // The faces of the tube that the steel alone leaves out as if they were worn through, a mask:
+  // 1 the face against air, 2 the face against soil, 3 both; 0 none.
+  int SteelAloneLeftOutFace() const { return FSteelAloneLeftOutFace; }
+  void SetSteelAloneLeftOutFace(int v) { FSteelAloneLeftOutFace = v; }
   int KapJaykMode() const { return FKapJaykMode; }
   void SetKapJaykMode(int v) { Change(FKapJaykMode, v); }
   int JaykMode() const { return FJaykMode; }
@@ -328,6 +336,8 @@ class TKapJayk : public TBaseKapasiteetti {
   TBetoniLujuusRec FBetoni;
   int FAddConcreteForce = 1;
   bool FTubeLeftOut = false;
+  bool FSteelAlone = false;
+  int FSteelAloneLeftOutFace = 0;
   OneBased<double, 2, 3> FEpsSyk;
   OneBased<double, 0, 1> FAlfaCc;
   OneBased<OneBased<double, 1, 2>, 1, 2> FCorrosionOut;
@@ -493,12 +503,31 @@ extern TKapJayk KapJaykInstance;
 // The fill a calculation works with: calculation 1 FillType, calculation 2 at most 2 (no bars,
 // no inner tube).
 int32_t EffectiveFill(int32_t CalcId);
+// The fill the section as loaded carries by: the calculation's, or none for the steel alone.
+int32_t SectionFill(int32_t CalcId);
 
 void LoadKapJaykFromModel(int32_t CalcId, int32_t Level, const TTubeClasses& Classes);
 // LoadKapJaykFromModel for the reinforced concrete alone of a level of the designed wall: the
 // pile as delivered with its tube left out (no tube elements, no strain limit of the tube), its
 // concrete with the values of reinforced concrete (ReinforcedConcreteValues).
 void LoadReinforcedConcreteFromModel(int32_t Level, const TTubeClasses& Classes);
+// LoadKapJaykFromModel for the steel alone of a level of the designed wall: the tube as it
+// stands (as an empty tube is integrated) and, for a concrete fill with an inner tube, the inner
+// tube; no concrete, no bars; the strain tables of a steel-only section, in which a face worn
+// through limits nothing. LeftOutFace (a mask: 1 the face against air, 2 against soil, 3 both;
+// 0 none) leaves faces of the tube out as if they were worn through: the steel left carries
+// then to its own limit, free of the buckling strength of a face much thinner. Classes are the
+// steel alone's (SteelAloneClasses).
+void LoadSteelAloneFromModel(int32_t Level, int32_t LeftOutFace, const TTubeClasses& Classes);
+// Whether the steel alone as loaded counts a face of its tube: one worn through, or left out,
+// has no steel there.
+bool SteelAloneHasFace(int32_t Level, int32_t Face);
+// Whether the steel alone as loaded is its inner tube alone (its tube worn through, or left out,
+// on both faces).
+bool SteelAloneIsInnerTube(int32_t Level);
+// The classes of the steel alone of a level with the faces LeftOutFace left out (a mask): a face
+// without steel takes the class of the face left, and an inner tube left alone its own class.
+TTubeClasses SteelAloneClasses(int32_t Level, int32_t LeftOutFace);
 // The corroded steel tube with unit stress: the shift of its centroid from the pile's centre
 // (mm, towards the face against air positive), area (cm²), second moment about that centroid
 // (cm⁴) and section modulus to the farther outer fibre (cm³), of the pile tube alone (the bars
@@ -529,24 +558,39 @@ void CalcForcesAtEdgeStrains(int32_t PileId, int32_t Level, int32_t Face, double
 // ---- Strain tables ---------------------------------------------------------------------------
 
 // The compressive strain limit of the tube by its section class (the larger of the two faces)
-// and local buckling; −1e10 for none, also for a tube left out. Sets Buckles of
-// KapJaykInstance (0 for a tube left out).
+// and local buckling: the yield strain for class 3, for classes 1 and 2 in the elastic mode and
+// for a class-4 tube that does not buckle first; where a class-4 tube buckles, the strain at
+// which its stress reaches the smaller local-buckling strength of its faces (in the steel alone
+// a face worn through counts for nothing). −1e10 for none, also for a tube left out. Sets
+// Buckles of KapJaykInstance (0 for a tube left out).
 double CompressionStrainLimit(int32_t CalcId, int32_t Level, const TTubeClasses& Classes);
+// The same for the tube as delivered (its class and local-buckling strength without any
+// corrosion), without touching Buckles; none for a tube left out.
+double DeliveredCompressionStrainLimit(int32_t CalcId, int32_t Level);
 // The same for one face, without touching Buckles: the yield strain for class 3, for classes 1
 // and 2 in the elastic mode, and for a class-4 face that does not buckle first; a buckling
 // class-4 face stops where its stress reaches its buckling strength; none for a tube left out.
 double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
                                   const TTubeClasses& Classes);
+// Whether the face opposite Face buckles first (class 4, its local-buckling strength below the
+// yield strength, the buckling check on): the section is then of class 4 and its other face is
+// designed elastically, to first yield.
+bool OtherFaceBuckles(int32_t CalcId, int32_t Level, int32_t Face, const TTubeClasses& Classes);
 void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
                             const TTubeClasses& Classes);
-void SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, double MinStrain);
+void SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
+                                double MinStrain, const TTubeClasses& Classes);
 void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
                                 double MinStrain, const TTubeClasses& Classes);
 void SetConcreteStrainTable(double MinStrain);
 void SetZigZagConcreteStrainTable(int32_t CalcId, int32_t Level, double MinStrain);
 // The strain table from the searched points of the interaction curve; the number of points
 // found (at least 2), or −1 when a search failed (the engine's table is then unchanged).
-int32_t BuildAccurateStrainTable(double EpsPur, double PurRaja, double ForceAngle, double Width);
+// EpsPur is the uniform compression of the first row, PurRaja the compressed edge's limit and
+// KesRaja that of the section's centre, where the other face begins: a face whose own limit is
+// less compressed than the compressed face's holds every plane there (none: NoStrainLimit).
+int32_t BuildAccurateStrainTable(double EpsPur, double PurRaja, double ForceAngle, double Width,
+                                 double KesRaja = NoStrainLimit);
 // The curve steps from one row of the accurate table to the next: 85 per the whole axial force
 // of the first row (N0), by the drop from NPrevious to N, rounded (halves to even) and kept to
 // 5 .. 45. A first row without axial force gives 5.

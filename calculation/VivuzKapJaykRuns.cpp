@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Checked.h"
+#include "DesignCodeRules.h"
 #include "Exceptions.h"
 #include "MathPack.h"
 #include "ResultLists.h"
@@ -42,6 +43,18 @@ double UniformStrain(int32_t CalcId, int32_t Level, const TTubeClasses& Classes,
   double e = KapJaykInstance.TubeLeftOut()
                  ? -1e10
                  : MaxReal(CompressionStrainLimit(CalcId, Level, Classes),
+                           steel.KimmoKer != 0 ? -steel.AMRaja / steel.KimmoKer : -1e10);
+  if (ConcreteBound)
+    e = MaxReal(e, -GetKutC2(DesignModel.DesignCode, KapJaykInstance.Betoni()) / 1000);
+  return e;
+}
+
+// UniformStrain of the tube as delivered (DeliveredCompressionStrainLimit).
+double DeliveredUniformStrain(int32_t CalcId, int32_t Level, bool ConcreteBound) {
+  const TTerasRec& steel = DesignModel.SteelRecs[ModelEntry(CalcId, Level)];
+  double e = KapJaykInstance.TubeLeftOut()
+                 ? -1e10
+                 : MaxReal(DeliveredCompressionStrainLimit(CalcId, Level),
                            steel.KimmoKer != 0 ? -steel.AMRaja / steel.KimmoKer : -1e10);
   if (ConcreteBound)
     e = MaxReal(e, -GetKutC2(DesignModel.DesignCode, KapJaykInstance.Betoni()) / 1000);
@@ -88,6 +101,11 @@ int32_t EffectiveFill(int32_t CalcId) {
   RaiseRangeError();
 }
 
+int32_t SectionFill(int32_t CalcId) {
+  const int32_t fill = EffectiveFill(CalcId);
+  return KapJaykInstance.SteelAlone() ? FillNone : fill;
+}
+
 // ---- Loading ---------------------------------------------------------------------------------
 
 void LoadKapJaykFromModel(int32_t CalcId, int32_t Level, const TTubeClasses& Classes) {
@@ -97,8 +115,10 @@ void LoadKapJaykFromModel(int32_t CalcId, int32_t Level, const TTubeClasses& Cla
   k.SetPile(m.WorkPileRecs[CalcId][Level]);
   k.SetTube(m.TubeRec);
   // The tube counts as long as any of it is left (LoadReinforcedConcreteFromModel leaves it
-  // out).
+  // out), and the fill with it (LoadSteelAloneFromModel leaves the fill out).
   k.SetTubeLeftOut(false);
+  k.SetSteelAlone(false);
+  k.SetSteelAloneLeftOutFace(0);
   k.SetCorrosionOut(Level, 1, m.CorrosionAllowances.Air[Level]);
   k.SetCorrosionOut(Level, 2, m.CorrosionAllowances.Soil[Level]);
   if (m.WallType == WallTypeZavezErod || m.WallType == WallTypeVYPileWall)
@@ -120,6 +140,13 @@ void LoadKapJaykFromModel(int32_t CalcId, int32_t Level, const TTubeClasses& Cla
       k.SetMatElemLkm(2, 31);
       break;
     case FillFilled:
+      // A fill that carries nothing leaves the steel tube to carry as an empty one does: its
+      // tube is integrated as an empty tube's, and the fill adds its stiffness only.
+      k.SetMatSecLkm(2);
+      k.SetMatElemLkm(0, 21);
+      k.SetMatElemLkm(1, 0);
+      k.SetMatElemLkm(2, 31);
+      break;
     case FillConcrete:
       k.SetMatSecLkm(2);
       k.SetMatElemLkm(0, 21);
@@ -174,6 +201,65 @@ void LoadReinforcedConcreteFromModel(int32_t Level, const TTubeClasses& Classes)
   SetCapacityStrainTable(false, 1, Level, 1, Classes);
 }
 
+namespace {
+
+// Face 1 or 2 of the tube: whether it has steel left that the faces left out (a mask, 1 the
+// face against air, 2 the face against soil) do not take away.
+bool HasSteelFace(int32_t Level, int32_t Face, int32_t LeftOutFaces) {
+  return DesignModel.ResidualWallThickness[Level][Face] > 0 && (LeftOutFaces & Face) == 0;
+}
+
+bool HasInnerTube() {
+  const TDesignModel& m = DesignModel;
+  return m.FillType == FillConcreteBarsTube && m.TubeRec.FileId > 0;
+}
+
+}  // namespace
+
+bool SteelAloneHasFace(int32_t Level, int32_t Face) {
+  return HasSteelFace(Level, Face, KapJaykInstance.SteelAloneLeftOutFace());
+}
+
+bool SteelAloneIsInnerTube(int32_t Level) {
+  return !SteelAloneHasFace(Level, 1) && !SteelAloneHasFace(Level, 2) && HasInnerTube();
+}
+
+TTubeClasses SteelAloneClasses(int32_t Level, int32_t LeftOutFace) {
+  const TDesignModel& m = DesignModel;
+  TTubeClasses classes = m.TubeClass[Level];
+  const bool has[] = {HasSteelFace(Level, 1, LeftOutFace), HasSteelFace(Level, 2, LeftOutFace)};
+  for (int32_t face = 1; face <= 2; ++face)
+    if (!has[face - 1] && has[2 - face]) classes[face] = classes[3 - face];
+  // Without any steel of its tube, what is left is the inner tube, of its own class.
+  if (!has[0] && !has[1] && HasInnerTube()) {
+    const double fy =
+        YieldStrengthForThickness(m.SteelRecs[6], IsNominalYieldCode(), m.TubeRec.Wall);
+    classes[1] = classes[2] = TubeSectionClass(m.TubeRec, fy, 0);
+  }
+  return classes;
+}
+
+void LoadSteelAloneFromModel(int32_t Level, int32_t LeftOutFace, const TTubeClasses& Classes) {
+  LoadKapJaykFromModel(1, Level, Classes);
+  TKapJayk& k = KapJaykInstance;
+  const TDesignModel& m = DesignModel;
+  // The tube integrated as an empty tube is, and the inner tube where the fill has one; a face
+  // left out takes its outside allowance to the wall, which leaves no steel of it.
+  const bool innerTube = HasInnerTube();
+  k.SetSteelAlone(true);
+  k.SetSteelAloneLeftOutFace(LeftOutFace);
+  for (int32_t face = 1; face <= 2; ++face)
+    if ((LeftOutFace & face) != 0)
+      k.SetCorrosionOut(Level, face,
+                        MaxReal(m.WorkPileRecs[1][Level].Wall, k.GetCorrosionOut(Level, face)));
+  k.SetMatSecLkm(innerTube ? 3 : 2);
+  k.SetMatElemLkm(0, 0);
+  k.SetMatElemLkm(1, 0);
+  k.SetMatElemLkm(2, 31);
+  if (innerTube) k.SetMatElemLkm(3, 21);
+  SetCapacityStrainTable(false, 1, Level, 1, Classes);
+}
+
 // ---- Single-state runs -----------------------------------------------------------------------
 
 int32_t CalcSteelSectionValues(int32_t CalcId, int32_t PileId, int32_t Level,
@@ -220,7 +306,11 @@ int32_t CalcFilledSectionStiffness(int32_t CalcId, int32_t PileId, int32_t Level
   k.SetCalcId(CalcId);
   k.SetPileId(PileId);
   k.SetLevel(Level);
-  const double e = UniformStrain(CalcId, Level, Classes, CarriesConcrete(EffectiveFill(CalcId)));
+  // The secant at the uniform compression of the tube as delivered, which corrosion does not
+  // move: the stiffness falls as the section loses steel, never rises with a strain limit that
+  // falls. Its elements still follow the laws of the tube as it stands (whether it buckles).
+  CompressionStrainLimit(CalcId, Level, Classes);
+  const double e = DeliveredUniformStrain(CalcId, Level, CarriesConcrete(EffectiveFill(CalcId)));
   k.LaskeEIA(e, e, e, e);
   Eccentricity = 1000 * Lever(k.MuXk(), k.NuK());
   EI = 1000 * k.EIexa();
@@ -257,7 +347,7 @@ void CalcCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t PileId, int3
   k.SetCalcId(CalcId);
   k.SetPileId(PileId);
   k.SetLevel(Level);
-  k.SetAddConcreteForce(CarriesConcrete(EffectiveFill(CalcId)) ? 1 : 0);
+  k.SetAddConcreteForce(CarriesConcrete(SectionFill(CalcId)) ? 1 : 0);
   const int faces = m.WallType == WallTypeZigZagWall ? 1 : 2;
   for (int g = 1; g <= faces; ++g) {
     k.SetGraphId(g);
@@ -394,7 +484,7 @@ void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
                               const TTubeClasses& Classes) {
   TKapJayk& k = KapJaykInstance;
   TDesignModel& m = DesignModel;
-  k.SetAddConcreteForce(CarriesConcrete(EffectiveFill(CalcId)) ? 1 : 0);
+  k.SetAddConcreteForce(CarriesConcrete(SectionFill(CalcId)) ? 1 : 0);
   k.SetSafetyMode(SafetyMode);
   k.SetKapJaykMode(1);
   k.SetCalcId(CalcId);

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "Checked.h"
+#include "DesignCodeRules.h"
 #include "Exceptions.h"
 #include "MathPack.h"
 #include "VivuzKapJayk.h"
@@ -14,37 +16,62 @@ namespace korvalinjari {
 
 namespace {
 
-constexpr double kNoLimit = -1e10;         // a compressive strain that is never reached
 constexpr double kAccurateVetRaja = 0.01;  // tension limit of the accurate table's searches
+constexpr int kTableRows = 6;              // the rows of a strain table
 
 int ModelEntry(int32_t CalcId, int32_t Level) {
   return CheckedAdd(CheckedMul(2, CheckedSub(CalcId, 1)), Level);
 }
 
-// The yield strength of the tube for its nominal wall, and the yield strain as a compression.
+// The yield strength of the tube for its nominal wall, the yield strain as a compression, and
+// the strain of its elastic line at the yield strength (the section's EpsSyk).
 struct TTubeYield {
   double Fy = 0;
   double EpsY = 0;
+  double EpsSyk = 0;
 };
 
+// Whether the section is the steel alone of a level that has nothing left of its tube: its
+// inner tube is all there is of it, and sets its strain limits.
+bool InnerTubeAlone(int32_t CalcId, int32_t Level) {
+  return KapJaykInstance.SteelAlone() && CalcId == 1 && SteelAloneIsInnerTube(Level);
+}
+
 TTubeYield TubeYield(int32_t CalcId, int32_t Level) {
-  const int entry = ModelEntry(CalcId, Level);
-  const TTerasRec& steel = DesignModel.SteelRecs[entry];
+  const TDesignModel& m = DesignModel;
+  const bool inner = InnerTubeAlone(CalcId, Level);
+  const TTerasRec& steel = inner ? m.SteelRecs[6] : m.SteelRecs[ModelEntry(CalcId, Level)];
   TTubeYield y;
-  y.Fy = PileYieldStrength(CalcId, Level);
-  y.EpsY = steel.KimmoKer != 0 ? -y.Fy / steel.KimmoKer : kNoLimit;
+  y.Fy = inner ? YieldStrengthForThickness(steel, IsNominalYieldCode(), m.TubeRec.Wall)
+               : PileYieldStrength(CalcId, Level);
+  y.EpsY = steel.KimmoKer != 0 ? -y.Fy / steel.KimmoKer : NoStrainLimit;
+  y.EpsSyk = KapJaykInstance.GetEpsSyk(inner ? 3 : 2);
   return y;
 }
 
-// The strain at which the tube's stress reaches σ on its elastic line (0 at 0, EpsSyk[2] at
-// fy), kept to that range.
-double StrainAtStress(double Fy, double Sigma) {
-  return InterpolateClamped(0, 0, Fy, KapJaykInstance.GetEpsSyk(2), Sigma);
+// The strain at which the tube's stress reaches σ on its elastic line (0 at 0, EpsSyk at fy),
+// kept to that range.
+double StrainAtStress(const TTubeYield& Y, double Sigma) {
+  return InterpolateClamped(0, 0, Y.Fy, Y.EpsSyk, Sigma);
+}
+
+// The local-buckling strength of a face of the tube as its strain limit reads it: in the steel
+// alone a face worn through, or left out, has no steel to buckle, and the face left takes its
+// place.
+double FaceBucklingStrength(int32_t CalcId, int32_t Level, int32_t Face) {
+  const TDesignModel& m = DesignModel;
+  if (InnerTubeAlone(CalcId, Level))
+    return TubeLocalBucklingStrength(m.TubeRec, m.SteelRecs[6], TubeYield(CalcId, Level).Fy, 0);
+  const auto& s = m.LocalBucklingStrength[CalcId][Level];
+  if (KapJaykInstance.SteelAlone() && CalcId == 1) {
+    const int32_t other = 3 - Face;
+    if (!SteelAloneHasFace(Level, Face) && SteelAloneHasFace(Level, other)) return s[other];
+  }
+  return s[Face];
 }
 
 double SmallerBucklingStrength(int32_t CalcId, int32_t Level) {
-  const auto& s = DesignModel.LocalBucklingStrength[CalcId][Level];
-  return std::min(s[1], s[2]);
+  return std::min(FaceBucklingStrength(CalcId, Level, 1), FaceBucklingStrength(CalcId, Level, 2));
 }
 
 // Writes one row of the engine's table; its angle stays as it was.
@@ -60,31 +87,39 @@ void SetRow(int Row, double Pur, double Vet, int32_t Count) {
 
 // ---- Strain limits -----------------------------------------------------------------------------
 
-double CompressionStrainLimit(int32_t CalcId, int32_t Level, const TTubeClasses& Classes) {
-  TKapJayk& k = KapJaykInstance;
-  // A tube left out of the section neither limits its strain nor buckles.
-  if (k.TubeLeftOut()) {
-    k.SetBuckles(0);
-    return kNoLimit;
-  }
-  const int32_t cls = std::max(Classes[1], Classes[2]);
-  const TTubeYield y = TubeYield(CalcId, Level);
-  double result = kNoLimit;
-  switch (cls) {
+bool OtherFaceBuckles(int32_t CalcId, int32_t Level, int32_t Face, const TTubeClasses& Classes) {
+  const int32_t other = 3 - Face;
+  return Classes[other] == 4 && KapJaykInstance.NoteBuckling() == 1 &&
+         DesignModel.BucklingMode == 1 &&
+         RoundToDecimals(0, TubeYield(CalcId, Level).Fy - FaceBucklingStrength(CalcId, Level, other)) >
+             0;
+}
+
+namespace {
+
+// The compressive strain limit of a tube of the larger class Class whose smaller local-buckling
+// strength is Sigma, and whether local buckling governs it (Buckles).
+double StrainLimitOfClass(int32_t Class, double Sigma, const TTubeYield& Y, int& Buckles) {
+  double result = NoStrainLimit;
+  switch (Class) {
     case 1:
     case 2:
-      k.SetBuckles(0);
-      if (DesignModel.PlasticMode == 2) result = y.EpsY;
+      Buckles = 0;
+      if (DesignModel.PlasticMode == 2) result = Y.EpsY;
       break;
     case 3:
-      k.SetBuckles(0);
-      result = y.EpsY;
+      Buckles = 0;
+      result = Y.EpsY;
       break;
     case 4: {
-      const double sigma = SmallerBucklingStrength(CalcId, Level);
-      k.SetBuckles(RoundToDecimals(0, y.Fy - sigma) > 0 ? 1 : 0);
-      // The tube's compression stops where its stress reaches the buckling strength.
-      if (k.NoteBuckling() == 1 && k.Buckles() == 1) result = -StrainAtStress(y.Fy, sigma);
+      Buckles = RoundToDecimals(0, Y.Fy - Sigma) > 0 ? 1 : 0;
+      // The tube's compression stops where its stress reaches the buckling strength. A slender
+      // tube that does not buckle first (the buckling check off, or a buckling strength that is
+      // its yield strength) is held to first yield as class 3 is: it is designed elastically.
+      if (KapJaykInstance.NoteBuckling() == 1 && Buckles == 1)
+        result = -StrainAtStress(Y, Sigma);
+      else
+        result = Y.EpsY;
       break;
     }
     default:
@@ -93,27 +128,60 @@ double CompressionStrainLimit(int32_t CalcId, int32_t Level, const TTubeClasses&
   return result;
 }
 
+}  // namespace
+
+double CompressionStrainLimit(int32_t CalcId, int32_t Level, const TTubeClasses& Classes) {
+  TKapJayk& k = KapJaykInstance;
+  // A tube left out of the section neither limits its strain nor buckles.
+  if (k.TubeLeftOut()) {
+    k.SetBuckles(0);
+    return NoStrainLimit;
+  }
+  const int32_t cls = std::max(Classes[1], Classes[2]);
+  int buckles = k.Buckles();
+  const double result =
+      StrainLimitOfClass(cls, SmallerBucklingStrength(CalcId, Level), TubeYield(CalcId, Level),
+                         buckles);
+  k.SetBuckles(buckles);
+  return result;
+}
+
+double DeliveredCompressionStrainLimit(int32_t CalcId, int32_t Level) {
+  if (KapJaykInstance.TubeLeftOut()) return NoStrainLimit;
+  const int entry = ModelEntry(CalcId, Level);
+  const TPileRec& pile = DesignModel.PileRecs[entry];
+  const TTubeYield y = TubeYield(CalcId, Level);
+  int buckles = 0;
+  return StrainLimitOfClass(
+      TubeSectionClass(pile, y.Fy, 0),
+      TubeLocalBucklingStrength(pile, DesignModel.SteelRecs[entry], y.Fy, 0), y, buckles);
+}
+
 double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
                                   const TTubeClasses& Classes) {
-  if (KapJaykInstance.TubeLeftOut()) return kNoLimit;
+  if (KapJaykInstance.TubeLeftOut()) return NoStrainLimit;
   const int32_t cls = Classes[Face];
   const TTubeYield y = TubeYield(CalcId, Level);
   switch (cls) {
     case 1:
     case 2:
-      return DesignModel.PlasticMode == 2 ? y.EpsY : kNoLimit;
+      // A section whose other face buckles is a class-4 section (EN 1993-1-1 5.5.2(6)), designed
+      // elastically: its stocky face stops at first yield as in an elastic design.
+      return DesignModel.PlasticMode == 2 || OtherFaceBuckles(CalcId, Level, Face, Classes)
+                 ? y.EpsY
+                 : NoStrainLimit;
     case 3:
       return y.EpsY;
     case 4: {
       const double sigma = SmallerBucklingStrength(CalcId, Level);
       if (KapJaykInstance.NoteBuckling() == 1 && RoundToDecimals(0, y.Fy - sigma) > 0)
-        return -StrainAtStress(y.Fy, DesignModel.LocalBucklingStrength[CalcId][Level][Face]);
+        return -StrainAtStress(y, FaceBucklingStrength(CalcId, Level, Face));
       // A slender face that does not buckle first (the buckling check off) is held to first
       // yield as class 3 is: it is designed elastically.
       return y.EpsY;
     }
     default:
-      return kNoLimit;
+      return NoStrainLimit;
   }
 }
 
@@ -121,7 +189,10 @@ double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
 
 void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
                             const TTubeClasses& Classes) {
-  const int32_t fill = EffectiveFill(CalcId);
+  // Every table has six rows; the accurate one of a section with an apex takes more, which the
+  // next table drops again (its rows 0 to 5 as they stand).
+  if (KapJaykInstance.MuodArrayHi() != kTableRows - 1) KapJaykInstance.SetMuodArrayHi(kTableRows);
+  const int32_t fill = SectionFill(CalcId);
   const double m = CompressionStrainLimit(CalcId, Level, Classes);
   if (fill == FillNone || fill == FillFilled) {
     const int32_t cls = std::max(Classes[1], Classes[2]);
@@ -129,10 +200,12 @@ void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int
     // A plastic design takes a stocky face (class 1 or 2) through the plastic table whatever
     // the other face's class, within the section's strain limit: its resistance does not rise
     // when the other face turns slender.
+    // A face beside one that buckles is designed elastically: the section is of class 4.
     const int32_t own = Classes[Face];
-    if ((own == 1 || own == 2) && (cls >= 1 && cls <= 4) && plastic == 1)
-      SetPlasticSteelStrainTable(UseAccurate, CalcId, Level, m);
-    else if (((cls == 1 || cls == 2) && plastic == 2) || cls == 3 || cls == 4)
+    if ((own == 1 || own == 2) && (cls >= 1 && cls <= 4) && plastic == 1 &&
+        !OtherFaceBuckles(CalcId, Level, Face, Classes))
+      SetPlasticSteelStrainTable(UseAccurate, CalcId, Level, Face, m, Classes);
+    else if ((cls >= 1 && cls <= 2 && plastic == 2) || cls == 3 || cls == 4)
       SetElasticSteelStrainTable(UseAccurate, CalcId, Level, Face, m, Classes);
   } else if (fill >= FillConcrete && fill <= FillConcreteBarsTube) {
     if (DesignModel.WallType == WallTypeZavezErod || DesignModel.WallType == WallTypeVYPileWall)
@@ -149,11 +222,22 @@ static bool AccurateTableWanted(bool UseAccurate) {
   return DesignModel.AccurateRun && DesignModel.WallType != WallTypeZigZagWall && UseAccurate;
 }
 
-void SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, double MinStrain) {
+// The compressive strain limit of the face opposite Face, kept to the tables' −10 ‰: the two
+// faces meet on the line across the bending direction through the section's centre, so the
+// accurate searches hold the centre's strain to it.
+static double OtherFaceStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
+                                   const TTubeClasses& Classes) {
+  return std::max(-0.01, FaceCompressionStrainLimit(CalcId, Level, 3 - Face, Classes));
+}
+
+void SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
+                                double MinStrain, const TTubeClasses& Classes) {
   const double e = std::max(TubeYield(CalcId, Level).EpsY, MinStrain);
   if (AccurateTableWanted(UseAccurate)) {
-    const int32_t r = BuildAccurateStrainTable(e, -0.01, KapJaykInstance.ForceAngle(),
-                                               DesignModel.SystemWidthAlongWall[CalcId]);
+    const double own = std::max(-0.01, FaceCompressionStrainLimit(CalcId, Level, Face, Classes));
+    const int32_t r = BuildAccurateStrainTable(e, own, KapJaykInstance.ForceAngle(),
+                                               DesignModel.SystemWidthAlongWall[CalcId],
+                                               OtherFaceStrainLimit(CalcId, Level, Face, Classes));
     if (r >= 2) return;
   }
   SetRow(0, e, e, 40);
@@ -170,11 +254,11 @@ void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
   switch (Classes[Face]) {
     case 1:
     case 2:
-      // An elastic design holds a stocky face to first yield as well: its compressed edge
-      // stops at the yield strain. A plastic design takes such a face through the plastic
-      // table (SetCapacityStrainTable); here it would keep the plastic limit.
-      if (DesignModel.PlasticMode == 2)
-        e2 = std::max(-0.01, FaceCompressionStrainLimit(CalcId, Level, Face, Classes));
+      // An elastic design, or a section whose other face buckles, holds a stocky face to first
+      // yield as well: its compressed edge stops at the yield strain. A plastic design takes
+      // such a face through the plastic table (SetCapacityStrainTable); here it would keep the
+      // plastic limit.
+      e2 = std::max(-0.01, FaceCompressionStrainLimit(CalcId, Level, Face, Classes));
       break;
     case 3:
       e2 = std::max(-0.01, y.EpsY);
@@ -185,10 +269,32 @@ void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
     default:
       break;
   }
+  const double other = OtherFaceStrainLimit(CalcId, Level, Face, Classes);
   if (AccurateTableWanted(UseAccurate)) {
     const int32_t r = BuildAccurateStrainTable(e1, e2, KapJaykInstance.ForceAngle(),
-                                               DesignModel.SystemWidthAlongWall[CalcId]);
+                                               DesignModel.SystemWidthAlongWall[CalcId], other);
     if (r >= 2) return;
+  }
+  // Faces of different limits, each within its own: the section carries most where the
+  // stronger face's edge stands at its own limit and the centre, where the faces meet, at the
+  // weaker face's. The stronger face's curve sets out from that plane; the weaker face's goes
+  // out to it from the uniform compression and back, then its own way (as the accurate table's
+  // curves do), so that both reach the section's largest axial force.
+  if (e2 < other && other <= 0) {
+    SetRow(0, e2, 2 * other - e2, 40);
+    SetRow(1, e2, std::max(0.006, 2 * other - e2), 15);
+    SetRow(2, e2, 0.01, 30);
+    SetRow(3, 0.0025, 0.01, 0);
+    return;
+  }
+  if (other < e2 && e2 <= 0 && other >= -0.01) {
+    SetRow(0, e1, e1, 10);
+    SetRow(1, 2 * e2 - other, other, 10);
+    SetRow(2, e1, e1, 40);
+    SetRow(3, e2, 0.006, 15);
+    SetRow(4, e2, 0.01, 30);
+    SetRow(5, 0.0025, 0.01, 0);
+    return;
   }
   SetRow(0, e1, e1, 40);
   SetRow(1, e2, 0.006, 15);
@@ -253,9 +359,57 @@ struct TCurvePoint {
 
 class TAccurateTable {
  public:
-  TAccurateTable(double PurRaja, double ForceAngle, double Width)
-      : FPurRaja(PurRaja), FForceAngle(ForceAngle), FWidth(Width), FDir(ForceAngle <= Pi ? 1 : -1) {
+  TAccurateTable(double PurRaja, double KesRaja, double ForceAngle, double Width)
+      : FPurRaja(PurRaja),
+        FKesRaja(KesRaja),
+        FForceAngle(ForceAngle),
+        FWidth(Width),
+        FDir(ForceAngle <= Pi ? 1 : -1) {
     if (Width == 0) throw EZeroDivide("Floating point division by zero");
+  }
+
+  // Whether the two faces' limits differ: the section's compression is then held at the
+  // centre, where they meet, by the weaker one.
+  bool LimitsDiffer() const { return FKesRaja != FPurRaja; }
+  // Whether the other face's limit is the weaker: it holds the compressed face's planes back.
+  bool CentreHeld() const { return FKesRaja > FPurRaja; }
+  // The plane of the largest axial force that the two faces' limits allow: the centre on the
+  // weaker limit and the edge of the stronger face between it and its own limit, the plane
+  // turned about the centre. Pressing either further only adds compression where a limit
+  // forbids it, so the largest force lies on that turn; a section whose compressed side stays
+  // elastic has it at the stronger face's limit. On the compressed face's curve it is the
+  // compressed edge that turns, on the other face's curve the opposite edge.
+  TCurvePoint LargestAxialForce() {
+    const double weak = std::max(FPurRaja, FKesRaja), strong = std::min(FPurRaja, FKesRaja);
+    const bool own = CentreHeld();
+    const auto plane = [&](double edge) {
+      const double other = 2 * weak - edge;
+      KapJaykInstance.LaskePiste(false, FForceAngle, own ? edge : other, own ? other : edge);
+      return KapJaykInstance.NuK();
+    };
+    // Golden sections of the turn, the force being largest at one place along it.
+    double lo = strong, hi = weak;
+    double x1 = lo + kGoldenLow * (hi - lo), x2 = lo + kGoldenHigh * (hi - lo);
+    double n1 = plane(x1), n2 = plane(x2);
+    for (int i = 0; i < kLargestForcePasses; ++i) {
+      if (n1 >= n2) {
+        hi = x2;
+        x2 = x1;
+        n2 = n1;
+        x1 = lo + kGoldenLow * (hi - lo);
+        n1 = plane(x1);
+      } else {
+        lo = x1;
+        x1 = x2;
+        n1 = n2;
+        x2 = lo + kGoldenHigh * (hi - lo);
+        n2 = plane(x2);
+      }
+    }
+    const double found = n1 >= n2 ? x1 : x2;
+    const double edge = plane(strong) >= std::max(n1, n2) ? strong : found;
+    const double other = 2 * weak - edge;
+    return own ? Plane(edge, other) : Plane(other, edge);
   }
 
   // The plane at the two strains without a search.
@@ -268,7 +422,8 @@ class TAccurateTable {
   bool Search(double StartMin, double StartMaks, double Nu, TCurvePoint& p) {
     TKapJayk& k = KapJaykInstance;
     k.SetForceAngle(FForceAngle);
-    if (k.EtsiMksMomentti(FDir, StartMin, StartMaks, Nu, FPurRaja, kAccurateVetRaja) != 0)
+    if (k.EtsiMksMomentti(FDir, StartMin, StartMaks, Nu, FPurRaja, kAccurateVetRaja, FKesRaja) !=
+        0)
       return false;
     p = {k.EpsMin(), k.EpsMaks(), k.CalcAngle(), N(), M()};
     return true;
@@ -284,7 +439,9 @@ class TAccurateTable {
  private:
   double N() const { return 1000 * KapJaykInstance.NuK() / FWidth; }
   double M() const { return 1000 * KapJaykInstance.MuXk() / FWidth; }
-  double FPurRaja, FForceAngle, FWidth;
+  static constexpr int kLargestForcePasses = 40;  // golden sections: 5e-9 of the turn
+  static constexpr double kGoldenLow = 0.3819660112501051, kGoldenHigh = 0.6180339887498949;
+  double FPurRaja, FKesRaja, FForceAngle, FWidth;
   int FDir;
 };
 
@@ -296,73 +453,79 @@ int32_t AccurateStepCount(double NPrevious, double N, double N0) {
   return static_cast<int32_t>(std::min(45.0, std::max(5.0, steps)));
 }
 
-int32_t BuildAccurateStrainTable(double EpsPur, double PurRaja, double ForceAngle, double Width) {
-  TAccurateTable s(PurRaja, ForceAngle, Width);
-  std::array<TCurvePoint, 6> T{};
-  int last = 0;
+int32_t BuildAccurateStrainTable(double EpsPur, double PurRaja, double ForceAngle, double Width,
+                                 double KesRaja) {
+  TAccurateTable s(PurRaja, KesRaja, ForceAngle, Width);
+  std::vector<TCurvePoint> T;
 
   // The compressed section at its limit strain, the largest moment, and the moment at zero
-  // axial force.
-  T[0] = s.Plane(EpsPur, EpsPur);
-  T[0].Angle = ForceAngle;
+  // axial force. Faces of different limits: the stronger face carries more than the uniform
+  // compression, up to the plane of the largest axial force, the apex of the section's
+  // interaction curve, which both faces' curves reach. The compressed face's curve sets out from
+  // there to its largest moments, on its own limit; the other face's curve goes out to it from
+  // the uniform compression and back (that line bounds the least moment the section takes with
+  // those forces) and then its own way, so that its first point stays the uniform compression.
+  TCurvePoint uniform = s.Plane(EpsPur, EpsPur);
+  uniform.Angle = ForceAngle;
+  T.push_back(uniform);
+  if (s.LimitsDiffer()) {
+    const TCurvePoint largest = s.LargestAxialForce();
+    if (largest.N > uniform.N) {
+      if (s.CentreHeld())
+        T.back() = largest;
+      else
+        T.insert(T.end(), {largest, uniform});
+    }
+  }
+  const TCurvePoint from = T.back();
   TCurvePoint A, B;
-  if (!s.Search(EpsPur, EpsPur, -1.0, A)) return -1;
+  if (!s.Search(from.EpsMin, from.EpsMaks, -1.0, A)) return -1;
   if (!s.Search(A.EpsMin, A.EpsMaks, 0.0, B)) return -1;
 
   if (B.N < A.N) {
-    if (!s.Midpoint(T[0], A, T[1])) return -1;
-    T[2] = A;
-    if (!s.Midpoint(A, B, T[3])) return -1;
-    T[4] = B;
-    last = 4;
+    TCurvePoint mid1, mid2;
+    if (!s.Midpoint(from, A, mid1)) return -1;
+    if (!s.Midpoint(A, B, mid2)) return -1;
+    T.insert(T.end(), {mid1, A, mid2, B});
   } else {
-    const TCurvePoint start = s.Plane((T[0].EpsMin + B.EpsMin) / 2, (T[0].EpsMaks + B.EpsMaks) / 2);
-    if (RoundToDecimals(5, T[0].EpsMin - B.EpsMin) == 0) {
-      T[1] = start;
-      T[2] = B;
-      last = 2;
+    const TCurvePoint start = s.Plane((from.EpsMin + B.EpsMin) / 2, (from.EpsMaks + B.EpsMaks) / 2);
+    if (RoundToDecimals(5, from.EpsMin - B.EpsMin) == 0) {
+      T.insert(T.end(), {start, B});
     } else {
       TCurvePoint mid;
       if (!s.Search(start.EpsMin, start.EpsMaks, KapJaykInstance.NuK(), mid)) return -1;
-      if (mid.N > B.N) {
-        T[1] = mid;
-        T[2] = B;
-        last = 2;
-      } else {
-        T[1] = B;
-        last = 1;
-      }
+      if (mid.N > B.N) T.push_back(mid);
+      T.push_back(B);
     }
   }
+  const std::size_t last = T.size() - 1;
 
-  std::array<int32_t, 6> steps{};
-  for (int k = 1; k <= last; ++k)
-    steps[static_cast<std::size_t>(k - 1)] = AccurateStepCount(
-        T[static_cast<std::size_t>(k - 1)].N, T[static_cast<std::size_t>(k)].N, T[0].N);
+  std::vector<int32_t> steps(T.size() + 1, 0);
+  for (std::size_t k = 1; k <= last; ++k)
+    steps[k - 1] = AccurateStepCount(T[k - 1].N, T[k].N, T[0].N);
   // The zero-axial point is met to 0.5 kN per pile. Found on the compression side it would end
   // the curve short of N = 0, where the moment capacity is read: the curve then goes on, in
   // the finest steps, and stops at its first point in tension. It keeps the compressed edge
   // where the search left it, on its limit, and turns the plane to the tension limit, so that
   // the curve beyond the point still follows the largest moments; a plane already on the
   // tension limit goes on towards the fully tensioned plane.
-  int rows = last;
-  const TCurvePoint& end = T[static_cast<std::size_t>(last)];
+  const TCurvePoint end = T[last];
   if (end.N > 0) {
-    steps[static_cast<std::size_t>(last)] = 45;
-    T[static_cast<std::size_t>(last) + 1] =
-        end.EpsMaks < kAccurateVetRaja ? TCurvePoint{end.EpsMin, kAccurateVetRaja, ForceAngle, 0, 0}
-                                       : TCurvePoint{0.0025, kAccurateVetRaja, ForceAngle, 0, 0};
-    rows = last + 1;
+    steps[last] = 45;
+    T.push_back(end.EpsMaks < kAccurateVetRaja
+                    ? TCurvePoint{end.EpsMin, kAccurateVetRaja, ForceAngle, 0, 0}
+                    : TCurvePoint{0.0025, kAccurateVetRaja, ForceAngle, 0, 0});
   }
-  for (int i = 0; i < 6; ++i) {
-    const TCurvePoint& p = T[static_cast<std::size_t>(i)];
-    // The rows after the last point stay empty.
-    const bool used = i <= rows;
-    KapJaykInstance.SetMuodMuu(
-        i, TMuodMuuPisteet{used ? p.EpsMin : 0, used ? p.EpsMaks : 0, used ? p.Angle : 0,
-                           steps[static_cast<std::size_t>(i)]});
+  // Six rows at least, the rows after the last point empty; an apex takes more.
+  TKapJayk& k = KapJaykInstance;
+  const int rows = std::max(kTableRows, static_cast<int>(T.size()));
+  k.SetMuodArrayHi(rows);
+  for (int i = 0; i < rows; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    k.SetMuodMuu(i, u < T.size() ? TMuodMuuPisteet{T[u].EpsMin, T[u].EpsMaks, T[u].Angle, steps[u]}
+                                 : TMuodMuuPisteet{0, 0, 0, 0});
   }
-  return last + 1;
+  return static_cast<int32_t>(last) + 1;
 }
 
 }  // namespace korvalinjari

@@ -79,9 +79,9 @@ TTabTable TabA, TabB, TabC, TabD, TabZ, TabP, TabB2, TabC2, TabZ2, TabA2;
 constexpr uint16_t kFixed = 1;
 // Values on a line of their own stand this far (mm) right of their label's start.
 constexpr int32_t kValueIndent = 5;
-// The notes of a level's section: the values its reinforced concrete alone governs, and the
-// worn-through text with its words after bars: the face against air, against soil, and a level
-// that carries nothing.
+// The notes of a level's section: the values its reinforced concrete alone governs and, after a
+// bar, those its steel alone governs; and the worn-through text with its words after bars: the
+// face against air, against soil, and a level that carries nothing.
 constexpr int32_t kConcreteGovernsText = 14;
 constexpr int32_t kWornThroughText = 16;
 // The design is calculated with database values not saved.
@@ -944,6 +944,7 @@ void TTulValFrame::PrintResults() {
 
 void TTulValFrame::PrintSectionNotes() {
   const std::vector<std::string> worn = TextParts(P(kWornThroughText), 4);
+  const std::vector<std::string> governs = TextParts(P(kConcreteGovernsText), 2);
   for (int32_t level = 1; level <= 2; ++level) {
     const TLevelSectionNotes notes = LevelSectionNotes(level);
     // A note starts a line: "Upper part:", as the pile page writes it.
@@ -952,10 +953,12 @@ void TTulValFrame::PrintSectionNotes() {
     if (!faces.empty())
       PrintWrapped(header + FormatMessageText(worn[0], {faces}) +
                    (notes.CarriesNothing ? ": " + worn[3] : ""));
-    if (notes.Governs.Any())
-      PrintWrapped(header +
-                   FormatMessageText(P(kConcreteGovernsText),
-                                     {GovernedValuesText(notes.Governs, worn[1], worn[2])}));
+    const std::pair<const TGovernedValues&, const std::string&> governed[] = {
+        {notes.Governs, governs[0]}, {notes.SteelGoverns, governs[1]}};
+    for (const auto& [values, text] : governed)
+      if (values.Any())
+        PrintWrapped(header +
+                     FormatMessageText(text, {GovernedValuesText(values, worn[1], worn[2])}));
   }
 }
 

@@ -38,9 +38,10 @@ namespace {
 // The status line of a wall without a sheet-pile profile.
 constexpr int32_t kNoSheetPileText = 1053;
 // The notes of a level's section, each after "Yläosa:" or "Alaosa:": the values its reinforced
-// concrete alone governs, the faces worn through with their words, and a level that carries
-// nothing.
+// concrete alone and its steel alone govern, the faces worn through with their words, and a
+// level that carries nothing.
 constexpr int32_t kConcreteGovernsText = 331;
+constexpr int32_t kSteelGovernsText = 608;
 constexpr int32_t kWornThroughText = 13;
 constexpr int32_t kAgainstAirText = 14;
 constexpr int32_t kAgainstSoilText = 15;
@@ -193,11 +194,13 @@ void TVivuzFrame::ShowSectionNotes() {
       if (notes.CarriesNothing) line += ": " + UIText(kCarriesNothingText);
       lines << QString::fromStdString(line);
     }
-    if (notes.Governs.Any())
-      lines << QString::fromStdString(
-          header + " " +
-          FormatMessageText(UIText(kConcreteGovernsText),
-                            {GovernedValuesText(notes.Governs, air, soil)}));
+    const std::pair<const TGovernedValues&, int32_t> governed[] = {
+        {notes.Governs, kConcreteGovernsText}, {notes.SteelGoverns, kSteelGovernsText}};
+    for (const auto& [values, text] : governed)
+      if (values.Any())
+        lines << QString::fromStdString(
+            header + " " +
+            FormatMessageText(UIText(text), {GovernedValuesText(values, air, soil)}));
   }
   ui->SectionNotesLbl->setText(lines.join(QLatin1Char('\n')));
   ui->SectionNotesLbl->setVisible(!lines.isEmpty());

@@ -864,10 +864,10 @@ void TRes1Frame::SteelStressStrainGraph() {
     if (tube) {
       const MGGraphLegend& t = legend[2];
       DrawResultCurve(image, t.Color[0], m.SteelCurveLast[inner], gammaM0, fyTube,
-                      m.SteelDesignStrain[1][level], m.SteelDesignCurves[inner], t.Dashed[0]);
+                      m.SteelYieldStrain[1][level], m.SteelDesignCurves[inner], t.Dashed[0]);
     }
     DrawResultCurve(image, e.Color[0], m.SteelCurveLast[own], gammaM0, fy,
-                    m.SteelDesignStrain[0][level], m.SteelDesignCurves[own], e.Dashed[0]);
+                    m.SteelYieldStrain[0][level], m.SteelDesignCurves[own], e.Dashed[0]);
   }
   if (m.FillType == FillConcreteBars) {
     const bool barsReduced = gammaS > 1;
@@ -878,7 +878,7 @@ void TRes1Frame::SteelStressStrainGraph() {
     DrawResultCurve(image, b.Color[k], m.BarCurveLast, 1, 0, 0, m.BarDesignCurve, b.Dashed[k]);
     if (barsReduced)
       DrawResultCurve(image, b.Color[0], m.BarCurveLast, gammaS, m.BarSteelRec.AMRaja,
-                      m.BarDesignStrain, m.BarDesignCurve, b.Dashed[0]);
+                      m.BarYieldStrain, m.BarDesignCurve, b.Dashed[0]);
   }
   DrawGraphLegend(image, legend, static_cast<int32_t>(legend.size()) - 1);
 }

@@ -61,7 +61,9 @@ void DrawLevelLine(TCoordImage& Image, const std::string& Text, double XEnd, dou
 // The stress-strain curve Points[0..LastIndex] (strain per mille, stress N/mm2), drawn with its
 // strain turned round. With a Divisor other than 1 the design curve: the curve as it is up to
 // CapValue / Divisor, then held at that value up to the strain CapStrain (a plain number), then
-// divided by Divisor. An index beyond the points raises ERangeError.
+// divided by Divisor. For steel and bars CapStrain is the yield strain, as the calculation's
+// law has it: the design line runs flat at the design strength, never below it. An index
+// beyond the points raises ERangeError.
 void DrawResultCurve(TCoordImage& Image, TColor Color, int32_t LastIndex, double Divisor,
                      double CapValue, double CapStrain, std::span<const Double2Point> Points,
                      bool Dashed);

@@ -6,7 +6,8 @@ OneBased<TBarRecList, 1, 1> BarList;
 TCapacityCurveLists CapacityCurveLists;
 TInteractionCurveLists InteractionCurveLists;
 TSectionCurveLists CarryingSectionCurves;
-std::array<TKeptSectionCurves, KeptSectionCurveSlots> KeptReinforcedConcreteCurves;
+TKeptSectionCurveSlots KeptReinforcedConcreteCurves;
+TKeptSectionCurveSlots KeptSteelAloneCurves;
 
 namespace {
 
@@ -46,8 +47,9 @@ void CreateCurveLists() {
     for (auto& level : section)
       for (auto& curve : level)
         curve.clear();
-  for (TKeptSectionCurves& kept : KeptReinforcedConcreteCurves)
-    kept = TKeptSectionCurves{};
+  for (TKeptSectionCurveSlots* slots : {&KeptReinforcedConcreteCurves, &KeptSteelAloneCurves})
+    for (TKeptSectionCurves& kept : *slots)
+      kept = TKeptSectionCurves{};
 }
 
 void FreeCurveLists() {
@@ -64,8 +66,9 @@ void FreeCurveLists() {
     for (auto& level : section)
       for (auto& curve : level)
         Release(curve);
-  for (TKeptSectionCurves& kept : KeptReinforcedConcreteCurves)
-    kept = TKeptSectionCurves{};
+  for (TKeptSectionCurveSlots* slots : {&KeptReinforcedConcreteCurves, &KeptSteelAloneCurves})
+    for (TKeptSectionCurves& kept : *slots)
+      kept = TKeptSectionCurves{};
 }
 
 int32_t AddBar(int32_t ListIndex, const Double2Point& Pos, TTerasMaterClass* Steel, double Diameter,

@@ -55,16 +55,22 @@ using TCapacityCurveLists =
 // curve, 3 the N-M curve reduced for shear.
 using TInteractionCurveLists = OneBased<OneBased<OneBased<TInteractionCurve, 1, 2>, 1, 2>, 1, 3>;
 
-// [section 1..2][level 1..2][face 1..2]: the capacity curves of the first pile of each level of
-// a concrete fill with bars by the two sections it carries by, [1] the filled tube as it stands
-// and [2] its reinforced concrete alone. The level's curves in CapacityCurveLists are their
-// outer envelope; the load check reduces each for the shear force by its own rule. Empty for
-// every other fill.
-using TSectionCurveLists = OneBased<OneBased<OneBased<TCapacityCurve, 1, 2>, 1, 2>, 1, 2>;
+// [section 1..3][level 1..2][face 1..2]: the capacity curves of the first pile of each level of
+// a concrete fill by the sections it carries by: [1] the filled tube as it stands, [2] its
+// reinforced concrete alone (a concrete fill with bars) and [3] its steel alone (the tube as it
+// stands, with the inner tube where there is one). The level's curves in CapacityCurveLists are
+// their outer envelope; the load check reduces each for the shear force by its own rule. A
+// section the fill does not have, and every section of an empty or a plainly filled tube, is
+// empty.
+inline constexpr int32_t FilledSection = 1;
+inline constexpr int32_t ReinforcedConcreteSection = 2;
+inline constexpr int32_t SteelAloneSection = 3;
+using TSectionCurveLists = OneBased<OneBased<OneBased<TCapacityCurve, 1, 2>, 1, 2>, 1, 3>;
 
 // The curves of every pile id of a section computed for one set of inputs (its key), kept so
 // that the next calculation with the same inputs takes them again: the reinforced concrete
-// alone of a concrete fill with bars does not change with its tube or the tube's corrosion.
+// alone of a concrete fill with bars does not change with its tube or the tube's corrosion, nor
+// the steel alone of a concrete fill with its concrete, bars or loads.
 struct TKeptSectionCurves {
   std::vector<uint64_t> Key;  // empty: nothing kept
   long Used = 0;
@@ -72,13 +78,16 @@ struct TKeptSectionCurves {
   // The axial resistances the runs wrote into the design model with them, [pile id 1..3][face].
   OneBased<OneBased<double, 1, 2>, 1, 3> MaxAxialForce{};
 };
-inline constexpr std::size_t KeptSectionCurveSlots = 2;
+// Both levels, and of the steel alone the tube as it stands and with its faces left out.
+inline constexpr std::size_t KeptSectionCurveSlots = 6;
+using TKeptSectionCurveSlots = std::array<TKeptSectionCurves, KeptSectionCurveSlots>;
 
 extern OneBased<TBarRecList, 1, 1> BarList;
 extern TCapacityCurveLists CapacityCurveLists;
 extern TInteractionCurveLists InteractionCurveLists;
 extern TSectionCurveLists CarryingSectionCurves;
-extern std::array<TKeptSectionCurves, KeptSectionCurveSlots> KeptReinforcedConcreteCurves;
+extern TKeptSectionCurveSlots KeptReinforcedConcreteCurves;
+extern TKeptSectionCurveSlots KeptSteelAloneCurves;
 
 // Creating gives empty lists (and forgets every kept curve), freeing releases every record.
 void CreateBarList();

@@ -243,9 +243,10 @@ using TConcretePictureArray = std::vector<Double2Point>;
 
 // The section classes of one level's corroded tube: [1] the face against air, [2] against soil.
 using TTubeClasses = OneBased<int32_t, 1, 2>;
-// The resistances of a level that its reinforced concrete alone gives: the axial resistance,
-// the moment resistance of each face (1 against air, 2 against soil) and the shear resistance.
-struct TReinforcedConcreteGoverns {
+// The resistances of a level that one of its carrying sections gives above the others: the axial
+// resistance, the moment resistance of each face (1 against air, 2 against soil) and the shear
+// resistance.
+struct TGovernedValues {
   bool N = false;
   OneBased<bool, 1, 2> M{};
   bool V = false;
@@ -390,10 +391,12 @@ struct TDesignModel {
   OneBased<TByLevel<double>, 1, 2> CompositeEA;            // MN
   // The steel's share of the filled section's axial resistance (design values) of each level.
   TByLevel<double> SteelContributionRatio{};
-  // What the reinforced concrete alone of a concrete fill with bars governs at a level: the
-  // level carries what the filled tube or its reinforced concrete alone carries, and each value
-  // the reinforced concrete gives above the filled tube's is marked here.
-  TByLevel<TReinforcedConcreteGoverns> ReinforcedConcreteGoverns{};
+  // What the reinforced concrete alone of a concrete fill with bars, and the steel alone of a
+  // concrete fill, govern at a level: the level carries what any of its sections carries (the
+  // filled tube, its steel alone, its reinforced concrete alone), and each value that one of the
+  // latter two gives above the others is marked here.
+  TByLevel<TGovernedValues> ReinforcedConcreteGoverns{};
+  TByLevel<TGovernedValues> SteelAloneGoverns{};
   TByLevel<double> ZigZagCentroidOffset;   // mm
   TByLevel<double> ZigZagAreaPerMetre;     // mm²/m
   TByLevel<double> ZigZagModulusPerMetre;  // cm³/m
@@ -423,9 +426,16 @@ struct TDesignModel {
   TByLevel<double> FilledShearResistance;         // kN/m
   // The steel tube's own shear resistance, as if it were empty (plastic or class 4), kN/m.
   TByLevel<double> TubeShearResistance;
-  // The shear resistance of the reinforced concrete alone of a concrete fill with bars
-  // (EN 1992-1-1 6.2.2(1)); 0 for a level without it. kN/m.
+  // The shear resistance of the concrete core of a filled tube as a member without shear
+  // reinforcement (EN 1992-1-1 6.2.2(1)), with the bars of a concrete fill with bars; 0 for an
+  // empty tube. kN/m.
+  TByLevel<double> CoreShearResistance;
+  // The shear resistance of the reinforced concrete alone of a concrete fill with bars (the
+  // core's); 0 for a level without it. kN/m.
   TByLevel<double> ReinforcedConcreteShearResistance;
+  // The shear resistance of the steel alone of a concrete fill: the tube's own, and the inner
+  // tube's plastic one where there is one; 0 for a level without that section. kN/m.
+  TByLevel<double> SteelAloneShearResistance;
   TByLevel<double> SteelAxialResistance;          // kN/m
   TByLevel<double> AxialBucklingResistance;       // kN/m
   TByLevelFace<double> ElasticMomentResistance;   // kNm/m, face 2 negative

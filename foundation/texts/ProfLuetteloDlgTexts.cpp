@@ -96,7 +96,7 @@ constexpr TTextRow kProfileEditorTexts[] = {
     {85, "Tiedostoindeksit kunnossa. Ei päällekkäisiä indeksejä"},
     {86, "Haluatko muuttaa valitun profiilitiedosto\r%s tiedostoindeksin?"},
     {87, "Profiilitiedosto %s tiedostoindeksi vaihdettu\rUusi indeksi: "},
-    {88, kFreeText},
+    {88, "teräs yksin määrää %s"},  // pile page: the values the steel of a filled pile alone gives
     {89, kFreeText},
 };
 // clang-format on

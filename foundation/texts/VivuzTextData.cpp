@@ -697,7 +697,7 @@ constexpr TTextRow kPrintTexts[] = {
     {11, "Paaluseinän tunnus"},
     {12, "Päivämäärä"},
     {13, "Mitoitusstandardi"},
-    {14, "teräsbetoni yksin määrää %s"},
+    {14, "teräsbetoni yksin määrää %s|teräs yksin määrää %s"},
     {15, "Eurokoodit ja Suomen NAt"},
     {16, "putki syöpynyt puhki %s|ilmaa vasten|maata vasten|ei kanna mitään ilman putkea"},
     {17, "Versio"},  // the word before the program's version in the page header

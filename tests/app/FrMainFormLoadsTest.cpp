@@ -280,7 +280,7 @@ TEST_F(MainFormLoadsTest, AFilledPilesShearForceIsKeptCheckedSavedAndPrinted) {
   // The shear resistance the page shows is the filled tube's, as large as its steel tube's own,
   // which the check takes.
   const double VRd1 = GetLevelShearCapacity(1, FillConcrete);
-  ASSERT_EQ(VRd1, FilledSectionShearCapacity(1));
+  ASSERT_EQ(VRd1, FilledSectionShearResistance(1));
   ASSERT_GE(VRd1, m.FilledShearResistance[1]);
   ASSERT_GT(VRd1, 300);
   EXPECT_EQ(page.VRdLvl1Air->text().toStdString(), FloatToStrFixed(VRd1, 5, 0));

@@ -7,8 +7,8 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "CoordBox.h"
@@ -117,8 +117,8 @@ TEST_F(Res1FrameTest, TheOuterTubesAreaStandsWhereTheWallTypePlacesIt) {
     const char* design;
     int x1, x2;
   };
-  for (const Case& c : {Case{"Type1Empty", 210, 309}, Case{"Type3Empty", 194, 295},
-                        Case{"Type2Empty", 210, 309}}) {
+  for (const Case& c :
+       {Case{"Type1Empty", 210, 309}, Case{"Type3Empty", 194, 295}, Case{"Type2Empty", 210, 309}}) {
     Compute(c.design);
     EXPECT_EQ(R1().AsOutFld1->x(), c.x1) << c.design;
     EXPECT_EQ(R1().AsOutFld2->x(), c.x2) << c.design;
@@ -283,7 +283,8 @@ TEST_F(Res1FrameTest, TheAxisCaptionsStandClearOfTheCurves) {
         if (texts[k]->Text.find("[") == std::string::npos) continue;
         ++captions;
         const TRect& r = boxes[k].Rect;
-        EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= box->width() && r.Bottom <= box->height())
+        EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= box->width() &&
+                    r.Bottom <= box->height())
             << texts[k]->ToString();
         for (const TCanvasOp* curve : curves)
           for (std::size_t n = 1; n < curve->Points.size(); ++n)
@@ -517,6 +518,45 @@ TEST_F(Res1FrameTest, TheSteelGraphShowsTheDesignCurvesWhenTheFactorReduces) {
   Res1().WallBoxPaint(nullptr);
   EXPECT_EQ(prefixes(), "fyk/fyd fyk/fyd fsd fsk ");
   image.SetCanvas(u.WallBox->Canvas());
+}
+
+// The bars' design line is the law the calculation gives the bars (EN 1992-1-1 3.2.7, the
+// horizontal top branch): E_s eps up to f_yd = f_yk / gamma_s, then flat at f_yd, never below it.
+// A500HW: 500 / 1.15 = 434.8 MPa from 2.17 per mille on.
+TEST_F(Res1FrameTest, TheBarsDesignLineRisesToItsDesignStrengthAndStaysThere) {
+  Compute("Type1Bars");
+  const TDesignModel& m = DesignModel;
+  ASSERT_EQ(m.FillType, FillConcreteBars);
+  ASSERT_EQ(m.BarSteelRec.AMRaja, 500);
+  ASSERT_GT(m.PartialFactorSet.GammaS, 1);
+  const double fyd = 500 / m.PartialFactorSet.GammaS;
+  ASSERT_EQ(m.BarSteelRec.KimmoKer, 200000);
+  TRecordingCanvas recording(96, {600, 400});
+  TCoordImage& image = *R1().WallBox->Axis;
+  image.SetCanvas(&recording);
+  Res1().SetGraphMode(2);
+  Res1().WallBoxPaint(nullptr);
+  // The bars' lines: the characteristic one dashed (in pieces), the design one whole.
+  std::vector<TPoint> design;
+  for (const TCanvasOp* op : recording.OpsOf(TCanvasOpKind::Polyline))
+    if (op->State.Pen.Color == 0xFF0000 && op->Points.size() > design.size()) design = op->Points;
+  ASSERT_GT(design.size(), 100u);
+  // From 2.3 per mille on (beyond f_yd / E_s, 2.17) the line stands on f_yd, and nowhere above.
+  const int32_t flat = image.DoubleToPoint(5, fyd).Y;
+  int reached = 0;
+  for (std::size_t i = 0; i < design.size(); ++i) {
+    // Higher stresses stand higher: a smaller y.
+    if (i > 0) {
+      EXPECT_LE(design[i].Y, design[i - 1].Y) << i;
+    }
+    EXPECT_GE(design[i].Y, flat) << i;
+    if (image.PointToDouble2(design[i]).Xk >= 2.3) {
+      EXPECT_EQ(design[i].Y, flat) << i;
+      ++reached;
+    }
+  }
+  EXPECT_GT(reached, 300);
+  image.SetCanvas(R1().WallBox->Canvas());
 }
 
 // The concrete's graph: nothing without concrete; the characteristic curve with its level and,

@@ -176,8 +176,9 @@ TEST_F(VivuzCalcBarsTest, ResidualWallRoundsToATenthOfAMillimetre) {
       {FillFilled, 0, 8.6, 0, -1},          //
       {FillConcrete, 0, 8.6, 0, -1},        //
       {FillConcreteBars, 0, 8.6, 0, -1},    // no bars: the tube alone
-      {FillConcreteBars, 8, 8.6, 0, 0},     // the bars carry
-      {FillConcreteBarsTube, 0, 9.9, 0, 0}  // the inner tube carries
+      {FillConcreteBars, 8, 8.6, 0, 0},      // the bars carry
+      {FillConcreteBarsTube, 0, 8.4, 0, 0},  //
+      {FillConcreteBarsTube, 0, 8.6, 0, -1}  // an inner tube takes no place of the tube
   };
   for (const auto& c : cases)
     EXPECT_EQ(CheckResidualWallThickness(c.fill, c.bars, pile, c.outside, c.inside), c.result)

@@ -97,10 +97,10 @@ TEST_F(VivuzCalcLoadsTest, PlasticReductionFollowsTheShearShare) {
   struct Case {
     double VEd, factor;
   };
+  TInteractionCurve r;
   for (const Case c : {Case{0, 1}, Case{100, 1}, Case{150, 0.75}, Case{-150, 0.75},
                        Case{199.9, 1 - std::pow(2 * 199.9 / 200 - 1, 2)}}) {
-    ReduceCurveForShear(20, 1, 1, c.VEd, 1, 1);
-    const TInteractionCurve& r = Reduced(1, 1);
+    r = ReduceCurveForShear(CapacityCurveLists[1][1][1][1], c.VEd, 200);
     ASSERT_EQ(r.size(), 4u) << c.VEd;
     EXPECT_DOUBLE_EQ(r[0].Yk, 1000 * c.factor) << c.VEd;
     EXPECT_DOUBLE_EQ(r[1].Xk, 300.0 * c.factor) << c.VEd;
@@ -108,15 +108,14 @@ TEST_F(VivuzCalcLoadsTest, PlasticReductionFollowsTheShearShare) {
     EXPECT_EQ(r[3].Yk, 0) << c.VEd;
     EXPECT_DOUBLE_EQ(r[3].Xk, 400 * c.factor) << c.VEd;
   }
-  EXPECT_LT(Reduced(1, 1)[2].Xk, 1.0);  // just below VRd almost nothing is left
+  EXPECT_LT(r[2].Xk, 1.0);  // just below VRd almost nothing is left
 }
 
 // A shear force at or beyond the shear resistance leaves no bending or axial resistance, and a
 // load check on it fails.
 TEST_F(VivuzCalcLoadsTest, ShearAtTheResistanceLeavesNothing) {
   for (double VEd : {200.0, 350.0, -200.0}) {
-    ReduceCurveForShear(20, 1, 1, VEd, 2, 2);
-    for (const Double2Point& p : Reduced(2, 2)) {
+    for (const Double2Point& p : ReduceCurveForShear(CapacityCurveLists[1][1][2][2], VEd, 200)) {
       EXPECT_EQ(p.Xk, 0) << VEd;
       EXPECT_EQ(p.Yk, 0) << VEd;
     }
@@ -132,23 +131,28 @@ TEST_F(VivuzCalcLoadsTest, ShearAtTheResistanceLeavesNothing) {
   EXPECT_TRUE(DesignModel.DesignPointsCurrent[1]);
 }
 
-// The level's shear resistance is the filled section's for a filled tube and the class-4 one
-// when a face is class 4.
+// The load check reduces a plainly filled tube on its filled section's shear resistance and an
+// empty one on the plastic resistance, or on the class-4 one when the shell-buckling rules hold
+// for the level; with the buckling check off a class-4 face is reduced as class 3.
 TEST_F(VivuzCalcLoadsTest, ReductionUsesTheLevelShearResistance) {
-  DesignModel.FilledShearResistance[1] = 400;
-  DesignModel.FillType = FillConcrete;
-  ReduceCurveForShear(20, 1, 1, 300, 1, 1);  // rho = 0.25 of 400
-  EXPECT_DOUBLE_EQ(Reduced(1, 1)[0].Yk, 750);
-  DesignModel.FillType = FillNone;
-  DesignModel.TubeClass[1][2] = 4;
-  DesignModel.Class4ShearResistance[1] = 100;
-  ReduceCurveForShear(20, 1, 1, 75, 1, 1);  // rho = 0.25 of 100
-  EXPECT_DOUBLE_EQ(Reduced(1, 1)[0].Yk, 750);
+  TDesignModel& m = DesignModel;
+  m.FilledShearResistance[1] = 400;
+  m.TubeShearResistance[1] = 200;
+  m.CoreShearResistance[1] = 300;
+  m.FillType = FillFilled;
+  EXPECT_DOUBLE_EQ(LevelShearReducedCurve(1, 1, 300)[0].Yk, 750);  // rho = 0.25 of 400
+  m.FillType = FillNone;
+  m.TubeClass[1][2] = 4;
+  m.BucklingMode = 0;
+  EXPECT_DOUBLE_EQ(LevelShearReducedCurve(1, 1, 150)[0].Yk, 750);  // rho = 0.25 of 200
+  m.BucklingMode = 1;
+  m.Class4ShearResistance[1] = 100;
+  EXPECT_TRUE(LevelShearReducedCurve(1, 1, 100).empty());
 }
 
 TEST_F(VivuzCalcLoadsTest, DesignPointsOnTheReducedCurves) {
-  ReduceCurveForShear(20, 1, 1, 0, 1, 1);
-  ReduceCurveForShear(20, 1, 1, 0, 1, 2);
+  InteractionCurveLists[3][1][1] = LevelShearReducedCurve(1, 1, 0);
+  InteractionCurveLists[3][1][2] = LevelShearReducedCurve(1, 2, 0);
   CalcDesignPointCapacities(1, 250, -350);
   const TDesignModel& m = DesignModel;
   // Face 1 between (300.0, 500) and (400, 0); face 2 between (-300, 500) and (-400, 0).
@@ -170,7 +174,7 @@ TEST_F(VivuzCalcLoadsTest, DesignPointsOnTheReducedCurves) {
 TEST_F(VivuzCalcLoadsTest, LoadsOutsideTheCurvesNameTheLoadAndLevel) {
   for (int level = 1; level <= 2; ++level)
     for (int face = 1; face <= 2; ++face)
-      ReduceCurveForShear(20, 1, 1, 0, level, face);
+      InteractionCurveLists[3][level][face] = LevelShearReducedCurve(level, face, 0);
   TDesignLoad load{};
   int level = 0;
   EXPECT_EQ(Failure([] { CalcDesignPointCapacities(1, 1000.5, 100); }, &load, &level),
@@ -188,7 +192,7 @@ TEST_F(VivuzCalcLoadsTest, LoadsOutsideTheCurvesNameTheLoadAndLevel) {
     EXPECT_STREQ(e.ClassName(), "EAssertionFailed");
   }
   EXPECT_THROW(CalcDesignPointCapacities(3, 1, 1), ERangeError);
-  EXPECT_THROW(ReduceCurveForShear(20, 1, 1, 0, 1, 3), ERangeError);
+  EXPECT_THROW(LevelShearReducedCurve(1, 3, 0), ERangeError);
 
 }
 
@@ -347,7 +351,8 @@ TEST_F(VivuzCalcClass4Test, CurvesScaleByTheEdgeStressLimits) {
   ASSERT_NE(air, soil);
   const double sFirst = 210.0 * -2 / 1.1;  // the first point's edges, -2 per mille
 
-  ReduceCurveForShearClass4(3, 20, 1, V, 1, 1, 1);
+  const auto& curves = CapacityCurveLists[1][1][1];
+  InteractionCurveLists[3][1][1] = ReduceCurveForShearClass4(3, curves[1], curves[2], V, 1, 1);
   const double kAir = std::min(std::max(sFirst, soil) / sFirst, 1.0);
   const TInteractionCurve& a = Reduced(1, 1);
   ASSERT_EQ(a.size(), 4u);
@@ -355,7 +360,7 @@ TEST_F(VivuzCalcClass4Test, CurvesScaleByTheEdgeStressLimits) {
   EXPECT_DOUBLE_EQ(a[2].Xk, RoundToDecimals(1, kAir * 400));
   EXPECT_EQ(a[3], a[2]);  // the tension point at the crossing (400, 0), reduced
 
-  ReduceCurveForShearClass4(4, 20, 1, V, 1, 1, 2);
+  InteractionCurveLists[3][1][2] = ReduceCurveForShearClass4(4, curves[2], curves[1], V, 1, 2);
   const TInteractionCurve& s = Reduced(1, 2);
   ASSERT_EQ(s.size(), 3u);
   // Point 1: top +1 per mille (tension, unlimited), bottom -3 per mille against the soil limit.
@@ -367,14 +372,14 @@ TEST_F(VivuzCalcClass4Test, CurvesScaleByTheEdgeStressLimits) {
                    std::max(std::max(sFirst, air), std::max(sFirst, soil)) / sFirst * 1000);
 
   // No shear force: the curve as it is, unrounded, but for its tension point.
-  ReduceCurveForShearClass4(3, 20, 1, 0, 1, 1, 1);
+  InteractionCurveLists[3][1][1] = ReduceCurveForShearClass4(3, curves[1], curves[2], 0, 1, 1);
   EXPECT_DOUBLE_EQ(Reduced(1, 1)[1].Xk, 300.04);
   EXPECT_EQ(Reduced(1, 1)[3], (Double2Point{400, 0}));
 
   // A crossing between two points: the moment and the edge strains interpolated there, and
   // the point reduced by the share of those strains (the face's own, class 4).
   SetCurve(1, 1, {{1000, 0, -2, -2}, {500, 300, -3, 1}, {100, 380, -3, 4}, {-300, 180, 1, 9}});
-  ReduceCurveForShearClass4(4, 20, 1, V, 1, 1, 1);
+  InteractionCurveLists[3][1][1] = ReduceCurveForShearClass4(4, curves[1], curves[2], V, 1, 1);
   const TInteractionCurve& c = Reduced(1, 1);
   ASSERT_EQ(c.size(), 4u);
   // At N = 0, a quarter of the way from (100, 380) to (-300, 180): M 330, edges -2 and 5.25.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -348,19 +349,14 @@ TEST_F(VivuzCalcWallDesignTest, ElasticDesignOfAStockyTubeStaysBelowThePlastic) 
     int32_t Lock = 3;
   } cases[] = {
       // The example: a system width of 0.66 m (the 50 mm connector).
-      {"VYs600/20", 161, 2, 1, 1, 1},
-      {"VYs600/20", 161, 2, 1, 1},
-      {"VYs600/16", 162, 1, 1, 0},
-      {"VYs500/16", 163, 3, 1, 1},
-      {"VYs400/14.2", 161, 1, 3, 0},
-      {"VXs406/16", 161, 0, 0, 0},
-      {"VXs610/20", 163, 1, 1, 1},
-      {"VXs813/20", 162, 2, 1, 1},
-      {"VXs1016/25", 161, 2, 2, 0},
+      {"VYs600/20", 161, 2, 1, 1, 1}, {"VYs600/20", 161, 2, 1, 1},   {"VYs600/16", 162, 1, 1, 0},
+      {"VYs500/16", 163, 3, 1, 1},    {"VYs400/14.2", 161, 1, 3, 0}, {"VXs406/16", 161, 0, 0, 0},
+      {"VXs610/20", 163, 1, 1, 1},    {"VXs813/20", 162, 2, 1, 1},   {"VXs1016/25", 161, 2, 2, 0},
   };
   TDesignModel& m = DesignModel;
-  std::printf("| tube | code | air/soil/inside mm | bs m | elastic MRd quick; accurate | "
-              "plastic MRd quick; accurate | smaller Wel fy/gM0 | larger Wpl fy/gM0 |\n");
+  std::printf(
+      "| tube | code | air/soil/inside mm | bs m | elastic MRd quick; accurate | "
+      "plastic MRd quick; accurate | smaller Wel fy/gM0 | larger Wpl fy/gM0 |\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Pile << ", code " << c.Code << ", corrosion " << c.Air
                                     << "/" << c.Soil << "/" << c.Inside);
@@ -389,8 +385,8 @@ TEST_F(VivuzCalcWallDesignTest, ElasticDesignOfAStockyTubeStaysBelowThePlastic) 
       }
     ASSERT_LE(std::min(m.TubeClass[1][1], m.TubeClass[1][2]), 2);
     // The element resistances take the nominal yield strength; the curves take the code's.
-    const double fy = YieldStrengthForThickness(m.SteelRecs[1], IsNominalYieldCode(),
-                                                m.PileRecs[1].Wall);
+    const double fy =
+        YieldStrengthForThickness(m.SteelRecs[1], IsNominalYieldCode(), m.PileRecs[1].Wall);
     const double k = fy / m.SteelRecs[1].AMRaja;
     const double Wel = k * std::min(std::fabs(m.ElasticMomentResistance[1][1]),
                                     std::fabs(m.ElasticMomentResistance[1][2]));
@@ -404,11 +400,12 @@ TEST_F(VivuzCalcWallDesignTest, ElasticDesignOfAStockyTubeStaysBelowThePlastic) 
         EXPECT_GE(elastic, 0.99 * Wel) << (accurate ? "accurate" : "quick") << ", face " << face;
         EXPECT_LE(elastic, Wpl) << (accurate ? "accurate" : "quick") << ", face " << face;
       }
-    std::printf("| %s | %d | %g/%g/%g | %.3f | %.0f / %.0f; %.0f / %.0f | %.0f / %.0f; %.0f / "
-                "%.0f | %.0f | %.0f |\n",
-                c.Pile, c.Code, c.Air, c.Soil, c.Inside, m.SystemWidthAlongWall[1], MRd[1][0][1],
-                MRd[1][0][2], MRd[1][1][1], MRd[1][1][2], MRd[0][0][1], MRd[0][0][2], MRd[0][1][1],
-                MRd[0][1][2], Wel, Wpl);
+    std::printf(
+        "| %s | %d | %g/%g/%g | %.3f | %.0f / %.0f; %.0f / %.0f | %.0f / %.0f; %.0f / "
+        "%.0f | %.0f | %.0f |\n",
+        c.Pile, c.Code, c.Air, c.Soil, c.Inside, m.SystemWidthAlongWall[1], MRd[1][0][1],
+        MRd[1][0][2], MRd[1][1][1], MRd[1][1][2], MRd[0][0][1], MRd[0][0][2], MRd[0][1][1],
+        MRd[0][1][2], Wel, Wpl);
     if (c.Lock == 1) {
       // The example: 2436 / -2528 kNm/m elastic, quick and accurate.
       for (bool accurate : {false, true}) {
@@ -553,8 +550,8 @@ TEST_F(VivuzCalcWallDesignTest, TheNetSectionIsThePileTubeAloneWithOrWithoutAnIn
     double A, I, W, Offset;
   };
   const auto net = [&m](int level) {
-    return TNet{m.SteelArea[1][1][level], m.SteelInertia[1][1][level],
-                m.SteelModulus[1][1][level], m.SteelCentroidOffset[1][1][level]};
+    return TNet{m.SteelArea[1][1][level], m.SteelInertia[1][1][level], m.SteelModulus[1][1][level],
+                m.SteelCentroidOffset[1][1][level]};
   };
   // VYs1000/16 with concrete, bars and the inner tube VYs600/14.2, with the trial wall's
   // corrosion; then without the tube.
@@ -727,7 +724,8 @@ void LoadWornFilledPile(const test::TReferenceDesign& WithBars, double UpperAir)
 // of 15.5 mm would take 355 MPa by the thickness rule, but the class, the buckling strength, the
 // curves, the shear resistance and the design strengths shown all take the 20 mm wall's 345.
 // The same design of a grade of 345 MPa at every thickness gives every result the same: NRd
-// 14,503 kN/m (it was 14,736 on 355 MPa).
+// 14,507 kN/m (it was 14,736 on 355 MPa), a little above the uniform compression of the weaker
+// face (14,503): the stronger face's edge on its own limit, the centre on the weaker face's.
 TEST_F(VivuzCalcWallDesignTest, ACorrodedWallKeepsTheYieldOfItsDeliveredThickness) {
   TDesignModel& m = DesignModel;
   struct TRun {
@@ -780,7 +778,8 @@ TEST_F(VivuzCalcWallDesignTest, ACorrodedWallKeepsTheYieldOfItsDeliveredThicknes
     EXPECT_EQ(grade.Fyd[face], flat.Fyd[face]);
     EXPECT_LE(grade.Fyd[face], 345 / m.PartialFactorSet.GammaM0);
   }
-  EXPECT_NEAR(grade.N, 14503, 1);
+  EXPECT_GT(grade.N, 14503);
+  EXPECT_NEAR(grade.N, 14507, 1);
 }
 
 // The bending stiffness per metre of a zig-zag wall is its unit's: the two piles h either side
@@ -1024,7 +1023,7 @@ TEST_F(VivuzCalcWallDesignTest, TheReferencePileWithBarsAgainstHandValues) {
     EXPECT_GE(Mrc, MRd * 0.98);
     EXPECT_NEAR(m.ReinforcedConcreteShearResistance[1], VRd, 0.01);
     // The level: the larger of the two.
-    const TReinforcedConcreteGoverns& governs = m.ReinforcedConcreteGoverns[1];
+    const TGovernedValues& governs = m.ReinforcedConcreteGoverns[1];
     const double N1 = m.CurveMaxAxialForce[1][1][1][1];
     const double Mair = m.MomentAtZeroAxial[1][1][1][1], Msoil = m.MomentAtZeroAxial[1][1][1][2];
     if (c.N > 0) {
@@ -1040,11 +1039,11 @@ TEST_F(VivuzCalcWallDesignTest, TheReferencePileWithBarsAgainstHandValues) {
       EXPECT_TRUE(governs.N && governs.M[1] && governs.M[2] && governs.V);
     }
     EXPECT_GE(GetLevelShearCapacity(1, m.FillType), VRd);
-    // The section as it stands: its stiffness goes on from the tube's, without a step.
+    // The section as it stands: its stiffness falls as the tube loses steel, without a step.
     if (EI > 0) {
-      EXPECT_LT(m.CompositeEI[1][1], 1.1 * EI);
+      EXPECT_LE(m.CompositeEI[1][1], EI);
+      EXPECT_GT(m.CompositeEI[1][1], 0.9 * EI);
     }
-    EXPECT_GT(m.CompositeEI[1][1], 400000);
     EI = m.CompositeEI[1][1];
     // Worn through only where the allowance reaches the wall; nothing left, never less.
     const TLevelSectionNotes notes = LevelSectionNotes(1);
@@ -1061,8 +1060,10 @@ TEST_F(VivuzCalcWallDesignTest, TheReferencePileWithBarsAgainstHandValues) {
   }
 }
 
-// A level of a concrete fill without bars whose tube is worn through against air carries
-// nothing, and says why; an empty tube still carries by its face against soil.
+// A level whose tube is worn through against air still carries by the steel left against soil,
+// empty or filled (a concrete fill's steel alone, with its inner tube where it has one), and
+// says so; a concrete fill worn through on both faces carries nothing and says why, while an
+// inner tube still carries alone.
 TEST_F(VivuzCalcWallDesignTest, ALevelThatCarriesNothingSaysSo) {
   TDesignModel& m = DesignModel;
   LoadWornFilledPile(Design("Type1Bars"), 12.5);
@@ -1071,20 +1072,38 @@ TEST_F(VivuzCalcWallDesignTest, ALevelThatCarriesNothingSaysSo) {
   EXPECT_TRUE(LevelSectionNotes(1).WornThrough[1]);
   EXPECT_FALSE(LevelSectionNotes(1).CarriesNothing);
   EXPECT_GT(m.CurveMaxAxialForce[1][1][1][2], 0);
+  const double emptyN =
+      std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2]);
   for (const int32_t fill : {FillConcrete, FillConcreteBarsTube}) {
-    SCOPED_TRACE(fill);
-    LoadWornFilledPile(Design("Type1Bars"), 12.5);
-    m.FillType = fill;
-    m.TubeRec = test::FindVyPile("VYs400/8").PileRec();
-    ASSERT_EQ(Run(false), 0);
-    const TLevelSectionNotes notes = LevelSectionNotes(1);
-    EXPECT_TRUE(notes.WornThrough[1]);
-    EXPECT_TRUE(notes.CarriesNothing);
-    EXPECT_FALSE(notes.Governs.Any());
-    EXPECT_EQ(WornFacesText(notes, "air", "soil"), "air");
-    EXPECT_FALSE(LevelSectionNotes(2).CarriesNothing);
+    for (const double soil : {1.0, 12.5}) {
+      SCOPED_TRACE(fill);
+      SCOPED_TRACE(soil);
+      LoadWornFilledPile(Design("Type1Bars"), 12.5);
+      m.FillType = fill;
+      m.CorrosionAllowances.Soil[1] = soil;
+      m.TubeRec = test::FindVyPile("VYs400/8").PileRec();
+      ASSERT_EQ(Run(false), 0);
+      const TLevelSectionNotes notes = LevelSectionNotes(1);
+      const bool nothingLeft = fill == FillConcrete && soil > 12;
+      EXPECT_TRUE(notes.WornThrough[1]);
+      EXPECT_EQ(notes.WornThrough[2], soil > 12);
+      EXPECT_EQ(notes.CarriesNothing, nothingLeft);
+      EXPECT_FALSE(notes.Governs.Any());
+      // The filled tube carries nothing worn through: what the level carries, its steel gives.
+      EXPECT_EQ(notes.SteelGoverns.N, !nothingLeft);
+      EXPECT_EQ(notes.SteelGoverns.M[1] && notes.SteelGoverns.M[2], !nothingLeft);
+      const double N = std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2]);
+      if (soil < 12) {
+        EXPECT_EQ(WornFacesText(notes, "air", "soil"), "air");
+        EXPECT_GE(N, emptyN * 0.998);
+      }
+      if (nothingLeft) {
+        EXPECT_EQ(N, 0);
+      }
+      EXPECT_FALSE(LevelSectionNotes(2).CarriesNothing);
+    }
   }
-  TReinforcedConcreteGoverns governs;
+  TGovernedValues governs;
   EXPECT_EQ(GovernedValuesText(governs, "air", "soil"), "");
   governs.N = governs.V = true;
   governs.M[2] = true;
@@ -1095,12 +1114,204 @@ TEST_F(VivuzCalcWallDesignTest, ALevelThatCarriesNothingSaysSo) {
 
 namespace {
 
+// A level of the reference wall (combined wall without sheet piles, S355, C35/45, Finnish
+// annex) with the pile Name on both levels, fill Fill (12 x 25 mm bars where it has bars, the
+// inner tube VYs400/10 where it has one), the upper level's air allowance Air and soil 1 mm.
+void LoadPileWithFill(const test::TReferenceDesign& WithBars, const char* Name, int32_t Fill,
+                      double Air) {
+  LoadWornFilledPile(WithBars, Air);
+  TDesignModel& m = DesignModel;
+  m.FillType = Fill;
+  for (int level = 1; level <= 2; ++level)
+    m.PileRecs[level] = test::FindVyPile(Name).PileRec();
+  m.TubeRec = test::FindVyPile("VYs400/10").PileRec();
+  LayoutBars(true, Fill == FillConcreteBars ? 12 : 0, test::FindBarSize(25), m.ConcreteCover, 1);
+  SetBarSteel(m.BarSteelObj);
+}
+
+// The verdicts of a shear force V on the upper level with no axial force and no moment.
+TLevelLoadVerdict ShearAlone(double V) {
+  DesignModel.LevelLoads[1] = TLevelLoad{V, 0, 0, true, true};
+  return CheckLevelDesignLoads(1);
+}
+
+// The shear resistance (kN/m) of a concrete core of diameter Core without longitudinal
+// reinforcement, a member without shear reinforcement by EN 1992-1-1 6.2.2(1): v_min b_w d with
+// b_w the core, d half of it, k = 1 + sqrt(200 / d), v_min = 0.035 k^1.5 sqrt(fck); C35/45.
+double PlainCoreShear(double Core, double Width) {
+  const double d = Core / 2, k = std::min(2.0, 1 + std::sqrt(200 / d));
+  return 0.035 * std::pow(k, 1.5) * std::sqrt(35.0) * Core * d / 1000 / Width;
+}
+
+}  // namespace
+
+// A level has one shear resistance: the largest shear force its load check carries, which the
+// pages, the graphs and the report read. A filled level's is at most its tube's own and its
+// core's together (EN 1994-1-1 6.7.3.2; the core by EN 1992-1-1 6.2.2(1), with the bars of the
+// tension half where it has bars, without them rho_l 0): VYs700/12.5 with concrete at air
+// 10.5 mm 39.7 + 149.9 = 190 kN/m (b_w 686, d 343). A shear force of 0.99 VRd with no axial
+// force or moment is carried, 1.01 VRd is not; the shear force the M-V graph ends at is VRd.
+// Bars never lower it.
+TEST_F(VivuzCalcWallDesignTest, ALevelsShearResistanceIsTheLargestItsCheckCarries) {
+  const TDesignModel& m = DesignModel;
+  struct {
+    const char* pile;
+    int32_t fill;
+    double air, width;
+  } cases[] = {{"VYs1200/12.5", FillConcrete, 6, 1.27},
+               {"VYs1200/12.5", FillConcreteBars, 6, 1.27},
+               {"VYs1000/12.5", FillConcrete, 9, 1.066},
+               {"VYs700/12.5", FillConcreteBars, 10.0, 0.761},
+               {"VYs700/12.5", FillConcreteBars, 10.5, 0.761},
+               {"VYs700/12.5", FillConcreteBars, 11.0, 0.761},
+               {"VYs700/12.5", FillConcrete, 10.5, 0.761},
+               {"VYs700/12.5", FillConcreteBarsTube, 10.5, 0.761},
+               {"VYs700/12.5", FillFilled, 10.5, 0.761}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pile) + " fill " + std::to_string(c.fill) + " air " +
+                 std::to_string(c.air));
+    LoadPileWithFill(Design("Type1Bars"), c.pile, c.fill, c.air);
+    ASSERT_EQ(Run(false), 0);
+    ASSERT_NEAR(m.SystemWidthAlongWall[1], c.width, 1e-9);
+    const TPileRec& pile = m.PileRecs[1];
+    const double core = pile.Diameter - 2 * pile.Wall;
+    const double VRd = GetLevelShearCapacity(1, m.FillType);
+    const double tube = m.TubeShearResistance[1];
+    // The core: with bars the reinforced concrete's, else the plain core's by hand.
+    if (c.fill == FillConcreteBars) {
+      EXPECT_EQ(m.CoreShearResistance[1], m.ReinforcedConcreteShearResistance[1]);
+      EXPECT_GT(m.CoreShearResistance[1], PlainCoreShear(core, c.width));
+    } else {
+      EXPECT_NEAR(m.CoreShearResistance[1], PlainCoreShear(core, c.width), 1e-9);
+    }
+    EXPECT_LE(FilledSectionShearResistance(1), tube + m.CoreShearResistance[1] + 1e-9);
+    EXPECT_GE(FilledSectionShearResistance(1), tube);
+    if (c.fill == FillConcreteBarsTube) {
+      // The steel alone: the tube's own and the inner tube's plastic (VYs400/10 S355:
+      // 2 A / pi fy / sqrt 3, 2,135 kN/m).
+      const double D = 406.4, d = D - 20, A = Pi / 4 * (D * D - d * d);
+      const double inner = 2 * A / Pi * 355 / std::sqrt(3.0) / 1000 / c.width;
+      EXPECT_NEAR(inner, 2135, 1);
+      // The product's area of the inner tube, to its rounding.
+      EXPECT_NEAR(m.SteelAloneShearResistance[1], tube + inner, 0.1);
+      EXPECT_EQ(VRd, std::max(FilledSectionShearResistance(1), m.SteelAloneShearResistance[1]));
+    } else {
+      EXPECT_NEAR(VRd, std::max(FilledSectionShearResistance(1), tube), 1e-9);
+    }
+    if (c.fill == FillConcrete && c.air == 10.5) {
+      EXPECT_NEAR(PlainCoreShear(core, c.width), 149.9, 0.05);
+      EXPECT_NEAR(tube, 39.7, 0.05);
+      EXPECT_NEAR(VRd, 190, 0.5);
+    }
+    // The check carries what the level shows.
+    EXPECT_TRUE(ShearAlone(0.99 * VRd).Carried()) << VRd;
+    EXPECT_EQ(ShearAlone(1.01 * VRd).V, TLoadVerdict::BeyondResistance);
+    BuildWallShearMomentCurve(20, 1, 1);
+    const TInteractionCurve& mv = InteractionCurveLists[1][1][1];
+    ASSERT_FALSE(mv.empty());
+    EXPECT_EQ(mv.back(), (Double2Point{VRd, 0}));
+    // Bars never lower the shear resistance.
+    if (c.fill == FillConcreteBars) {
+      const double withBars = VRd;
+      LoadPileWithFill(Design("Type1Bars"), c.pile, FillConcrete, c.air);
+      ASSERT_EQ(Run(false), 0);
+      EXPECT_GE(withBars, GetLevelShearCapacity(1, m.FillType));
+    }
+  }
+}
+
+// A filled level carries what any of its sections carries, each by its own rules: the filled
+// tube, its steel alone (the tube as it stands, with an inner tube) and, with bars, its
+// reinforced concrete alone. So it carries at least what its tube carries empty:
+// VYs1000/20 at air 2, soil 18.5 (its soil face 1.5 mm, slender), and the reference pile with
+// concrete at air 11.0. A concrete fill with the inner tube VYs400/10 carries at least the inner
+// tube alone (S355, per 0.761 m: A fy = 5,809 kN/m, Wel fy = 562 kNm/m, 2A/pi fy/sqrt 3 =
+// 2,135 kN/m) even where the tube is worn through against air, and says what governs.
+TEST_F(VivuzCalcWallDesignTest, AFilledLevelCarriesAtLeastItsSteel) {
+  TDesignModel& m = DesignModel;
+  const auto shown = [&] {
+    return std::array<double, 4>{
+        std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2]),
+        m.MomentAtZeroAxial[1][1][1][1], -m.MomentAtZeroAxial[1][1][1][2],
+        GetLevelShearCapacity(1, m.FillType)};
+  };
+  struct {
+    const char* pile;
+    double air, soil;
+  } tubes[] = {{"VYs1000/20", 2, 18.5}, {"VYs700/12.5", 11.0, 1}};
+  for (const auto& t : tubes) {
+    for (const int32_t fill : {FillNone, FillFilled, FillConcrete, FillConcreteBars}) {
+      SCOPED_TRACE(std::string(t.pile) + " fill " + std::to_string(fill));
+      LoadPileWithFill(Design("Type1Bars"), t.pile, FillNone, t.air);
+      m.CorrosionAllowances.Soil[1] = t.soil;
+      ASSERT_EQ(Run(false), 0);
+      const std::array<double, 4> empty = shown();
+      LoadPileWithFill(Design("Type1Bars"), t.pile, fill, t.air);
+      m.CorrosionAllowances.Soil[1] = t.soil;
+      ASSERT_EQ(Run(false), 0);
+      const std::array<double, 4> filled = shown();
+      for (int i = 0; i < 4; ++i)
+        EXPECT_GE(filled[i], empty[i] * (1 - 1e-9)) << i;
+    }
+  }
+  const double w = 0.761, D = 406.4, d = D - 20;
+  const double NRd = Pi / 4 * (D * D - d * d) * 355 / 1000 / w;
+  const double Mel = Pi / 32 * (std::pow(D, 4) - std::pow(d, 4)) / D * 355 / 1e6 / w;
+  const double Vpl = 2 * (Pi / 4 * (D * D - d * d)) / Pi * 355 / std::sqrt(3.0) / 1000 / w;
+  EXPECT_NEAR(NRd, 5809, 1);
+  EXPECT_NEAR(Mel, 562, 0.5);
+  std::array<double, 4> last{};
+  for (const double air : {11.0, 12.0, 12.5}) {
+    SCOPED_TRACE(air);
+    LoadPileWithFill(Design("Type1Bars"), "VYs700/12.5", FillConcreteBarsTube, air);
+    ASSERT_EQ(Run(false), 0);
+    const std::array<double, 4> now = shown();
+    EXPECT_GE(now[0], NRd);
+    EXPECT_GE(now[1], Mel);
+    EXPECT_GE(now[2], Mel);
+    EXPECT_GE(now[3], Vpl - 0.1);  // the product's area of the inner tube, to its rounding
+    for (int i = 0; i < 4 && air > 11; ++i)
+      EXPECT_LE(now[i], last[i] * (1 + 1e-9)) << i;
+    last = now;
+    const TLevelSectionNotes notes = LevelSectionNotes(1);
+    EXPECT_FALSE(notes.CarriesNothing);
+    EXPECT_EQ(notes.WornThrough[1], air >= 12.5);
+    if (air >= 12.5) {
+      EXPECT_TRUE(notes.SteelGoverns.N && notes.SteelGoverns.M[1] && notes.SteelGoverns.M[2]);
+    }
+  }
+}
+
+// The stiffness of a filled level is the secant of its section at the uniform compression of
+// its tube as delivered, which corrosion does not move: it falls as the tube loses steel, never
+// rises (the reference pile with bars and with concrete alone, air 1 to 15 mm in 0.1 mm steps),
+// and a level without corrosion keeps the secant at its own limit.
+TEST_F(VivuzCalcWallDesignTest, AFilledLevelsStiffnessNeverRisesAsItsTubeLosesSteel) {
+  TDesignModel& m = DesignModel;
+  for (const int32_t fill : {FillConcreteBars, FillConcrete}) {
+    SCOPED_TRACE(fill);
+    double last = 0;
+    for (int tenth = 10; tenth <= 150; ++tenth) {
+      LoadPileWithFill(Design("Type1Bars"), "VYs700/12.5", fill, tenth / 10.0);
+      ASSERT_EQ(Run(false), 0);
+      const double EI = m.CompositeEI[1][1];
+      ASSERT_GT(EI, 0);
+      if (last > 0) {
+        EXPECT_LE(EI, last) << tenth / 10.0;
+      }
+      last = EI;
+    }
+  }
+}
+
+namespace {
+
 // What a level shows after a calculation (NRd, MRd of both faces, VRd, EI), and the same values
 // of its filled tube alone.
 struct TShown {
   double Values[5] = {};  // NRd, MRd air, MRd soil, VRd, EI
   double Tube[4] = {};    // the filled tube's own NRd, MRd air, MRd soil, VRd
-  TReinforcedConcreteGoverns Governs;
+  TGovernedValues Governs;
 };
 
 TShown Shown(int32_t Level) {
@@ -1125,7 +1336,7 @@ TShown Shown(int32_t Level) {
       if (InterpolateCurve(tube[face], 0.0, M, My) < 0) M = 0;
       s.Tube[face] = face == 1 ? M : -M;
     }
-    s.Tube[3] = FilledSectionShearCapacity(Level);
+    s.Tube[3] = FilledSectionShearResistance(Level);
   }
   return s;
 }
@@ -1215,6 +1426,229 @@ INSTANTIATE_TEST_SUITE_P(Piles, VivuzCalcSweepTest,
                            return info.index == 0 ? std::string("Class1Pile")
                                                   : std::string("Class3PileWithInnerTube");
                          });
+
+
+namespace {
+
+// An empty corroded tube by hand, apart from the section object: each face a half ring from the
+// inner radius D/2 - t to its own outer radius D/2 - c (the face against air the upper half), cut
+// into annular sectors taken at their centroids. The steel law of a tube whose local buckling
+// governs, every element over gamma_M1: a compressed element linear up to the buckling strength
+// of its face, a tensioned one linear up to fy. A strain plane c(y) = c0 + k y, compression
+// positive, y upwards in mm from the centre; N in kN and M in kNm a pile, M about the centre.
+// Every face's compressed strain stays within its own limit, its buckling strength over E: on
+// the face the plane compresses most at the section's outline (y = +-D/2, where the section's
+// plane has its edge strains), on the other face at the centre, where the two faces meet.
+// Tension ends at 10 per mille at the outline.
+class THandTube {
+ public:
+  THandTube(double D, double t, double cAir, double cSoil, double fy, double gammaM1)
+      : FR(D / 2), FFy(fy), FGamma(gammaM1) {
+    const double r = D / 2 - t, a = Pi / kSectors;
+    for (int face = 1; face <= 2; ++face) {
+      const double R = D / 2 - (face == 1 ? cAir : cSoil);
+      FBuckling[face] = std::min(fy, ShellBucklingStress(3, 2, 10000, 2 * R, R - r, kE, fy));
+      FLimit[face] = FBuckling[face] / kE;
+      FArea[face] = Pi / 2 * (R * R - r * r);
+      const double A = (R * R - r * r) * a / 2;
+      const double rho = 2.0 / 3 * (R * R * R - r * r * r) / (R * R - r * r) * std::sin(a / 2) / (a / 2);
+      for (int k = 0; k < kSectors; ++k)
+        FElements.push_back({rho * std::sin((k + 0.5) * a + (face == 1 ? 0 : Pi)), A, face});
+    }
+  }
+  double Buckling(int face) const { return FBuckling[face]; }
+  // The uniform compression of the weaker face's limit: the whole ring at its strength.
+  double UniformAxialForce() const {
+    return (FArea[1] + FArea[2]) * std::min(FBuckling[1], FBuckling[2]) / FGamma / 1000;
+  }
+  struct TForces {
+    double N = 0, M = 0;
+  };
+  // The largest axial force of any plane within the limits: the most compression each
+  // curvature allows, over the curvatures. Its plane is c0 + Curvature y.
+  double LargestAxialForce(double* Curvature = nullptr) const {
+    const double kMax = 2 * std::max(FLimit[1], FLimit[2]) / FR;
+    double best = -1e300, kBest = 0;
+    for (int i = -1000; i <= 1000; ++i) {
+      const double k = kMax * i / 1000;
+      const double n = Forces(MostCompression(k), k).N;
+      if (n > best) best = n, kBest = k;
+    }
+    for (double h = kMax / 1000; h > 1e-16; h /= 2)
+      for (const double k : {kBest - h, kBest + h}) {
+        const double n = Forces(MostCompression(k), k).N;
+        if (n > best) best = n, kBest = k;
+      }
+    if (Curvature != nullptr) *Curvature = kBest;
+    return best;
+  }
+  // The forces of the plane of curvature k with the most compression it allows.
+  TForces MostCompressed(double k) const { return Forces(MostCompression(k), k); }
+  // The largest moment of a face at N = 0 (face 2 bends the other way: a negative moment). At
+  // a given axial force the moment grows with the curvature, so it is the largest curvature
+  // that keeps every limit.
+  double MomentAtZeroAxialForce(int face) const {
+    const double sign = face == 1 ? 1 : -1;
+    double lo = 0, hi = 0.02 / FR;
+    for (int i = 0; i < 60; ++i) {
+      const double k = (lo + hi) / 2;
+      (ZeroAxialPlane(sign * k) ? lo : hi) = k;
+    }
+    double c0 = 0;
+    ZeroAxialPlane(sign * lo, &c0);
+    return Forces(c0, sign * lo).M;
+  }
+
+ private:
+  struct TElement {
+    double y, A;
+    int face;
+  };
+  static constexpr double kE = 210000;
+  static constexpr int kSectors = 360;
+
+  TForces Forces(double c0, double k) const {
+    TForces f;
+    for (const TElement& e : FElements) {
+      const double c = c0 + k * e.y;
+      const double s = c > 0 ? std::min(kE * c, FBuckling[e.face]) : std::max(kE * c, -FFy);
+      f.N += s * e.A;
+      f.M += s * e.A * e.y;
+    }
+    f.N /= FGamma * 1e3;
+    f.M /= FGamma * 1e6;
+    return f;
+  }
+  // The most compression at the centre that the curvature k leaves within the limits.
+  double MostCompression(double k) const {
+    const double c = std::min(FLimit[1], FLimit[2]);
+    return k > 0 ? std::min(c, FLimit[1] - k * FR) : std::min(c, FLimit[2] + k * FR);
+  }
+  // Whether a plane of curvature k carries N = 0 within the limits; its centre strain.
+  bool ZeroAxialPlane(double k, double* c0 = nullptr) const {
+    double lo = -0.02, hi = MostCompression(k);
+    if (Forces(hi, k).N < 0) return false;
+    for (int i = 0; i < 60; ++i) {
+      const double mid = (lo + hi) / 2;
+      (Forces(mid, k).N < 0 ? lo : hi) = mid;
+    }
+    if (c0 != nullptr) *c0 = hi;
+    return hi - std::fabs(k) * FR >= -0.01;
+  }
+
+  double FR, FFy, FGamma;
+  OneBased<double, 1, 2> FBuckling{}, FLimit{}, FArea{};
+  std::vector<TElement> FElements;
+};
+
+}  // namespace
+
+// An empty tube (Finnish annex, S355, a combined wall of E21 locks without sheet piles, air 2,
+// inside 0, the buckling check on) whose face against soil corrodes in 0.1 mm steps to the
+// thinnest wall the program takes: NRd and MRd of both faces never rise, quick or accurate, and
+// are no number, nor negative. Both faces class 4, the soil face the weaker: the accurate run
+// carries what every face within its own limit carries, the hand integration's values; the
+// strong face against air carries more than the uniform compression at the soil face's
+// strength (A sigma_min / gamma_M1), up to the plane that holds the soil face at its limit
+// where the faces meet, the plane the quick run's table now sets out from as well. The
+// accurate run found that plane only at some allowances: NRd 2,396 at 10.1 mm and 3,823 at 10.2
+// (beyond the soil face's limit), now 3,783 and 3,732; the quick run gave the uniform
+// compression, 2,396 and 2,295, and its moments at zero axial force rose where the weaker face
+// wore on. The check carries a load above the uniform compression, one of the planes on the
+// way to that plane, and none beyond NRd.
+TEST_F(VivuzCalcWallDesignTest, NoResistanceRisesWithTheSoilAllowanceAndEachIsTheHandValue) {
+  TDesignModel& m = DesignModel;
+  struct TPile {
+    const char* Name;
+    std::vector<double> ByHand;  // the soil allowances checked by hand
+  };
+  const TPile piles[] = {{"VYs1000/12.5", {10.1, 10.2, 10.8, 10.9}},
+                         {"VYs800/10", {8.2, 8.3}},
+                         {"VYs1200/12.5", {10.2, 10.3, 10.8, 10.9}}};
+  const auto load = [&](const TPile& p, double soil) {
+    test::LoadReferenceDesign(Design("Type1Empty"));
+    m.LockType = LockTypeE21;
+    m.SelectedSheetPile[1] = nullptr;
+    m.SheetPileRecs[1] = TSheetPileRec{};
+    for (int level = 1; level <= 2; ++level) {
+      m.PileRecs[level] = test::FindVyPile(p.Name).PileRec();
+      m.SteelRecs[level] = test::FindVyPile(p.Name).PileStrength();
+      m.CorrosionAllowances.Air[level] = 2;
+      m.CorrosionAllowances.Soil[level] = level == 1 ? soil : 1;
+      m.CorrosionAllowances.Inside[level][2] = 0;
+    }
+  };
+  struct TShownValues {
+    double NRd, MAir, MSoil;
+  };
+  const auto shown = [&] {
+    return TShownValues{std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2]),
+                        m.MomentAtZeroAxial[1][1][1][1], -m.MomentAtZeroAxial[1][1][1][2]};
+  };
+  int handChecked = 0;
+  for (const TPile& p : piles) {
+    const TPileRec pile = test::FindVyPile(p.Name).PileRec();
+    std::optional<TShownValues> last[2];
+    int steps = 0;
+    for (int tenth = 0;; ++tenth) {
+      const double soil = tenth / 10.0;
+      if (CheckResidualWallThickness(FillNone, 0, pile, soil, 0) != 0) break;
+      SCOPED_TRACE(std::string(p.Name) + " soil " + std::to_string(soil));
+      TShownValues now[2];
+      for (const bool accurate : {false, true}) {
+        load(p, soil);
+        ASSERT_EQ(Run(accurate), 0);
+        const TShownValues v = now[accurate] = shown();
+        const char* run = accurate ? "accurate" : "quick";
+        for (const double x : {v.NRd, v.MAir, v.MSoil})
+          EXPECT_TRUE(std::isfinite(x) && x >= 0) << run << " " << x;
+        // The curves meet their axial force to 0.5 kN a pile: a value may come back by that.
+        if (last[accurate]) {
+          EXPECT_LE(v.NRd, last[accurate]->NRd + 0.5) << run;
+          EXPECT_LE(v.MAir, last[accurate]->MAir + 0.5) << run;
+          EXPECT_LE(v.MSoil, last[accurate]->MSoil + 0.5) << run;
+        }
+        last[accurate] = v;
+      }
+      ++steps;
+      if (std::find(p.ByHand.begin(), p.ByHand.end(), soil) == p.ByHand.end()) continue;
+      ++handChecked;
+      const double W = m.SystemWidthAlongWall[1];
+      ASSERT_NEAR(W, pile.Diameter / 1000 + 0.05, 1e-12);
+      const THandTube hand(pile.Diameter, pile.Wall, 2, soil, PileYieldStrength(1, 1), 1.1);
+      ASSERT_EQ(m.TubeClass[1][1], 4);
+      ASSERT_EQ(m.TubeClass[1][2], 4);
+      ASSERT_LT(hand.Buckling(2), hand.Buckling(1));
+      const double NRd = hand.LargestAxialForce() / W;
+      const double MAir = hand.MomentAtZeroAxialForce(1) / W;
+      const double MSoil = -hand.MomentAtZeroAxialForce(2) / W;
+      // The section integrates 124 elements where the hand takes 720: within 0.3 %.
+      EXPECT_NEAR(now[1].NRd, NRd, 0.003 * NRd);
+      EXPECT_NEAR(now[1].MAir, MAir, 0.003 * MAir);
+      EXPECT_NEAR(now[1].MSoil, MSoil, 0.003 * MSoil);
+      EXPECT_GT(NRd, 1.4 * hand.UniformAxialForce() / W);
+      // The quick run: the plane of the largest axial force too (its edge on the stronger face's
+      // limit, as the hand's), and its moments within what the faces' limits allow.
+      EXPECT_NEAR(now[0].NRd, NRd, 0.003 * NRd);
+      EXPECT_LE(now[0].MAir, 1.003 * MAir);
+      EXPECT_LE(now[0].MSoil, 1.003 * MSoil);
+      // The check carries what the faces' limits allow above the uniform compression: a load
+      // of the plane halfway to that of the largest axial force (its moment a little larger,
+      // within the region); and nothing beyond NRd.
+      double k = 0;
+      hand.LargestAxialForce(&k);
+      const auto halfway = hand.MostCompressed(k / 2);
+      ASSERT_GT(halfway.N / W, 1.2 * hand.UniformAxialForce() / W);
+      m.LevelLoads[2] = TLevelLoad{0, 1, 1, false, false};
+      m.LevelLoads[1] = TLevelLoad{0, halfway.N / W, 1.02 * halfway.M / W, true, true};
+      EXPECT_TRUE(CheckLevelDesignLoads(1).Carried());
+      m.LevelLoads[1] = TLevelLoad{0, 1.01 * now[1].NRd, halfway.M / W, true, true};
+      EXPECT_FALSE(CheckLevelDesignLoads(1).Carried());
+    }
+    EXPECT_GT(steps, 80);
+  }
+  EXPECT_EQ(handChecked, 10);
+}
 
 }  // namespace
 }  // namespace korvalinjari

@@ -456,12 +456,13 @@ TEST_F(VivuzKapJaykTest, CorrosionPerFace) {
   }
 }
 
+// A plain fill carries nothing: its tube is integrated as an empty one's.
 TEST_F(VivuzKapJaykTest, ElementCountsPerFill) {
   struct {
     int32_t fill, calc;
     double tubeId;
     int sections, concrete, bars, tube, inner;
-  } cases[] = {{0, 1, -1, 2, 0, 0, 31, -1},  {1, 1, -1, 2, 21, 0, 21, -1},
+  } cases[] = {{0, 1, -1, 2, 0, 0, 31, -1},  {1, 1, -1, 2, 21, 0, 31, -1},
                {2, 1, -1, 2, 21, 0, 21, -1}, {3, 1, -1, 2, 21, 1, 21, -1},
                {4, 1, 5, 3, 21, 0, 21, 21},  {4, 1, -1, 3, 21, 0, 21, 0},
                {3, 2, -1, 2, 21, 0, 21, -1}, {4, 2, 5, 2, 21, 0, 21, -1}};
@@ -705,6 +706,65 @@ TEST_F(VivuzKapJaykTest, AccurateCurvesCrossZeroAxialForce) {
     for (int g = 1; g <= 2; ++g)
       EXPECT_LT(CapacityCurveLists[1][1][1][g].back().N, 1e-9) << c.D << " " << g;
   }
+}
+
+// Faces of different limits, each held to its own: a tube 1016 x 12.5 corroded 2 mm against air
+// and 10.1 against soil, both faces class 4 and buckling, the soil face the weaker. The accurate
+// table of the face against air sets out from the plane of the largest axial force the limits
+// allow, the air face's edge on its limit and the centre, where the faces meet, on the soil
+// face's: a scan of the planes within the limits finds no more. The face against soil goes out
+// from the uniform compression to the same plane and back, so both curves reach the same NRd;
+// a table of more rows gives the next table its six rows again.
+TEST_F(VivuzKapJaykTest, AccurateTablesOfUnequalFacesReachTheLargestAxialForceOfTheirLimits) {
+  Design(1016, 12.5, FillNone);
+  DesignModel.CorrosionAllowances.Air[1] = 2;
+  DesignModel.CorrosionAllowances.Soil[1] = 10.1;
+  Classify();
+  ASSERT_EQ(Classes(), Classes(4, 4));
+  DesignModel.AccurateRun = true;
+  TKapJayk& k = LoadedEngine();
+  const double air = FaceCompressionStrainLimit(1, 1, 1, Classes());
+  const double soil = FaceCompressionStrainLimit(1, 1, 2, Classes());
+  ASSERT_LT(air, soil);
+  const auto N = [&](double angle, double pur, double vet) {
+    k.LaskePiste(false, angle, pur, vet);
+    return k.NuK();
+  };
+  // The largest axial force of a scan of the planes within both faces' limits.
+  double scan = -1e30;
+  for (int i = 0; i <= 200; ++i)
+    for (int j = 0; j <= 200; ++j) {
+      const double pur = air + (0.01 - air) * i / 200, vet = air + (0.01 - air) * j / 200;
+      if (vet >= pur && pur + vet >= 2 * soil) scan = std::max(scan, N(HalfPi, pur, vet));
+    }
+  const double uniform = N(HalfPi, soil, soil);
+
+  k.SetForceAngle(HalfPi);
+  SetCapacityStrainTable(true, 1, 1, 1, Classes());
+  const TMuodMuuPisteet apex = k.GetMuodMuu(0);
+  EXPECT_DOUBLE_EQ(apex.FPur, air);
+  EXPECT_DOUBLE_EQ(apex.FVet, 2 * soil - air);
+  const double largest = N(HalfPi, apex.FPur, apex.FVet);
+  EXPECT_GE(largest, scan);
+  EXPECT_GT(largest, 1.5 * uniform);
+
+  k.SetForceAngle(3 * HalfPi);
+  SetCapacityStrainTable(true, 1, 1, 2, Classes());
+  const double rows[3][2] = {{soil, soil}, {2 * soil - air, air}, {soil, soil}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(k.GetPurElement(i), rows[i][0]) << i;
+    EXPECT_DOUBLE_EQ(k.GetVetElement(i), rows[i][1]) << i;
+  }
+  EXPECT_DOUBLE_EQ(N(3 * HalfPi, k.GetPurElement(1), k.GetVetElement(1)), largest);
+
+  Load();
+  CalcCapacityCurves(1, 1, 1, 1, Classes());
+  EXPECT_DOUBLE_EQ(DesignModel.CurveMaxAxialForce[1][1][1][1], 1000 * largest / kW);
+  EXPECT_DOUBLE_EQ(DesignModel.CurveMaxAxialForce[1][1][1][2], 1000 * largest / kW);
+  EXPECT_EQ(CapacityCurveLists[1][1][1][2].front().N, 1000 * uniform / kW);
+  k.SetMuodArrayHi(8);
+  SetCapacityStrainTable(false, 1, 1, 2, Classes());
+  EXPECT_EQ(k.MuodArrayHi(), 5);
 }
 
 TEST_F(VivuzKapJaykTest, FilledCurvesAndBarsAddCapacity) {
@@ -1013,11 +1073,11 @@ TEST_F(VivuzKapJaykTest, BucklingLimitOfAClass4Tube) {
   TDesignModel& m = DesignModel;
   const TTubeClasses classes = Classes(3, 4);
   // A buckling strength equal to fy to the nearest MPa: no buckling, no buckling limit; the
-  // class-4 face stops at first yield, as a class-3 face does.
+  // class-4 tube stops at first yield, as a class-3 one does.
   m.LocalBucklingStrength[1][1][1] = 355;
   m.LocalBucklingStrength[1][1][2] = 354.6;
   KapJaykInstance.SetBuckles(1);
-  EXPECT_EQ(CompressionStrainLimit(1, 1, classes), -1e10);
+  EXPECT_DOUBLE_EQ(CompressionStrainLimit(1, 1, classes), -355.0 / 210000);
   EXPECT_EQ(KapJaykInstance.Buckles(), 0);
   EXPECT_DOUBLE_EQ(FaceCompressionStrainLimit(1, 1, 2, classes), -355.0 / 210000);
   // Below it the strain stops where the stress reaches the buckling strength.
@@ -1027,7 +1087,7 @@ TEST_F(VivuzKapJaykTest, BucklingLimitOfAClass4Tube) {
   EXPECT_DOUBLE_EQ(FaceCompressionStrainLimit(1, 1, 1, classes), -355.0 / 210000);
   EXPECT_DOUBLE_EQ(FaceCompressionStrainLimit(1, 1, 2, classes), -340.0 / 210000);
   KapJaykInstance.SetNoteBuckling(0);
-  EXPECT_EQ(CompressionStrainLimit(1, 1, classes), -1e10);
+  EXPECT_DOUBLE_EQ(CompressionStrainLimit(1, 1, classes), -355.0 / 210000);
   EXPECT_EQ(KapJaykInstance.Buckles(), 1);
   KapJaykInstance.SetNoteBuckling(1);
   // Class 3 stops at the yield strain; classes 1 and 2 only in the elastic mode.
@@ -1059,26 +1119,58 @@ TEST_F(VivuzKapJaykTest, ConcreteTableOfC3545) {
 // strain of a class-4 face; rows 4 and 5 keep what they held. An elastic design holds a
 // class 1-2 face to the yield strain too; a plastic design takes such a face beside a slender
 // one through the plastic table, as it does a section of stocky faces alone (its moment does
-// not rise when the other face turns slender).
+// not rise when the other face turns slender). Faces of different limits keep each within its
+// own: the stronger face's curve sets out from the plane of its edge on its own limit and the
+// centre (where the faces meet) on the weaker's, e2 and 2 eb - e2; the weaker face's goes out
+// to that plane from the uniform compression and back.
 TEST_F(VivuzKapJaykTest, ElasticSteelTables) {
   Load();
   TDesignModel& m = DesignModel;
   m.LocalBucklingStrength[1][1][1] = 350;
   m.LocalBucklingStrength[1][1][2] = 300;
-  const double ey = -355.0 / 210000, eb = -300.0 / 210000;
+  const double ey = -355.0 / 210000, eb = -300.0 / 210000, ea = -350.0 / 210000;
+  const double kept[2][3] = {{0.5, 0.5, 7}, {0.6, 0.6, 8}};
   struct {
     int32_t plastic, air, soil, face;
-    double e1, e2;
-  } cases[] = {{1, 3, 3, 1, ey, ey}, {2, 2, 1, 1, ey, ey}, {2, 1, 1, 2, ey, ey},
-               {1, 3, 4, 1, eb, ey}, {1, 3, 4, 2, eb, eb}, {1, 4, 4, 2, eb, eb}};
+    double rows[6][3];
+  } cases[] = {
+      {1, 3, 3, 1, {{ey, ey, 40}, {ey, 0.006, 15}, {ey, 0.01, 30}, {0.0025, 0.01, 0}}},
+      {2, 2, 1, 1, {{ey, ey, 40}, {ey, 0.006, 15}, {ey, 0.01, 30}, {0.0025, 0.01, 0}}},
+      {2, 1, 1, 2, {{ey, ey, 40}, {ey, 0.006, 15}, {ey, 0.01, 30}, {0.0025, 0.01, 0}}},
+      // Class 3 against air, a buckling class-4 face against soil.
+      {1, 3, 4, 1, {{ey, 2 * eb - ey, 40}, {ey, 0.006, 15}, {ey, 0.01, 30}, {0.0025, 0.01, 0}}},
+      {1,
+       3,
+       4,
+       2,
+       {{eb, eb, 10},
+        {2 * eb - ey, ey, 10},
+        {eb, eb, 40},
+        {eb, 0.006, 15},
+        {eb, 0.01, 30},
+        {0.0025, 0.01, 0}}},
+      // Both faces class 4, the one against air the stronger.
+      {1,
+       4,
+       4,
+       2,
+       {{eb, eb, 10},
+        {2 * eb - ea, ea, 10},
+        {eb, eb, 40},
+        {eb, 0.006, 15},
+        {eb, 0.01, 30},
+        {0.0025, 0.01, 0}}},
+      {1, 4, 4, 1, {{ea, 2 * eb - ea, 40}, {ea, 0.006, 15}, {ea, 0.01, 30}, {0.0025, 0.01, 0}}}};
   for (const auto& c : cases) {
     m.PlasticMode = c.plastic;
     const TTubeClasses classes = Classes(c.air, c.soil);
     KapJaykInstance.SetMuodMuu(4, {0.5, 0.5, 0, 7});
     KapJaykInstance.SetMuodMuu(5, {0.6, 0.6, 0, 8});
     SetCapacityStrainTable(false, 1, 1, c.face, classes);
-    const double rows[6][3] = {{c.e1, c.e1, 40},  {c.e2, 0.006, 15}, {c.e2, 0.01, 30},
-                               {0.0025, 0.01, 0}, {0.5, 0.5, 7},     {0.6, 0.6, 8}};
+    double rows[6][3];
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 3; ++j)
+        rows[i][j] = c.rows[i][2] == 0 && c.rows[i][0] == 0 && i >= 4 ? kept[i - 4][j] : c.rows[i][j];
     for (int i = 0; i < 6; ++i) {
       EXPECT_DOUBLE_EQ(KapJaykInstance.GetPurElement(i), rows[i][0]) << c.air << c.soil << i;
       EXPECT_DOUBLE_EQ(KapJaykInstance.GetVetElement(i), rows[i][1]) << c.air << c.soil << i;
@@ -1323,7 +1415,10 @@ class VivuzKapJaykSearchTest : public VivuzKapJaykTest {
     switch (c[face]) {
       case 1:
       case 2:
-        return DesignModel.PlasticMode == 2 ? std::max(-0.01, epsY) : -0.01;
+        // Elastic design, or beside a face that buckles (a section of class 4): first yield.
+        return DesignModel.PlasticMode == 2 || OtherFaceBuckles(1, 1, face, c)
+                   ? std::max(-0.01, epsY)
+                   : -0.01;
       case 3:
         return std::max(-0.01, epsY);
       case 4:
