@@ -280,14 +280,17 @@ void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
   // weaker face's. The stronger face's curve sets out from that plane; the weaker face's goes
   // out to it from the uniform compression and back, then its own way (as the accurate table's
   // curves do), so that both reach the section's largest axial force.
-  if (e2 < other && other <= 0) {
+  // A zig-zag unit's planes run across both its piles, whose faces do not meet at the centre of
+  // the plane: its table stays as it is.
+  const bool faces = DesignModel.WallType != WallTypeZigZagWall;
+  if (faces && e2 < other && other <= 0) {
     SetRow(0, e2, 2 * other - e2, 40);
     SetRow(1, e2, std::max(0.006, 2 * other - e2), 15);
     SetRow(2, e2, 0.01, 30);
     SetRow(3, 0.0025, 0.01, 0);
     return;
   }
-  if (other < e2 && e2 <= 0 && other >= -0.01) {
+  if (faces && other < e2 && e2 <= 0 && other >= -0.01) {
     SetRow(0, e1, e1, 10);
     SetRow(1, 2 * e2 - other, other, 10);
     SetRow(2, e1, e1, 40);

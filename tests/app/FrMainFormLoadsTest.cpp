@@ -85,8 +85,10 @@ TEST_F(MainFormLoadsTest, LoadsOutsideTheirLimitsAreMarked) {
     const char* Colours;
   } cases[] = {
       {"within", 10, 100, 100, 100, "000|000"},
-      // An axial force equal to the resistance is outside, a moment equal to one is within.
-      {"N = NRd", 10, NRd1, 100, 100, "010|000"},
+      // An axial force equal to the resistance is outside, a moment equal to one is within. At
+      // NRd the faces' curves meet in one point, the plane of the largest axial force with its
+      // stronger face on its own limit, whose moment is not 100: the moment is outside too.
+      {"N = NRd", 10, NRd1, 100, 100, "011|000"},
       {"M = MRd", 10, 1, MRd1, 100, "000|000"},
       {"M = soil MRd", 10, 1, MRd1Soil, 100, "000|000"},
       {"M below soil MRd", 10, 1, MRd1Soil - 1, 100, "001|000"},

@@ -1239,7 +1239,8 @@ TEST_F(PileFrameTest, AWallWithoutItsSheetPileProfileSaysSo) {
 // A filled pile with bars whose worn tube would leave it less than its reinforced concrete is
 // computed as that concrete alone, and the page says so under the resistances for the level
 // concerned: VYs700/12.5 with 12 bars of 25 mm, its upper tube worn through against air, shows
-// the reinforced concrete's NRd (by hand 14248 kN/m); at 2 mm the tube counts again.
+// the reinforced concrete's NRd (by hand 14248 kN/m); at 2 mm the tube counts again. Without
+// bars the page takes no allowance that leaves the tube thinner than the thinnest wall.
 TEST_F(PileFrameTest, AFilledPileWithBarsWhoseTubeIsWornThroughSaysSo) {
   TDesignModel& m = DesignModel;
   Ui().CompPileWithBars->trigger();
@@ -1277,12 +1278,18 @@ TEST_F(PileFrameTest, AFilledPileWithBarsWhoseTubeIsWornThroughSaysSo) {
               Whole(std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2])));
   }
   EXPECT_NEAR(m.CurveMaxAxialForce[1][1][1][1], 12576, 1);
-  // A concrete fill without bars whose tube is worn through carries nothing, and says why (a
-  // fill with an inner tube, whose allowances the page takes to beyond the wall).
+  // A concrete fill with an inner tube keeps the thinnest wall of a fill without bars: a tube
+  // worn through is refused as the field refuses it.
   Ui().CompPileWithTube->trigger();
+  TakeMessages();
   TypeAndLeave(U().CorOutAirFld1, "12.5");
-  EXPECT_EQ(Shown(U().SectionNotesLbl),
-            "Upper part: tube worn through against air: carries nothing without its tube");
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Corrosion exceeds the minimum wall thickness "
+                                                     "of the pile!\rThe value is not accepted!"});
+  EXPECT_NE(m.CorrosionAllowances.Air[1], 12.5);
+  // With 1.5 mm left the filled tube carries more than its steel alone: nothing to say.
+  TypeAndLeave(U().CorOutAirFld1, "11.0");
+  EXPECT_EQ(m.CorrosionAllowances.Air[1], 11.0);
+  EXPECT_EQ(Shown(U().SectionNotesLbl), "");
   EXPECT_TRUE(TakeMessages().empty());
 }
 

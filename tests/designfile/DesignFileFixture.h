@@ -140,6 +140,16 @@ class TDesignFileTest : public ::testing::Test {
   }
   // The fixture with one attribute of the first element of a name set, or removed when
   // `value` is null; an element that is absent is added under "ZavezErod_Model".
+  // The design of a file with the fixture's concrete and bars but no inner tube: its bars carry
+  // where a tube wears through, so the corrosion fields take every allowance up to their top.
+  static std::string WithBars(const std::string& text) {
+    return WithAttribute(text, "Pile", "structure_type", "concrete_fill+steel_bars");
+  }
+  // The fixture a walk over the fields of an element opens: with bars for the corrosion
+  // allowances, which the fixture's inner tube would stop at the thinnest wall; else as it is.
+  static std::string DeepCorrosionFixture(const char* element) {
+    return std::string(element) == "Corrosion" ? WithBars(NormalFixture) : NormalFixture;
+  }
   static std::string WithAttribute(const std::string& text, const char* element,
                                    const char* attribute, const char* value) {
     pugi::xml_document doc;

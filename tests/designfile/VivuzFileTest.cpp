@@ -655,7 +655,8 @@ TEST_F(VivuzFileTest, EveryValueReplacedIsListedAndTheDesignOpensChanged) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.element) + "." + c.attribute + "=" + c.value);
     StartOver();
-    ASSERT_EQ(OpenText(WithAttribute(NormalFixture, c.element, c.attribute, c.value)),
+    ASSERT_EQ(OpenText(WithAttribute(DeepCorrosionFixture(c.element), c.element, c.attribute,
+                                     c.value)),
               DesignFileRead);
     EXPECT_TRUE(DesignModel.FileNamed);
     if (c.field.empty()) {
@@ -686,7 +687,9 @@ TEST_F(VivuzFileTest, ACorrosionDeeperThanTheWallIsRefusedAsTheFieldRefusesIt) {
   // The field's rule: 14.0 mm against air leaves the upper pile wall enough, 14.5 mm does not.
   ASSERT_FALSE(CorrosionReplacement(FillNone, 0, upper, 14.0, 0.5));
   ASSERT_TRUE(CorrosionReplacement(FillNone, 0, upper, 14.5, 0.5));
-  ASSERT_FALSE(CorrosionReplacement(FillConcreteBarsTube, 8, upper, 14.5, 0.5));
+  // Bars carry where the tube wears through; an inner tube takes no place of the tube.
+  ASSERT_FALSE(CorrosionReplacement(FillConcreteBars, 8, upper, 14.5, 0.5));
+  ASSERT_TRUE(CorrosionReplacement(FillConcreteBarsTube, 0, upper, 14.5, 0.5));
 
   using F = TDesignField;
   const TCorrosionAllowances& c = DesignModel.CorrosionAllowances;
@@ -834,7 +837,8 @@ TEST_F(VivuzFileTest, EveryInputIsReadWithinItsEntryOfTheInputTable) {
       const std::string text = FieldText(c.limits, value);
       SCOPED_TRACE(std::string(c.element) + "." + c.attribute + "=" + text);
       StartOver();
-      ASSERT_EQ(OpenText(WithAttribute(NormalFixture, c.element, c.attribute, text.c_str())),
+      ASSERT_EQ(OpenText(WithAttribute(DeepCorrosionFixture(c.element), c.element, c.attribute,
+                                       text.c_str())),
                 DesignFileRead);
       EXPECT_EQ(c.read(), expected);
     }
@@ -966,7 +970,8 @@ TEST_F(VivuzFileTest, EveryNumericFieldOfTheFileIsTakenExactlyAsItsFieldHoldsIt)
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(f.element) + "." + f.attribute + "=\"" + c.text + "\"");
       StartOver();
-      ASSERT_EQ(OpenText(WithAttribute(base, f.element, f.attribute, c.text.c_str())),
+      const std::string design = std::string(f.element) == "Corrosion" ? WithBars(base) : base;
+      ASSERT_EQ(OpenText(WithAttribute(design, f.element, f.attribute, c.text.c_str())),
                 DesignFileRead);
       const double value = f.value(CaptureDesignInputs());
       EXPECT_EQ(value, std::stod(c.used));

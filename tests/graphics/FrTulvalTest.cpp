@@ -721,7 +721,8 @@ TEST_F(FrTulvalTest, TranslatedTextsAreFilledOnlyAtTheirPlaces) {
 // A level computed as its reinforced concrete alone, its worn tube left out, says so under the
 // resistances, in the report's language; a level whose tube still adds to it says nothing.
 // The report says what the pile page says of a level's section: the face worn through, only
-// where its allowance reaches the wall, and the values its reinforced concrete alone governs.
+// where its allowance reaches the wall, and the values its reinforced concrete alone, or its
+// steel alone, governs.
 TEST_F(FrTulvalTest, ALevelsSectionNotesArePrinted) {
   for (const TLanguageFlag lanq : {LanqFinnish, LanqEnglish}) {
     SetReportLanguage(lanq);
@@ -747,9 +748,23 @@ TEST_F(FrTulvalTest, ALevelsSectionNotesArePrinted) {
         EXPECT_NE(t.Op->Text.rfind(P(119) + ": ", 0), 0u) << t.Op->Text;
     }
   }
-  EXPECT_EQ(P(14), "reinforced concrete alone governs %s");
+  // A concrete fill without bars, worn through against air: the steel left carries alone.
+  for (const TLanguageFlag lanq : {LanqFinnish, LanqEnglish}) {
+    SetReportLanguage(lanq);
+    SCOPED_TRACE(lanq);
+    Compute("Type1Bars", [](TDesignModel& m) {
+      m.PileRecs[1] = test::FindVyPile("VYs700/12.5").PileRec();
+      m.CorrosionAllowances.Air[1] = 12.5;
+      m.FillType = FillConcrete;
+    });
+    ChooseAll();
+    Report();
+    EXPECT_TRUE(Printed(lanq == LanqEnglish ? "Upper part: steel alone governs NRd, MRd"
+                                            : "Yläosa: teräs yksin määrää NRd, MRd"));
+  }
+  EXPECT_EQ(P(14), "reinforced concrete alone governs %s|steel alone governs %s");
   SetReportLanguage(LanqFinnish);
-  EXPECT_EQ(P(14), "teräsbetoni yksin määrää %s");
+  EXPECT_EQ(P(14), "teräsbetoni yksin määrää %s|teräs yksin määrää %s");
 }
 
 // A design calculated with values accepted into a product list and not saved says so under the
