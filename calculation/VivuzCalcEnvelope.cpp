@@ -3,7 +3,10 @@
 // side. A concrete fill with bars carries by its filled tube and by its reinforced concrete
 // alone; its level's curves, and the curves its load check reads, are such envelopes.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -54,21 +57,133 @@ struct TCurvePoints<Double2Point> {
 
 // A curve as a function of the axial force: its point at N on the first segment whose ends
 // bracket N, in the list's order (as the interpolation of the curves reads them); a vertex
-// itself where N is one; none outside the curve's axial forces.
+// itself where N is one; none outside the curve's axial forces. The envelope asks a curve for
+// each axial force of both curves, so the curve is read as runs along which its axial force
+// never rises or never falls (a strain table's curve has a few): the first run that spans N
+// holds the first segment that brackets it, and the run finds it by halving.
 template <typename P>
-std::optional<P> PointAt(const std::vector<P>& curve, double N) {
-  using C = TCurvePoints<P>;
-  if (curve.size() == 1 && C::N(curve.front()) == N) return curve.front();
-  for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
-    const double n1 = C::N(curve[i]), n2 = C::N(curve[i + 1]);
-    if (!(std::min(n1, n2) <= N && N <= std::max(n1, n2))) continue;
-    if (N == n1) return curve[i];
-    if (N == n2) return curve[i + 1];
-    P p = C::Between(curve[i], curve[i + 1], (N - n1) / (n2 - n1));
-    return p;
+class TCurveByForce {
+ public:
+  explicit TCurveByForce(const std::vector<P>& Curve) : FCurve(Curve) {
+    for (std::size_t i = 0; i < Curve.size(); ++i)
+      if (std::isnan(N(i))) FOrdered = false;
+    if (!FOrdered) return;
+    std::size_t i = 0;
+    while (i + 1 < Curve.size()) {
+      TRun r{i, i, 0, N(i), N(i)};
+      while (r.Last + 1 < Curve.size()) {
+        const double a = N(r.Last), b = N(r.Last + 1);
+        const int way = b < a ? -1 : b > a ? 1 : 0;
+        if (way != 0 && r.Way != 0 && way != r.Way) break;
+        if (r.Way == 0) r.Way = way;
+        ++r.Last;
+        r.Low = std::min(r.Low, b);
+        r.High = std::max(r.High, b);
+      }
+      FRuns.push_back(r);
+      i = r.Last;
+    }
   }
-  return std::nullopt;
-}
+
+  std::optional<P> At(double Force) const {
+    using C = TCurvePoints<P>;
+    const std::optional<std::size_t> i = SegmentAt(Force);
+    if (!i) return std::nullopt;
+    if (FCurve.size() == 1) return FCurve.front();
+    const P& p1 = FCurve[*i];
+    const P& p2 = FCurve[*i + 1];
+    const double n1 = C::N(p1), n2 = C::N(p2);
+    if (Force == n1) return p1;
+    if (Force == n2) return p2;
+    return C::Between(p1, p2, (Force - n1) / (n2 - n1));
+  }
+
+  // The moment of At(Force) alone, the same value.
+  std::optional<double> MomentAt(double Force) const {
+    using C = TCurvePoints<P>;
+    const std::optional<std::size_t> i = SegmentAt(Force);
+    if (!i) return std::nullopt;
+    const P& p1 = FCurve[*i];
+    if (FCurve.size() == 1) return C::M(p1);
+    const P& p2 = FCurve[*i + 1];
+    const double n1 = C::N(p1), n2 = C::N(p2);
+    if (Force == n1) return C::M(p1);
+    if (Force == n2) return C::M(p2);
+    const double t = (Force - n1) / (n2 - n1);
+    return C::M(p1) + t * (C::M(p2) - C::M(p1));
+  }
+
+  // Take(point, more) for each point at exactly the force, in the list's order.
+  template <typename F>
+  bool EachAt(double Force, F&& Take) const {
+    bool any = false;
+    if (!FOrdered || FRuns.empty()) {
+      for (const P& p : FCurve)
+        if (TCurvePoints<P>::N(p) == Force) {
+          Take(p, any);
+          any = true;
+        }
+      return any;
+    }
+    for (std::size_t k = 0; k < FRuns.size(); ++k) {
+      const TRun& r = FRuns[k];
+      // A run's last vertex is the next run's first.
+      const std::size_t end = k + 1 < FRuns.size() ? r.Last : r.Last + 1;
+      if (!(r.Low <= Force && Force <= r.High)) continue;
+      for (std::size_t i = FirstReaching(r, r.First, end, Force); i < end && N(i) == Force; ++i) {
+        Take(FCurve[i], any);
+        any = true;
+      }
+    }
+    return any;
+  }
+
+  const std::vector<P>& Points() const { return FCurve; }
+
+ private:
+  struct TRun {
+    std::size_t First, Last;  // vertices
+    int Way;                  // -1 the axial force falls along the run, 1 it rises, 0 it stays
+    double Low, High;
+  };
+
+  double N(std::size_t i) const { return TCurvePoints<P>::N(FCurve[i]); }
+
+  // The first segment that brackets the force (of a curve of one point, the point where it
+  // stands at the force).
+  std::optional<std::size_t> SegmentAt(double Force) const {
+    if (FCurve.size() == 1 && N(0) == Force) return 0;
+    if (FOrdered) {
+      for (const TRun& r : FRuns)
+        if (r.Low <= Force && Force <= r.High)
+          // The first vertex past the first one that reaches the force closes the segment.
+          return FirstReaching(r, r.First + 1, r.Last + 1, Force) - 1;
+      return std::nullopt;
+    }
+    for (std::size_t i = 0; i + 1 < FCurve.size(); ++i) {
+      const double n1 = N(i), n2 = N(i + 1);
+      if (std::min(n1, n2) <= Force && Force <= std::max(n1, n2)) return i;
+    }
+    return std::nullopt;
+  }
+
+  // The first vertex of [From, To) of the run that reaches the force from the run's start side.
+  std::size_t FirstReaching(const TRun& Run, std::size_t From, std::size_t To, double Force) const {
+    std::size_t lo = From, hi = To;
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      if (Run.Way > 0 ? N(mid) < Force : N(mid) > Force)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    return lo;
+  }
+
+  const std::vector<P>& FCurve;
+  bool FOrdered = true;
+  std::vector<TRun> FRuns;
+};
 
 template <typename P>
 std::vector<P> OuterEnvelope(const std::vector<P>& A, const std::vector<P>& B, int32_t Face) {
@@ -86,34 +201,35 @@ std::vector<P> OuterEnvelope(const std::vector<P>& A, const std::vector<P>& B, i
       n = std::min(n, C::N(p));
     return n;
   };
-  const auto endsFartherOut = [s](const std::vector<P>& X, const std::vector<P>& Y, double N) {
-    const std::optional<P> x = PointAt(X, N), y = PointAt(Y, N);
-    return x && y && s * C::M(*x) >= s * C::M(*y);
+  const TCurveByForce<P> a(A), b(B);
+  const auto endsFartherOut = [s](const TCurveByForce<P>& X, const TCurveByForce<P>& Y, double N) {
+    const std::optional<double> x = X.MomentAt(N), y = Y.MomentAt(N);
+    return x && y && s * *x >= s * *y;
   };
   const double lowA = lowest(A), lowB = lowest(B);
   double floor = -std::numeric_limits<double>::infinity();
-  if (lowB < lowA && lowA <= 0 && endsFartherOut(A, B, lowA))
+  if (lowB < lowA && lowA <= 0 && endsFartherOut(a, b, lowA))
     floor = lowA;
-  else if (lowA < lowB && lowB <= 0 && endsFartherOut(B, A, lowB))
+  else if (lowA < lowB && lowB <= 0 && endsFartherOut(b, a, lowB))
     floor = lowB;
   // A curve that the other nowhere passes is the envelope as it stands, point for point (its
   // repeated points and strain-table rows too). Both are straight between their points, so it
   // is enough to compare them at the points of both.
-  const auto nowhereOutside = [s, floor](const std::vector<P>& Outer,
-                                         const std::vector<P>& Inner) {
-    for (const P& q : Inner) {
+  const auto nowhereOutside = [s, floor](const TCurveByForce<P>& Outer,
+                                         const TCurveByForce<P>& Inner) {
+    for (const P& q : Inner.Points()) {
       if (C::N(q) < floor) continue;
-      const std::optional<P> o = PointAt(Outer, C::N(q));
-      if (!o || s * C::M(q) > s * C::M(*o)) return false;
+      const std::optional<double> o = Outer.MomentAt(C::N(q));
+      if (!o || s * C::M(q) > s * *o) return false;
     }
-    for (const P& o : Outer) {
-      const std::optional<P> q = PointAt(Inner, C::N(o));
-      if (q && s * C::M(*q) > s * C::M(o)) return false;
+    for (const P& o : Outer.Points()) {
+      const std::optional<double> q = Inner.MomentAt(C::N(o));
+      if (q && s * *q > s * C::M(o)) return false;
     }
     return true;
   };
-  if (nowhereOutside(A, B)) return A;
-  if (nowhereOutside(B, A)) return B;
+  if (nowhereOutside(a, b)) return A;
+  if (nowhereOutside(b, a)) return B;
   // Every axial force where either curve has a point, from the largest down.
   std::vector<double> forces;
   forces.reserve(A.size() + B.size());
@@ -124,7 +240,7 @@ std::vector<P> OuterEnvelope(const std::vector<P>& A, const std::vector<P>& B, i
   std::sort(forces.begin(), forces.end(), std::greater<double>());
   forces.erase(std::unique(forces.begin(), forces.end()), forces.end());
 
-  const std::vector<P>* curves[2] = {&A, &B};
+  const TCurveByForce<P>* curves[2] = {&a, &b};
   std::vector<P> out;
   const auto emit = [&out](const P& p) {
     if (!out.empty() && C::N(out.back()) == C::N(p) && C::M(out.back()) == C::M(p)) return;
@@ -133,45 +249,42 @@ std::vector<P> OuterEnvelope(const std::vector<P>& A, const std::vector<P>& B, i
   // The vertices of a curve at exactly N, in its order: a curve may run across at one axial
   // force, or repeat a point (rows of its strain table with the same forces), which stays.
   const auto vertices = [&](int which, double N) {
-    bool any = false;
-    for (const P& p : *curves[which])
-      if (C::N(p) == N) {
-        if (any)
-          out.push_back(p);
-        else
-          emit(p);
-        any = true;
-      }
-    return any;
+    return curves[which]->EachAt(N, [&](const P& p, bool more) {
+      if (more)
+        out.push_back(p);
+      else
+        emit(p);
+    });
   };
   int previous = -1;
   double previousN = 0;
-  std::optional<P> previousAt[2];
+  // The moments of both curves at the force, and at the force above; their points are taken
+  // only where the envelope turns.
+  std::optional<double> previousAt[2];
   for (const double N : forces) {
     if (N < floor) break;
-    const std::optional<P> at[2] = {PointAt(A, N), PointAt(B, N)};
+    const std::optional<double> at[2] = {a.MomentAt(N), b.MomentAt(N)};
     if (!at[0] && !at[1]) {
       previous = -1;
       continue;
     }
     // The curve farther out governs; of two equal, the first.
-    const int governing = !at[1] ? 0 : !at[0] ? 1 : s * C::M(*at[0]) >= s * C::M(*at[1]) ? 0 : 1;
+    const int governing = !at[1] ? 0 : !at[0] ? 1 : s * *at[0] >= s * *at[1] ? 0 : 1;
     if (previous >= 0 && governing != previous) {
       if (previousAt[0] && previousAt[1] && at[0] && at[1]) {
         // The curves cross between the two axial forces: the envelope turns at the crossing.
-        const double before = s * (C::M(*previousAt[0]) - C::M(*previousAt[1]));
-        const double now = s * (C::M(*at[0]) - C::M(*at[1]));
+        const double before = s * (*previousAt[0] - *previousAt[1]);
+        const double now = s * (*at[0] - *at[1]);
         const double t = before != now ? before / (before - now) : 0.0;
-        const std::optional<P> crossing =
-            PointAt(*curves[governing], previousN + t * (N - previousN));
+        const std::optional<P> crossing = curves[governing]->At(previousN + t * (N - previousN));
         if (crossing) emit(*crossing);
       } else if (!previousAt[governing]) {
         // The governing curve begins at this axial force: the envelope steps out to it along
         // the axial force, from the curve that governed above.
-        if (at[previous]) emit(*at[previous]);
+        if (at[previous]) emit(*curves[previous]->At(N));
       } else {
         // The curve that governed above ended there: the envelope steps to the other there.
-        emit(*previousAt[governing]);
+        emit(*curves[governing]->At(previousN));
       }
     }
     // Where only the other curve has a point, the governing one passes on a segment that its
@@ -185,12 +298,47 @@ std::vector<P> OuterEnvelope(const std::vector<P>& A, const std::vector<P>& B, i
   return out;
 }
 
+// Two curves of the same points, to the last bit of every value.
+bool SameCurve(const TCapacityCurve& A, const TCapacityCurve& B) {
+  const auto same = [](double x, double y) {
+    return std::bit_cast<uint64_t>(x) == std::bit_cast<uint64_t>(y);
+  };
+  return A.size() == B.size() &&
+         std::equal(A.begin(), A.end(), B.begin(),
+                    [&](const TCapacityCurvePoint& p, const TCapacityCurvePoint& q) {
+                      return p.PointMode == q.PointMode && same(p.N, q.N) && same(p.Mx, q.Mx) &&
+                             same(p.My, q.My) && same(p.EpsRigX, q.EpsRigX) &&
+                             same(p.EpsLefX, q.EpsLefX) && same(p.EpsTopY, q.EpsTopY) &&
+                             same(p.EpsBotY, q.EpsBotY) && same(p.Angle, q.Angle);
+                    });
+}
+
+// The envelopes of the last calculations: a calculation again with the same inputs (another
+// load, a page shown again) envelops the same curves of every level and pile.
+struct TKeptEnvelope {
+  int32_t Face = 0;
+  TCapacityCurve A, B, Envelope;
+};
+constexpr std::size_t KeptEnvelopes = 32;
+std::array<TKeptEnvelope, KeptEnvelopes> KeptEnvelope;
+std::size_t NextKeptEnvelope = 0;
+
 }  // namespace
 
 TCapacityCurve EnvelopeCapacityCurve(const TCapacityCurve& A, const TCapacityCurve& B,
                                      int32_t Face) {
   if (Face != 1 && Face != 2) RaiseRangeError();
-  return OuterEnvelope(A, B, Face);
+  if (A.empty()) return B;
+  if (B.empty()) return A;
+  for (const TKeptEnvelope& kept : KeptEnvelope)
+    if (kept.Face == Face && SameCurve(kept.A, A) && SameCurve(kept.B, B)) return kept.Envelope;
+  TKeptEnvelope& kept = KeptEnvelope[NextKeptEnvelope];
+  NextKeptEnvelope = (NextKeptEnvelope + 1) % KeptEnvelopes;
+  kept.Face = Face;
+  kept.A = A;
+  kept.B = B;
+  kept.Envelope = OuterEnvelope(A, B, Face);
+  return kept.Envelope;
 }
 
 TInteractionCurve EnvelopeInteractionCurve(const TInteractionCurve& A, const TInteractionCurve& B,

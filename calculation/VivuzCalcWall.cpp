@@ -165,8 +165,8 @@ class TKeyWriter {
     const TPartialFactorSet& g = m.PartialFactorSet;
     for (const double v : {g.GammaM0, g.GammaM1, g.GammaC, g.GammaS})
       Put(v);
-    for (const double v : {m.SystemWidth[1], m.SystemWidthAlongWall[1],
-                           m.SystemWidthAcrossWall[1], m.SheetAngle[1]})
+    for (const double v :
+         {m.SystemWidth[1], m.SystemWidthAlongWall[1], m.SystemWidthAcrossWall[1], m.SheetAngle[1]})
       Put(v);
     Count(KapJaykInstance.CheckForcesAtEveryPoint());
   }
@@ -319,12 +319,16 @@ const TKeptSectionCurves& SteelAloneCurves(int32_t Level, int32_t LeftOutFace) {
 }
 
 // Where a face of a level's tube buckles before the rest could carry its own: the outer
-// envelope of the rest's curves alone, for each choice of faces to leave out (a face carries
-// nothing once it has buckled, and the rest goes on to its own limit); none where no face does.
-std::optional<TKeptSectionCurves> LeftOutFaceCurves(int32_t Level) {
+// envelope of the rest's curves alone, for each choice of faces to leave out (Masks: a face
+// carries nothing once it has buckled, and the rest goes on to its own limit).
+// Whole turns false where a cancellation cut a curve short.
+std::optional<TKeptSectionCurves> LeftOutFaceCurves(int32_t Level,
+                                                    const std::vector<int32_t>& Masks,
+                                                    bool& Whole) {
   std::optional<TKeptSectionCurves> curves;
-  for (const int32_t mask : FacesToLeaveOut(Level)) {
+  for (const int32_t mask : Masks) {
     const TKeptSectionCurves& part = SteelAloneCurves(Level, mask);
+    Whole = Whole && !part.Key.empty();
     if (!curves) {
       curves = part;
       continue;
@@ -341,11 +345,35 @@ std::optional<TKeptSectionCurves> LeftOutFaceCurves(int32_t Level) {
 }
 
 // The curves of the steel alone of a level: the tube as it stands, with the inner tube where
-// there is one, and the envelope of that and its faces left out (LeftOutFaceCurves).
-TKeptSectionCurves SteelAloneCurves(int32_t Level) {
+// there is one, and where a face buckles the envelope of that and its faces left out
+// (LeftOutFaceCurves), kept for the inputs of all of them. The curves stay where they are until
+// the steel alone of another level is asked for.
+const TKeptSectionCurves& SteelAloneCurves(int32_t Level) {
+  const std::vector<int32_t> masks = FacesToLeaveOut(Level);
+  if (masks.empty()) return SteelAloneCurves(Level, 0);
+  std::vector<uint64_t> key;
+  for (std::size_t i = 0; i <= masks.size(); ++i) {
+    const int32_t mask = i == 0 ? 0 : masks[i - 1];
+    const std::vector<uint64_t> part = SteelAloneKey(Level, mask, SteelAloneClasses(Level, mask));
+    key.push_back(part.size());
+    key.insert(key.end(), part.begin(), part.end());
+  }
+  TKeptSectionCurveSlots& slots = KeptSteelAloneEnvelopes;
+  long latest = 0;
+  for (const TKeptSectionCurves& kept : slots)
+    latest = std::max(latest, kept.Used);
+  TKeptSectionCurves* slot = &slots[0];
+  for (TKeptSectionCurves& kept : slots) {
+    if (!kept.Key.empty() && kept.Key == key) {
+      kept.Used = latest + 1;
+      return kept;
+    }
+    if (kept.Used < slot->Used) slot = &kept;
+  }
   // Copied before the faces left out are computed: their slots may take its place.
   TKeptSectionCurves steel = SteelAloneCurves(Level, 0);
-  if (const std::optional<TKeptSectionCurves> rest = LeftOutFaceCurves(Level))
+  bool whole = !steel.Key.empty();
+  if (const std::optional<TKeptSectionCurves> rest = LeftOutFaceCurves(Level, masks, whole)) {
     ForEachCurve([&](int32_t pile, int32_t face) {
       TCapacityCurve& curve = steel.Curves[pile][face];
       curve = EnvelopeCapacityCurve(curve, rest->Curves[pile][face], face);
@@ -353,7 +381,12 @@ TKeptSectionCurves SteelAloneCurves(int32_t Level) {
       double& N = steel.MaxAxialForce[pile][face];
       N = MaxReal(N, rest->MaxAxialForce[pile][face]);
     });
-  return steel;
+  }
+  // Curves that a cancellation cut short serve this run only.
+  *slot = std::move(steel);
+  slot->Key = whole ? std::move(key) : std::vector<uint64_t>{};
+  slot->Used = latest + 1;
+  return *slot;
 }
 
 // The moment of a curve at zero axial force, without its sign.
@@ -394,7 +427,9 @@ void EnvelopeLevelCurves(int32_t Level, const TKeptSectionCurves* Concrete,
       governs(MomentAtZeroSize(curve), MomentAtZeroSize(concrete), MomentAtZeroSize(steel),
               concreteGoverns.M[face], steelGoverns.M[face]);
     TCapacityCurve envelope =
-        EnvelopeCapacityCurve(EnvelopeCapacityCurve(curve, concrete, face), steel, face);
+        concrete.empty()
+            ? EnvelopeCapacityCurve(curve, steel, face)
+            : EnvelopeCapacityCurve(EnvelopeCapacityCurve(curve, concrete, face), steel, face);
     const bool same = envelope.size() == curve.size() &&
                       std::equal(envelope.begin(), envelope.end(), curve.begin(),
                                  [](const TCapacityCurvePoint& a, const TCapacityCurvePoint& b) {
@@ -623,8 +658,7 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
       section[Level][face].clear();
   const TKeptSectionCurves* concrete =
       CarriesByReinforcedConcrete() ? &ReinforcedConcreteCurves(Level, classes) : nullptr;
-  std::optional<TKeptSectionCurves> steelAlone;
-  if (CarriesBySteelAlone()) steelAlone = SteelAloneCurves(Level);
+  const TKeptSectionCurves* steelAlone = CarriesBySteelAlone() ? &SteelAloneCurves(Level) : nullptr;
 
   // The section object for this level: the filled tube as it stands, the tube counting as long
   // as any of it is left.
@@ -670,8 +704,7 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
 
   // The capacity curves (design values), and the envelope with the reinforced concrete's.
   CalcLevelCurves(Level, classes, true);
-  if (concrete || steelAlone)
-    EnvelopeLevelCurves(Level, concrete, steelAlone ? &*steelAlone : nullptr);
+  if (concrete || steelAlone) EnvelopeLevelCurves(Level, concrete, steelAlone);
 
   // The moment resistance of the level.
   CalcMomentAtZeroAxial(1, 1, Level, 1);

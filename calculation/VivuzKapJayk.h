@@ -406,6 +406,8 @@ class TKapJayk : public TBaseKapasiteetti {
   };
   static constexpr int SignatureSlots = 32;
   std::array<TSignatureSlot, SignatureSlots> FSignatures;
+  // The slot found last: the planes of a curve come one after another with one signature.
+  std::size_t FLastSlot = 0;
   long FSignatureIds = 0, FSignatureUse = 0;
   std::vector<uint64_t> FSignature;
   // The tube laws (sections 2 and 3) that the last signature made: the integration right after

@@ -476,19 +476,25 @@ bool TKapJayk::RecallIntegration() {
   }
   // The signature's slot: the same values, or a new id in the slot used longest ago.
   ++FSignatureUse;
+  // Slots hold different values, so the slot found last, when it matches, is the only one.
   TSignatureSlot* slot = nullptr;
-  TSignatureSlot* oldest = &FSignatures[0];
-  for (TSignatureSlot& s : FSignatures) {
-    if (s.Id != 0 && s.Values == FSignature) {
-      slot = &s;
-      break;
+  if (TSignatureSlot& last = FSignatures[FLastSlot]; last.Id != 0 && last.Values == FSignature) {
+    slot = &last;
+  } else {
+    TSignatureSlot* oldest = &FSignatures[0];
+    for (TSignatureSlot& s : FSignatures) {
+      if (s.Id != 0 && s.Values == FSignature) {
+        slot = &s;
+        break;
+      }
+      if (s.Used < oldest->Used) oldest = &s;
     }
-    if (s.Used < oldest->Used) oldest = &s;
-  }
-  if (slot == nullptr) {
-    slot = oldest;
-    slot->Id = ++FSignatureIds;
-    slot->Values = FSignature;
+    if (slot == nullptr) {
+      slot = oldest;
+      slot->Id = ++FSignatureIds;
+      slot->Values = FSignature;
+    }
+    FLastSlot = static_cast<std::size_t>(slot - FSignatures.data());
   }
   slot->Used = FSignatureUse;
   if (FRemembered.empty()) FRemembered.resize(RememberedPlanes);

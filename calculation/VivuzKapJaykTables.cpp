@@ -279,7 +279,8 @@ void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
   // stronger face's edge stands at its own limit and the centre, where the faces meet, at the
   // weaker face's. The stronger face's curve sets out from that plane; the weaker face's goes
   // out to it from the uniform compression and back, then its own way (as the accurate table's
-  // curves do), so that both reach the section's largest axial force.
+  // curves do), so that both reach the section's largest axial force. The way back runs over the
+  // points of the way out: one step takes it.
   // A zig-zag unit's planes run across both its piles, whose faces do not meet at the centre of
   // the plane: its table stays as it is.
   const bool faces = DesignModel.WallType != WallTypeZigZagWall;
@@ -292,7 +293,7 @@ void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
   }
   if (faces && other < e2 && e2 <= 0 && other >= -0.01) {
     SetRow(0, e1, e1, 10);
-    SetRow(1, 2 * e2 - other, other, 10);
+    SetRow(1, 2 * e2 - other, other, 1);
     SetRow(2, e1, e1, 40);
     SetRow(3, e2, 0.006, 15);
     SetRow(4, e2, 0.01, 30);
@@ -477,7 +478,7 @@ int32_t BuildAccurateStrainTable(double EpsPur, double PurRaja, double ForceAngl
       if (s.CentreHeld())
         T.back() = largest;
       else
-        T.insert(T.end(), {largest, uniform});
+        for (const TCurvePoint& p : {largest, uniform}) T.push_back(p);
     }
   }
   const TCurvePoint from = T.back();
@@ -489,11 +490,11 @@ int32_t BuildAccurateStrainTable(double EpsPur, double PurRaja, double ForceAngl
     TCurvePoint mid1, mid2;
     if (!s.Midpoint(from, A, mid1)) return -1;
     if (!s.Midpoint(A, B, mid2)) return -1;
-    T.insert(T.end(), {mid1, A, mid2, B});
+    for (const TCurvePoint& p : {mid1, A, mid2, B}) T.push_back(p);
   } else {
     const TCurvePoint start = s.Plane((from.EpsMin + B.EpsMin) / 2, (from.EpsMaks + B.EpsMaks) / 2);
     if (RoundToDecimals(5, from.EpsMin - B.EpsMin) == 0) {
-      T.insert(T.end(), {start, B});
+      for (const TCurvePoint& p : {start, B}) T.push_back(p);
     } else {
       TCurvePoint mid;
       if (!s.Search(start.EpsMin, start.EpsMaks, KapJaykInstance.NuK(), mid)) return -1;

@@ -8,6 +8,7 @@ TInteractionCurveLists InteractionCurveLists;
 TSectionCurveLists CarryingSectionCurves;
 TKeptSectionCurveSlots KeptReinforcedConcreteCurves;
 TKeptSectionCurveSlots KeptSteelAloneCurves;
+TKeptSectionCurveSlots KeptSteelAloneEnvelopes;
 
 namespace {
 
@@ -47,7 +48,8 @@ void CreateCurveLists() {
     for (auto& level : section)
       for (auto& curve : level)
         curve.clear();
-  for (TKeptSectionCurveSlots* slots : {&KeptReinforcedConcreteCurves, &KeptSteelAloneCurves})
+  for (TKeptSectionCurveSlots* slots : {&KeptReinforcedConcreteCurves, &KeptSteelAloneCurves,
+                                         &KeptSteelAloneEnvelopes})
     for (TKeptSectionCurves& kept : *slots)
       kept = TKeptSectionCurves{};
 }
@@ -66,7 +68,8 @@ void FreeCurveLists() {
     for (auto& level : section)
       for (auto& curve : level)
         Release(curve);
-  for (TKeptSectionCurveSlots* slots : {&KeptReinforcedConcreteCurves, &KeptSteelAloneCurves})
+  for (TKeptSectionCurveSlots* slots : {&KeptReinforcedConcreteCurves, &KeptSteelAloneCurves,
+                                         &KeptSteelAloneEnvelopes})
     for (TKeptSectionCurves& kept : *slots)
       kept = TKeptSectionCurves{};
 }

@@ -88,6 +88,9 @@ extern TInteractionCurveLists InteractionCurveLists;
 extern TSectionCurveLists CarryingSectionCurves;
 extern TKeptSectionCurveSlots KeptReinforcedConcreteCurves;
 extern TKeptSectionCurveSlots KeptSteelAloneCurves;
+// The steel alone's curves where a face is left out: the envelope of the tube as it stands and
+// its faces left out, kept for the keys of all of them.
+extern TKeptSectionCurveSlots KeptSteelAloneEnvelopes;
 
 // Creating gives empty lists (and forgets every kept curve), freeing releases every record.
 void CreateBarList();

@@ -1122,7 +1122,7 @@ TEST_F(VivuzKapJaykTest, ConcreteTableOfC3545) {
 // not rise when the other face turns slender). Faces of different limits keep each within its
 // own: the stronger face's curve sets out from the plane of its edge on its own limit and the
 // centre (where the faces meet) on the weaker's, e2 and 2 eb - e2; the weaker face's goes out
-// to that plane from the uniform compression and back.
+// to that plane from the uniform compression and straight back (its way out again, in one step).
 TEST_F(VivuzKapJaykTest, ElasticSteelTables) {
   Load();
   TDesignModel& m = DesignModel;
@@ -1144,7 +1144,7 @@ TEST_F(VivuzKapJaykTest, ElasticSteelTables) {
        4,
        2,
        {{eb, eb, 10},
-        {2 * eb - ey, ey, 10},
+        {2 * eb - ey, ey, 1},
         {eb, eb, 40},
         {eb, 0.006, 15},
         {eb, 0.01, 30},
@@ -1155,7 +1155,7 @@ TEST_F(VivuzKapJaykTest, ElasticSteelTables) {
        4,
        2,
        {{eb, eb, 10},
-        {2 * eb - ea, ea, 10},
+        {2 * eb - ea, ea, 1},
         {eb, eb, 40},
         {eb, 0.006, 15},
         {eb, 0.01, 30},
