@@ -80,7 +80,7 @@ TEST(VivuzCalcEnvelopeTest, TheOtherFaceAndCurvesOfDifferentReach) {
 // governs elsewhere.
 TEST(VivuzCalcEnvelopeTest, ACurvesRepeatedPointsStay) {
   const TCapacityCurve A = {Point(1000, 0, 1), Point(1000, 0, 2), Point(1000, 0, 3),
-                            Point(500, 150), Point(0, 200, 4), Point(0, 200, 5)};
+                            Point(500, 150),   Point(0, 200, 4),  Point(0, 200, 5)};
   const auto rows = [](const TCapacityCurve& curve) {
     std::vector<int32_t> v;
     for (const TCapacityCurvePoint& p : curve)
@@ -119,6 +119,42 @@ TEST(VivuzCalcEnvelopeTest, ATailInTensionCountsOnlyBeyondTheCurveThatGovernsThe
   for (std::size_t i = 0; i < e.size(); ++i) {
     EXPECT_NEAR(e[i].Xk, expected[i].Xk, 1e-9) << i;
     EXPECT_NEAR(e[i].Yk, expected[i].Yk, 1e-9) << i;
+  }
+}
+
+// A weaker face's curve goes out from the uniform compression to the other side and back before
+// its own way: its axial force falls, rises and falls. It is read on the first of its segments
+// that brackets a force, as any curve; a force it reaches twice (1000) keeps both its points. Each
+// envelope is that of the curves given, asked again or after one of them changed.
+TEST(VivuzCalcEnvelopeTest, ACurveThatGoesOutAndBackIsReadOnItsFirstSegment) {
+  const TCapacityCurve A = {Point(1000, 0, 1), Point(950, -50, 2), Point(1000, 0, 3),
+                            Point(500, 150, 4), Point(0, 200, 5)};
+  const TCapacityCurve B = {Point(800, 0), Point(400, 300), Point(0, 300)};
+  // At 800 kN A is on its third segment, 0.4 of the way: 60 against B's 0; at 500 kN A 150,
+  // B 225. They cross at t = 60 / 135 between the two: N = 666.67, on B 100.
+  const std::vector<Double2Point> expected = {{1000, 0},         {1000, 0},  {950, -50},
+                                              {2000.0 / 3, 100}, {400, 300}, {0, 300}};
+  for (int again = 0; again < 2; ++again) {
+    const TCapacityCurve E = EnvelopeCapacityCurve(A, B, 1);
+    ASSERT_EQ(E.size(), expected.size());
+    for (std::size_t i = 0; i < E.size(); ++i) {
+      EXPECT_NEAR(E[i].N, expected[i].Xk, 1e-9) << i;
+      EXPECT_NEAR(E[i].Mx, expected[i].Yk, 1e-9) << i;
+    }
+    EXPECT_EQ(E[0].PointMode, 1);
+    EXPECT_EQ(E[1].PointMode, 3);
+  }
+  // B farther out where it begins (100 at 800 kN against A's 60): the envelope steps out to it
+  // along the axial force there.
+  TCapacityCurve wider = B;
+  wider[0].Mx = 100;
+  const std::vector<Double2Point> e = NM(EnvelopeCapacityCurve(A, wider, 1));
+  const std::vector<Double2Point> stepped = {{1000, 0},  {1000, 0},  {950, -50}, {800, 60},
+                                             {800, 100}, {400, 300}, {0, 300}};
+  ASSERT_EQ(e.size(), stepped.size());
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    EXPECT_NEAR(e[i].Xk, stepped[i].Xk, 1e-9) << i;
+    EXPECT_NEAR(e[i].Yk, stepped[i].Yk, 1e-9) << i;
   }
 }
 
