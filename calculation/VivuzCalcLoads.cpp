@@ -18,7 +18,6 @@ namespace {
 
 constexpr double Sqrt3 = std::numbers::sqrt3;
 
-
 void CheckLevel(int32_t Level) {
   if (Level < 1 || Level > 2) RaiseRangeError();
 }
@@ -246,7 +245,7 @@ TInteractionCurve SmallerPointByPoint(const TInteractionCurve& A, const TInterac
     const Double2Point& a = A[i];
     const Double2Point& b = B[i];
     const bool smaller = a.Yk != 0 || b.Yk != 0 ? std::fabs(b.Yk) < std::fabs(a.Yk)
-                                                 : std::fabs(b.Xk) < std::fabs(a.Xk);
+                                                : std::fabs(b.Xk) < std::fabs(a.Xk);
     if (smaller) out[i] = b;
   }
   return out;
@@ -292,8 +291,8 @@ void CalcClass4StressLimits(int32_t /*Calc*/, int32_t /*PileId*/, int32_t Level,
 }
 
 TInteractionCurve ReduceCurveForShearClass4(int32_t FaceClass, const TCapacityCurve& Curve,
-                                            const TCapacityCurve& Other, double VEd,
-                                            int32_t Level, int32_t Face) {
+                                            const TCapacityCurve& Other, double VEd, int32_t Level,
+                                            int32_t Face) {
   CheckLevel(Level);
   CheckFace(Face);
   return CurveReducedForClass4(FaceClass, Curve, Other, VEd, Level, Face);
@@ -354,6 +353,12 @@ TInteractionCurve LevelShearReducedCurve(int32_t Level, int32_t Face, double VEd
       return reduced;
     });
     curve = EnvelopeInteractionCurve(curve, alone, Face);
+    // Its inner tube alone, where the tube's faces are left out: by EN 1993-1-1 6.2.8 of the
+    // inner tube's own shear resistance, the tube's rule nowhere in it.
+    const TCapacityCurve& inner = CarryingSectionCurves[InnerTubeAloneSection][Level][Face];
+    if (!inner.empty() && !ShearLeavesNoCurve(VEd, InnerTubeShearResistance(Level)))
+      curve = EnvelopeInteractionCurve(
+          curve, ReduceCurveForShear(inner, VEd, InnerTubeShearResistance(Level)), Face);
   }
   // The reinforced concrete alone of a concrete fill with bars, a member without shear
   // reinforcement (EN 1992-1-1 6.2.2) whose bending resistance the shear force does not reduce.

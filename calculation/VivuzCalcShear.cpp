@@ -145,11 +145,14 @@ void AddFilledShearCurvePoints(int32_t Steps, int32_t Curve, int32_t Level, int3
   const double filled = FilledSectionShearResistance(Level);
   const double concrete = m.ReinforcedConcreteShearResistance[Level];
   const double steel = m.SteelAloneShearResistance[Level];
-  const double ends[] = {filled, concrete, steel};
+  const double inner = CarryingSectionCurves[InnerTubeAloneSection][Level][Face].empty()
+                           ? 0.0
+                           : InnerTubeShearResistance(Level);
+  const double ends[] = {filled, concrete, steel, inner};
   std::vector<double> forces;
   for (int32_t i = 0; i <= Steps; ++i)
     forces.push_back(Steps > 0 ? i * VRd / Steps : 0.0);
-  for (const double V : {filled / 2, filled, steel / 2, steel, concrete})
+  for (const double V : {filled / 2, filled, steel / 2, steel, concrete, inner / 2, inner})
     if (V > 0 && V < VRd) forces.push_back(V);
   std::sort(forces.begin(), forces.end());
   forces.erase(std::unique(forces.begin(), forces.end()), forces.end());
@@ -198,11 +201,11 @@ void BuildWallShearMomentCurve(int32_t Steps, int32_t Level, int32_t Face) {
 
   // The shear forces of the level's rule: the shell's fractions of its resistance where the
   // shell-buckling rules hold for either face, else equal steps up to the plastic resistance.
-  const TShearRule rule = ShellBucklingAppliesToLevel(Level)
-                              ? ShellRule(Steps, m.Class4ShearResistance[Level],
-                                          m.MeridionalBucklingFactor[Level][Face],
-                                          m.ShearBucklingFactor[Level][Face])
-                              : PlasticRule(Steps, m.PlasticShearResistance[Level]);
+  const TShearRule rule =
+      ShellBucklingAppliesToLevel(Level)
+          ? ShellRule(Steps, m.Class4ShearResistance[Level],
+                      m.MeridionalBucklingFactor[Level][Face], m.ShearBucklingFactor[Level][Face])
+          : PlasticRule(Steps, m.PlasticShearResistance[Level]);
   AddTubeShearCurvePoints(rule, Steps, 1, Level, Face);
 }
 

@@ -287,6 +287,21 @@ const TKeptSectionCurves& ReinforcedConcreteCurves(int32_t Level, const TTubeCla
                            Classes, [&] { LoadReinforcedConcreteFromModel(Level, Classes); });
 }
 
+// Where an inner tube would carry without the level's tube, whose faces buckle: the mask of
+// every face with steel left (the inner tube alone), else 0.
+int32_t InnerTubeAloneMask(int32_t Level) {
+  const TDesignModel& m = DesignModel;
+  const auto& residual = m.ResidualWallThickness[Level];
+  const auto& sigma = m.LocalBucklingStrength[1][Level];
+  if (!ShellBucklingAppliesToLevel(Level)) return 0;
+  if (m.FillType != FillConcreteBarsTube || !(m.TubeRec.FileId > 0)) return 0;
+  const bool air = residual[1] > 0, soil = residual[2] > 0;
+  const double fy = PileYieldStrength(1, Level);
+  const auto buckles = [&](int32_t face) { return RoundToDecimals(0, fy - sigma[face]) > 0; };
+  if (!((air && buckles(1)) || (soil && buckles(2)))) return 0;
+  return (air ? 1 : 0) | (soil ? 2 : 0);
+}
+
 // The faces of a level's tube whose local buckling may hold the steel alone's compression below
 // what the rest of it carries, as masks of faces to leave out (1 against air, 2 against soil,
 // 3 both): where the shell-buckling rules hold for the level and its tube buckles, the face of
@@ -305,9 +320,7 @@ std::vector<int32_t> FacesToLeaveOut(int32_t Level) {
     const int32_t thin = sigma[1] < sigma[2] ? 1 : 2;
     if (buckles(thin)) masks.push_back(thin);
   }
-  const int32_t all = (air ? 1 : 0) | (soil ? 2 : 0);
-  const bool inner = m.FillType == FillConcreteBarsTube && m.TubeRec.FileId > 0;
-  if (inner && all != 0 && ((air && buckles(1)) || (soil && buckles(2)))) masks.push_back(all);
+  if (const int32_t all = InnerTubeAloneMask(Level)) masks.push_back(all);
   return masks;
 }
 
@@ -659,6 +672,13 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
   const TKeptSectionCurves* concrete =
       CarriesByReinforcedConcrete() ? &ReinforcedConcreteCurves(Level, classes) : nullptr;
   const TKeptSectionCurves* steelAlone = CarriesBySteelAlone() ? &SteelAloneCurves(Level) : nullptr;
+  // Its inner tube alone, which the load check reduces for shear by the inner tube's own rule.
+  if (steelAlone != nullptr)
+    if (const int32_t all = InnerTubeAloneMask(Level)) {
+      const TKeptSectionCurves& inner = SteelAloneCurves(Level, all);
+      for (int32_t face = 1; face <= 2; ++face)
+        CarryingSectionCurves[InnerTubeAloneSection][Level][face] = inner.Curves[1][face];
+    }
 
   // The section object for this level: the filled tube as it stands, the tube counting as long
   // as any of it is left.

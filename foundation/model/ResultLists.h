@@ -65,7 +65,10 @@ using TInteractionCurveLists = OneBased<OneBased<OneBased<TInteractionCurve, 1, 
 inline constexpr int32_t FilledSection = 1;
 inline constexpr int32_t ReinforcedConcreteSection = 2;
 inline constexpr int32_t SteelAloneSection = 3;
-using TSectionCurveLists = OneBased<OneBased<OneBased<TCapacityCurve, 1, 2>, 1, 2>, 1, 3>;
+// [4]: of the steel alone, the inner tube alone where the tube's faces are left out; its shear
+// rule is the inner tube's own.
+inline constexpr int32_t InnerTubeAloneSection = 4;
+using TSectionCurveLists = OneBased<OneBased<OneBased<TCapacityCurve, 1, 2>, 1, 2>, 1, 4>;
 
 // The curves of every pile id of a section computed for one set of inputs (its key), kept so
 // that the next calculation with the same inputs takes them again: the reinforced concrete

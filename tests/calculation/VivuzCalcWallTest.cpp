@@ -1282,6 +1282,47 @@ TEST_F(VivuzCalcWallDesignTest, AFilledLevelCarriesAtLeastItsSteel) {
   }
 }
 
+// Where the tube's faces buckle, an inner tube carries without them, by its own shear rule: the
+// tube's class-4 interaction is nowhere in it. VYs700/12.5 with VYs400/10 (the window's design,
+// gamma_M1 1.1) at air 10.5 and 11.0: a shear force below half the inner tube's Vpl (2,135 kN/m)
+// takes nothing of its bending resistance (EN 1993-1-1 6.2.8), 0.75 Vpl a quarter ((2 x 0.75 -
+// 1)^2); so against either face the check carries at N = 0 at 0.4 Vpl what the inner tube alone
+// carries without shear and at 0.75 Vpl three quarters of it (it gave 54 kNm/m against air,
+// accurate, and 301 quick), in the accurate run at least Wel fy = 562 kNm/m (the quick table,
+// whose strains stand at the tube's edges, gives the inner tube 513).
+TEST_F(VivuzCalcWallDesignTest, AnInnerTubeAloneCarriesShearByItsOwnRule) {
+  TDesignModel& m = DesignModel;
+  const double Mel = 562, Vpl = 2135;
+  const auto atZero = [](const TInteractionCurve& c) {
+    const Double2Point* above = nullptr;
+    const Double2Point* below = nullptr;
+    for (const Double2Point& p : c) {
+      if (p.Yk >= 0) above = &p;
+      if (below == nullptr && p.Yk <= 0) below = &p;
+    }
+    if (above == nullptr || below == nullptr) return 0.0;
+    return std::fabs(InterpolateLinear(below->Yk, below->Xk, above->Yk, above->Xk, 0.0));
+  };
+  for (const double air : {10.5, 11.0})
+    for (const bool accurate : {false, true}) {
+      SCOPED_TRACE(std::to_string(air) + (accurate ? " accurate" : " quick"));
+      LoadPileWithFill(Design("Type1Bars"), "VYs700/12.5", FillConcreteBarsTube, air);
+      m.PartialFactorSet.GammaM1 = 1.1;
+      ASSERT_EQ(Run(accurate), 0);
+      EXPECT_NEAR(InnerTubeShearResistance(1), Vpl, 0.5);
+      for (int32_t face = 1; face <= 2; ++face) {
+        const double own = atZero(
+            ReduceCurveForShear(CarryingSectionCurves[InnerTubeAloneSection][1][face], 0, Vpl));
+        if (accurate) {
+          EXPECT_GE(own, Mel) << face;
+        }
+        EXPECT_GE(own, 0.9 * Mel) << face;
+        EXPECT_GE(atZero(LevelShearReducedCurve(1, face, 0.4 * Vpl)), own) << face;
+        EXPECT_GE(atZero(LevelShearReducedCurve(1, face, 0.75 * Vpl)), 0.75 * own - 0.1) << face;
+      }
+    }
+}
+
 // The stiffness of a filled level is the secant of its section at the uniform compression of
 // its tube as delivered, which corrosion does not move: it falls as the tube loses steel, never
 // rises (the reference pile with bars and with concrete alone, air 1 to 15 mm in 0.1 mm steps),
@@ -1427,7 +1468,6 @@ INSTANTIATE_TEST_SUITE_P(Piles, VivuzCalcSweepTest,
                                                   : std::string("Class3PileWithInnerTube");
                          });
 
-
 namespace {
 
 // An empty corroded tube by hand, apart from the section object: each face a half ring from the
@@ -1451,7 +1491,8 @@ class THandTube {
       FLimit[face] = FBuckling[face] / kE;
       FArea[face] = Pi / 2 * (R * R - r * r);
       const double A = (R * R - r * r) * a / 2;
-      const double rho = 2.0 / 3 * (R * R * R - r * r * r) / (R * R - r * r) * std::sin(a / 2) / (a / 2);
+      const double rho =
+          2.0 / 3 * (R * R * R - r * r * r) / (R * R - r * r) * std::sin(a / 2) / (a / 2);
       for (int k = 0; k < kSectors; ++k)
         FElements.push_back({rho * std::sin((k + 0.5) * a + (face == 1 ? 0 : Pi)), A, face});
     }
@@ -1582,8 +1623,9 @@ TEST_F(VivuzCalcWallDesignTest, NoResistanceRisesWithTheSoilAllowanceAndEachIsTh
     double NRd, MAir, MSoil;
   };
   const auto shown = [&] {
-    return TShownValues{std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2]),
-                        m.MomentAtZeroAxial[1][1][1][1], -m.MomentAtZeroAxial[1][1][1][2]};
+    return TShownValues{
+        std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2]),
+        m.MomentAtZeroAxial[1][1][1][1], -m.MomentAtZeroAxial[1][1][1][2]};
   };
   int handChecked = 0;
   for (const TPile& p : piles) {
