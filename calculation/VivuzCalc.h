@@ -386,12 +386,15 @@ class ELoadCheckFailed : public EAssertionFailed {
 // (N below 0) takes the curve's moment where it crosses N = 0 (rounded as the others; 0 for a
 // curve that never crosses) and N = 0. The load check's rule for a tube of classes 1 to 3.
 TInteractionCurve ReduceCurveForShear(const TCapacityCurve& Curve, double VEd, double VRd);
+// The moment of an interaction curve (M, N points in descending N) where it meets N = 0: between
+// the last point at or above it and the first at or below it; 0 where it does not reach N = 0.
+double InteractionMomentAtZero(const TInteractionCurve& Curve);
 // The compressive stress limits (MPa, negative) of the air and the soil face of a class-4 tube
 // under the shear force VEd by the interaction of meridional compression and shear of
 // EN 1993-1-6 (of the fabrication quality of the tube's shell-buckling resistances, by its
-// diameter), on the yield strength of the level's shear resistance (PileYieldStrength). Calc, PileId and OtherFace are not used, and the modulus is
-// always ElementResistanceModulus. A shear stress the tube cannot carry raises
-// ELoadCheckFailed (shear).
+// diameter), on the yield strength of the level's shear resistance (PileYieldStrength). Calc,
+// PileId and OtherFace are not used, and the modulus is always ElementResistanceModulus. A shear
+// stress the tube cannot carry raises ELoadCheckFailed (shear).
 void CalcClass4StressLimits(int32_t Calc, int32_t PileId, int32_t Level, double VEd, double E,
                             double GammaM1, int32_t OtherFace, double& LimitAir, double& LimitSoil);
 // The capacity curve of a face (Face) of a level of a class-4 tube reduced for the shear force
@@ -404,8 +407,8 @@ void CalcClass4StressLimits(int32_t Calc, int32_t PileId, int32_t Level, double 
 // N = 0. A zero shear force leaves every other point as it is. The load check's rule where the
 // shell-buckling rules hold for the level; ELoadCheckFailed (shear) from the stress limits.
 TInteractionCurve ReduceCurveForShearClass4(int32_t FaceClass, const TCapacityCurve& Curve,
-                                            const TCapacityCurve& Other, double VEd,
-                                            int32_t Level, int32_t Face);
+                                            const TCapacityCurve& Other, double VEd, int32_t Level,
+                                            int32_t Face);
 // Whether the designed wall is a concrete fill with bars, whose levels carry by their filled
 // tube, their steel alone and their reinforced concrete alone.
 bool CarriesByReinforcedConcrete();
@@ -455,8 +458,7 @@ struct TLevelLoadVerdict {
   TLoadVerdict N = TLoadVerdict::Carried;
   TLoadVerdict M = TLoadVerdict::Carried;
   bool Carried() const {
-    return V == TLoadVerdict::Carried && N == TLoadVerdict::Carried &&
-           M == TLoadVerdict::Carried;
+    return V == TLoadVerdict::Carried && N == TLoadVerdict::Carried && M == TLoadVerdict::Carried;
   }
   friend bool operator==(const TLevelLoadVerdict&, const TLevelLoadVerdict&) = default;
 };

@@ -86,6 +86,22 @@ TShearRule ShellRule(int32_t Steps, double Vc4, double chiX, double chiTau) {
   return rule;
 }
 
+}  // namespace
+
+double InteractionMomentAtZero(const TInteractionCurve& Curve) {
+  // The last point at or above N = 0 and the first at or below it, in the curve's order.
+  const Double2Point* above = nullptr;
+  const Double2Point* below = nullptr;
+  for (const Double2Point& p : Curve) {
+    if (p.Yk >= 0) above = &p;
+    if (below == nullptr && p.Yk <= 0) below = &p;
+  }
+  if (above == nullptr || below == nullptr) return 0.0;
+  return InterpolateLinear(below->Yk, below->Xk, above->Yk, above->Xk, 0.0);
+}
+
+namespace {
+
 // What the curve of a face reduced for the shear force V by the load check's rule leaves: its
 // moment at N = 0 (Curve 1) or its largest axial force (Curve 2); nothing where the check finds
 // no curve.
@@ -104,15 +120,7 @@ std::optional<double> ReducedValue(int32_t Curve, int32_t Level, int32_t Face, d
       N = MaxReal(N, p.Yk);
     return N;
   }
-  // The moment where the curve (in descending N) meets N = 0.
-  const Double2Point* above = nullptr;
-  const Double2Point* below = nullptr;
-  for (const Double2Point& p : reduced) {
-    if (p.Yk >= 0) above = &p;
-    if (below == nullptr && p.Yk <= 0) below = &p;
-  }
-  if (above == nullptr || below == nullptr) return 0.0;
-  return InterpolateLinear(below->Yk, below->Xk, above->Yk, above->Xk, 0.0);
+  return InteractionMomentAtZero(reduced);
 }
 
 // The points of interaction curve Curve of a level and face of an empty tube, at the shear

@@ -245,6 +245,28 @@ std::vector<uint64_t> SteelAloneKey(int32_t Level, int32_t LeftOutFace,
   return key.Take();
 }
 
+// The slot of Slots that keeps Key (Found, marked used last), or else the slot used longest ago,
+// which the caller fills and marks with Use.
+struct TKeptSlot {
+  TKeptSectionCurves* Slot;
+  bool Found;
+  long Use;
+};
+TKeptSlot FindKeptSlot(TKeptSectionCurveSlots& Slots, const std::vector<uint64_t>& Key) {
+  long latest = 0;
+  for (const TKeptSectionCurves& kept : Slots)
+    latest = std::max(latest, kept.Used);
+  TKeptSectionCurves* slot = &Slots[0];
+  for (TKeptSectionCurves& kept : Slots) {
+    if (!kept.Key.empty() && kept.Key == Key) {
+      kept.Used = latest + 1;
+      return {&kept, true, latest + 1};
+    }
+    if (kept.Used < slot->Used) slot = &kept;
+  }
+  return {slot, false, latest + 1};
+}
+
 // The curves of a section of a level (the reinforced concrete alone, or the steel alone): kept
 // in Slots from an earlier calculation with the same inputs (Key), or computed now by Load (which
 // loads the section for the level) and kept. Computing them leaves the section object and the
@@ -254,17 +276,9 @@ const TKeptSectionCurves& KeptSectionCurves(TKeptSectionCurveSlots& Slots,
                                             std::vector<uint64_t> Key, int32_t Level,
                                             const TTubeClasses& Classes, L Load) {
   static_assert(KeptSectionCurveSlots >= 2, "both levels keep their curves");
-  long latest = 0;
-  for (const TKeptSectionCurves& kept : Slots)
-    latest = std::max(latest, kept.Used);
-  TKeptSectionCurves* slot = &Slots[0];
-  for (TKeptSectionCurves& kept : Slots) {
-    if (!kept.Key.empty() && kept.Key == Key) {
-      kept.Used = latest + 1;
-      return kept;
-    }
-    if (kept.Used < slot->Used) slot = &kept;
-  }
+  const TKeptSlot found = FindKeptSlot(Slots, Key);
+  TKeptSectionCurves* slot = found.Slot;
+  if (found.Found) return *slot;
   TDesignModel& m = DesignModel;
   *slot = TKeptSectionCurves{};
   Load();
@@ -276,7 +290,7 @@ const TKeptSectionCurves& KeptSectionCurves(TKeptSectionCurveSlots& Slots,
   });
   // Curves that a cancellation cut short serve this run only.
   if (!KapJaykInstance.Aborted()) slot->Key = std::move(Key);
-  slot->Used = latest + 1;
+  slot->Used = found.Use;
   return *slot;
 }
 
@@ -287,18 +301,24 @@ const TKeptSectionCurves& ReinforcedConcreteCurves(int32_t Level, const TTubeCla
                            Classes, [&] { LoadReinforcedConcreteFromModel(Level, Classes); });
 }
 
+// A face of a level's tube that has steel left (HasSteel) and whose buckling strength stays below
+// its yield strength (Buckles).
+bool FaceHasSteel(int32_t Level, int32_t Face) {
+  return DesignModel.ResidualWallThickness[Level][Face] > 0;
+}
+bool FaceBuckles(int32_t Level, int32_t Face) {
+  return RoundToDecimals(0, PileYieldStrength(1, Level) -
+                                DesignModel.LocalBucklingStrength[1][Level][Face]) > 0;
+}
+
 // Where an inner tube would carry without the level's tube, whose faces buckle: the mask of
 // every face with steel left (the inner tube alone), else 0.
 int32_t InnerTubeAloneMask(int32_t Level) {
   const TDesignModel& m = DesignModel;
-  const auto& residual = m.ResidualWallThickness[Level];
-  const auto& sigma = m.LocalBucklingStrength[1][Level];
   if (!ShellBucklingAppliesToLevel(Level)) return 0;
   if (m.FillType != FillConcreteBarsTube || !(m.TubeRec.FileId > 0)) return 0;
-  const bool air = residual[1] > 0, soil = residual[2] > 0;
-  const double fy = PileYieldStrength(1, Level);
-  const auto buckles = [&](int32_t face) { return RoundToDecimals(0, fy - sigma[face]) > 0; };
-  if (!((air && buckles(1)) || (soil && buckles(2)))) return 0;
+  const bool air = FaceHasSteel(Level, 1), soil = FaceHasSteel(Level, 2);
+  if (!((air && FaceBuckles(Level, 1)) || (soil && FaceBuckles(Level, 2)))) return 0;
   return (air ? 1 : 0) | (soil ? 2 : 0);
 }
 
@@ -308,17 +328,12 @@ int32_t InnerTubeAloneMask(int32_t Level) {
 // the smaller buckling strength where both faces have steel left and their strengths differ,
 // and every face with steel left where an inner tube would carry without them.
 std::vector<int32_t> FacesToLeaveOut(int32_t Level) {
-  const TDesignModel& m = DesignModel;
-  const auto& residual = m.ResidualWallThickness[Level];
-  const auto& sigma = m.LocalBucklingStrength[1][Level];
+  const auto& sigma = DesignModel.LocalBucklingStrength[1][Level];
   std::vector<int32_t> masks;
   if (!ShellBucklingAppliesToLevel(Level)) return masks;
-  const bool air = residual[1] > 0, soil = residual[2] > 0;
-  const double fy = PileYieldStrength(1, Level);
-  const auto buckles = [&](int32_t face) { return RoundToDecimals(0, fy - sigma[face]) > 0; };
-  if (air && soil && sigma[1] != sigma[2]) {
+  if (FaceHasSteel(Level, 1) && FaceHasSteel(Level, 2) && sigma[1] != sigma[2]) {
     const int32_t thin = sigma[1] < sigma[2] ? 1 : 2;
-    if (buckles(thin)) masks.push_back(thin);
+    if (FaceBuckles(Level, thin)) masks.push_back(thin);
   }
   if (const int32_t all = InnerTubeAloneMask(Level)) masks.push_back(all);
   return masks;
@@ -371,18 +386,9 @@ const TKeptSectionCurves& SteelAloneCurves(int32_t Level) {
     key.push_back(part.size());
     key.insert(key.end(), part.begin(), part.end());
   }
-  TKeptSectionCurveSlots& slots = KeptSteelAloneEnvelopes;
-  long latest = 0;
-  for (const TKeptSectionCurves& kept : slots)
-    latest = std::max(latest, kept.Used);
-  TKeptSectionCurves* slot = &slots[0];
-  for (TKeptSectionCurves& kept : slots) {
-    if (!kept.Key.empty() && kept.Key == key) {
-      kept.Used = latest + 1;
-      return kept;
-    }
-    if (kept.Used < slot->Used) slot = &kept;
-  }
+  const TKeptSlot found = FindKeptSlot(KeptSteelAloneEnvelopes, key);
+  TKeptSectionCurves* slot = found.Slot;
+  if (found.Found) return *slot;
   // Copied before the faces left out are computed: their slots may take its place.
   TKeptSectionCurves steel = SteelAloneCurves(Level, 0);
   bool whole = !steel.Key.empty();
@@ -398,7 +404,7 @@ const TKeptSectionCurves& SteelAloneCurves(int32_t Level) {
   // Curves that a cancellation cut short serve this run only.
   *slot = std::move(steel);
   slot->Key = whole ? std::move(key) : std::vector<uint64_t>{};
-  slot->Used = latest + 1;
+  slot->Used = found.Use;
   return *slot;
 }
 

@@ -1294,15 +1294,9 @@ TEST_F(VivuzCalcWallDesignTest, AnInnerTubeAloneCarriesShearByItsOwnRule) {
   TDesignModel& m = DesignModel;
   const double Mel = 562, Vpl = 2135;
   const auto atZero = [](const TInteractionCurve& c) {
-    const Double2Point* above = nullptr;
-    const Double2Point* below = nullptr;
-    for (const Double2Point& p : c) {
-      if (p.Yk >= 0) above = &p;
-      if (below == nullptr && p.Yk <= 0) below = &p;
-    }
-    if (above == nullptr || below == nullptr) return 0.0;
-    return std::fabs(InterpolateLinear(below->Yk, below->Xk, above->Yk, above->Xk, 0.0));
+    return std::fabs(InteractionMomentAtZero(c));
   };
+
   for (const double air : {10.5, 11.0})
     for (const bool accurate : {false, true}) {
       SCOPED_TRACE(std::to_string(air) + (accurate ? " accurate" : " quick"));
