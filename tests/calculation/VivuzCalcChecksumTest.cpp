@@ -1,8 +1,9 @@
 // The whole calculation held to its recorded results, bit for bit: every capacity-curve point,
 // section value, stiffness and resistance of every reference design (quick, the comparison
-// structure, accurate), the forces at a few edge-strain pairs after each run, the strain table
-// the section keeps between runs and the notices, and the same for a few hundred walls drawn
-// from a seeded generator. Each group of values is kept as a 64-bit hash of its bits in
+// structure, accurate), the shear resistance shown with its parts and each carrying section's
+// resistances, the forces at a few edge-strain pairs after each run, the strain table the
+// section keeps between runs and the notices, and the same for a few hundred walls drawn from a
+// seeded generator. Each group of values is kept as a 64-bit hash of its bits in
 // VivuzCalcChecksums.txt beside this file; a change of any result, even of its last bit, fails
 // the group that holds it.
 //
@@ -11,6 +12,7 @@
 // and the difference reviewed like any other change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -104,6 +106,34 @@ void AddResults(TChecksum& c) {
         m.BucklingMomentResistance);
 }
 
+// What a level carries and shows beside its curves: its shear resistance VRd as the check and
+// the pages read it with each part it takes (the filled section, the reinforced concrete and
+// the steel alone, the tube's own, the core's, the inner tube's), and each carrying section's
+// largest axial force and moment at zero axial force per face, with what the level says
+// governs.
+void AddResistances(TChecksum& c) {
+  const TDesignModel& m = DesignModel;
+  for (int32_t level = 1; level <= 2; ++level) {
+    c.Add(GetLevelShearCapacity(level, m.FillType), FilledSectionShearResistance(level),
+          m.ReinforcedConcreteShearResistance[level], m.SteelAloneShearResistance[level],
+          m.TubeShearResistance[level], m.CoreShearResistance[level],
+          InnerTubeShearResistance(level));
+    const TGovernedValues* governs[] = {&m.ReinforcedConcreteGoverns[level],
+                                        &m.SteelAloneGoverns[level]};
+    for (const TGovernedValues* g : governs)
+      c.Add(g->N, g->M[1], g->M[2], g->V);
+    for (int32_t section = FilledSection; section <= InnerTubeAloneSection; ++section)
+      for (int32_t face = 1; face <= 2; ++face) {
+        const TCapacityCurve& curve = CarryingSectionCurves[section][level][face];
+        double N = 0, M = 0, My = 0;
+        for (const TCapacityCurvePoint& p : curve)
+          N = std::max(N, p.N);
+        const int32_t found = InterpolateCurve(curve, 0.0, M, My);
+        c.Add(static_cast<uint64_t>(curve.size()), N, found >= 0 ? M : 0.0, found >= 0);
+      }
+  }
+}
+
 // Every point of every capacity curve, in list order.
 void AddCurves(TChecksum& c) {
   for (const auto& calc : CapacityCurveLists)
@@ -161,14 +191,16 @@ class VivuzCalcChecksumTest : public test::TDesignFixture {
     } catch (const std::exception& e) {
       failure = e.what();
     }
-    TChecksum results, curves, state;
+    TChecksum results, curves, state, resistances;
     results.Add(failure);
     for (const std::string& n : Notices)
       results.Add(n);
     AddResults(results);
     AddCurves(curves);
     AddSectionState(state);
+    AddResistances(resistances);
     FTable[name + " results"] = results.Text();
+    FTable[name + " resistances"] = resistances.Text();
     FTable[name + " curves"] = curves.Text();
     FTable[name + " state"] = state.Text();
   }
