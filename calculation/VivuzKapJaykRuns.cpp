@@ -257,6 +257,12 @@ void LoadSteelAloneFromModel(int32_t Level, int32_t LeftOutFace, const TTubeClas
   k.SetMatElemLkm(1, 0);
   k.SetMatElemLkm(2, 31);
   if (innerTube) k.SetMatElemLkm(3, 21);
+  // The strain planes stand at the edges of the steel that carries: the inner tube alone has
+  // its own, its outer fibres, where its strain limits hold.
+  if (SteelAloneIsInnerTube(Level)) {
+    k.SetSecHeight(m.TubeRec.Diameter / 1000);
+    k.SetSecWidth(m.TubeRec.Diameter / 1000);
+  }
   SetCapacityStrainTable(false, 1, Level, 1, Classes);
 }
 
