@@ -233,6 +233,9 @@ inline constexpr double LockWidthE22 = 0.065;
 inline constexpr double LockWidthRMRF = 0.064;
 // The modulus (MPa) with which the element resistances of the tube are computed.
 inline constexpr double ElementResistanceModulus = 210000.0;
+// How near zero axial force a capacity curve that ends there reaches it (kN per pile): the
+// tolerance of the searches that find the point of zero axial force.
+inline constexpr double ZeroAxialForceTolerance = 0.5;
 
 // The connector width (m) of a lock type; 0 for an unknown type.
 double GetLockWidth(int32_t LockType);
@@ -297,6 +300,11 @@ void BuildMeanCapacityCurve(int32_t Calc, int32_t Level);
 // face came out in tension), gives 0 and a notice of the calculation (the diagnostics of
 // KapJaykInstance); the result is then false.
 bool CalcMomentAtZeroAxial(int32_t Calc, int32_t PileId, int32_t Level, int32_t Face);
+// The moment of a capacity curve at axial force 0 as the moment resistance reads it, the
+// width being the system width along the wall (m): interpolated where the curve reaches 0, or
+// the moment of its last point where that stands within the search tolerance of 0 (0.5 kN per
+// pile) on the compression side. False where the curve reaches no zero axial force.
+bool CurveMomentAtZeroAxialForce(const TCapacityCurve& Curve, double Width, double& M);
 
 // The whole wall calculation of the designed wall, both levels, as the input frame runs it after
 // every input change (quick) or with AccurateRun set (accurate): system widths and wall depth,

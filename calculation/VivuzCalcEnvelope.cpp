@@ -13,6 +13,7 @@
 
 #include "ResultLists.h"
 #include "VivuzCalc.h"
+#include "VivuzMuut.h"
 
 namespace korvalinjari {
 
@@ -295,6 +296,11 @@ std::vector<P> OuterEnvelope(const std::vector<P>& A, const std::vector<P>& B, i
     previousAt[0] = at[0];
     previousAt[1] = at[1];
   }
+  // The envelope ends where the last axial force it took leaves it, on the curve that governs
+  // there, also where that curve has no point of its own at that force (the other's last point,
+  // the floor) and passes it on a segment.
+  if (previous >= 0 && (out.empty() || C::N(out.back()) != previousN))
+    if (const std::optional<P> last = curves[previous]->At(previousN)) emit(*last);
   return out;
 }
 
@@ -325,9 +331,35 @@ std::size_t NextKeptEnvelope = 0;
 
 }  // namespace
 
-TCapacityCurve EnvelopeCapacityCurve(const TCapacityCurve& A, const TCapacityCurve& B,
+namespace {
+
+// A curve that ends within the search tolerance of zero axial force on the compression side,
+// as the moment resistance reads it (CurveMomentAtZeroAxialForce): carried on to N = 0 with the
+// moment of its last point, so that the envelope reads it there as well.
+const TCapacityCurve& ReachingZeroAxialForce(const TCapacityCurve& Curve, TCapacityCurve& Copy) {
+  if (Curve.empty()) return Curve;
+  double lowest = Curve.front().N;
+  for (const TCapacityCurvePoint& p : Curve)
+    lowest = std::min(lowest, p.N);
+  const double width = DesignModel.SystemWidthAlongWall[1];
+  if (!(width > 0) || !(lowest > 0) || !(lowest * width <= ZeroAxialForceTolerance) ||
+      Curve.back().N != lowest)
+    return Curve;
+  Copy = Curve;
+  TCapacityCurvePoint end = Curve.back();
+  end.N = 0;
+  Copy.push_back(end);
+  return Copy;
+}
+
+}  // namespace
+
+TCapacityCurve EnvelopeCapacityCurve(const TCapacityCurve& CurveA, const TCapacityCurve& CurveB,
                                      int32_t Face) {
   if (Face != 1 && Face != 2) RaiseRangeError();
+  TCapacityCurve copyA, copyB;
+  const TCapacityCurve& A = ReachingZeroAxialForce(CurveA, copyA);
+  const TCapacityCurve& B = ReachingZeroAxialForce(CurveB, copyB);
   if (A.empty()) return B;
   if (B.empty()) return A;
   for (const TKeptEnvelope& kept : KeptEnvelope)

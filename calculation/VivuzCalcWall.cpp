@@ -555,18 +555,24 @@ void ReducePileForInsideCorrosion(const TPileRec& Src, TPileRec& Dst, double Ins
   Dst.Area = AnnulusArea(R, R - Dst.Wall);
 }
 
+bool CurveMomentAtZeroAxialForce(const TCapacityCurve& Curve, double Width, double& M) {
+  double My = 0;
+  if (InterpolateCurve(Curve, 0.0, M, My) >= 0) return true;
+  // A curve traced to the searched point of zero axial force ends there: that point meets zero
+  // to the search's tolerance of 0.5 kN per pile, on either side.
+  if (!Curve.empty() && std::fabs(Curve.back().N * Width) <= ZeroAxialForceTolerance) {
+    M = Curve.back().Mx;
+    return true;
+  }
+  return false;
+}
+
 bool CalcMomentAtZeroAxial(int32_t Calc, int32_t PileId, int32_t Level, int32_t Face) {
   double& result = DesignModel.MomentAtZeroAxial[Calc][PileId][Level][Face];
   const TCapacityCurve& curve = CapacityCurveLists[Calc][PileId][Level][Face];
-  double Mx = 0, My = 0;
-  bool found = InterpolateCapacityCurve(Calc, PileId, Level, Face, 0.0, Mx, My) >= 0;
-  // A curve traced to the searched point of zero axial force ends there: that point meets zero
-  // to the search's tolerance of 0.5 kN per pile, on either side.
-  const double width = DesignModel.SystemWidthAlongWall[Calc];
-  if (!found && !curve.empty() && std::fabs(curve.back().N * width) <= 0.5) {
-    Mx = curve.back().Mx;
-    found = true;
-  }
+  double Mx = 0;
+  const bool found =
+      CurveMomentAtZeroAxialForce(curve, DesignModel.SystemWidthAlongWall[Calc], Mx);
   result = 0;
   if (!found) {
     KapJaykInstance.Notice("The capacity curve of calculation " + std::to_string(Calc) + ", pile " +

@@ -17,6 +17,9 @@ namespace korvalinjari {
 namespace {
 
 constexpr double kAccurateVetRaja = 0.01;  // tension limit of the accurate table's searches
+// How near the tension limit a searched plane stands on it: far below the searches' smallest
+// step (1e-8), far above the rounding of strains summed from steps of 1e-3.
+constexpr double kTensionLimitTolerance = 1e-12;
 constexpr int kTableRows = 6;              // the rows of a strain table
 
 int ModelEntry(int32_t CalcId, int32_t Level) {
@@ -513,12 +516,14 @@ int32_t BuildAccurateStrainTable(double EpsPur, double PurRaja, double ForceAngl
   // where the search left it, on its limit, and turns the plane to the tension limit, so that
   // the curve beyond the point still follows the largest moments; a plane already on the
   // tension limit goes on towards the fully tensioned plane.
+  // The search leaves a plane on the tension limit to the last bits of its steps: one that
+  // stands within them on the limit already turns on, as a plane that stands on it exactly.
   const TCurvePoint end = T[last];
   if (end.N > 0) {
     steps[last] = 45;
-    T.push_back(end.EpsMaks < kAccurateVetRaja
-                    ? TCurvePoint{end.EpsMin, kAccurateVetRaja, ForceAngle, 0, 0}
-                    : TCurvePoint{0.0025, kAccurateVetRaja, ForceAngle, 0, 0});
+    const bool onTensionLimit = end.EpsMaks >= kAccurateVetRaja - kTensionLimitTolerance;
+    T.push_back(onTensionLimit ? TCurvePoint{0.0025, kAccurateVetRaja, ForceAngle, 0, 0}
+                               : TCurvePoint{end.EpsMin, kAccurateVetRaja, ForceAngle, 0, 0});
   }
   // Six rows at least, the rows after the last point empty; an apex takes more.
   TKapJayk& k = KapJaykInstance;
