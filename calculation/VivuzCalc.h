@@ -281,6 +281,9 @@ TCapacityCurve EnvelopeCapacityCurve(const TCapacityCurve& A, const TCapacityCur
                                      int32_t Face);
 TInteractionCurve EnvelopeInteractionCurve(const TInteractionCurve& A, const TInteractionCurve& B,
                                            int32_t Face);
+// The part of a capacity curve at axial forces up to N, beginning where it comes down through N
+// on its straight line (a point of no strain table there).
+TCapacityCurve CapacityCurveUpToAxialForce(const TCapacityCurve& Curve, double N);
 // The corroded steel section of a pile (calculation, pile id 1..2, level) by integration:
 // area, second moment, modulus, the shift of the centroid and the stiffnesses, of the steel
 // left on both faces (a face worn through by its outside allowance has none); all 0 for a tube

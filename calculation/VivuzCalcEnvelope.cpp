@@ -373,6 +373,21 @@ TCapacityCurve EnvelopeCapacityCurve(const TCapacityCurve& CurveA, const TCapaci
   return kept.Envelope;
 }
 
+TCapacityCurve CapacityCurveUpToAxialForce(const TCapacityCurve& Curve, double N) {
+  TCapacityCurve part;
+  for (std::size_t i = 0; i < Curve.size(); ++i) {
+    const TCapacityCurvePoint& p = Curve[i];
+    if (!(p.N <= N)) continue;
+    // Where the curve comes down through N, it begins there on its straight line.
+    if (i > 0 && Curve[i - 1].N > N) {
+      const TCapacityCurvePoint& q = Curve[i - 1];
+      part.push_back(TCurvePoints<TCapacityCurvePoint>::Between(q, p, (N - q.N) / (p.N - q.N)));
+    }
+    part.push_back(p);
+  }
+  return part;
+}
+
 TInteractionCurve EnvelopeInteractionCurve(const TInteractionCurve& A, const TInteractionCurve& B,
                                            int32_t Face) {
   if (Face != 1 && Face != 2) RaiseRangeError();

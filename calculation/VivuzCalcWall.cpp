@@ -123,12 +123,46 @@ void ForEachCurve(F f) {
   f(3, 2);
 }
 
+// Where a face of the level's pile is of class 1 to 3 while its other face buckles, the face's
+// curve takes what the section carries as a section of the face's own class where the other
+// face stands wholly in tension, beside what it carries as the section of class 4 it is
+// wherever that face is compressed: their outer envelope.
+void AddOtherFaceInTensionCurves(int32_t Level, const TTubeClasses& Classes) {
+  TDesignModel& m = DesignModel;
+  for (int32_t face = 1; face <= 2; ++face) {
+    if (KapJaykInstance.Aborted()) return;
+    if (!OtherFaceInTensionCurveApplies(1, Level, face, Classes)) continue;
+    const TCapacityCurve section = CapacityCurveLists[1][1][Level][face];
+    const TCapacityCurve inTension = CalcOtherFaceInTensionCurve(1, 1, 1, Level, face, Classes);
+    TCapacityCurve& curve = CapacityCurveLists[1][1][Level][face];
+    if (KapJaykInstance.Aborted()) {
+      curve.clear();
+      return;
+    }
+    // The section as a whole, of class 4, carries no more axial force with any moment than its
+    // curve reaches: a plane that leaves the buckling face in tension loses nothing when that
+    // face wears, and would let the section's axial resistance rise as it loses steel.
+    double largest = 0;
+    for (const TCapacityCurvePoint& p : section)
+      largest = MaxReal(largest, p.N);
+    curve = EnvelopeCapacityCurve(section, CapacityCurveUpToAxialForce(inTension, largest), face);
+    for (const TCapacityCurvePoint& p : curve) {
+      m.CurveMaxAxialForce[1][1][Level][face] = MaxReal(m.CurveMaxAxialForce[1][1][Level][face], p.N);
+      m.CurveMaxMoment[1][1][Level][face] = MaxReal(m.CurveMaxMoment[1][1][Level][face], p.Mx);
+      m.CurveMinMoment[1][1][Level][face] = MinReal(m.CurveMinMoment[1][1][Level][face], p.Mx);
+    }
+  }
+}
+
 // The capacity curves of the level for the section loaded in KapJaykInstance: the pile's, and
 // for a zig-zag wall the second pile's, their mean and the unit's (the unit's combined steel
 // section between the first two, where the wall driver has always computed it).
 void CalcLevelCurves(int32_t Level, const TTubeClasses& Classes, bool WithZigZagSection) {
   CalcCapacityCurves(1, 1, 1, Level, Classes);
-  if (DesignModel.WallType != WallTypeZigZagWall) return;
+  if (DesignModel.WallType != WallTypeZigZagWall) {
+    AddOtherFaceInTensionCurves(Level, Classes);
+    return;
+  }
   ClearUncomputedFace(Level);
   if (WithZigZagSection) CalcZigZagSection(Level);
   CalcCapacityCurves(1, 1, 2, Level, Classes);

@@ -33,6 +33,7 @@
 #include "Betoni.h"
 #include "Checked.h"
 #include "PileDat.h"
+#include "ResultLists.h"
 #include "Teras.h"
 #include "VivuzMuut.h"
 
@@ -547,6 +548,21 @@ int32_t CalcFilledSectionStiffness(int32_t CalcId, int32_t PileId, int32_t Level
 void CalcCompositeResistance(int32_t SafetyMode, int32_t Level, const TTubeClasses& Classes);
 void CalcCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t PileId, int32_t Level,
                         const TTubeClasses& Classes);
+// Whether the curve of face Face of the section as loaded also takes the design of its own class
+// where its other face stands wholly in tension: a steel-only section of single piles whose
+// face is of class 1 to 3 while the other face buckles. Under a load that leaves that face in
+// tension the section is of the compressed face's class (EN 1993-1-1 5.5.2(4) counts only the
+// parts in compression).
+bool OtherFaceInTensionCurveApplies(int32_t CalcId, int32_t Level, int32_t Face,
+                                    const TTubeClasses& Classes);
+// The capacity curve of face Face of the section as loaded, designed by the face's own class
+// (nothing buckles), over the planes that leave the other face without compression: from the
+// plane whose centre line, where the faces meet, stands at strain 0 on. The section's curve
+// list of the face is left empty; empty where no plane of the curve leaves the other face in
+// tension, or when the run was stopped.
+TCapacityCurve CalcOtherFaceInTensionCurve(int32_t SafetyMode, int32_t CalcId, int32_t PileId,
+                                           int32_t Level, int32_t Face,
+                                           const TTubeClasses& Classes);
 void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
                               const TTubeClasses& Classes);
 // N (kN/m) and M (kNm/m) of pile PileId at the two edge strains (per mille): the compressed

@@ -372,6 +372,80 @@ void CalcCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t PileId, int3
   }
 }
 
+bool OtherFaceInTensionCurveApplies(int32_t CalcId, int32_t Level, int32_t Face,
+                                    const TTubeClasses& Classes) {
+  const int32_t fill = SectionFill(CalcId);
+  if (fill != FillNone && fill != FillFilled) return false;
+  if (DesignModel.WallType == WallTypeZigZagWall) return false;
+  const int32_t own = Classes[Face];
+  return own >= 1 && own <= 3 && OtherFaceBuckles(CalcId, Level, Face, Classes);
+}
+
+namespace {
+
+// The strain of a plane at the section's centre line, where the two faces meet (per mille, as
+// a curve point holds its edge strains).
+double CentreStrain(const TCapacityCurvePoint& p) {
+  return (p.EpsTopY + p.EpsBotY) / 2;
+}
+
+}  // namespace
+
+TCapacityCurve CalcOtherFaceInTensionCurve(int32_t SafetyMode, int32_t CalcId, int32_t PileId,
+                                           int32_t Level, int32_t Face,
+                                           const TTubeClasses& Classes) {
+  TKapJayk& k = KapJaykInstance;
+  // The section of the face's own class: with the other face in tension, nothing buckles and
+  // only the compressed face's class counts.
+  const TTubeClasses own{Classes[Face], Classes[Face]};
+  k.SetSafetyMode(SafetyMode);
+  k.SetKapJaykMode(1);
+  k.SetCalcId(CalcId);
+  k.SetPileId(PileId);
+  k.SetLevel(Level);
+  k.SetAddConcreteForce(0);
+  k.SetGraphId(Face);
+  const double angle = Face == 1 ? HalfPi : ThreeHalfPi;
+  k.SetForceAngle(angle);
+  SetCapacityStrainTable(true, CalcId, Level, Face, own);
+  ClearCapacityCurve(CalcId, PileId, Level, Face);
+  k.LaskeKapasiteettiKayra();
+  TCapacityCurve curve = CapacityCurveLists[CalcId][PileId][Level][Face];
+  ClearCapacityCurve(CalcId, PileId, Level, Face);
+  if (k.Aborted() || curve.empty()) return {};
+  // Its planes from the one where the other face's compression ends, at the centre line; the
+  // planes before it compress the other face, whose class then counts.
+  std::size_t first = curve.size();
+  while (first > 0 && CentreStrain(curve[first - 1]) >= 0)
+    --first;
+  if (first == curve.size()) return {};
+  TCapacityCurve tail(curve.begin() + static_cast<std::ptrdiff_t>(first), curve.end());
+  if (first == 0) return tail;
+  // The plane between the last one that compresses the other face and the first that does
+  // not, with its centre at 0: integrated, so that its forces are those of a plane of the run.
+  const TCapacityCurvePoint& a = curve[first - 1];
+  const TCapacityCurvePoint& b = curve[first];
+  const double t = CentreStrain(a) / (CentreStrain(a) - CentreStrain(b));
+  const auto at = [t](double x, double y) { return x + t * (y - x); };
+  const bool top = Face == 1;
+  const double pur = at(top ? a.EpsTopY : a.EpsBotY, top ? b.EpsTopY : b.EpsBotY) / 1000;
+  const double vet = -pur;
+  k.LaskePiste(false, angle, pur, vet);
+  const double w = SystemWidthOf(CalcId);
+  TCapacityCurvePoint p;
+  p.PointMode = 0;
+  p.N = 1000 * k.NuK() / w;
+  p.Mx = 1000 * k.MuXk() / w;
+  p.My = 1000 * k.MuYk() / w;
+  p.EpsLefX = 1000 * k.EpsLefX();
+  p.EpsRigX = 1000 * k.EpsRigX();
+  p.EpsTopY = 1000 * k.EpsTopY();
+  p.EpsBotY = 1000 * k.EpsBotY();
+  p.Angle = RadToDeg(k.CalcAngle());
+  tail.insert(tail.begin(), p);
+  return tail;
+}
+
 // ---- Zig-zag unit ----------------------------------------------------------------------------
 
 void TKapJayk::SetZigZagGeometry(double y1, double y2, double y3, double y4) {
