@@ -86,6 +86,13 @@ void SetRow(int Row, double Pur, double Vet, int32_t Count) {
   KapJaykInstance.SetMuodMuu(Row, r);
 }
 
+// A table of four rows: the rows after them are emptied, so that nothing of an earlier table
+// stands in the section's table (the curve ends at the fourth row, whose step count is 0).
+void ClearRowsAfterFour() {
+  for (int row = 4; row < kTableRows; ++row)
+    KapJaykInstance.SetMuodMuu(row, TMuodMuuPisteet{0, 0, 0, 0});
+}
+
 }  // namespace
 
 // ---- Strain limits -----------------------------------------------------------------------------
@@ -247,6 +254,7 @@ void SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
   SetRow(1, 1.5 * e, -e / 2, 15);
   SetRow(2, 2 * e, 0.01, 30);
   SetRow(3, -e, 0.01, 0);
+  ClearRowsAfterFour();
 }
 
 void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
@@ -292,6 +300,7 @@ void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
     SetRow(1, e2, std::max(0.006, 2 * other - e2), 15);
     SetRow(2, e2, 0.01, 30);
     SetRow(3, 0.0025, 0.01, 0);
+    ClearRowsAfterFour();
     return;
   }
   if (faces && other < e2 && e2 <= 0 && other >= -0.01) {
@@ -307,6 +316,7 @@ void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
   SetRow(1, e2, 0.006, 15);
   SetRow(2, e2, 0.01, 30);
   SetRow(3, 0.0025, 0.01, 0);
+  ClearRowsAfterFour();
 }
 
 void SetConcreteStrainTable(double MinStrain) {

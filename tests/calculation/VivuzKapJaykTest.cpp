@@ -1116,7 +1116,8 @@ TEST_F(VivuzKapJaykTest, ConcreteTableOfC3545) {
 }
 
 // The elastic steel table stops the compression at the yield strain, or at the buckling
-// strain of a class-4 face; rows 4 and 5 keep what they held. An elastic design holds a
+// strain of a class-4 face; a table of four rows empties rows 4 and 5, so that nothing of an
+// earlier table stays in the section's table. An elastic design holds a
 // class 1-2 face to the yield strain too; a plastic design takes such a face beside a slender
 // one through the plastic table, as it does a section of stocky faces alone (its moment does
 // not rise when the other face turns slender). Faces of different limits keep each within its
@@ -1129,7 +1130,6 @@ TEST_F(VivuzKapJaykTest, ElasticSteelTables) {
   m.LocalBucklingStrength[1][1][1] = 350;
   m.LocalBucklingStrength[1][1][2] = 300;
   const double ey = -355.0 / 210000, eb = -300.0 / 210000, ea = -350.0 / 210000;
-  const double kept[2][3] = {{0.5, 0.5, 7}, {0.6, 0.6, 8}};
   struct {
     int32_t plastic, air, soil, face;
     double rows[6][3];
@@ -1167,14 +1167,11 @@ TEST_F(VivuzKapJaykTest, ElasticSteelTables) {
     KapJaykInstance.SetMuodMuu(4, {0.5, 0.5, 0, 7});
     KapJaykInstance.SetMuodMuu(5, {0.6, 0.6, 0, 8});
     SetCapacityStrainTable(false, 1, 1, c.face, classes);
-    double rows[6][3];
-    for (int i = 0; i < 6; ++i)
-      for (int j = 0; j < 3; ++j)
-        rows[i][j] = c.rows[i][2] == 0 && c.rows[i][0] == 0 && i >= 4 ? kept[i - 4][j] : c.rows[i][j];
+    // The rows a case does not list are empty: what stood there before is gone.
     for (int i = 0; i < 6; ++i) {
-      EXPECT_DOUBLE_EQ(KapJaykInstance.GetPurElement(i), rows[i][0]) << c.air << c.soil << i;
-      EXPECT_DOUBLE_EQ(KapJaykInstance.GetVetElement(i), rows[i][1]) << c.air << c.soil << i;
-      EXPECT_EQ(KapJaykInstance.ValiLkm(i), static_cast<int>(rows[i][2])) << c.air << c.soil;
+      EXPECT_DOUBLE_EQ(KapJaykInstance.GetPurElement(i), c.rows[i][0]) << c.air << c.soil << i;
+      EXPECT_DOUBLE_EQ(KapJaykInstance.GetVetElement(i), c.rows[i][1]) << c.air << c.soil << i;
+      EXPECT_EQ(KapJaykInstance.ValiLkm(i), static_cast<int>(c.rows[i][2])) << c.air << c.soil;
     }
   }
   // Plastic design, a class-2 face against air beside a class-3 one: the plastic table.
@@ -1186,6 +1183,11 @@ TEST_F(VivuzKapJaykTest, ElasticSteelTables) {
     EXPECT_DOUBLE_EQ(KapJaykInstance.GetPurElement(i), plastic[i][0]) << i;
     EXPECT_DOUBLE_EQ(KapJaykInstance.GetVetElement(i), plastic[i][1]) << i;
     EXPECT_EQ(KapJaykInstance.ValiLkm(i), static_cast<int>(plastic[i][2])) << i;
+  }
+  for (int i = 4; i < 6; ++i) {
+    EXPECT_EQ(KapJaykInstance.GetPurElement(i), 0) << i;
+    EXPECT_EQ(KapJaykInstance.GetVetElement(i), 0) << i;
+    EXPECT_EQ(KapJaykInstance.ValiLkm(i), 0) << i;
   }
 }
 
