@@ -565,6 +565,13 @@ TCapacityCurve CalcOtherFaceInTensionCurve(int32_t SafetyMode, int32_t CalcId, i
                                            const TTubeClasses& Classes);
 void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
                               const TTubeClasses& Classes);
+// The section's strain table for a steel zig-zag unit of face Face (its geometry and reference
+// axis set), passed through the plane of zero axial force with the largest moment: that plane,
+// the compressed edge on the table's most compressed strain and the tensioned edge found by
+// bisection (or, where the tension limit cannot balance that compression, the tensioned edge on
+// its limit and the compressed edge found), becomes a row where the table's path comes down
+// through zero axial force, the steps of that segment shared on both sides of it.
+void PassZigZagTableThroughZeroAxialForce(int32_t Face);
 // N (kN/m) and M (kNm/m) of pile PileId at the two edge strains (per mille): the compressed
 // edge of the face first. Pile id 3 is the zig-zag unit, computed at the strains of its own
 // edges as its capacity curve computes a point (without adding one to the curve or changing its

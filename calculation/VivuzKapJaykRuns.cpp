@@ -560,6 +560,85 @@ double SetZigZagUnitGeometry(int32_t CalcId, int32_t Level) {
 
 }  // namespace
 
+namespace {
+
+// Bisections of the plane of zero axial force: 2^-48 of the strain range, far below the steps of
+// any curve.
+constexpr int kZeroAxialBisections = 48;
+
+// The axial force (kN/m) of the zig-zag unit under the plane of face Face with the compressed
+// edge at EpsC and the tensioned one at EpsT.
+double ZigZagUnitAxialForce(int Face, double EpsC, double EpsT) {
+  TOhjausPisteet pile1, pile2;
+  KapJaykInstance.ZigZagUnitForces(Face, EpsC, EpsT, pile1, pile2);
+  return KapJaykInstance.NuZigZag();
+}
+
+}  // namespace
+
+void PassZigZagTableThroughZeroAxialForce(int32_t Face) {
+  TKapJayk& k = KapJaykInstance;
+  // The rows of the table, to the first without steps.
+  std::vector<TMuodMuuPisteet> rows;
+  for (int i = 0; i <= k.MuodArrayHi(); ++i) {
+    rows.push_back(k.GetMuodMuu(i));
+    if (rows.back().FKpl <= 0) break;
+  }
+  if (rows.size() < 2) return;
+  // The segment of the table's path on which the unit's axial force comes down through 0.
+  std::size_t crossing = rows.size();
+  if (!(ZigZagUnitAxialForce(Face, rows[0].FPur, rows[0].FVet) > 0)) return;
+  for (std::size_t i = 1; i < rows.size() && crossing == rows.size(); ++i)
+    if (ZigZagUnitAxialForce(Face, rows[i].FPur, rows[i].FVet) <= 0) crossing = i - 1;
+  if (crossing == rows.size()) return;
+  // The plane of zero axial force of the largest moment: the compressed edge on the table's
+  // limit (its most compressed strain) and the tensioned edge bisected; where even the tension
+  // limit leaves compression over, the tensioned edge on that limit and the compressed edge
+  // bisected.
+  double limit = 0, tensionLimit = rows[0].FVet;
+  for (const TMuodMuuPisteet& r : rows) {
+    limit = std::min(limit, r.FPur);
+    tensionLimit = std::max(tensionLimit, r.FVet);
+  }
+  double pur = limit, vet = tensionLimit;
+  if (ZigZagUnitAxialForce(Face, limit, tensionLimit) <= 0) {
+    double lo = limit, hi = tensionLimit;  // compression above 0 at lo, none at hi
+    for (int i = 0; i < kZeroAxialBisections; ++i) {
+      const double mid = (lo + hi) / 2;
+      (ZigZagUnitAxialForce(Face, limit, mid) > 0 ? lo : hi) = mid;
+    }
+    vet = hi;
+  } else {
+    double lo = limit, hi = 0;  // compression above 0 at lo and at hi none
+    if (ZigZagUnitAxialForce(Face, hi, tensionLimit) > 0) return;
+    for (int i = 0; i < kZeroAxialBisections; ++i) {
+      const double mid = (lo + hi) / 2;
+      (ZigZagUnitAxialForce(Face, mid, tensionLimit) > 0 ? lo : hi) = mid;
+    }
+    pur = hi;
+  }
+  // The path turns through that plane: the segment's steps are shared by the strain distance
+  // to it and on from it.
+  const TMuodMuuPisteet& a = rows[crossing];
+  const TMuodMuuPisteet& b = rows[crossing + 1];
+  const double toPlane = std::hypot(pur - a.FPur, vet - a.FVet);
+  const double onward = std::hypot(b.FPur - pur, b.FVet - vet);
+  if (!(toPlane > 0) || !(onward > 0)) return;
+  const int32_t steps = std::max<int32_t>(2, a.FKpl);
+  const int32_t first = std::clamp<int32_t>(
+      static_cast<int32_t>(RoundToDecimals(0, steps * toPlane / (toPlane + onward))), 1,
+      steps - 1);
+  rows[crossing].FKpl = first;
+  rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(crossing) + 1,
+              TMuodMuuPisteet{pur, vet, a.FAngle, steps - first});
+  const int count = std::max(static_cast<int>(rows.size()), 6);
+  k.SetMuodArrayHi(count);
+  for (int i = 0; i < count; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    k.SetMuodMuu(i, u < rows.size() ? rows[u] : TMuodMuuPisteet{0, 0, 0, 0});
+  }
+}
+
 void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
                               const TTubeClasses& Classes) {
   TKapJayk& k = KapJaykInstance;
@@ -586,6 +665,10 @@ void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
     k.SetGraphId(g);
     k.SetForceAngle(angle);
     SetCapacityStrainTable(true, CalcId, Level, g, Classes);
+    // A steel unit's curve passes through the plane of zero axial force of its largest moment,
+    // where its moment resistance is read, as the searched curves of single piles do.
+    const int32_t fill = SectionFill(CalcId);
+    if (fill == FillNone || fill == FillFilled) PassZigZagTableThroughZeroAxialForce(g);
     ClearCapacityCurve(CalcId, 3, Level, g);
     k.AlustaLaskenta();
     k.SetCalcMode(0);
