@@ -209,10 +209,6 @@ class TBaseKapasiteetti {
   double LaskeMomentti(int Mode, int aDigit, double aEpsTop, double aEpsBot);
   int EtsiMksMomentti(int MksMinMode, double StartEpsMin, double StartEpsMaks, double Nu,
                       double PurRaja, double VetRaja);
-  // The same, with the strain at the section's centre (the mean of the two edge strains) held
-  // to KesRaja as well: no plane is tried whose centre is more compressed than that.
-  int EtsiMksMomentti(int MksMinMode, double StartEpsMin, double StartEpsMaks, double Nu,
-                      double PurRaja, double VetRaja, double KesRaja);
   int EtsiMksMomentti(double StartEpsMin, double StartEpsMaks, double Nu, double PurRaja,
                       double VetRaja);
   int EtsiMksMomentti(double StartEpsMin, double StartEpsMaks, double Nu);
@@ -532,10 +528,6 @@ class TBaseKapasiteetti {
   int FMksMinMode = 1;
   bool FHasNu = false;
   double FNu = -1, FNuScale = 1000, FPurRaja = -0.1, FVetRaja = 0.1;
-  // The centre strain's limit and whether it holds a plane back at all: a centre limit no less
-  // compressed than PurRaja never does, since the centre lies between the two edges.
-  double FKesRaja = NoStrainLimit;
-  bool FHasKesRaja = false;
 
  private:
   // The last integrated plane: within a search an identical plane is not integrated again, its
@@ -578,10 +570,6 @@ class TBaseKapasiteetti {
 
   // Steps of the search for the largest moment over pairs of edge strains.
   int StrainPairSearch(double& EpsA, double& EpsB, double& M, double Step);
-  // The most compressed strain the compressed edge may take while the other edge is at EpsB.
-  double LowestPur(double EpsB) const {
-    return FHasKesRaja ? std::max(FPurRaja, 2 * FKesRaja - EpsB) : FPurRaja;
-  }
   double TrialMoment(double EpsA, double EpsB);
   bool Better(double M, double Best) const { return FMksMinMode == -1 ? M < Best : M > Best; }
 

@@ -96,7 +96,7 @@ int TBaseKapasiteetti::StrainPairSearch(double& EpsA, double& EpsB, double& M, d
   double x = EpsA, xPrev = EpsA - 0.2 * Step, xBest = EpsA - 0.1 * Step;
   // The starting best plane lies a tenth of a step on, within the strain limits.
   double bestB = std::min(FVetRaja, EpsB - 0.1 * Step);
-  double bestA = std::max(LowestPur(bestB), EpsA - 0.1 * Step);
+  double bestA = std::max(FPurRaja, EpsA - 0.1 * Step);
   double bestM = M;
   double bestDeviation = std::fabs(1000 * FNuK);
   int unchanged = 0;
@@ -108,38 +108,30 @@ int TBaseKapasiteetti::StrainPairSearch(double& EpsA, double& EpsB, double& M, d
   // reaches its own limit too, and then about that one. Along that path the axial force falls
   // steadily from the uniform compression at the one limit to the uniform tension at the
   // other. Moving the edge off its limit again when the step turns back would lose curvature
-  // the plane had, and with it moment at the same axial force. A centre limit cuts the path's
-  // start: it begins where the compressed edge on its limit leaves the centre on its own, the
-  // plane of the largest axial force that both limits allow; a plane whose centre goes past its
-  // limit as both edges move is taken there.
+  // the plane had, and with it moment at the same axial force.
   bool onLimits = false;
   double along = 0;  // place on the path of the limits: 0 .. 2·(VetRaja − PurRaja)
   const double side = FVetRaja - FPurRaja;
-  const double alongFrom = FHasKesRaja ? std::min(side, 2 * (FKesRaja - FPurRaja)) : 0.0;
   do {
     const double previousN = 1000 * FNuK;
     bestDeviation = std::min(1000 * std::fabs(FNuK - FNu), bestDeviation);
     x += Step;
     if (!FHasNu) {
-      // The compressed edge stays within its limit, keeps the centre within its own, and never
-      // passes the other edge.
-      a = std::min(b, std::max(LowestPur(b), a + Step));
+      // The compressed edge stays within its limit and never passes the other edge.
+      a = std::min(b, std::max(FPurRaja, a + Step));
     } else {
       if (!onLimits) {
         a += Step;
         b += Step;
         if (a <= FPurRaja) {
           onLimits = true;
-          along = std::min(2 * side, std::max(alongFrom, b - FPurRaja));
-        } else if (FHasKesRaja && a + b < 2 * FKesRaja) {
-          onLimits = true;
-          along = alongFrom;
+          along = std::min(2 * side, std::max(0.0, b - FPurRaja));
         } else if (b >= FVetRaja) {
           onLimits = true;
           along = side + std::min(side, a - FPurRaja);
         }
       } else {
-        along = std::min(2 * side, std::max(alongFrom, along + Step));
+        along = std::min(2 * side, std::max(0.0, along + Step));
       }
       if (onLimits) {
         a = along <= side ? FPurRaja : FPurRaja + (along - side);
@@ -186,12 +178,6 @@ int TBaseKapasiteetti::StrainPairSearch(double& EpsA, double& EpsB, double& M, d
 
 int TBaseKapasiteetti::EtsiMksMomentti(int MksMinMode, double StartEpsMin, double StartEpsMaks,
                                        double Nu, double PurRaja, double VetRaja) {
-  return EtsiMksMomentti(MksMinMode, StartEpsMin, StartEpsMaks, Nu, PurRaja, VetRaja,
-                         NoStrainLimit);
-}
-
-int TBaseKapasiteetti::EtsiMksMomentti(int MksMinMode, double StartEpsMin, double StartEpsMaks,
-                                       double Nu, double PurRaja, double VetRaja, double KesRaja) {
   TSearchScope scope(*this);
   FMksMinMode = MksMinMode;
   FHasNu = Nu >= 0;
@@ -199,8 +185,6 @@ int TBaseKapasiteetti::EtsiMksMomentti(int MksMinMode, double StartEpsMin, doubl
   FNuScale = FHasNu ? AxialForceScale(Nu) : 1000;
   FPurRaja = PurRaja;
   FVetRaja = VetRaja;
-  FKesRaja = KesRaja;
-  FHasKesRaja = KesRaja > PurRaja;
 
   FPointMode = 1;
   FEpsMin = StartEpsMin;
@@ -225,9 +209,8 @@ int TBaseKapasiteetti::EtsiMksMomentti(int MksMinMode, double StartEpsMin, doubl
     bestM = MksMinMode == -1 ? MinReal(M, bestM) : MaxReal(M, bestM);
     x += step;
     // The tensioned edge stays within its limit, as the compressed one does in the inner search,
-    // and never passes the compressed edge nor the centre's limit.
+    // and never passes the compressed edge.
     FEpsMaks = std::max(FEpsMin, std::min(FVetRaja, FEpsMaks + step));
-    if (FHasKesRaja) FEpsMaks = std::max(FEpsMaks, FKesRaja);
     r = StrainPairSearch(FEpsMin, FEpsMaks, M, step);
     // A plane that misses its axial force counts a third of its moment.
     if (r != 0) M = M / 3;

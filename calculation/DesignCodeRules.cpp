@@ -286,4 +286,8 @@ int32_t CheckSteelContributionRatio(double Delta) {
   return (Delta >= 0.2 && Delta <= 0.9) ? 0 : -1;
 }
 
+bool BucklesBelowYield(double Fy, double Sigma) {
+  return RoundToDecimals(0, Fy - Sigma) > 0;
+}
+
 }  // namespace korvalinjari

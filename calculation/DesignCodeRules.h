@@ -58,6 +58,10 @@ int32_t TubeSectionClass(const TPileRec& Pile, double fy, double c);
 // is on) and the code is a Eurocode (160 to 171). A wall worn through by the allowance carries
 // nothing (0). Steel gives the modulus.
 double TubeLocalBucklingStrength(const TPileRec& Pile, const TTerasRec& Steel, double fy, double c);
+// Whether a tube wall of yield strength Fy buckles locally before it yields: its local-buckling
+// strength Sigma lies below Fy by at least half an MPa (the strengths compared to the nearest
+// MPa). Every rule that asks whether a face buckles asks this.
+bool BucklesBelowYield(double Fy, double Sigma);
 // The meridional buckling stress χ·fyk of a cylinder of length L, diameter D (outer) and wall
 // t. Boundary cases 1, 2, 3 take Cxb 6, 3, 1 (another value 6); quality classes 1, 2, 3 take Q
 // 40, 25, 16 (another value 25). A cylinder without size, stiffness or strength gives 0.

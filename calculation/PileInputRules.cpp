@@ -74,7 +74,7 @@ std::optional<double> LevelWallMassPerMetre(int32_t Level) {
   const double projected = m.SystemWidthAlongWall[1];
   if (!(projected > 0)) return std::nullopt;
   const double locks = 2 * GetLockMassPerMetre(m.LockType);
-  const double tube = m.TubeRec.FileId > 0 ? m.TubeRec.Weight : 0;
+  const double tube = HasInnerTube() ? m.TubeRec.Weight : 0;
   const double sheet = m.WallType == WallTypeVYPileWall ? 0 : m.SheetPileRecs[1].Weight;
   return (m.PileRecs[Level].Weight + tube + locks + sheet) / projected;
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Checked.h"
@@ -188,7 +189,7 @@ inline constexpr double DesignCurveLastStrain = -8.5;
 inline constexpr double DesignCurveTemperature = 20.0;
 
 // The three CO2 figures of a level (kg CO2 per square metre of wall): A1 to A3, D and the total,
-// of the level's pile and, when one is chosen (TubeRec.FileId >= 0), the inner tube.
+// of the level's pile and, when the pile holds one (HasInnerTube), the inner tube.
 void CalcLevelCO2(int32_t Level, OneBased<double, 0, 2>& Values);
 // The design yield strengths (MPa) of the level's faces: the local-buckling strength divided by
 // gamma_M1 for a class-4 face, by gamma_M0 otherwise, times ExtraCodeFactors[1].
@@ -487,6 +488,33 @@ using TDesignLoadVerdicts = TByLevel<TLevelLoadVerdict>;
 // are emptied and every verdict is Carried. Loads outside what the wall carries are answered by
 // the verdict, never by an exception.
 TLevelLoadVerdict CheckLevelDesignLoads(int32_t Level);
+// The largest axial force a level's check carries with some moment, from its two faces' reduced
+// curves (face 1 and face 2, points (M, N)) and the moment resistances the loads are held to
+// (MRdAir at least 0, MRdSoil at most 0): an axial force is carried where both curves reach
+// it, as InterpolateNOnCurve reads them, and a moment lies between the face-2 and the face-1
+// moment there and between MRdSoil and MRdAir; with Moment given, with that moment alone. N is
+// that force (0 where the check carries none), MinM and MaxM the moments it is carried with
+// there.
+struct TAxialResistance {
+  double N = 0;
+  double MinM = 0, MaxM = 0;
+};
+TAxialResistance AxialResistanceOfCurves(const TInteractionCurve& Face1,
+                                         const TInteractionCurve& Face2, double MRdAir,
+                                         double MRdSoil, std::optional<double> Moment);
+// Which carrying section gives a value of a level, from what the filled section, the reinforced
+// concrete alone and the steel alone give of it: the filled section's first, then the reinforced
+// concrete's; a section governs only above the others.
+void GovernedBy(double Filled, double Concrete, double Steel, bool& ByConcrete, bool& BySteel);
+// LevelAxialResistance and its moments of a level, from the curves its check reads without a
+// shear force (a zig-zag wall, which has no load check, from its unit's curves); the level's
+// curves and moment resistances computed. A curve that the check cannot build leaves 0.
+void CalcLevelAxialResistance(int32_t Level);
+// The axial resistance NRd shown for a pile id of the designed wall at a level (kN/m): for the
+// pile whose values the wall shows (PileIdForWallType) the one its check carries
+// (LevelAxialResistance); for another curve of a zig-zag unit the larger of its faces' largest
+// axial forces.
+double PileAxialResistance(int32_t PileId, int32_t Level);
 // CheckLevelDesignLoads of level 1 and level 2: what the main window colours and the design
 // report prints.
 TDesignLoadVerdicts CheckDesignLoads();

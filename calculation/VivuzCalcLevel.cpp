@@ -57,7 +57,7 @@ void CalcLevelCO2(int32_t Level, OneBased<double, 0, 2>& Values) {
   const double w = m.SystemWidthAlongWall[1];
   const TPileRec& pile = m.PileRecs[Level];
   const double* pileFactors = CO2Factors(pile.Diameter);
-  const bool withTube = m.TubeRec.FileId >= 0;
+  const bool withTube = HasInnerTube();
   const double* tubeFactors = CO2Factors(m.TubeRec.Diameter);
   for (int k = 0; k <= 2; ++k) {
     double kg = pile.Weight * pileFactors[k];
@@ -98,11 +98,10 @@ void UpdateSteelDesignCurve(bool InnerTube, int32_t Level) {
   CheckLevel(Level);
   TDesignModel& m = DesignModel;
   const double gamma = GetMaterialPartialFactor(MaterialKindSteel);
-  if (InnerTube && !(m.FillType == FillConcreteBarsTube && m.TubeRec.FileId >= 0)) return;
+  if (InnerTube && !HasInnerTube()) return;
   const int32_t steel = InnerTube ? 1 : 0;
   const TTerasRec& rec = InnerTube ? m.SteelRecs[6] : m.SteelRecs[Level];
-  const double fy = InnerTube ? YieldStrengthForThickness(rec, IsNominalYieldCode(), m.TubeRec.Wall)
-                              : PileYieldStrength(1, Level);
+  const double fy = InnerTube ? InnerTubeYieldStrength() : PileYieldStrength(1, Level);
   m.SteelYieldStrain[steel][Level] = YieldStrain(rec, fy);
 
   const int32_t index = SteelCurveIndex(steel, Level);

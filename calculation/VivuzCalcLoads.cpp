@@ -3,9 +3,14 @@
 // meridional compression and shear of EN 1993-1-6 for class 4), and the resistances at the
 // design point. The check of a level answers with a verdict for each load, which the main window
 // and the design report read.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "MathPack.h"
 #include "ResultLists.h"
@@ -432,7 +437,7 @@ TLevelLoadVerdict CheckLevelDesignLoads(int32_t Level) {
   const double NEd = HeldLoad(load.ShowN, load.N);
   const double MEd = HeldLoad(load.ShowM, load.M);
   // The loads against the level's resistances. Each comparison fails on an undefined number.
-  const double NRd = m.CurveMaxAxialForce[1][1][Level][1];
+  const double NRd = m.LevelAxialResistance[Level];
   const double MRdAir = m.MomentAtZeroAxial[1][1][Level][1];
   const double MRdSoil = m.MomentAtZeroAxial[1][1][Level][2];
   if (load.ShowN && !(0 <= NEd && NEd < NRd)) verdict.N = TLoadVerdict::BeyondResistance;
@@ -489,6 +494,133 @@ TLevelLoadVerdict CheckLevelDesignLoads(int32_t Level) {
   const double M2 = m.DesignPointsAtAxialForce[Level][2].Xk;
   if (load.ShowM && !(M2 <= MEd && MEd <= M1)) judge(verdict.M, TLoadVerdict::OutsideCurve);
   return verdict;
+}
+
+namespace {
+
+// What the check reads of a face's reduced curve at an axial force: the moment between the first
+// point at or below it and the last at or above it; none where either is missing.
+std::optional<double> CheckMomentAt(const TInteractionCurve& Curve, double N) {
+  const Double2Point* above = nullptr;
+  const Double2Point* below = nullptr;
+  for (const Double2Point& p : Curve) {
+    if (p.Yk >= N) above = &p;
+    if (below == nullptr && p.Yk <= N) below = &p;
+  }
+  if (above == nullptr || below == nullptr) return std::nullopt;
+  return InterpolateLinear(below->Yk, below->Xk, above->Yk, above->Xk, N);
+}
+
+// The moments the check takes with an axial force: [the larger of the face-2 moment and
+// MRdSoil, the smaller of the face-1 moment and MRdAir]; none where that is empty.
+std::optional<std::pair<double, double>> CarriedMoments(const TInteractionCurve& Face1,
+                                                        const TInteractionCurve& Face2,
+                                                        double MRdAir, double MRdSoil, double N) {
+  const std::optional<double> m1 = CheckMomentAt(Face1, N), m2 = CheckMomentAt(Face2, N);
+  if (!m1 || !m2) return std::nullopt;
+  const double low = MaxReal(*m2, MRdSoil), high = MinReal(*m1, MRdAir);
+  if (!(low <= high)) return std::nullopt;
+  return std::make_pair(low, high);
+}
+
+}  // namespace
+
+TAxialResistance AxialResistanceOfCurves(const TInteractionCurve& Face1,
+                                         const TInteractionCurve& Face2, double MRdAir,
+                                         double MRdSoil, std::optional<double> Moment) {
+  // Where a moment is given, the check carries an axial force with that moment alone.
+  if (Moment) {
+    if (!(MRdSoil <= *Moment && *Moment <= MRdAir)) return {};
+    MRdAir = MRdSoil = *Moment;
+  }
+  // Between two neighbouring axial forces of the curves' points the check reads each curve on
+  // one straight line (the same points bound it), so each condition holds on one side of a
+  // point of that line: from the largest force down, the first stretch that carries any holds
+  // the largest, at its upper end.
+  std::vector<double> forces{0.0};
+  for (const TInteractionCurve* c : {&Face1, &Face2})
+    for (const Double2Point& p : *c)
+      if (p.Yk >= 0) forces.push_back(p.Yk);
+  std::sort(forces.begin(), forces.end(), std::greater<double>());
+  forces.erase(std::unique(forces.begin(), forces.end()), forces.end());
+  const auto carried = [&](double N) { return CarriedMoments(Face1, Face2, MRdAir, MRdSoil, N); };
+  const auto result = [&](double N) {
+    const std::pair<double, double> m = *carried(N);
+    return TAxialResistance{N, m.first, m.second};
+  };
+  for (std::size_t i = 0; i < forces.size(); ++i) {
+    const double hi = forces[i];
+    if (carried(hi)) return result(hi);
+    if (i + 1 == forces.size()) break;
+    const double lo = forces[i + 1];
+    // Inside the stretch every condition is a straight line in N: the largest N of the stretch
+    // where all hold, found on each line from the values at a third and two thirds of it.
+    const double a = lo + (hi - lo) / 3, b = lo + 2 * (hi - lo) / 3;
+    const std::optional<double> m1a = CheckMomentAt(Face1, a), m1b = CheckMomentAt(Face1, b);
+    const std::optional<double> m2a = CheckMomentAt(Face2, a), m2b = CheckMomentAt(Face2, b);
+    if (!m1a || !m1b || !m2a || !m2b) continue;
+    double top = hi, bottom = lo;
+    // A condition g(N) >= 0 with g linear: g(a) and g(b) give its line.
+    const auto hold = [&](double ga, double gb) {
+      const double slope = (gb - ga) / (b - a);
+      if (slope == 0) {
+        if (ga < 0) bottom = top + 1;  // nowhere
+        return;
+      }
+      const double root = a - ga / slope;
+      if (slope > 0)
+        bottom = MaxReal(bottom, root);
+      else
+        top = MinReal(top, root);
+    };
+    hold(*m1a - *m2a, *m1b - *m2b);
+    hold(*m1a - MRdSoil, *m1b - MRdSoil);
+    hold(MRdAir - *m2a, MRdAir - *m2b);
+    if (!(MRdSoil <= MRdAir) || !(bottom <= top)) continue;
+    // The largest force the lines carry, taken by the check itself (it reads the same lines).
+    for (const double N : {top, top - 1e-9 * (top - bottom), (top + bottom) / 2, bottom})
+      if (N > lo && N < hi && carried(N)) return result(N);
+  }
+  return {};
+}
+
+void CalcLevelAxialResistance(int32_t Level) {
+  CheckLevel(Level);
+  TDesignModel& m = DesignModel;
+  m.LevelAxialResistance[Level] = 0;
+  m.LevelAxialResistanceMinMoment[Level] = 0;
+  m.LevelAxialResistanceMaxMoment[Level] = 0;
+  m.LevelAxialResistanceWithoutMoment[Level] = 0;
+  TInteractionCurve face1, face2;
+  int32_t pile = 1;
+  if (m.WallType == WallTypeZigZagWall) {
+    pile = 3;
+    face1 = CurveReducedBy(CapacityCurveLists[1][3][Level][1], 0);
+    face2 = CurveReducedBy(CapacityCurveLists[1][3][Level][2], 0);
+  } else {
+    try {
+      face1 = LevelShearReducedCurve(Level, 1, 0);
+      face2 = LevelShearReducedCurve(Level, 2, 0);
+    } catch (const ELoadCheckFailed&) {
+      return;
+    }
+  }
+  const double air = m.MomentAtZeroAxial[1][pile][Level][1];
+  const double soil = m.MomentAtZeroAxial[1][pile][Level][2];
+  const TAxialResistance r = AxialResistanceOfCurves(face1, face2, air, soil, std::nullopt);
+  m.LevelAxialResistance[Level] = r.N;
+  m.LevelAxialResistanceMinMoment[Level] = r.MinM;
+  m.LevelAxialResistanceMaxMoment[Level] = r.MaxM;
+  m.LevelAxialResistanceWithoutMoment[Level] =
+      AxialResistanceOfCurves(face1, face2, air, soil, 0.0).N;
+}
+
+double PileAxialResistance(int32_t PileId, int32_t Level) {
+  CheckLevel(Level);
+  const TDesignModel& m = DesignModel;
+  if (PileId == PileIdForWallType(m.WallType, 1)) return m.LevelAxialResistance[Level];
+  const auto& N = m.CurveMaxAxialForce[1][PileId][Level];
+  return MaxReal(N[1], N[2]);
 }
 
 TDesignLoadVerdicts CheckDesignLoads() {

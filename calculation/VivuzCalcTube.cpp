@@ -251,19 +251,22 @@ void CalcLevelShearResistances(int32_t Level, double E) {
       CarriesByReinforcedConcrete() ? m.CoreShearResistance[Level] : 0.0;
   m.SteelAloneShearResistance[Level] =
       CarriesBySteelAlone() ? m.TubeShearResistance[Level] + InnerTubeShearResistance(Level) : 0.0;
-  // Which section gives the level's VRd: the filled tube's first.
-  const double filled = FilledSectionShearResistance(Level);
-  const double concrete = m.ReinforcedConcreteShearResistance[Level];
-  const double steel = m.SteelAloneShearResistance[Level];
-  m.ReinforcedConcreteGoverns[Level].V = concrete > filled && concrete >= steel;
-  m.SteelAloneGoverns[Level].V = steel > filled && steel > concrete;
+  // Which section gives the level's VRd.
+  GovernedBy(FilledSectionShearResistance(Level), m.ReinforcedConcreteShearResistance[Level],
+             m.SteelAloneShearResistance[Level], m.ReinforcedConcreteGoverns[Level].V,
+             m.SteelAloneGoverns[Level].V);
+}
+
+void GovernedBy(double Filled, double Concrete, double Steel, bool& ByConcrete, bool& BySteel) {
+  ByConcrete = Concrete > Filled && Concrete >= Steel;
+  BySteel = Steel > Filled && Steel > Concrete;
 }
 
 double InnerTubeShearResistance(int32_t Level) {
   const TLevelTube tube = LevelTube(Level);
   const TDesignModel& m = DesignModel;
-  if (m.FillType != FillConcreteBarsTube || !(m.TubeRec.FileId > 0)) return 0;
-  const double fy = YieldStrengthForThickness(m.SteelRecs[6], IsNominalYieldCode(), m.TubeRec.Wall);
+  if (!HasInnerTube()) return 0;
+  const double fy = InnerTubeYieldStrength();
   const double Av = 2 * MaxReal(m.TubeRec.Area, 0) / Pi;
   return Quotient(Quotient(Av * MaxReal(fy, 0) / Sqrt3, tube.gammaM0) / 1000, tube.w);
 }

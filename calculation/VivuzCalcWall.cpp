@@ -335,22 +335,17 @@ const TKeptSectionCurves& ReinforcedConcreteCurves(int32_t Level, const TTubeCla
                            Classes, [&] { LoadReinforcedConcreteFromModel(Level, Classes); });
 }
 
-// A face of a level's tube that has steel left (HasSteel) and whose buckling strength stays below
-// its yield strength (Buckles).
-bool FaceHasSteel(int32_t Level, int32_t Face) {
-  return DesignModel.ResidualWallThickness[Level][Face] > 0;
-}
+// A face of a level's tube whose buckling strength stays below its yield strength.
 bool FaceBuckles(int32_t Level, int32_t Face) {
-  return RoundToDecimals(0, PileYieldStrength(1, Level) -
-                                DesignModel.LocalBucklingStrength[1][Level][Face]) > 0;
+  return BucklesBelowYield(PileYieldStrength(1, Level),
+                           DesignModel.LocalBucklingStrength[1][Level][Face]);
 }
 
 // Where an inner tube would carry without the level's tube, whose faces buckle: the mask of
 // every face with steel left (the inner tube alone), else 0.
 int32_t InnerTubeAloneMask(int32_t Level) {
-  const TDesignModel& m = DesignModel;
   if (!ShellBucklingAppliesToLevel(Level)) return 0;
-  if (m.FillType != FillConcreteBarsTube || !(m.TubeRec.FileId > 0)) return 0;
+  if (!HasInnerTube()) return 0;
   const bool air = FaceHasSteel(Level, 1), soil = FaceHasSteel(Level, 2);
   if (!((air && FaceBuckles(Level, 1)) || (soil && FaceBuckles(Level, 2)))) return 0;
   return (air ? 1 : 0) | (soil ? 2 : 0);
@@ -464,12 +459,6 @@ void EnvelopeLevelCurves(int32_t Level, const TKeptSectionCurves* Concrete,
   const int32_t shown = m.WallType == WallTypeZigZagWall ? 3 : 1;
   TGovernedValues& concreteGoverns = m.ReinforcedConcreteGoverns[Level];
   TGovernedValues& steelGoverns = m.SteelAloneGoverns[Level];
-  // What a section gives of a value, against the others': the filled tube's first.
-  const auto governs = [](double filled, double concrete, double steel, bool& byConcrete,
-                          bool& bySteel) {
-    byConcrete = concrete > filled && concrete >= steel;
-    bySteel = steel > filled && steel > concrete;
-  };
   double filledN = 0, concreteN = 0, steelN = 0;
   static const TCapacityCurve none;
   ForEachCurve([&](int32_t pile, int32_t face) {
@@ -477,8 +466,8 @@ void EnvelopeLevelCurves(int32_t Level, const TKeptSectionCurves* Concrete,
     const TCapacityCurve& concrete = Concrete ? Concrete->Curves[pile][face] : none;
     const TCapacityCurve& steel = Steel ? Steel->Curves[pile][face] : none;
     if (pile == shown)
-      governs(MomentAtZeroSize(curve), MomentAtZeroSize(concrete), MomentAtZeroSize(steel),
-              concreteGoverns.M[face], steelGoverns.M[face]);
+      GovernedBy(MomentAtZeroSize(curve), MomentAtZeroSize(concrete), MomentAtZeroSize(steel),
+                 concreteGoverns.M[face], steelGoverns.M[face]);
     TCapacityCurve envelope =
         concrete.empty()
             ? EnvelopeCapacityCurve(curve, steel, face)
@@ -509,7 +498,7 @@ void EnvelopeLevelCurves(int32_t Level, const TKeptSectionCurves* Concrete,
       bottom = MinReal(bottom, p.Mx);
     }
   });
-  governs(filledN, concreteN, steelN, concreteGoverns.N, steelGoverns.N);
+  GovernedBy(filledN, concreteN, steelN, concreteGoverns.N, steelGoverns.N);
 }
 
 // The effective inside allowance of a level: none (0), the entered one (1), or as it is.
@@ -785,8 +774,10 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
     m.MomentCapacity[Level] = 0.001 * m.MomentAtZeroAxial[1][3][Level][1];
   }
 
-  // The element resistances of both levels.
+  // The element resistances of both levels, and the axial resistance of the level as its check
+  // carries it (which reads the level's shear resistances).
   CalcElementResistances();
+  CalcLevelAxialResistance(Level);
   return 0;
 }
 

@@ -248,9 +248,7 @@ TKapJayk::TTubeLaw TKapJayk::MakeTubeLaw(int Section) const {
   CheckSteelType(*R);
   law.Steel = true;
   law.E = R->KimmoKer;
-  const double fy =
-      Section == 2 ? PileYieldStrength(FCalcId, FLevel)
-                   : YieldStrengthForThickness(*R, IsNominalYieldCode(), DesignModel.TubeRec.Wall);
+  const double fy = Section == 2 ? PileYieldStrength(FCalcId, FLevel) : InnerTubeYieldStrength();
   law.EpsY = FEpsSyk[Section];
   law.BucklingCap = Section == 2 && FNoteBuckling == 1 && FBuckles == 1;
   law.AlwaysDivide = Section == 2 && FBuckles > 0;

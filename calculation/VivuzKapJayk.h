@@ -522,6 +522,8 @@ void LoadReinforcedConcreteFromModel(int32_t Level, const TTubeClasses& Classes)
 // then to its own limit, free of the buckling strength of a face much thinner. Classes are the
 // steel alone's (SteelAloneClasses).
 void LoadSteelAloneFromModel(int32_t Level, int32_t LeftOutFace, const TTubeClasses& Classes);
+// Whether face 1 or 2 of a level's tube has steel left after its outside allowance.
+bool FaceHasSteel(int32_t Level, int32_t Face);
 // Whether the steel alone as loaded counts a face of its tube: one worn through, or left out,
 // has no steel there.
 bool SteelAloneHasFace(int32_t Level, int32_t Face);
@@ -612,8 +614,11 @@ void SetZigZagConcreteStrainTable(int32_t CalcId, int32_t Level, double MinStrai
 // The strain table from the searched points of the interaction curve; the number of points
 // found (at least 2), or −1 when a search failed (the engine's table is then unchanged).
 // EpsPur is the uniform compression of the first row, PurRaja the compressed edge's limit and
-// KesRaja that of the section's centre, where the other face begins: a face whose own limit is
-// less compressed than the compressed face's holds every plane there (none: NoStrainLimit).
+// KesRaja that of the other face, which begins at the section's centre: where the two limits
+// differ, the table holds the plane of the largest axial force they allow (the centre on the
+// weaker limit, the stronger face's edge within its own) beside the uniform compression (none:
+// NoStrainLimit). The searches themselves keep the edges to their limits; the material laws hold
+// a face's stress to its buckling strength however far it is compressed.
 int32_t BuildAccurateStrainTable(double EpsPur, double PurRaja, double ForceAngle, double Width,
                                  double KesRaja = NoStrainLimit);
 // The curve steps from one row of the accurate table to the next: 85 per the whole axial force

@@ -164,10 +164,8 @@ void LoadKapJaykFromModel(int32_t CalcId, int32_t Level, const TTubeClasses& Cla
       k.SetMatElemLkm(0, 21);
       k.SetMatElemLkm(1, 0);
       k.SetMatElemLkm(2, 21);
-      k.SetMatElemLkm(3, m.TubeRec.FileId > 0 ? 21 : 0);
-      k.SetEpsSyk(3, ElasticStrain(YieldStrengthForThickness(m.SteelRecs[6], IsNominalYieldCode(),
-                                                             m.TubeRec.Wall),
-                                   m.SteelE));
+      k.SetMatElemLkm(3, HasInnerTube() ? 21 : 0);
+      k.SetEpsSyk(3, ElasticStrain(InnerTubeYieldStrength(), m.SteelE));
       break;
     default:
       break;
@@ -206,15 +204,14 @@ namespace {
 // Face 1 or 2 of the tube: whether it has steel left that the faces left out (a mask, 1 the
 // face against air, 2 the face against soil) do not take away.
 bool HasSteelFace(int32_t Level, int32_t Face, int32_t LeftOutFaces) {
-  return DesignModel.ResidualWallThickness[Level][Face] > 0 && (LeftOutFaces & Face) == 0;
-}
-
-bool HasInnerTube() {
-  const TDesignModel& m = DesignModel;
-  return m.FillType == FillConcreteBarsTube && m.TubeRec.FileId > 0;
+  return FaceHasSteel(Level, Face) && (LeftOutFaces & Face) == 0;
 }
 
 }  // namespace
+
+bool FaceHasSteel(int32_t Level, int32_t Face) {
+  return DesignModel.ResidualWallThickness[Level][Face] > 0;
+}
 
 bool SteelAloneHasFace(int32_t Level, int32_t Face) {
   return HasSteelFace(Level, Face, KapJaykInstance.SteelAloneLeftOutFace());
@@ -232,9 +229,7 @@ TTubeClasses SteelAloneClasses(int32_t Level, int32_t LeftOutFace) {
     if (!has[face - 1] && has[2 - face]) classes[face] = classes[3 - face];
   // Without any steel of its tube, what is left is the inner tube, of its own class.
   if (!has[0] && !has[1] && HasInnerTube()) {
-    const double fy =
-        YieldStrengthForThickness(m.SteelRecs[6], IsNominalYieldCode(), m.TubeRec.Wall);
-    classes[1] = classes[2] = TubeSectionClass(m.TubeRec, fy, 0);
+    classes[1] = classes[2] = TubeSectionClass(m.TubeRec, InnerTubeYieldStrength(), 0);
   }
   return classes;
 }

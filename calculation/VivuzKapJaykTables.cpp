@@ -45,8 +45,7 @@ TTubeYield TubeYield(int32_t CalcId, int32_t Level) {
   const bool inner = InnerTubeAlone(CalcId, Level);
   const TTerasRec& steel = inner ? m.SteelRecs[6] : m.SteelRecs[ModelEntry(CalcId, Level)];
   TTubeYield y;
-  y.Fy = inner ? YieldStrengthForThickness(steel, IsNominalYieldCode(), m.TubeRec.Wall)
-               : PileYieldStrength(CalcId, Level);
+  y.Fy = inner ? InnerTubeYieldStrength() : PileYieldStrength(CalcId, Level);
   y.EpsY = steel.KimmoKer != 0 ? -y.Fy / steel.KimmoKer : NoStrainLimit;
   y.EpsSyk = KapJaykInstance.GetEpsSyk(inner ? 3 : 2);
   return y;
@@ -101,8 +100,7 @@ bool OtherFaceBuckles(int32_t CalcId, int32_t Level, int32_t Face, const TTubeCl
   const int32_t other = 3 - Face;
   return Classes[other] == 4 && KapJaykInstance.NoteBuckling() == 1 &&
          DesignModel.BucklingMode == 1 &&
-         RoundToDecimals(0, TubeYield(CalcId, Level).Fy - FaceBucklingStrength(CalcId, Level, other)) >
-             0;
+         BucklesBelowYield(TubeYield(CalcId, Level).Fy, FaceBucklingStrength(CalcId, Level, other));
 }
 
 namespace {
@@ -122,7 +120,7 @@ double StrainLimitOfClass(int32_t Class, double Sigma, const TTubeYield& Y, int&
       result = Y.EpsY;
       break;
     case 4: {
-      Buckles = RoundToDecimals(0, Y.Fy - Sigma) > 0 ? 1 : 0;
+      Buckles = BucklesBelowYield(Y.Fy, Sigma) ? 1 : 0;
       // The tube's compression stops where its stress reaches the buckling strength. A slender
       // tube that does not buckle first (the buckling check off, or a buckling strength that is
       // its yield strength) is held to first yield as class 3 is: it is designed elastically.
@@ -184,7 +182,7 @@ double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
       return y.EpsY;
     case 4: {
       const double sigma = SmallerBucklingStrength(CalcId, Level);
-      if (KapJaykInstance.NoteBuckling() == 1 && RoundToDecimals(0, y.Fy - sigma) > 0)
+      if (KapJaykInstance.NoteBuckling() == 1 && BucklesBelowYield(y.Fy, sigma))
         return -StrainAtStress(y, FaceBucklingStrength(CalcId, Level, Face));
       // A slender face that does not buckle first (the buckling check off) is held to first
       // yield as class 3 is: it is designed elastically.
@@ -234,7 +232,7 @@ static bool AccurateTableWanted(bool UseAccurate) {
 
 // The compressive strain limit of the face opposite Face, kept to the tables' −10 ‰: the two
 // faces meet on the line across the bending direction through the section's centre, so the
-// accurate searches hold the centre's strain to it.
+// tables' plane of the largest axial force holds the centre's strain to it.
 static double OtherFaceStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
                                    const TTubeClasses& Classes) {
   return std::max(-0.01, FaceCompressionStrainLimit(CalcId, Level, 3 - Face, Classes));
@@ -388,7 +386,8 @@ class TAccurateTable {
   // Whether the two faces' limits differ: the section's compression is then held at the
   // centre, where they meet, by the weaker one.
   bool LimitsDiffer() const { return FKesRaja != FPurRaja; }
-  // Whether the other face's limit is the weaker: it holds the compressed face's planes back.
+  // Whether the other face's limit is the weaker: the plane of the largest axial force then
+  // turns the compressed edge about the centre held on it.
   bool CentreHeld() const { return FKesRaja > FPurRaja; }
   // The plane of the largest axial force that the two faces' limits allow: the centre on the
   // weaker limit and the edge of the stronger face between it and its own limit, the plane
@@ -439,8 +438,7 @@ class TAccurateTable {
   bool Search(double StartMin, double StartMaks, double Nu, TCurvePoint& p) {
     TKapJayk& k = KapJaykInstance;
     k.SetForceAngle(FForceAngle);
-    if (k.EtsiMksMomentti(FDir, StartMin, StartMaks, Nu, FPurRaja, kAccurateVetRaja, FKesRaja) !=
-        0)
+    if (k.EtsiMksMomentti(FDir, StartMin, StartMaks, Nu, FPurRaja, kAccurateVetRaja) != 0)
       return false;
     p = {k.EpsMin(), k.EpsMaks(), k.CalcAngle(), N(), M()};
     return true;

@@ -716,7 +716,7 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
   }
 
   // The inner tube.
-  if (m.FillType == FillConcreteBarsTube && m.TubeRec.FileId > 0) {
+  if (HasInnerTube()) {
     AddBlank(Rows);
     heading(52, TabA);
     item("- " + P(50) + ":", m.TubeRec.PileName);
@@ -832,7 +832,7 @@ void TTulValFrame::PrintResults() {
   TabA.Count = 6;
   TabA.Stops[5] = TabA[3] + p.Mm_PixX(1) +
                   std::max(p.Canvas().TextWidth(Str(WallMRd(1, 3) / 1000, 3)),
-                           p.Canvas().TextWidth(Str(WallNRd(pile, 3), 3)));
+                           p.Canvas().TextWidth(Str(PileAxialResistance(pile, 2), 3)));
 
   // The three framed lines: the label, then a box over the symbol, the values of the upper and
   // the lower level in bold and the unit; all three labels over their boxes where one does not
@@ -843,8 +843,8 @@ void TTulValFrame::PrintResults() {
     TPair Upper, Lower;
     const char* Unit;
   };
-  const double nUpper = std::max(WallNRd(pile, 1), WallNRd(pile, 2));
-  const double nLower = std::max(WallNRd(pile, 3), WallNRd(pile, 4));
+  const double nUpper = PileAxialResistance(pile, 1);
+  const double nLower = PileAxialResistance(pile, 2);
   const TFramed framed[] = {
       {76, "M<SUB>Rd</SUB> = ", {U'-', WallMRd(pile, 1), WallMRd(pile, 2), 0, 2, false},
        {U'-', WallMRd(pile, 3), WallMRd(pile, 4), 0, 2, false}, "kNm/m"},

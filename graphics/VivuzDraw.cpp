@@ -368,7 +368,7 @@ void DrawPileCircles(TCoordImage& surface, double X0, double Y0) {
     DrawTieRing(surface, X0, Y0);
     DrawBars(surface, X0, Y0);
   }
-  if (m.FillType == FillConcreteBarsTube && m.TubeRec.FileId > 0) {
+  if (HasInnerTube()) {
     const double r = m.TubeRec.Diameter / 2;
     c.Brush.Color = DrawingColor(PileTubeColor);
     surface.PiirraYmpyra(X0, Y0, r);

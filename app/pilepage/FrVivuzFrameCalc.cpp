@@ -231,7 +231,6 @@ void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
   const int32_t id = PileIdForWallType(m.WallType, 1);
   if (id < 1 || id > 3) RaiseRangeError();
   const auto& mrd = m.MomentAtZeroAxial[1][id];
-  const auto& nrd = m.CurveMaxAxialForce[1][id];
   if (FCalcStopped) {
     SetResistanceLabelsNotApplicable();
   } else {
@@ -239,8 +238,8 @@ void TVivuzFrame::UpdateUIAfterWallStrengthCalculation() {
     ui->MRdLvl1Soil->SetAsFloat(mrd[1][2]);
     ui->MRdLvl2Air->SetAsFloat(mrd[2][1]);
     ui->MRdLvl2Soil->SetAsFloat(mrd[2][2]);
-    ui->NRdLvl1Air->SetAsFloat(std::max(nrd[1][1], nrd[1][2]));
-    ui->NRdLvl2Air->SetAsFloat(std::max(nrd[2][1], nrd[2][2]));
+    ui->NRdLvl1Air->SetAsFloat(PileAxialResistance(id, 1));
+    ui->NRdLvl2Air->SetAsFloat(PileAxialResistance(id, 2));
     ui->VRdLvl1Air->SetAsFloat(GetLevelShearCapacity(1, m.FillType));
     ui->VRdLvl2Air->SetAsFloat(GetLevelShearCapacity(2, m.FillType));
   }

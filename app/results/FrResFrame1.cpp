@@ -352,8 +352,8 @@ void TRes1Frame::UpdateValues() {
   u.YpOutFld2->SetAsFloat(m.SteelCentroidOffset[1][1][2]);
   // The resistances of the wall.
   FPileId = PileIdForWallType(m.WallType, FPileId);
-  u.NRdLvl1Air->SetAsFloat(MaxReal(WallNRd(FPileId, 1), WallNRd(FPileId, 2)));
-  u.NRdLvl2Air->SetAsFloat(MaxReal(WallNRd(FPileId, 3), WallNRd(FPileId, 4)));
+  u.NRdLvl1Air->SetAsFloat(PileAxialResistance(FPileId, 1));
+  u.NRdLvl2Air->SetAsFloat(PileAxialResistance(FPileId, 2));
   u.MRdLvl1Air->SetAsFloat(WallMRd(FPileId, 1));
   u.MRdLvl1Soil->SetAsFloat(WallMRd(FPileId, 2));
   u.MRdLvl2Air->SetAsFloat(WallMRd(FPileId, 3));
@@ -838,15 +838,14 @@ void TRes1Frame::SteelStressStrainGraph() {
         reduced, "fyd", "fyk", "fyk/fyd", color, color,
         UIText(kOuterTubeText) + " - " + UIText(level == 1 ? kUpperPartText : kLowerPartText)));
   }
-  const bool tube = m.FillType == FillConcreteBarsTube && m.TubeRec.FileId != -1;
+  const bool tube = HasInnerTube();
   if (tube)
     legend.push_back(entry(reduced, "fyd", "fyk", "fyk/fyd", InnerTubeDesignColor,
                            InnerTubeCharacteristicColor, UIText(kInnerTubeText)));
   const auto characteristic = [](const MGGraphLegend& e) {
     return e.Color[1] != NoLegendLine ? 1 : 0;
   };
-  const double fyTube =
-      YieldStrengthForThickness(m.SteelRecs[6], IsNominalYieldCode(), m.TubeRec.Wall);
+  const double fyTube = InnerTubeYieldStrength();
   for (int32_t level = 1; level <= 2; ++level) {
     const MGGraphLegend& e = legend[level - 1];
     const int32_t own = SteelCurveIndex(0, level), inner = SteelCurveIndex(1, level);

@@ -135,6 +135,16 @@ double PileYieldStrength(int32_t Calc, int32_t Level) {
                                    m.PileRecs[entry].Wall);
 }
 
+double InnerTubeYieldStrength() {
+  const TDesignModel& m = DesignModel;
+  return YieldStrengthForThickness(m.SteelRecs[6], IsNominalYieldCode(), m.TubeRec.Wall);
+}
+
+bool HasInnerTube() {
+  const TDesignModel& m = DesignModel;
+  return m.FillType == FillConcreteBarsTube && m.TubeRec.FileId > 0;
+}
+
 bool HasConcreteFill() {
   const int32_t fill = DesignModel.FillType;
   return fill == FillConcrete || fill == FillConcreteBars || fill == FillConcreteBarsTube;

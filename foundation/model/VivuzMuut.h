@@ -405,6 +405,15 @@ struct TDesignModel {
   TByCalc<OneBased<TByLevelFace<double>, 1, 3>> MomentAtZeroAxial;
   // [1], [2] the levels of the designed wall, [3] the comparison structure; MNm/m.
   OneBased<double, 1, 3> MomentCapacity;
+  // The axial resistance NRd of each level of the designed wall as its load check carries it:
+  // the largest axial force the check takes with some moment (kN/m), and the least and the
+  // greatest moment it takes with it there (kNm/m). Where unequal corrosion shifts the
+  // centroid, the largest axial force needs a moment beside it.
+  TByLevel<double> LevelAxialResistance{};
+  TByLevel<double> LevelAxialResistanceMinMoment{};
+  TByLevel<double> LevelAxialResistanceMaxMoment{};
+  // The largest axial force the check takes without a moment (kN/m).
+  TByLevel<double> LevelAxialResistanceWithoutMoment{};
 
   // ---- Results of the section runs ----------------------------------------------------------
   // [calculation][pile id 1..3][level][face]
@@ -541,8 +550,14 @@ bool IsNominalYieldCode();
 // IsNominalYieldCode. The capacity curves, the shear resistances and the design shear strength
 // of the level all take it. An entry outside the model's records raises ERangeError.
 double PileYieldStrength(int32_t Calc, int32_t Level);
+// The yield strength (MPa) of the inner tube: its steel's (SteelRecs[6]) for its wall
+// (TubeRec), the nominal one under the codes of IsNominalYieldCode.
+double InnerTubeYieldStrength();
 // FillType 2, 3 or 4.
 bool HasConcreteFill();
+// FillType 4 with an inner tube chosen (a tube product: TubeRec's file id above 0). Only then
+// does the pile hold one: its steel in the section, its weight in the masses and CO2 figures.
+bool HasInnerTube();
 // FillType 1 to 4: the pile holds a fill, whose section's shear resistance is the level's.
 bool HasFill();
 // Whether the piles of the design take the custom diameter and walls in place of a product's:

@@ -67,7 +67,8 @@ TEST_F(MainFormLoadsTest, LoadsOutsideTheirLimitsAreMarked) {
   // equal them.
   // The moment resistances are those of the curves at the smallest axial force the field
   // takes, 1 kN/m, rounded inward below the curves' 0.1 kNm/m.
-  double& NRd1 = m.CurveMaxAxialForce[1][1][1][1];
+  // The axial resistance is the largest axial force the check carries with some moment.
+  double& NRd1 = m.LevelAxialResistance[1];
   double& MRd1 = m.MomentAtZeroAxial[1][1][1][1];
   double& MRd1Soil = m.MomentAtZeroAxial[1][1][1][2];
   double M = 0, My = 0;
@@ -76,7 +77,7 @@ TEST_F(MainFormLoadsTest, LoadsOutsideTheirLimitsAreMarked) {
   ASSERT_GE(InterpolateCapacityCurve(1, 1, 1, 2, 1.0, M, My), 0);
   MRd1Soil = std::ceil(M + 0.1);
   NRd1 = std::floor(NRd1);
-  ASSERT_EQ(WallNRd(1, 1), NRd1);
+  ASSERT_EQ(PileAxialResistance(1, 1), NRd1);
   ASSERT_EQ(WallMRd(1, 2), MRd1Soil);
   const double VRd1 = GetLevelShearCapacity(1, FillNone), MRd2 = WallMRd(1, 3);
   struct TCase {

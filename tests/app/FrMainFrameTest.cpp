@@ -2340,8 +2340,8 @@ TEST_F(FileMenuTest, ADesignMadeOnThePilePageComesBackFromTheCommandLine) {
       {pile.MRdLvl1Soil, resistances[2]},
       {pile.MRdLvl2Air, resistances[5]},
       {pile.MRdLvl2Soil, resistances[7]},
-      {pile.NRdLvl1Air, std::max(resistances[1], resistances[3])},
-      {pile.NRdLvl2Air, std::max(resistances[6], resistances[8])},
+      {pile.NRdLvl1Air, PileAxialResistance(PileIdForWallType(DesignModel.WallType, 1), 1)},
+      {pile.NRdLvl2Air, PileAxialResistance(PileIdForWallType(DesignModel.WallType, 1), 2)},
       {pile.VRdLvl1Air, resistances[4]},
       {pile.VRdLvl2Air, resistances[9]}};
   for (const auto& [label, value] : resistanceLabels)

@@ -54,7 +54,6 @@ TEST_F(Res1FrameTest, AnEmptyPileShowsTheCalculationsValues) {
   CalcLevelDesignStrengths(1, fyd1);
   CalcLevelDesignStrengths(2, fyd2);
   const double W = m.SystemWidthAlongWall[1];
-  const auto& N = m.CurveMaxAxialForce[1][1];
   const std::pair<const QLabel*, std::string> computed[] = {
       {u.SecClassOutFld1, Fixed(0, m.TubeClass[1][1])},
       {u.SecClassInFld2, Fixed(0, m.TubeClass[2][2])},
@@ -63,8 +62,8 @@ TEST_F(Res1FrameTest, AnEmptyPileShowsTheCalculationsValues) {
       {u.FydVal1Lbl, Fixed(1, fyd1[1])},
       {u.FydVal4Lbl, Fixed(1, fyd2[2])},
       {u.ShearVal2Lbl, Fixed(1, CalcLevelShearStrength(2))},
-      {u.NRdLvl1Air, Fixed(0, MaxReal(N[1][1], N[1][2]))},
-      {u.NRdLvl2Air, Fixed(0, MaxReal(N[2][1], N[2][2]))},
+      {u.NRdLvl1Air, Fixed(0, m.LevelAxialResistance[1])},
+      {u.NRdLvl2Air, Fixed(0, m.LevelAxialResistance[2])},
       {u.MRdLvl1Air, Fixed(0, m.MomentAtZeroAxial[1][1][1][1])},
       {u.MRdLvl2Soil, Fixed(0, m.MomentAtZeroAxial[1][1][2][2])},
       {u.VRdLvl1Air, Fixed(0, GetLevelShearCapacity(1, FillNone))},

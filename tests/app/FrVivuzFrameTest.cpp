@@ -149,8 +149,7 @@ TEST_F(PileFrameTest, TheStartShowsTheFirstPileAndItsResistances) {
   EXPECT_EQ(Shown(U().MRdLvl1Air), Whole(mrd[1][1]));
   EXPECT_EQ(Shown(U().MRdLvl1Soil), Whole(mrd[1][2]));
   EXPECT_EQ(Shown(U().MRdLvl2Air), Whole(mrd[2][1]));
-  EXPECT_EQ(Shown(U().NRdLvl1Air),
-            Whole(std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2])));
+  EXPECT_EQ(Shown(U().NRdLvl1Air), Whole(m.LevelAxialResistance[1]));
   EXPECT_EQ(Shown(U().VRdLvl1Air), Whole(GetLevelShearCapacity(1, m.FillType)));
   // The main window's caption shows the same resistance with its decimal.
   EXPECT_EQ(Ui().MRdLvl1Air->text().toStdString(), FloatToFixedText(1, mrd[1][1]));
@@ -1274,8 +1273,7 @@ TEST_F(PileFrameTest, AFilledPileWithBarsWhoseTubeIsWornThroughSaysSo) {
     TypeAndLeave(U().CorOutAirFld1, c.Air);
     EXPECT_EQ(U().SectionNotesLbl->isHidden(), std::string(c.Notes).empty());
     EXPECT_EQ(Shown(U().SectionNotesLbl), c.Notes);
-    EXPECT_EQ(Shown(U().NRdLvl1Air),
-              Whole(std::max(m.CurveMaxAxialForce[1][1][1][1], m.CurveMaxAxialForce[1][1][1][2])));
+    EXPECT_EQ(Shown(U().NRdLvl1Air), Whole(m.LevelAxialResistance[1]));
   }
   EXPECT_NEAR(m.CurveMaxAxialForce[1][1][1][1], 12576, 1);
   // A concrete fill with an inner tube keeps the thinnest wall of a fill without bars: a tube

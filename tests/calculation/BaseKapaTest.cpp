@@ -1027,63 +1027,6 @@ TEST(BaseKapaSearch, TensionedEdgeStaysWithinItsLimit) {
   EXPECT_GT(s->MuXk(), 0.9 * RingPlasticMoment(355));
 }
 
-// A tube whose upper face is thick and lower face thin, held at the centre, where they meet, to
-// a strain the thin face takes (KesRaja): no plane the search tries compresses the centre
-// beyond it. At an axial force above what the centre's limit allows with a uniform strain the
-// largest moment lies on both limits' corner line, the compressed edge on its own limit: a scan
-// of the tensioned edge there agrees. Without the centre's limit the search leaves it.
-class TCentreWatch : public TElementSection {
- public:
-  using TElementSection::TElementSection;
-  double LeastCentre = 1;
-  // The axial force is met to 0.5 kN, as the pile section meets it.
-  double AxialForceScale(double) const override { return 1000; }
-  void IntegrateSection(int CalcType, int SecNo) override {
-    LeastCentre = std::min(LeastCentre, EpsXYp(0, 0));
-    TElementSection::IntegrateSection(CalcType, SecNo);
-  }
-};
-
-TEST(BaseKapaSearch, TheCentresLimitHoldsEveryPlaneOfTheSearch) {
-  const double pur = -0.0035, kes = -0.0008;
-  TCentreWatch s(2 * kRo, 2 * kRo);
-  const double d = kPi / 42;
-  for (int k = 1; k <= 84; ++k) {
-    const double t = (k - 0.5) * d;
-    const double ri = t < kPi ? kRi : kRo - 0.004;  // the lower face 4 mm thick
-    s.AddPoint(AnnularSectorCentroid(kRo, ri, d) * std::cos(t),
-               AnnularSectorCentroid(kRo, ri, d) * std::sin(t), AnnularSectorArea(kRo, ri, d));
-  }
-  s.Done();
-  const auto N = [&](double a, double b) {
-    s.LaskePiste(false, kPi / 2, a, b);
-    return s.NuK();
-  };
-  // The axial force halfway between the uniform compression at the centre's limit and the
-  // largest the two limits allow (the compressed edge on its limit, the centre on its own).
-  const double target = (N(kes, kes) + N(pur, 2 * kes - pur)) / 2;
-  s.LeastCentre = 1;
-  ASSERT_EQ(s.EtsiMksMomentti(1, kes, kes, target, pur, 0.01, kes), 0);
-  EXPECT_GE(s.LeastCentre, kes - 1e-15);
-  EXPECT_LE(std::fabs(1000 * (s.NuK() - target)), 0.5);
-  const double found = s.MuXk();
-  double lo = 2 * kes - pur, hi = 0.01;  // the tensioned edge with N falling along it
-  for (int i = 0; i < 100; ++i) {
-    const double mid = (lo + hi) / 2;
-    (N(pur, mid) > target ? lo : hi) = mid;
-  }
-  N(pur, lo);
-  EXPECT_NEAR(found, s.MuXk(), 1e-3 * s.MuXk());
-  // The free largest moment keeps the limit as well.
-  s.LeastCentre = 1;
-  ASSERT_EQ(s.EtsiMksMomentti(1, kes, kes, -1.0, pur, 0.01, kes), 0);
-  EXPECT_GE(s.LeastCentre, kes - 1e-15);
-  // Without it the same search compresses the centre further.
-  s.LeastCentre = 1;
-  ASSERT_EQ(s.EtsiMksMomentti(1, kes, kes, target, pur, 0.01), 0);
-  EXPECT_LT(s.LeastCentre, kes - 1e-4);
-}
-
 // Forgets every plane it integrates, so that each plane a search asks for is integrated afresh.
 class TForgetfulRing : public TElementSection {
  public:

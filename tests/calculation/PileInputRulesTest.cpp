@@ -95,7 +95,12 @@ TEST_F(PileInputRulesTest, TheWallMassPerMetreAddsTubeLocksAndSheetPile) {
   const double locks = 2 * LockMassE21;
   EXPECT_DOUBLE_EQ(*LevelWallMassPerMetre(1), (200 + locks + 95) / 2.0);
   EXPECT_DOUBLE_EQ(*LevelWallMassPerMetre(2), (150 + locks + 95) / 2.0);
-  m.TubeRec.FileId = 7;  // a chosen inner tube counts
+  m.TubeRec.FileId = 7;
+  // A tube product chosen while the pile had an inner tube, left when its fill became plain
+  // concrete: there is no inner tube in the pile.
+  m.FillType = FillConcrete;
+  EXPECT_DOUBLE_EQ(*LevelWallMassPerMetre(1), (200 + locks + 95) / 2.0);
+  m.FillType = FillConcreteBarsTube;  // a chosen inner tube counts
   EXPECT_DOUBLE_EQ(*LevelWallMassPerMetre(1), (200 + 60 + locks + 95) / 2.0);
   m.WallType = WallTypeVYPileWall;  // a wall of tubes alone has no sheet piles
   EXPECT_DOUBLE_EQ(*LevelWallMassPerMetre(2), (150 + 60 + locks) / 2.0);

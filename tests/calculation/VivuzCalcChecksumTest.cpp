@@ -108,9 +108,10 @@ void AddResults(TChecksum& c) {
 
 // What a level carries and shows beside its curves: its shear resistance VRd as the check and
 // the pages read it with each part it takes (the filled section, the reinforced concrete and
-// the steel alone, the tube's own, the core's, the inner tube's), and each carrying section's
-// largest axial force and moment at zero axial force per face, with what the level says
-// governs.
+// the steel alone, the tube's own, the core's, the inner tube's), its axial resistance NRd as
+// the check carries it (with the moments it takes there, and without a moment), and each
+// carrying section's largest axial force and moment at zero axial force per face, with what
+// the level says governs.
 void AddResistances(TChecksum& c) {
   const TDesignModel& m = DesignModel;
   for (int32_t level = 1; level <= 2; ++level) {
@@ -118,6 +119,8 @@ void AddResistances(TChecksum& c) {
           m.ReinforcedConcreteShearResistance[level], m.SteelAloneShearResistance[level],
           m.TubeShearResistance[level], m.CoreShearResistance[level],
           InnerTubeShearResistance(level));
+    c.Add(m.LevelAxialResistance[level], m.LevelAxialResistanceMinMoment[level],
+          m.LevelAxialResistanceMaxMoment[level], m.LevelAxialResistanceWithoutMoment[level]);
     const TGovernedValues* governs[] = {&m.ReinforcedConcreteGoverns[level],
                                         &m.SteelAloneGoverns[level]};
     for (const TGovernedValues* g : governs)

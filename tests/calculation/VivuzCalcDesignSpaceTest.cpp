@@ -360,7 +360,7 @@ TShownLevel ShownLevel(int32_t level) {
   const TDesignModel& m = DesignModel;
   const int32_t id = PileIdForWallType(m.WallType, 1);
   TShownLevel s;
-  s.V[0] = std::max(m.CurveMaxAxialForce[1][id][level][1], m.CurveMaxAxialForce[1][id][level][2]);
+  s.V[0] = PileAxialResistance(id, level);
   s.V[1] = m.MomentAtZeroAxial[1][id][level][1];
   s.V[2] = m.MomentAtZeroAxial[1][id][level][2];
   s.V[3] = GetLevelShearCapacity(level, m.FillType);

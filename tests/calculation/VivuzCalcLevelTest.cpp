@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "Betoni.h"
 #include "Exceptions.h"
@@ -58,18 +59,25 @@ TEST_F(VivuzCalcLevelTest, CO2OfThePileAndTheInnerTube) {
   // A pile below 350 mm, with an inner tube of its own size class.
   m.PileRecs[2].Diameter = 349.9;
   m.PileRecs[2].Weight = 80;
-  m.TubeRec.FileId = 0;
+  m.FillType = FillConcreteBarsTube;
+  m.TubeRec.FileId = 7;
   m.TubeRec.Diameter = 350;
   m.TubeRec.Weight = 50;
   const double small[3] = {2.38, 1.49, 0.89};
   CalcLevelCO2(2, co2);
   for (int k = 0; k < 3; ++k)
     EXPECT_DOUBLE_EQ(co2[k], 80 * small[k] / 1.5 + 50 * large[k] / 1.5) << k;
-  // No inner tube chosen.
-  m.TubeRec.FileId = -1;
-  CalcLevelCO2(2, co2);
-  for (int k = 0; k < 3; ++k)
-    EXPECT_DOUBLE_EQ(co2[k], 80 * small[k] / 1.5) << k;
+  // No inner tube chosen (a file id not above 0 names none), or a tube left from an earlier fill
+  // with an inner tube in a pile whose fill has none.
+  for (const auto& [fill, id] :
+       {std::pair{FillConcreteBarsTube, 0.0}, std::pair{FillConcreteBarsTube, -1.0},
+        std::pair{FillConcrete, 7.0}}) {
+    m.FillType = fill;
+    m.TubeRec.FileId = id;
+    CalcLevelCO2(2, co2);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_DOUBLE_EQ(co2[k], 80 * small[k] / 1.5) << k << " fill " << fill << " id " << id;
+  }
   m.SystemWidthAlongWall[1] = 0;
   CalcLevelCO2(2, co2);
   for (int k = 0; k < 3; ++k)

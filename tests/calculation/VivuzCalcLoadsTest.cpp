@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ class VivuzCalcLoadsTest : public ::testing::Test {
       DesignModel.CurveMaxAxialForce[1][1][level][2] = 1000;
       DesignModel.MomentAtZeroAxial[1][1][level][1] = 400;
       DesignModel.MomentAtZeroAxial[1][1][level][2] = -400;
+      DesignModel.LevelAxialResistance[level] = 1000;
     }
   }
   void TearDown() override {
@@ -634,6 +636,97 @@ TEST_F(VivuzCalcLoadsDesignTest, AFilledTubeCarriesTheShearItsTubeCarries) {
 
 // A zig-zag wall has no face-2 curve of its pile: its loads are not checked, so a load the
 // unit would carry is never reported as too large.
+// A level has one axial resistance NRd, the largest axial force its check carries with some
+// moment, which the pages and the report show: the check carries 0.999 NRd with a moment
+// between the two it names, and 1.001 NRd with none (a scan of every moment from the soil
+// face's MRd to the air face's in 1 kNm/m steps). Where unequal corrosion shifts the centroid,
+// NRd needs its moment: without one the check carries its NRd at MEd = 0 and no more. A
+// drilled wall of VYs800/16 S460MH, concrete fill, air 3 (it showed the larger of the faces'
+// curves, 28,607.2 kN/m, while face 1 reaches 28,525.6 and NEd 28,590 with a moment of the
+// face-2 curve was beyond the resistance); VYs400/10 over VYs400/14.2 S550J2H, bars 7 x 20 mm,
+// Dutch annex, elastic, lower level air 0.2, soil 10.8 (16,392.0 shown, face 2 reaches
+// 15,978.2); and VYs600/12.5 without corrosion, whose NRd needs no moment.
+TEST_F(VivuzCalcLoadsDesignTest, TheLargestAxialForceTheCheckCarriesIsTheNRdShown) {
+  TDesignModel& m = DesignModel;
+  struct TCase {
+    const char* Name;
+    int32_t Code, Fill, Plastic, Level;
+    test::TPileInput Upper, Lower;
+    std::array<double, 2> Air, Soil;
+    double NRd;  // by hand, the largest axial force of the face whose curve reaches less
+  } cases[] = {
+      {"VYs800/16 concrete",
+       161,
+       FillConcrete,
+       1,
+       1,
+       {"VYs800/16", 0, 0, "S460MH"},
+       {"VYs800/16", 0, 0, "S460MH"},
+       {3, 3},
+       {0, 0},
+       28525.6},
+      {"VYs400 with bars",
+       170,
+       FillConcreteBars,
+       2,
+       2,
+       {"VYs400/10", 0, 0, "S550J2H"},
+       {"VYs400/14.2", 0, 0, "S550J2H"},
+       {0, 0.2},
+       {0, 10.8},
+       15978.2},
+      {"VYs600/12.5 empty",
+       161,
+       FillNone,
+       1,
+       1,
+       {"VYs600/12.5"},
+       {"VYs600/12.5"},
+       {0, 0},
+       {0, 0},
+       0},
+  };
+  for (const TCase& c : cases)
+    for (const bool accurate : {false, true}) {
+      SCOPED_TRACE(std::string(c.Name) + (accurate ? " accurate" : " quick"));
+      test::LoadDesignOf(c.Code, 2, 3, c.Fill, c.Upper, c.Lower, c.Air, c.Soil, 0, c.Plastic);
+      if (c.Fill == FillConcreteBars) {
+        LayoutBars(true, 7, test::FindBarSize(20), m.ConcreteCover, 1);
+        SetBarSteel(m.BarSteelObj);
+      }
+      ASSERT_EQ(Run(accurate), 0);
+      const int32_t L = c.Level;
+      const double NRd = m.LevelAxialResistance[L];
+      const auto& faces = m.CurveMaxAxialForce[1][1][L];
+      EXPECT_EQ(PileAxialResistance(1, L), NRd);
+      EXPECT_LE(NRd, std::min(faces[1], faces[2]) + 1e-9);
+      if (c.NRd > 0) EXPECT_NEAR(NRd, c.NRd, 0.1);
+      if (c.NRd == 0) EXPECT_NEAR(NRd, faces[1], 1e-6 * NRd);
+      const double air = m.MomentAtZeroAxial[1][1][L][1], soil = m.MomentAtZeroAxial[1][1][L][2];
+      m.LevelLoads[3 - L] = TLevelLoad{0, 1, 1, false, false};
+      const auto carried = [&](double N, double M) {
+        m.LevelLoads[L] = TLevelLoad{0, N, M, true, true};
+        return CheckLevelDesignLoads(L).Carried();
+      };
+      const auto carriedWithSome = [&](double N) {
+        for (double M = std::floor(soil); M <= air; M += 1)
+          if (carried(N, M)) return true;
+        return false;
+      };
+      const double lo = m.LevelAxialResistanceMinMoment[L], hi = m.LevelAxialResistanceMaxMoment[L];
+      EXPECT_LE(lo, hi);
+      EXPECT_TRUE(carried(0.999 * NRd, (lo + hi) / 2));
+      EXPECT_FALSE(carriedWithSome(1.001 * NRd));
+      // Without a moment.
+      const double N0 = m.LevelAxialResistanceWithoutMoment[L];
+      EXPECT_LE(N0, NRd);
+      EXPECT_TRUE(carried(0.999 * N0, 0));
+      EXPECT_FALSE(carried(1.001 * N0, 0));
+      EXPECT_EQ(N0<NRd, lo> 0 || hi < 0);
+      if (c.NRd == 0) EXPECT_EQ(N0, NRd);
+    }
+}
+
 TEST_F(VivuzCalcLoadsDesignTest, ZigZagWallLoadsAreNotChecked) {
   test::LoadReferenceDesign(Design("Type3Empty"));
   TDesignModel& m = DesignModel;

@@ -5,14 +5,19 @@
 // section references: the S355 steel, a tube of given size and the design code with its factors.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
+#include "DesignCodeRules.h"
+#include "FrBetoni.h"
 #include "FrHarTer.h"
+#include "FrTeras.h"
 #include "MathPack.h"
 #include "NormCons.h"
 #include "PileDat.h"
+#include "PileInputRules.h"
 #include "ProductLists.h"
 #include "ResultLists.h"
 #include "VivuzCalc.h"
@@ -146,6 +151,92 @@ inline void LoadReferenceDesign(const TReferenceDesign& d) {
     SetBarSteel(m.BarSteelObj);
   }
   if (d.Fill == FillConcreteBarsTube) m.TubeRec = FindVyPile("VYs400/10").PileRec();
+}
+
+// ---- Designs as the pages make them ------------------------------------------------------------
+
+// A steel grade of the pile steel list by the start of its name ("S355", "S460MH").
+inline TTerasRec ListSteel(const std::string& Name) {
+  const TTerasLista& list = *PileSteelLists[1];
+  for (int i = 0; i < list.Lista().Count(); ++i)
+    if (list.Lista().Strings(i).rfind(Name, 0) == 0) return list.TerasObj(i)->Lujuus();
+  throw std::runtime_error("no steel " + Name);
+}
+
+// A pile of a level: a product of the VY list, or a custom size (diameter, wall) on the list's
+// VYs400/10, of a steel grade of the list.
+struct TPileInput {
+  std::string Product;
+  double D = 0, t = 0;
+  std::string Steel = "S355";
+};
+
+// A design as the pages make it: the design code as the ribbon chooses it (its defaults and
+// partial factors), the wall and lock type, the fill, the piles and the outside allowances
+// (air, soil) of both levels, an inside allowance, plastic or elastic design and a sheet-pile
+// width (none: a wall of piles alone).
+inline void LoadDesignOf(int32_t Code, int32_t WallType, int32_t LockType, int32_t Fill,
+                         const TPileInput& Upper, const TPileInput& Lower,
+                         std::array<double, 2> Air, std::array<double, 2> Soil, double Inside = 0,
+                         int32_t PlasticMode = 1, double Sheet = 0) {
+  ResetDesignModel();
+  TDesignModel& m = DesignModel;
+  CodeFromActionTag(Code, m.DesignCode);
+  ApplyCodeDefaults(m.DesignCode);
+  TPartialFactorSet& f = m.PartialFactorSet;
+  GetPartialFactors(m.DesignOptions, f.GammaM0, f.GammaM1, f.Fifth, f.GammaC, f.GammaS);
+  m.PileSeries = PileSeriesVY;
+  GetExtraCodeFactors(m.DesignOptions, m.PileSeries, m.ExtraCodeFactors[1], m.ExtraCodeFactors[2]);
+  SetFillConcreteValues();
+  m.UseCustomPileDiameterAndWall = UsesCustomPileSize(m.DesignCode, WallType);
+  m.PlasticMode = PlasticMode;
+  m.BucklingMode = 1;
+  m.WallType = WallType;
+  m.LockType = LockType;
+  m.FillType = Fill;
+  const TPileInput* piles[] = {&Upper, &Lower};
+  for (int level = 1; level <= 2; ++level) {
+    const TPileInput& p = *piles[level - 1];
+    m.PileRecs[level] = p.Product.empty()
+                            ? CustomPileRec(FindVyPile("VYs400/10").PileRec(), p.D, p.t)
+                            : FindVyPile(p.Product).PileRec();
+    m.SteelRecs[level] = ListSteel(p.Steel);
+    m.CorrosionAllowances.Air[level] = Air[static_cast<std::size_t>(level - 1)];
+    m.CorrosionAllowances.Soil[level] = Soil[static_cast<std::size_t>(level - 1)];
+    m.CorrosionAllowances.Inside[level][1] = 0;
+    m.CorrosionAllowances.Inside[level][2] = Inside;
+  }
+  m.SteelRecs[3] = m.SteelRecs[1];
+  for (int calc = 1; calc <= 2; ++calc) {
+    m.SelectedSheetPile[calc] = nullptr;
+    m.SheetPileRecs[calc] = TSheetPileRec{};
+    m.SheetPileRecs[calc].SysWidth = Sheet;
+  }
+  ClearBarList(1);
+  m.BarCount = 0;
+  m.BarBundle = m.LastBarBundle = 1;
+}
+
+// The concrete of the list by the start of its name ("C40/50").
+inline void UseConcrete(const std::string& Name) {
+  const TItemList& items = ConcreteLists[1]->Lista();
+  for (int i = 0; i < items.Count(); ++i)
+    if (items.Strings(i).rfind(Name, 0) == 0) {
+      GetBetoniComboRec(items, i, DesignModel.ConcreteRec);
+      SetFillConcreteValues();
+      return;
+    }
+  throw std::runtime_error("no concrete " + Name);
+}
+
+// The inner tube of a fill: a VY product or a custom size, of a steel of the list.
+inline void UseInnerTube(const TPileInput& Tube) {
+  TDesignModel& m = DesignModel;
+  m.TubeRec = Tube.Product.empty()
+                  ? CustomPileRec(FindVyPile("VYs400/10").PileRec(), Tube.D, Tube.t)
+                  : FindVyPile(Tube.Product).PileRec();
+  m.TubeRec.FileId = 7;
+  m.SteelRecs[6] = ListSteel(Tube.Steel);
 }
 
 }  // namespace korvalinjari::test

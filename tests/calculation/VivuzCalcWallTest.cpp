@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,14 @@
 #include "CalcNoticeRecorder.h"
 #include "DesignCodeRules.h"
 #include "Exceptions.h"
+#include "FrBetoni.h"
+#include "FrTeras.h"
 #include "PileInputRules.h"
+#include "ProductLists.h"
 #include "ResultLists.h"
 #include "VivuzCalc.h"
 #include "VivuzCalcDesignFixture.h"
+#include "VivuzCalcHandSection.h"
 #include "VivuzKapJayk.h"
 #include "VivuzMuut.h"
 
@@ -1684,6 +1689,230 @@ TEST_F(VivuzCalcWallDesignTest, NoResistanceRisesWithTheSoilAllowanceAndEachIsTh
     EXPECT_GT(steps, 80);
   }
   EXPECT_EQ(handChecked, 10);
+}
+
+namespace {
+// The class of a ring by EN 1993-1-1 Table 5.2 (d/t against 50, 70 and 90 eps^2).
+int32_t RingClass(double D, double t, double fy) {
+  const double e2 = 235 / fy, slenderness = D / t;
+  return slenderness <= 50 * e2 ? 1 : slenderness <= 70 * e2 ? 2 : slenderness <= 90 * e2 ? 3 : 4;
+}
+
+}  // namespace
+
+// An inner tube that carries alone, its tube's faces worn through or left out because they
+// buckle, stands at its own outer fibres: its strain limits hold there, not at the pile's edges,
+// where they left its fibres Di/D of them. VYs800/12.5 with VYs600/12.5 (fill 4) at air and soil
+// 11 mm (the faces class 4, buckling): the inner tube alone governs MRd, which is its elastic
+// resistance by hand (D/t 48.8 > 70 eps^2 = 46.3: class 3; EN 1993-1-1 6.2.5(2), Wel fy /
+// gamma_M0 = 1,390.3 kNm/m; it gave 1,042.8), quick and accurate, plastic and elastic design,
+// wall type 2 and wall type 1 with a sheet pile of 0.6 m (833.4; it gave 625.1). VYs700/12.5 with
+// VYs400/10 worn through on both faces: the inner tube (class 2) carries its plastic resistance
+// at the curves' strain range (its outer fibres at 10 per mille, the hand fibre model: 0.995
+// Mpl) in the accurate run, and at least its elastic one in the quick run (it gave 513 against
+// Wel fy 562 kNm/m, quick).
+TEST_F(VivuzCalcWallDesignTest, AnInnerTubeAloneStandsAtItsOwnOuterFibres) {
+  TDesignModel& m = DesignModel;
+  struct TCase {
+    int32_t WallType, LockType;
+    double Sheet;
+    const char* Pile;
+    const char* Tube;
+    double Allowance;
+  } cases[] = {{2, 3, 0, "VYs800/12.5", "VYs600/12.5", 11},
+               {1, 1, 0.6, "VYs800/12.5", "VYs600/12.5", 11},
+               {2, 3, 0, "VYs700/12.5", "VYs400/10", 12.5}};
+  for (const TCase& c : cases)
+    for (const int32_t plastic : {1, 2})
+      for (const bool accurate : {false, true}) {
+        SCOPED_TRACE(std::string(c.Pile) + " with " + c.Tube + ", wall type " +
+                     std::to_string(c.WallType) + (plastic == 1 ? ", plastic" : ", elastic") +
+                     (accurate ? ", accurate" : ", quick"));
+        test::LoadDesignOf(161, c.WallType, c.LockType, FillConcreteBarsTube, {c.Pile}, {c.Pile},
+                           {c.Allowance, c.Allowance}, {c.Allowance, c.Allowance}, 0, plastic,
+                           c.Sheet);
+        test::UseInnerTube({c.Tube});
+        ASSERT_EQ(Run(accurate), 0);
+        const double w = m.SystemWidthAlongWall[1], D = m.TubeRec.Diameter, t = m.TubeRec.Wall;
+        const double fy = m.SteelRecs[6].AMRaja, d = D - 2 * t;
+        const double Mel = Pi / 32 * (std::pow(D, 4) - std::pow(d, 4)) / D * fy / 1e6 / w;
+        const int32_t cls = RingClass(D, t, fy);
+        test::THandRings inner;
+        inner.AddRing(D, t, 0, 0, fy, fy, fy, 1.0);
+        const double Mpl = inner.LimitedMomentAtZeroAxialForce(D, 1, -0.01) / w;
+        const double MRdAir = m.MomentAtZeroAxial[1][1][1][1];
+        const double MRdSoil = m.MomentAtZeroAxial[1][1][1][2];
+        EXPECT_NEAR(MRdAir, -MRdSoil, 1e-6 * MRdAir);
+        EXPECT_TRUE(m.SteelAloneGoverns[1].M[1] && m.SteelAloneGoverns[1].M[2]);
+        if (cls == 3) {
+          EXPECT_NEAR(MRdAir, Mel, 0.002 * Mel);
+        } else if (plastic == 1 && accurate) {
+          EXPECT_NEAR(MRdAir, Mpl, 0.003 * Mpl);
+        } else {
+          EXPECT_GE(MRdAir, Mel * (1 - 0.002));
+          EXPECT_LE(MRdAir, Mpl * (1 + 0.003));
+        }
+        if (c.WallType == 2 && c.Allowance == 11) EXPECT_NEAR(Mel, 1390.3, 0.05);
+        if (c.WallType == 1) EXPECT_NEAR(Mel, 833.4, 0.05);
+      }
+}
+
+// Every carrying section's curve reaches zero axial force, where the moment resistance is read
+// and where the envelope of the sections reads each of them: a section equal on both faces
+// bends alike both ways. Custom 188.1/10.3 S460MH with an inner tube 89.9/10.2 (fill 4),
+// C25/30, Norwegian annex, wall type 2, inside 1.6, accurate: the steel alone carries its plastic
+// resistance against either face (the hand fibre model of both rings at the curves' strain
+// range); the curve of a symmetric steel alone ended on the tension limit just short of N = 0
+// and the envelope read the filled section there, 545.0 against 591.5. Custom 443.1/10.9 with
+// 276.8/15.9 (fill 4), C40/50, wall type 1, air 5.5, soil 2.2, inside 1.9: the steel alone holds
+// its inner tube at N = 0 (306.9 against 344.5 when the inner tube's curve was lost).
+TEST_F(VivuzCalcWallDesignTest, EveryCarryingSectionReachesZeroAxialForce) {
+  TDesignModel& m = DesignModel;
+  test::LoadDesignOf(163, 2, 3, FillConcreteBarsTube, {"", 188.1, 10.3, "S460MH"},
+                     {"", 188.1, 10.3, "S460MH"}, {0, 0}, {0, 0}, 1.6);
+  test::UseConcrete("C25/30");
+  test::UseInnerTube({"", 89.9, 10.2, "S460MH"});
+  ASSERT_EQ(Run(true), 0);
+  const double w = m.SystemWidthAlongWall[1], gamma = m.PartialFactorSet.GammaM0;
+  test::THandRings steel;
+  const double fy = m.SteelRecs[1].AMRaja, fyInner = m.SteelRecs[6].AMRaja;
+  steel.AddRing(188.1, 10.3 - 1.6, 0, 0, fy, fy, fy, gamma);
+  steel.AddRing(89.9, 10.2, 0, 0, fyInner, fyInner, fyInner, gamma);
+  const double hand = steel.LimitedMomentAtZeroAxialForce(188.1, 1, -0.01) / w;
+  for (int32_t level = 1; level <= 2; ++level) {
+    EXPECT_NEAR(m.MomentAtZeroAxial[1][1][level][1], -m.MomentAtZeroAxial[1][1][level][2],
+                1e-6 * hand);
+    EXPECT_NEAR(m.MomentAtZeroAxial[1][1][level][1], hand, 0.005 * hand);
+  }
+  const auto reachesZero = [&](const char* design) {
+    for (int32_t level = 1; level <= 2; ++level)
+      for (int32_t section = FilledSection; section <= InnerTubeAloneSection; ++section)
+        for (int32_t face = 1; face <= 2; ++face) {
+          const TCapacityCurve& c = CarryingSectionCurves[section][level][face];
+          if (c.empty()) continue;
+          double lowest = c.front().N;
+          for (const TCapacityCurvePoint& p : c)
+            lowest = std::min(lowest, p.N);
+          EXPECT_LE(lowest * w, ZeroAxialForceTolerance)
+              << design << " level " << level << " section " << section << " face " << face;
+        }
+  };
+  reachesZero("188.1/10.3");
+  test::LoadDesignOf(161, 1, 1, FillConcreteBarsTube, {"", 443.1, 10.9, "S460MH"},
+                     {"", 443.1, 10.9, "S460MH"}, {5.5, 5.5}, {2.2, 2.2}, 1.9);
+  test::UseConcrete("C40/50");
+  test::UseInnerTube({"", 276.8, 15.9, "S460MH"});
+  ASSERT_EQ(Run(true), 0);
+  reachesZero("443.1/10.9");
+  double steelM = 0, innerM = 0, My = 0;
+  ASSERT_GE(InterpolateCurve(CarryingSectionCurves[SteelAloneSection][1][1], 0, steelM, My), 0);
+  ASSERT_GE(InterpolateCurve(CarryingSectionCurves[InnerTubeAloneSection][1][1], 0, innerM, My), 0);
+  EXPECT_GE(steelM, innerM - 0.1);
+}
+
+// A face of class 1 to 3 whose other face buckles is of class 4 only where the load compresses
+// that face (EN 1993-1-1 5.5.2(4) counts the parts wholly or partly in compression): at N = 0,
+// bending towards the stocky face, the buckling face is wholly in tension and the section is of
+// the stocky face's class. VYs700/16 (711 x 16) S355 empty, air 0, soil 5 (the soil face class
+// 4 and buckling): against air, plastic design, the largest moment at N = 0 of the hand fibre
+// model within the curves' strain range (the compressed edge at -10 per mille: 2,832 kNm/m, the
+// rigid-plastic moment 2,860; it gave 2,176 with the whole tube held elastic at gamma_M1), the
+// quick run at least the elastic resistance; elastic design at least the elastic resistance.
+// Against soil the section is of class 4: between the elastic moment with the soil face's
+// compressed fibre at its buckling strength over gamma_M1 and the rigid-plastic moment with that
+// strength. Custom 259.3/10.4 S550J2H, air 7.9, soil 0, wall type 1: against soil the plastic
+// neutral axis lies 70.6 mm below the centre (the air face in tension), the same by hand.
+TEST_F(VivuzCalcWallDesignTest, AStockyFaceCarriesByItsOwnClassWhereTheBucklingFaceIsInTension) {
+  TDesignModel& m = DesignModel;
+  struct TCase {
+    int32_t WallType, LockType;
+    test::TPileInput Pile;
+    double Air, Soil;
+    int32_t Stocky;  // the face of class 1 or 2
+  } cases[] = {{2, 3, {"VYs700/16"}, 0, 5, 1}, {1, 1, {"", 259.3, 10.4, "S550J2H"}, 7.9, 0, 2}};
+  for (const TCase& c : cases)
+    for (const int32_t plastic : {1, 2})
+      for (const bool accurate : {false, true}) {
+        SCOPED_TRACE(std::to_string(c.Stocky) + (plastic == 1 ? " plastic" : " elastic") +
+                     (accurate ? " accurate" : " quick"));
+        test::LoadDesignOf(161, c.WallType, c.LockType, FillNone, c.Pile, c.Pile, {c.Air, c.Air},
+                           {c.Soil, c.Soil}, 0, plastic);
+        ASSERT_EQ(Run(accurate), 0);
+        const TPileRec& pile = m.PileRecs[1];
+        const int32_t thin = 3 - c.Stocky;
+        ASSERT_EQ(m.TubeClass[1][thin], 4);
+        ASSERT_LE(m.TubeClass[1][c.Stocky], 2);
+        const double fy = m.SteelRecs[1].AMRaja, w = m.SystemWidthAlongWall[1];
+        const double sigma = m.LocalBucklingStrength[1][1][thin];
+        ASSERT_LT(sigma, fy - 1);
+        const double g0 = m.PartialFactorSet.GammaM0, g1 = m.PartialFactorSet.GammaM1;
+        // Bending towards the stocky face: the thin face in tension, nothing buckles.
+        test::THandRings stocky;
+        stocky.AddRing(pile.Diameter, pile.Wall, c.Air, c.Soil, fy, fy, fy, g0);
+        const double limited =
+            stocky.LimitedMomentAtZeroAxialForce(pile.Diameter, c.Stocky, -0.01) / w;
+        // The curves' strain limits stand at the pile's edge, D/2 from the centre.
+        const double elastic = stocky.ElasticMoment(c.Stocky, pile.Diameter / 2) / w;
+        const double MRd = std::fabs(m.MomentAtZeroAxial[1][1][1][c.Stocky]);
+        if (plastic == 1 && accurate) {
+          EXPECT_NEAR(MRd, limited, 0.003 * limited);
+        } else {
+          EXPECT_GE(MRd, elastic * (1 - 3e-3));
+          EXPECT_LE(MRd, stocky.PlasticMoment(c.Stocky) / w);
+        }
+        if (c.Stocky == 1 && plastic == 1 && accurate) EXPECT_NEAR(MRd, 2832, 1);
+        // Bending towards the thin face: class 4, its compressed fibres at sigma / gamma_M1.
+        test::THandRings slender;
+        slender.AddRing(pile.Diameter, pile.Wall, c.Air, c.Soil, fy, c.Stocky == 1 ? fy : sigma,
+                        c.Stocky == 1 ? sigma : fy, g1);
+        const double MRdThin = std::fabs(m.MomentAtZeroAxial[1][1][1][thin]);
+        // The section's 124 sectors lose their own second moments: up to 0.3 %.
+        EXPECT_GE(MRdThin, slender.ElasticMoment(thin, pile.Diameter / 2) / w * (1 - 3e-3));
+        EXPECT_LE(MRdThin, slender.PlasticMoment(thin) / w);
+      }
+}
+
+// A zig-zag unit's moment resistance comes from the plane of zero axial force of its largest
+// moment, as a searched curve's does, not from where a fixed table's row path crosses it: it
+// never rises as the wall loses steel. Zig-zag wall (lock 2, angle 9), custom 860/11.0 over
+// 860/20.0 S460MH, 10 x 25 mm bars (cover 65), UK annex, accurate, air 0.9 / 2.0, lower soil
+// 2.4, the upper soil allowance from 9.6 to 10.1 mm: against air it gave 789.4 / 808.0 / 800.8
+// / 789.4 at 9.7 to 10.0 (the steel alone governing at 9.8 and 9.9 only). The steel alone's unit
+// carries at N = 0 what the largest moment of its planes with the compressed edge at the air
+// face's buckling strain gives, the tensioned edge bisected by the test.
+TEST_F(VivuzCalcWallDesignTest, AZigZagUnitsMomentResistanceNeverRisesAsItLosesSteel) {
+  TDesignModel& m = DesignModel;
+  double last = 1e300;
+  for (const double soil : {9.6, 9.7, 9.8, 9.9, 10.0, 10.1}) {
+    SCOPED_TRACE(soil);
+    test::LoadDesignOf(167, 3, 2, FillConcreteBars, {"", 860, 11.0, "S460MH"},
+                       {"", 860, 20.0, "S460MH"}, {0.9, 2.0}, {soil, 2.4});
+    m.SheetAngle[1] = m.SheetAngle[2] = 9;
+    m.ConcreteCover = 65;
+    LayoutBars(true, 10, test::FindBarSize(25), m.ConcreteCover, 1);
+    SetBarSteel(m.BarSteelObj);
+    ASSERT_EQ(Run(true), 0);
+    const double MRd = m.MomentAtZeroAxial[1][3][1][1];
+    EXPECT_LE(MRd, last + 1e-9);
+    last = MRd;
+    // The steel alone's unit, its compressed edge at the air face's buckling strain.
+    const TTubeClasses classes = SteelAloneClasses(1, 0);
+    LoadSteelAloneFromModel(1, 0, classes);
+    const double limit = -1000 * m.LocalBucklingStrength[1][1][1] / 210000;
+    double best = 0;
+    for (int i = 0; i <= 10; ++i) {
+      const double c = limit * (1 - i / 20.0);
+      double lo = c, hi = 10, N = 0, M = 0;
+      for (int k = 0; k < 50; ++k) {
+        const double mid = (lo + hi) / 2;
+        CalcForcesAtEdgeStrains(3, 1, 1, c, mid, N, M);
+        (N > 0 ? lo : hi) = mid;
+      }
+      CalcForcesAtEdgeStrains(3, 1, 1, c, hi, N, M);
+      best = std::max(best, M);
+    }
+    EXPECT_GE(MRd, best * (1 - 1e-4));
+  }
 }
 
 }  // namespace

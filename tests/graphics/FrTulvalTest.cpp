@@ -300,8 +300,8 @@ TEST_F(FrTulvalTest, AFullReportToPdfInFinnishAndInEnglish) {
     EXPECT_TRUE(Contains(p1, "MRd = " + n(WallMRd(1, 1)) + " - " + n(WallMRd(1, 2)) + " / " +
                                  n(WallMRd(1, 3)) + " - " + n(WallMRd(1, 4)) + " kNm/m"))
         << p1;
-    EXPECT_TRUE(Contains(p1, "NRd = " + n(std::max(WallNRd(1, 1), WallNRd(1, 2))) + " / " +
-                                 n(std::max(WallNRd(1, 3), WallNRd(1, 4))) + " kN/m"));
+    EXPECT_TRUE(Contains(p1, "NRd = " + n(PileAxialResistance(1, 1)) + " / " +
+                                 n(PileAxialResistance(1, 2)) + " kN/m"));
     EXPECT_TRUE(Contains(p1, "VRd = " + n(GetLevelShearCapacity(1, 3)) + " / " +
                                  n(GetLevelShearCapacity(2, 3)) + " kN/m"));
     // The CO2 figures of both levels, A1-A3 less D, to one decimal, per square metre of wall,
