@@ -700,8 +700,12 @@ TEST_F(VivuzCalcLoadsDesignTest, TheLargestAxialForceTheCheckCarriesIsTheNRdShow
       const auto& faces = m.CurveMaxAxialForce[1][1][L];
       EXPECT_EQ(PileAxialResistance(1, L), NRd);
       EXPECT_LE(NRd, std::min(faces[1], faces[2]) + 1e-9);
-      if (c.NRd > 0) EXPECT_NEAR(NRd, c.NRd, 0.1);
-      if (c.NRd == 0) EXPECT_NEAR(NRd, faces[1], 1e-6 * NRd);
+      if (c.NRd > 0) {
+        EXPECT_NEAR(NRd, c.NRd, 0.1);
+      }
+      if (c.NRd == 0) {
+        EXPECT_NEAR(NRd, faces[1], 1e-6 * NRd);
+      }
       const double air = m.MomentAtZeroAxial[1][1][L][1], soil = m.MomentAtZeroAxial[1][1][L][2];
       m.LevelLoads[3 - L] = TLevelLoad{0, 1, 1, false, false};
       const auto carried = [&](double N, double M) {
@@ -723,7 +727,9 @@ TEST_F(VivuzCalcLoadsDesignTest, TheLargestAxialForceTheCheckCarriesIsTheNRdShow
       EXPECT_TRUE(carried(0.999 * N0, 0));
       EXPECT_FALSE(carried(1.001 * N0, 0));
       EXPECT_EQ(N0<NRd, lo> 0 || hi < 0);
-      if (c.NRd == 0) EXPECT_EQ(N0, NRd);
+      if (c.NRd == 0) {
+        EXPECT_EQ(N0, NRd);
+      }
     }
 }
 

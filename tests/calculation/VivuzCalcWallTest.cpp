@@ -1752,8 +1752,12 @@ TEST_F(VivuzCalcWallDesignTest, AnInnerTubeAloneStandsAtItsOwnOuterFibres) {
           EXPECT_GE(MRdAir, Mel * (1 - 0.002));
           EXPECT_LE(MRdAir, Mpl * (1 + 0.003));
         }
-        if (c.WallType == 2 && c.Allowance == 11) EXPECT_NEAR(Mel, 1390.3, 0.05);
-        if (c.WallType == 1) EXPECT_NEAR(Mel, 833.4, 0.05);
+        if (c.WallType == 2 && c.Allowance == 11) {
+          EXPECT_NEAR(Mel, 1390.3, 0.05);
+        }
+        if (c.WallType == 1) {
+          EXPECT_NEAR(Mel, 833.4, 0.05);
+        }
       }
 }
 
@@ -1860,7 +1864,9 @@ TEST_F(VivuzCalcWallDesignTest, AStockyFaceCarriesByItsOwnClassWhereTheBucklingF
           EXPECT_GE(MRd, elastic * (1 - 3e-3));
           EXPECT_LE(MRd, stocky.PlasticMoment(c.Stocky) / w);
         }
-        if (c.Stocky == 1 && plastic == 1 && accurate) EXPECT_NEAR(MRd, 2832, 1);
+        if (c.Stocky == 1 && plastic == 1 && accurate) {
+          EXPECT_NEAR(MRd, 2832, 1);
+        }
         // Bending towards the thin face: class 4, its compressed fibres at sigma / gamma_M1.
         test::THandRings slender;
         slender.AddRing(pile.Diameter, pile.Wall, c.Air, c.Soil, fy, c.Stocky == 1 ? fy : sigma,
