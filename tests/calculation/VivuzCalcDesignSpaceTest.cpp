@@ -67,9 +67,17 @@ constexpr double RiseAbsolute = 1.0;   // kN/m, kNm/m
 // neighbours.
 constexpr double SharpStepShare = 0.03;
 constexpr double SharpStepNeighbours = 3.0;
+// A level's MRd against a carrying section's largest moment over its own planes: the level reads
+// its curve on a straight line between two points either side of N = 0 (the curve between them
+// is no straighter than an arc whose chord leaves it 0.3 % inside), and its searches meet N = 0 to
+// 0.5 kN per pile (times a lever of at most the pile's radius, well under 0.5 kNm/m).
+constexpr double BruteForceShare = 0.003;
+constexpr double BruteForceAbsolute = 0.5;
 // A step a class change explains is no larger than its rule's share beside the drop of its
-// neighbours, to the share a value may come back by.
-constexpr double StepRuleSlack = RiseShare;
+// neighbours: the rule's share is that of the tube's steel, and each of the two values is read on
+// its curve's chord (up to BruteForceShare inside), by a search that meets its points to the
+// share a value may come back by.
+constexpr double StepRuleSlack = 2 * BruteForceShare + RiseShare;
 // Comparisons of one design against another (fill against the empty tube, bars against none,
 // the inner tube alone).
 constexpr double CarryShare = 0.002;
@@ -81,12 +89,6 @@ constexpr double DrawnShare = 0.002;
 constexpr double SmallAxialShare = 0.001;
 // The accurate curve against the quick one.
 constexpr double AccurateShare = 0.005;
-// A level's MRd against a carrying section's largest moment over its own planes: the level reads
-// its curve on a straight line between two points either side of N = 0 (the curve between them
-// is no straighter than an arc whose chord leaves it 0.3 % inside), and its searches meet N = 0 to
-// 0.5 kN per pile (times a lever of at most the pile's radius, well under 0.5 kNm/m).
-constexpr double BruteForceShare = 0.003;
-constexpr double BruteForceAbsolute = 0.5;
 // Against the rigid-plastic bound of all the material: its fibre model's sectors (0.1 %).
 constexpr double BoundShare = 0.001;
 // Messages printed per kind of failure.
@@ -738,10 +740,11 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
  protected:
   static void SetUpTestSuite() {
     TDesignFixture::SetUpTestSuite();
-    std::cout << "Design space: fixed seed " << DesignSpaceSeed << ", fresh seed " << DrawnSeed()
-              << ": replay with " << Replay(DrawnSeed(), 0).substr(0, Replay(DrawnSeed(), 0).rfind('=') + 1)
-              << "<sweep> KORV_TEST_SHARDS=0 ctest --test-dir build/test -R VivuzCalcDesignSpaceTest "
-                 "--output-on-failure"
+    const uint32_t seed = DrawnSeed();
+    std::cout << "Design space: fixed seed " << DesignSpaceSeed << ", fresh seed " << seed
+              << ": replay with KORV_DESIGN_SPACE_SEED=" << seed
+              << " KORV_DESIGN_SPACE_SWEEP=<sweep> KORV_TEST_SHARDS=0 ctest --test-dir build/test"
+                 " -R VivuzCalcDesignSpaceTest --output-on-failure"
               << std::endl;
   }
 

@@ -190,7 +190,8 @@ struct TBruteForce {
 };
 
 // The largest moment at N = 0 over the section's own planes: the compressed edge from its
-// limit towards 0 (a grid, then golden sections around the best), each with the strain of the
+// limit towards 0 (a grid, then golden sections around the best where that is not the limit),
+// each with the strain of the
 // tensioned edge found where N = 0 by a bracketing search (regula falsi of the Illinois kind,
 // which keeps the root bracketed as bisection does) between the uniform compression and
 // +10 per mille; a plane counts where Admissible holds.
@@ -264,7 +265,7 @@ inline TBruteForce MaxMomentAtZeroAxial(const TSectionMaterial& s, int32_t Face,
   };
   const double limit = EdgeStrainLimit(s, Face, edges);
   if (!(limit < 0)) return best;
-  constexpr int grid = 16;
+  constexpr int grid = 8;
   std::vector<double> tops, values;
   for (int i = 0; i < grid; ++i) {
     tops.push_back(limit * (1 - static_cast<double>(i) / grid));
@@ -273,13 +274,16 @@ inline TBruteForce MaxMomentAtZeroAxial(const TSectionMaterial& s, int32_t Face,
   if (!best.Found) return best;
   const auto b = static_cast<std::size_t>(
       std::max_element(values.begin(), values.end()) - values.begin());
-  double lo = tops[b > 0 ? b - 1 : b];
+  // The moment grows with the compression of the edge as long as the section's limits let it:
+  // the largest stands at the edge's limit, or where another limit stops the planes first, or
+  // (a concrete past its peak) a little before; golden sections find the two last.
+  if (b == 0) return best;
+  double lo = tops[b - 1];
   double hi = b + 1 < tops.size() ? tops[b + 1] : 0.0;
-  if (lo > hi) std::swap(lo, hi);
   constexpr double g = 0.6180339887498949;
   double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
   double f1 = consider(x1), f2 = consider(x2);
-  for (int i = 0; i < 14; ++i) {
+  for (int i = 0; i < 12; ++i) {
     if (f1 >= f2) {
       hi = x2;
       x2 = x1;
