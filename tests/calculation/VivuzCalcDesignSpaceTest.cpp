@@ -964,13 +964,39 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
                ClassesText(now.Classes));
   }
 
+  // What the interaction of meridional compression and shear of EN 1993-1-6 leaves a class-4
+  // tube's meridional stress resistance at the shear force V at least: u^(1 / k_x) with
+  // u = 1 - (tau_Ed / tau_Rd)^k_tau, tau_Ed = V over the smaller shear area pi r t of the faces,
+  // tau_Rd = chi_tau fy / sqrt 3 / gamma_M1 of the weaker face, k_tau = 1.75 + 0.25 chi_tau and
+  // k_x = 1.25 + 0.75 chi_x each the smallest of the faces (chi_x, chi_tau the level's buckling
+  // factors): the whole shear force on the tube, so that no section keeps less.
+  static double ShellKeptShare(int32_t level, double V) {
+    const TDesignModel& m = DesignModel;
+    const TPileRec& work = m.WorkPileRecs[1][level];
+    const double fy = TubeYield(level), gM1 = m.PartialFactorSet.GammaM1;
+    double area = HUGE_VAL, tauRd = HUGE_VAL, kTau = HUGE_VAL, kX = HUGE_VAL;
+    for (int face = 1; face <= 2; ++face) {
+      const double c = face == 1 ? m.CorrosionAllowances.Air[level] : m.CorrosionAllowances.Soil[level];
+      const double te = work.Wall - c, r = work.Diameter / 2 - c - te / 2;
+      const double chiX = m.MeridionalBucklingFactor[level][face];
+      const double chiTau = m.ShearBucklingFactor[level][face];
+      area = std::min(area, te > 0 ? Pi * r * te : 0.0);
+      tauRd = std::min(tauRd, chiTau * fy / std::sqrt(3.0) / gM1);
+      kTau = std::min(kTau, 1.75 + 0.25 * chiTau);
+      kX = std::min(kX, 1.25 + 0.75 * chiX);
+    }
+    if (!(area > 0) || !(tauRd > 0)) return 0;
+    const double u = 1 - std::pow(V * m.SystemWidthAlongWall[1] * 1000 / area / tauRd, kTau);
+    return u > 0 ? std::pow(u, 1 / kX) : 0.0;
+  }
+
   // The drawn M-V and N-V curves at 0.4, 0.6 and 0.9 VRd against the test's own reduction of
   // the level's N-M curves: each carrying section's curve (its moment at N = 0, its largest
   // axial force) kept by 1 - rho of EN 1993-1-1 6.2.8 on the section's own shear resistance, up
   // to that resistance (the reinforced concrete alone not reduced), and the outermost of them.
   // Where the shell's interaction of EN 1993-1-6 reduces the tube's sections (a class-4 face
-  // with the buckling check on), the drawn value lies between what the sections the shell rule
-  // does not reduce keep and the sections' unreduced values.
+  // with the buckling check on), the drawn value lies between what the sections keep at least
+  // (ShellKeptShare of the tube's, 6.2.8 of the others) and the sections' unreduced values.
   void CheckCurves(const TSweep& s, int level, const TShownLevel& now, const std::string& where) {
     const TDesignModel& m = DesignModel;
     const double VRd = now.V[3];
@@ -1003,9 +1029,13 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
           const double kept = section.Reduced ? KeptShare(V, section.VRd) : 1.0;
           expected = std::max(expected, kept * value);
           upper = std::max(upper, value);
-          const bool byShell = shell && section.Reduced &&
-                               std::string(section.Name) != "the inner tube alone";
-          if (!byShell) lower = std::max(lower, kept * value);
+          // The shell rule reduces the tube's sections: the tube, the filled section, and the
+          // steel alone no further than 6.2.8 does.
+          const std::string name = section.Name;
+          const bool byShell = shell && section.Reduced && name != "the inner tube alone";
+          const double keptByShell = name == "the steel alone" ? std::min(kept, ShellKeptShare(level, V))
+                                                               : ShellKeptShare(level, V);
+          lower = std::max(lower, (byShell ? keptByShell : kept) * value);
         }
         const double full = c == 0 ? now.V[0] : std::fabs(now.V[c]);
         const double tolerance = std::max(DrawnAbsolute, DrawnShare * full);
