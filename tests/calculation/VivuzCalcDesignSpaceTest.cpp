@@ -5,8 +5,8 @@
 // takes them, and every result an engineer reads checked against what the section must carry.
 //
 // A case is one sweep, drawn from its seed and its number alone: the table of the fixed seed,
-// and that of a seed drawn afresh by every run of the program (printed at its start), so that
-// each run tries designs no run has tried. Every failure names its seed and sweep; one sweep runs
+// and that of a seed drawn afresh by every run of the program (printed at its start; each of
+// CTest's processes draws its own), so that each run tries designs no run has tried. Every failure names its seed and sweep; one sweep runs
 // alone, printing every message, with
 //   KORV_DESIGN_SPACE_SEED=56 KORV_DESIGN_SPACE_SWEEP=7 KORV_TEST_SHARDS=0
 //     ctest --test-dir build/test -R VivuzCalcDesignSpaceTest --output-on-failure
@@ -51,8 +51,8 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 
 // The fixed seed, and the sweeps of a seed's table: every case is a sweep of the fixed seed's
-// table or of the drawn seed's, the two tables together kept near two and a half minutes of
-// processor time under the sanitizers (spread over CTest's processes).
+// table or of the drawn seed's, the two tables together kept near two minutes of processor time
+// under the sanitizers (spread over CTest's processes).
 constexpr uint32_t DesignSpaceSeed = 56;
 constexpr int SweepsPerSeed = 12;
 
@@ -411,7 +411,8 @@ bool PageTakes(const TSweep& s, int32_t fill, int32_t barCount, int level, const
 // nominal wall.
 double TubeYield(int32_t level) {
   const TDesignModel& m = DesignModel;
-  return YieldStrengthForThickness(m.SteelRecs[level], IsNominalYieldCode(), m.PileRecs[level].Wall);
+  return YieldStrengthForThickness(m.SteelRecs[level], IsNominalYieldCode(),
+                                   m.PileRecs[level].Wall);
 }
 
 // EN 1993-1-1 Table 5.2 for a tube of outer diameter D and wall t: d/t within 50, 70, 90 times
@@ -460,7 +461,8 @@ test::TSectionMaterial LevelMaterial(int32_t level, bool tube, bool concrete, bo
   if (bars)
     for (const TBarRec& bar : BarList[1]) {
       const TTerasLujuusObj* grade = bar.Steel != nullptr ? bar.Steel->TerasLujuusObj() : nullptr;
-      s.Bars.push_back({bar.X, bar.Y, bar.Area, grade != nullptr ? grade->LujuusRec().AMRaja : 0.0});
+      s.Bars.push_back(
+          {bar.X, bar.Y, bar.Area, grade != nullptr ? grade->LujuusRec().AMRaja : 0.0});
     }
   if (inner && m.TubeRec.FileId > 0) {
     test::TRingMaterial& r = s.InnerTube;
@@ -511,8 +513,8 @@ TShownLevel ShownLevel(int32_t level) {
   const TGovernedValues& steel = m.SteelAloneGoverns[level];
   const TGovernedValues& concrete = m.ReinforcedConcreteGoverns[level];
   const auto section = [&](bool bySteel, bool byConcrete) {
-    return bySteel               ? "the steel alone"
-           : byConcrete          ? "the reinforced concrete alone"
+    return bySteel                  ? "the steel alone"
+           : byConcrete             ? "the reinforced concrete alone"
            : m.FillType == FillNone ? "the tube"
                                     : "the filled section";
   };
@@ -524,12 +526,12 @@ TShownLevel ShownLevel(int32_t level) {
                                 {"the shell's shear buckling", m.Class4ShearResistance[level]}});
   } else {
     const double tube = m.TubeShearResistance[level];
-    s.Rule[3] = RuleOf(s.V[3], {{"the filled formula", m.FilledShearResistance[level]},
-                                {"the tube's own + the core", tube + m.CoreShearResistance[level]},
-                                {"the tube's own", tube},
-                                {"the reinforced concrete alone",
-                                 m.ReinforcedConcreteShearResistance[level]},
-                                {"the steel alone", m.SteelAloneShearResistance[level]}});
+    s.Rule[3] = RuleOf(
+        s.V[3], {{"the filled formula", m.FilledShearResistance[level]},
+                 {"the tube's own + the core", tube + m.CoreShearResistance[level]},
+                 {"the tube's own", tube},
+                 {"the reinforced concrete alone", m.ReinforcedConcreteShearResistance[level]},
+                 {"the steel alone", m.SteelAloneShearResistance[level]}});
   }
   // The rules' ratios of each face as it stands.
   const test::TSectionMaterial tube = LevelMaterial(level, true, false, false, false);
@@ -541,7 +543,8 @@ TShownLevel ShownLevel(int32_t level) {
   const double Av = std::max(0.0, (std::pow(D - 2 * cMax, 2) - std::pow(D - 2 * tw, 2)) / 2);
   const double plasticShear = Av * fy / std::sqrt(3.0) / g0;
   for (int face = 1; face <= 2; ++face) {
-    const double c = face == 1 ? m.CorrosionAllowances.Air[level] : m.CorrosionAllowances.Soil[level];
+    const double c =
+        face == 1 ? m.CorrosionAllowances.Air[level] : m.CorrosionAllowances.Soil[level];
     const double te = tw - c;
     if (!(te > 0)) {
       s.ElasticOverPlastic[face] = s.BucklingOverYield[face] = s.ShellShearOverPlastic[face] = 0;
@@ -549,11 +552,11 @@ TShownLevel ShownLevel(int32_t level) {
     }
     s.ElasticOverPlastic[face] = test::ElasticOverPlasticModulus(tube, face);
     const double sigma = TubeLocalBucklingStrength(work, m.SteelRecs[level], fy, c);
-    s.BucklingOverYield[face] = m.BucklingMode == 1 && std::nearbyint(fy - sigma) > 0
-                                    ? sigma / fy * g0 / g1
-                                    : 1.0;
+    s.BucklingOverYield[face] =
+        m.BucklingMode == 1 && std::nearbyint(fy - sigma) > 0 ? sigma / fy * g0 / g1 : 1.0;
     const double r = D / 2 - c - te / 2;
-    const double shell = Pi * r * te * m.ShearBucklingFactor[level][face] * fy / std::sqrt(3.0) / g1;
+    const double shell =
+        Pi * r * te * m.ShearBucklingFactor[level][face] * fy / std::sqrt(3.0) / g1;
     s.ShellShearOverPlastic[face] = plasticShear > 0 ? std::min(1.0, shell / plasticShear) : 0.0;
   }
   return s;
@@ -660,7 +663,8 @@ std::vector<TShearSection> ShearSections(int32_t level) {
   sections.push_back({"the steel alone", &CarryingSectionCurves[SteelAloneSection][level],
                       m.SteelAloneShearResistance[level], true});
   if (!CarryingSectionCurves[InnerTubeAloneSection][level][1].empty())
-    sections.push_back({"the inner tube alone", &CarryingSectionCurves[InnerTubeAloneSection][level],
+    sections.push_back({"the inner tube alone",
+                        &CarryingSectionCurves[InnerTubeAloneSection][level],
                         InnerTubeShearResistance(level), true});
   if (CarriesByReinforcedConcrete())
     sections.push_back({"the reinforced concrete alone",
@@ -813,8 +817,7 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
   };
 
   void CompareSteps(const TSweep& s, const TShownLevel& last, const TShownLevel& now,
-                    double lastAllowance, const std::string& where,
-                    std::vector<TStepDrop>& drops) {
+                    double lastAllowance, const std::string& where, std::vector<TStepDrop>& drops) {
     const std::string classes = ClassesText(last.Classes) + " -> " +
                                 std::to_string(now.Classes[1]) + "/" +
                                 std::to_string(now.Classes[2]);
@@ -838,9 +841,9 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
       drop.Share[i] = (before - after) / before;
       drop.Text[i] = values + "-" + Fmt(100 * drop.Share[i], 1) + " %), " + classes;
       if (i < 4 && !last.Rule[i].empty())
-        drop.Text[i] += ", " + (last.Rule[i] == now.Rule[i] ? "by " + now.Rule[i]
-                                                            : "from " + last.Rule[i] + " to " +
-                                                                  now.Rule[i]);
+        drop.Text[i] +=
+            ", " + (last.Rule[i] == now.Rule[i] ? "by " + now.Rule[i]
+                                                : "from " + last.Rule[i] + " to " + now.Rule[i]);
     }
     drops.push_back(std::move(drop));
   }
@@ -915,8 +918,8 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
                       " % beside the neighbours' " + Fmt(100 * neighbours, 1) + " %";
           }
         if (excused) continue;
-        const bool classChange = d.Before.Classes[1] != d.After.Classes[1] ||
-                                 d.Before.Classes[2] != d.After.Classes[2];
+        const bool classChange =
+            d.Before.Classes[1] != d.After.Classes[1] || d.Before.Classes[2] != d.After.Classes[2];
         if (!beyond.empty())
           Fail(name + " steps down beyond the rule of its class change", s, d.After.Classes,
                d.Text[i] + beyond);
@@ -976,7 +979,8 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
     const double fy = TubeYield(level), gM1 = m.PartialFactorSet.GammaM1;
     double area = HUGE_VAL, tauRd = HUGE_VAL, kTau = HUGE_VAL, kX = HUGE_VAL;
     for (int face = 1; face <= 2; ++face) {
-      const double c = face == 1 ? m.CorrosionAllowances.Air[level] : m.CorrosionAllowances.Soil[level];
+      const double c =
+          face == 1 ? m.CorrosionAllowances.Air[level] : m.CorrosionAllowances.Soil[level];
       const double te = work.Wall - c, r = work.Diameter / 2 - c - te / 2;
       const double chiX = m.MeridionalBucklingFactor[level][face];
       const double chiTau = m.ShearBucklingFactor[level][face];
@@ -1033,8 +1037,9 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
           // steel alone no further than 6.2.8 does.
           const std::string name = section.Name;
           const bool byShell = shell && section.Reduced && name != "the inner tube alone";
-          const double keptByShell = name == "the steel alone" ? std::min(kept, ShellKeptShare(level, V))
-                                                               : ShellKeptShare(level, V);
+          const double keptByShell = name == "the steel alone"
+                                         ? std::min(kept, ShellKeptShare(level, V))
+                                         : ShellKeptShare(level, V);
           lower = std::max(lower, (byShell ? keptByShell : kept) * value);
         }
         const double full = c == 0 ? now.V[0] : std::fabs(now.V[c]);
@@ -1091,22 +1096,19 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
         const double tolerance = std::max(BruteForceShare * best.M, BruteForceAbsolute);
         const test::TOwnEdges edges = test::OwnEdges(material, face);
         if (MRd < best.M - tolerance)
-          Fail(std::string("MRd below what ") + section.Name + " carries at N = 0", s,
-               now.Classes,
-               where + ", face " + FaceName(face) + ": MRd " + Fmt(MRd) + " below " +
-                   Fmt(best.M) + " of " + section.Name + " (" +
-                   Fmt(100 * (MRd - best.M) / best.M, 1) + " %) on its plane of " +
-                   Fmt(1000 * best.EpsTop, 2) + " / " + Fmt(1000 * best.EpsBottom, 2) +
-                   " per mille at its own edges " + Fmt(edges.Top) + " / " + Fmt(edges.Bottom) +
-                   " mm (the calculation's edges +-" + Fmt(engine.Height / 2) + " mm), " +
-                   ClassesText(now.Classes));
+          Fail(std::string("MRd below what ") + section.Name + " carries at N = 0", s, now.Classes,
+               where + ", face " + FaceName(face) + ": MRd " + Fmt(MRd) + " below " + Fmt(best.M) +
+                   " of " + section.Name + " (" + Fmt(100 * (MRd - best.M) / best.M, 1) +
+                   " %) on its plane of " + Fmt(1000 * best.EpsTop, 2) + " / " +
+                   Fmt(1000 * best.EpsBottom, 2) + " per mille at its own edges " + Fmt(edges.Top) +
+                   " / " + Fmt(edges.Bottom) + " mm (the calculation's edges +-" +
+                   Fmt(engine.Height / 2) + " mm), " + ClassesText(now.Classes));
       }
     }
     k.SetCheckForcesAtEveryPoint(everyPoint);
     const bool concrete = HasConcreteFill();
-    const test::TSectionMaterial all =
-        LevelMaterial(level, true, concrete, m.FillType == FillConcreteBars,
-                      m.FillType == FillConcreteBarsTube);
+    const test::TSectionMaterial all = LevelMaterial(
+        level, true, concrete, m.FillType == FillConcreteBars, m.FillType == FillConcreteBarsTube);
     const double w = m.SystemWidthAlongWall[1];
     double squash = 0;
     for (int face = 1; face <= 2; ++face) {
@@ -1115,8 +1117,8 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
       const double MRd = Magnitude(now, face == 1 ? 1 : 2);
       if (MRd > bound.M * (1 + BoundShare) + DrawnAbsolute)
         Fail("MRd above the rigid-plastic bound of its material", s, now.Classes,
-             where + ", face " + FaceName(face) + ": MRd " + Fmt(MRd) + " above " +
-                 Fmt(bound.M) + ", " + ClassesText(now.Classes));
+             where + ", face " + FaceName(face) + ": MRd " + Fmt(MRd) + " above " + Fmt(bound.M) +
+                 ", " + ClassesText(now.Classes));
     }
     if (now.V[0] > squash * (1 + BoundShare) + DrawnAbsolute)
       Fail("NRd above the squash load of its material", s, now.Classes,
@@ -1143,10 +1145,12 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
     const double Wpl = (std::pow(D, 3) - std::pow(d, 3)) / 6;
     const bool plastic = cls <= 2 && m.PlasticMode == 1;
     const double M = (plastic ? Wpl : Wel) * f / 1e6 / w;
-    const double inner[4] = {A * f / 1000 / w, M, M, 2 * A / Pi * fy / std::sqrt(3.0) / g0 / 1000 / w};
+    const double inner[4] = {A * f / 1000 / w, M, M,
+                             2 * A / Pi * fy / std::sqrt(3.0) / g0 / 1000 / w};
     const std::string rule[4] = {buckles ? "A sigma_b / gamma_M1" : "A fy / gamma_M0",
-                                 plastic ? "Wpl fy / gamma_M0" : buckles ? "Wel sigma_b / gamma_M1"
-                                                                         : "Wel fy / gamma_M0",
+                                 plastic   ? "Wpl fy / gamma_M0"
+                                 : buckles ? "Wel sigma_b / gamma_M1"
+                                           : "Wel fy / gamma_M0",
                                  "", "Vpl"};
     for (int i = 0; i < 4; ++i)
       if (Magnitude(now, i) < inner[i] * (1 - CarryShare))
@@ -1247,8 +1251,7 @@ void VivuzCalcDesignSpaceTest::RunSweep(const TSweep& drawn) {
       where[level] = Where(s, step, level, a);
       CheckShown(s, now[level], where[level]);
       if (last[level])
-        CompareSteps(s, *last[level], now[level], lastAllowance[level], where[level],
-                     drops[level]);
+        CompareSteps(s, *last[level], now[level], lastAllowance[level], where[level], drops[level]);
       if (checked) {
         CheckShearLoads(s, level, now[level], where[level]);
         CheckCurves(s, level, now[level], where[level]);
@@ -1299,21 +1302,21 @@ void VivuzCalcDesignSpaceTest::RunSweep(const TSweep& drawn) {
       bool takes[3] = {false, false, false};
       for (int level = 1; level <= 2; ++level)
         takes[level] = active[level] && PageTakes(s, FillConcrete, 0, level, a.A[level]);
-      if ((takes[1] || takes[2]) && Calculate(s, FillConcrete, s.Accurate, a, at + " without bars")) {
+      if ((takes[1] || takes[2]) &&
+          Calculate(s, FillConcrete, s.Accurate, a, at + " without bars")) {
         for (int level = 1; level <= 2; ++level) {
           if (!takes[level]) continue;
           const TShownLevel plain = ShownLevel(level);
           for (int i = 0; i < 5; ++i) {
             const double bars = Magnitude(now[level], i), none = Magnitude(plain, i);
-            const double tolerance = i == 4 ? RiseShareEI * std::fabs(none)
-                                            : std::max(CarryShare * none, RiseAbsolute);
+            const double tolerance =
+                i == 4 ? RiseShareEI * std::fabs(none) : std::max(CarryShare * none, RiseAbsolute);
             if (bars < none - tolerance)
               Fail("bars lower a value", s, now[level].Classes,
                    where[level] + ": " + ValueNames[i] + " with bars " +
                        Fmt(now[level].V[i], i == 4 ? 0 : 1) + ", without " +
-                       Fmt(plain.V[i], i == 4 ? 0 : 1) + " (" +
-                       Fmt(100 * (bars - none) / none, 1) + " %), " +
-                       ClassesText(now[level].Classes));
+                       Fmt(plain.V[i], i == 4 ? 0 : 1) + " (" + Fmt(100 * (bars - none) / none, 1) +
+                       " %), " + ClassesText(now[level].Classes));
           }
         }
       }
@@ -1346,8 +1349,8 @@ void VivuzCalcDesignSpaceTest::Report(const TSweep& s, bool alone) {
   std::cout << o.str() << std::flush;
   if (Failures.ByKind.empty()) return;
   std::ostringstream f;
-  f << "Failures of sweep " << s.Index << " of seed " << s.Seed << " (alone: "
-    << Replay(s.Seed, s.Index) << "):\n";
+  f << "Failures of sweep " << s.Index << " of seed " << s.Seed
+    << " (alone: " << Replay(s.Seed, s.Index) << "):\n";
   for (const auto& [kind, messages] : Failures.ByKind) {
     std::string counts;
     for (const auto& [tag, count] : Failures.Counts[kind])
@@ -1384,13 +1387,12 @@ TEST_P(VivuzCalcDesignSpaceTest, EveryResultHoldsAsTheAllowancesRise) {
   Report(s, !only.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seeds, VivuzCalcDesignSpaceTest,
-    ::testing::Combine(::testing::Bool(), ::testing::Range(0, SweepsPerSeed)),
-    [](const ::testing::TestParamInfo<std::tuple<bool, int>>& info) {
-      return std::string(std::get<0>(info.param) ? "FreshSeed" : "FixedSeed") + "Sweep" +
-             std::to_string(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Seeds, VivuzCalcDesignSpaceTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Range(0, SweepsPerSeed)),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, int>>& info) {
+                           return std::string(std::get<0>(info.param) ? "FreshSeed" : "FixedSeed") +
+                                  "Sweep" + std::to_string(std::get<1>(info.param));
+                         });
 
 // What the table of a seed covers: every fill, wall type, annex, run, plastic mode, buckling
 // check, pile class as delivered, allowance and series, in the fixed seed's table and in the
@@ -1421,7 +1423,6 @@ TEST_F(VivuzCalcDesignSpaceTableTest, EachSeedsTableCoversTheDesignSpace) {
           << "the table of seed " << seed << " does not cover every " << names[d];
   }
 }
-
 
 // The test's own measures of a section against hand values: the rigid-plastic bound of a tube
 // is Wpl fy, its squash load A fy; the brute force finds the plastic moment of a class-2 tube

@@ -184,7 +184,7 @@ struct TSectionIntegration {
 
 struct TBruteForce {
   bool Found = false;
-  double M = 0;  // kNm/m, positive on the face's side
+  double M = 0;                      // kNm/m, positive on the face's side
   double EpsTop = 0, EpsBottom = 0;  // the plane at the section's own edges
   int Integrations = 0;
 };
@@ -272,8 +272,8 @@ inline TBruteForce MaxMomentAtZeroAxial(const TSectionMaterial& s, int32_t Face,
     values.push_back(consider(tops.back()));
   }
   if (!best.Found) return best;
-  const auto b = static_cast<std::size_t>(
-      std::max_element(values.begin(), values.end()) - values.begin());
+  const auto b =
+      static_cast<std::size_t>(std::max_element(values.begin(), values.end()) - values.begin());
   // The moment grows with the compression of the edge as long as the section's limits let it:
   // the largest stands at the edge's limit, or where another limit stops the planes first, or
   // (a concrete past its peak) a little before; golden sections find the two last.
