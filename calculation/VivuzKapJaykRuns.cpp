@@ -4,6 +4,7 @@
 // given edge strains.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Checked.h"
 #include "DesignCodeRules.h"
@@ -210,7 +211,11 @@ bool HasSteelFace(int32_t Level, int32_t Face, int32_t LeftOutFaces) {
 }  // namespace
 
 bool FaceHasSteel(int32_t Level, int32_t Face) {
-  return DesignModel.ResidualWallThickness[Level][Face] > 0;
+  const TDesignModel& m = DesignModel;
+  const double allowance =
+      Face == 1 ? m.CorrosionAllowances.Air[Level] : m.CorrosionAllowances.Soil[Level];
+  if (Face != 1 && Face != 2) RaiseRangeError();
+  return m.WorkPileRecs[1][Level].Wall - allowance > 0;
 }
 
 bool SteelAloneHasFace(int32_t Level, int32_t Face) {
@@ -219,6 +224,14 @@ bool SteelAloneHasFace(int32_t Level, int32_t Face) {
 
 bool SteelAloneIsInnerTube(int32_t Level) {
   return !SteelAloneHasFace(Level, 1) && !SteelAloneHasFace(Level, 2) && HasInnerTube();
+}
+
+TTubeClasses SectionClasses(int32_t Level) {
+  TTubeClasses classes = DesignModel.TubeClass[Level];
+  const bool has[] = {FaceHasSteel(Level, 1), FaceHasSteel(Level, 2)};
+  for (int32_t face = 1; face <= 2; ++face)
+    if (!has[face - 1]) classes[face] = has[2 - face] ? classes[3 - face] : 1;
+  return classes;
 }
 
 TTubeClasses SteelAloneClasses(int32_t Level, int32_t LeftOutFace) {
@@ -252,13 +265,43 @@ void LoadSteelAloneFromModel(int32_t Level, int32_t LeftOutFace, const TTubeClas
   k.SetMatElemLkm(1, 0);
   k.SetMatElemLkm(2, 31);
   if (innerTube) k.SetMatElemLkm(3, 21);
-  // The strain planes stand at the edges of the steel that carries: the inner tube alone has
-  // its own, its outer fibres, where its strain limits hold.
-  if (SteelAloneIsInnerTube(Level)) {
-    k.SetSecHeight(m.TubeRec.Diameter / 1000);
-    k.SetSecWidth(m.TubeRec.Diameter / 1000);
-  }
   SetCapacityStrainTable(false, 1, Level, 1, Classes);
+}
+
+double SectionEdge(int32_t CalcId, int32_t Level, int32_t Face) {
+  const TKapJayk& k = KapJaykInstance;
+  const TDesignModel& m = DesignModel;
+  const double D = k.Pile().Diameter;
+  // A zig-zag unit's planes run across both its piles from their delivered edges.
+  if (m.WallType == WallTypeZigZagWall) return D / 2;
+  // The reinforced concrete alone: its core, cast in the tube as delivered.
+  if (k.TubeLeftOut()) return D / 2 - k.Pile().Wall;
+  // The comparison structure's tube by its own allowances.
+  const bool steel = CalcId != 1       ? k.Pile().Wall - k.GetCorrosionOut(Level, Face) > 0
+                     : k.SteelAlone() ? SteelAloneHasFace(Level, Face)
+                                      : FaceHasSteel(Level, Face);
+  if (steel) return D / 2 - k.GetCorrosionOut(Level, Face);
+  if (k.SteelAlone()) return HasInnerTube() ? m.TubeRec.Diameter / 2 : 0.0;
+  // A face worn through leaves the concrete that carries its edge.
+  if (CarriesConcrete(EffectiveFill(CalcId))) return D / 2 - k.Pile().Wall;
+  return D / 2;
+}
+
+void SetSectionEdges(int32_t CalcId, int32_t Level, int32_t Face) {
+  TKapJayk& k = KapJaykInstance;
+  const double own = SectionEdge(CalcId, Level, Face) / 1000;
+  if (own > 0) {
+    k.SetSecHeight(2 * own);
+    return;
+  }
+  // Nothing of the section on the face's side: its compressed edge is the centre, where the
+  // other face's steel ends, and the tensioned edge that face's outer fibre.
+  const double other = SectionEdge(CalcId, Level, 3 - Face) / 1000;
+  k.SetSecHeight(2 * other);
+  if (Face == 1)
+    k.SetYMks(0);
+  else
+    k.SetYMin(0);
 }
 
 // ---- Single-state runs -----------------------------------------------------------------------
@@ -339,6 +382,22 @@ void CalcCompositeResistance(int32_t SafetyMode, int32_t Level, const TTubeClass
 
 // ---- Capacity curves -------------------------------------------------------------------------
 
+namespace {
+
+// A table of fixed rows passes through the section's plane of zero axial force with the
+// largest moment, where its moment resistance is read, instead of crossing N = 0 between two
+// steps of its rows (the searched table finds that plane itself).
+void PassFixedTableThroughZero() {
+  TKapJayk& k = KapJaykInstance;
+  const double angle = k.ForceAngle();
+  PassTableThroughZeroAxialForce([&k, angle](double pur, double vet) {
+    k.LaskePiste(false, angle, pur, vet);
+    return k.NuK();
+  });
+}
+
+}  // namespace
+
 void CalcCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t PileId, int32_t Level,
                         const TTubeClasses& Classes) {
   TKapJayk& k = KapJaykInstance;
@@ -353,7 +412,7 @@ void CalcCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t PileId, int3
   for (int g = 1; g <= faces; ++g) {
     k.SetGraphId(g);
     k.SetForceAngle(g == 1 ? HalfPi : ThreeHalfPi);
-    SetCapacityStrainTable(true, CalcId, Level, g, Classes);
+    if (!SetCapacityStrainTable(true, CalcId, Level, g, Classes)) PassFixedTableThroughZero();
     ClearCapacityCurve(CalcId, PileId, Level, g);
     k.LaskeKapasiteettiKayra();
     if (k.Aborted()) {
@@ -369,9 +428,7 @@ void CalcCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t PileId, int3
 
 bool OtherFaceInTensionCurveApplies(int32_t CalcId, int32_t Level, int32_t Face,
                                     const TTubeClasses& Classes) {
-  const int32_t fill = SectionFill(CalcId);
-  if (fill != FillNone && fill != FillFilled) return false;
-  if (DesignModel.WallType == WallTypeZigZagWall) return false;
+  if (DesignModel.WallType == WallTypeZigZagWall || KapJaykInstance.TubeLeftOut()) return false;
   const int32_t own = Classes[Face];
   return own >= 1 && own <= 3 && OtherFaceBuckles(CalcId, Level, Face, Classes);
 }
@@ -398,11 +455,11 @@ TCapacityCurve CalcOtherFaceInTensionCurve(int32_t SafetyMode, int32_t CalcId, i
   k.SetCalcId(CalcId);
   k.SetPileId(PileId);
   k.SetLevel(Level);
-  k.SetAddConcreteForce(0);
+  k.SetAddConcreteForce(CarriesConcrete(SectionFill(CalcId)) ? 1 : 0);
   k.SetGraphId(Face);
   const double angle = Face == 1 ? HalfPi : ThreeHalfPi;
   k.SetForceAngle(angle);
-  SetCapacityStrainTable(true, CalcId, Level, Face, own);
+  if (!SetCapacityStrainTable(true, CalcId, Level, Face, own)) PassFixedTableThroughZero();
   ClearCapacityCurve(CalcId, PileId, Level, Face);
   k.LaskeKapasiteettiKayra();
   TCapacityCurve curve = CapacityCurveLists[CalcId][PileId][Level][Face];
@@ -571,7 +628,7 @@ double ZigZagUnitAxialForce(int Face, double EpsC, double EpsT) {
 
 }  // namespace
 
-void PassZigZagTableThroughZeroAxialForce(int32_t Face) {
+void PassTableThroughZeroAxialForce(const std::function<double(double, double)>& AxialForce) {
   TKapJayk& k = KapJaykInstance;
   // The rows of the table, to the first without steps.
   std::vector<TMuodMuuPisteet> rows;
@@ -582,9 +639,9 @@ void PassZigZagTableThroughZeroAxialForce(int32_t Face) {
   if (rows.size() < 2) return;
   // The segment of the table's path on which the unit's axial force comes down through 0.
   std::size_t crossing = rows.size();
-  if (!(ZigZagUnitAxialForce(Face, rows[0].FPur, rows[0].FVet) > 0)) return;
+  if (!(AxialForce(rows[0].FPur, rows[0].FVet) > 0)) return;
   for (std::size_t i = 1; i < rows.size() && crossing == rows.size(); ++i)
-    if (ZigZagUnitAxialForce(Face, rows[i].FPur, rows[i].FVet) <= 0) crossing = i - 1;
+    if (AxialForce(rows[i].FPur, rows[i].FVet) <= 0) crossing = i - 1;
   if (crossing == rows.size()) return;
   // The plane of zero axial force of the largest moment: the compressed edge on the table's
   // limit (its most compressed strain) and the tensioned edge bisected; where even the tension
@@ -596,19 +653,19 @@ void PassZigZagTableThroughZeroAxialForce(int32_t Face) {
     tensionLimit = std::max(tensionLimit, r.FVet);
   }
   double pur = limit, vet = tensionLimit;
-  if (ZigZagUnitAxialForce(Face, limit, tensionLimit) <= 0) {
+  if (AxialForce(limit, tensionLimit) <= 0) {
     double lo = limit, hi = tensionLimit;  // compression above 0 at lo, none at hi
     for (int i = 0; i < kZeroAxialBisections; ++i) {
       const double mid = (lo + hi) / 2;
-      (ZigZagUnitAxialForce(Face, limit, mid) > 0 ? lo : hi) = mid;
+      (AxialForce(limit, mid) > 0 ? lo : hi) = mid;
     }
     vet = hi;
   } else {
     double lo = limit, hi = 0;  // compression above 0 at lo and at hi none
-    if (ZigZagUnitAxialForce(Face, hi, tensionLimit) > 0) return;
+    if (AxialForce(hi, tensionLimit) > 0) return;
     for (int i = 0; i < kZeroAxialBisections; ++i) {
       const double mid = (lo + hi) / 2;
-      (ZigZagUnitAxialForce(Face, mid, tensionLimit) > 0 ? lo : hi) = mid;
+      (AxialForce(mid, tensionLimit) > 0 ? lo : hi) = mid;
     }
     pur = hi;
   }
@@ -660,10 +717,10 @@ void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
     k.SetGraphId(g);
     k.SetForceAngle(angle);
     SetCapacityStrainTable(true, CalcId, Level, g, Classes);
-    // A steel unit's curve passes through the plane of zero axial force of its largest moment,
-    // where its moment resistance is read, as the searched curves of single piles do.
-    const int32_t fill = SectionFill(CalcId);
-    if (fill == FillNone || fill == FillFilled) PassZigZagTableThroughZeroAxialForce(g);
+    // The unit's curve passes through the plane of zero axial force of its largest moment,
+    // where its moment resistance is read, as a single pile's curves do.
+    PassTableThroughZeroAxialForce(
+        [g](double pur, double vet) { return ZigZagUnitAxialForce(g, pur, vet); });
     ClearCapacityCurve(CalcId, 3, Level, g);
     k.AlustaLaskenta();
     k.SetCalcMode(0);
@@ -755,6 +812,7 @@ void CalcForcesAtEdgeStrains(int32_t PileId, int32_t Level, int32_t Face, double
     k.SetForceAngle(HalfPi);
   else if (Face == 2)
     k.SetForceAngle(ThreeHalfPi);
+  if (Face == 1 || Face == 2) SetSectionEdges(1, Level, Face);
   k.LaskePiste(false, k.ForceAngle(), EpsFirst / 1000, EpsSecond / 1000);
   const double w = SystemWidthOf(1);
   N = 1000 * k.NuK() / w;

@@ -425,10 +425,11 @@ int32_t TableClass(double D, double t, double fy) {
 
 // The material of a level's section as the test sees it: the tube as it stands (each face worn
 // by its own allowance), the fill's concrete (the core as cast), its bars, its inner tube; each
-// with its own class and local-buckling strength. The concrete's values are those of the
-// section last loaded.
+// with its own class (its faces' the given Classes where there are) and local-buckling strength,
+// of a quick run or an accurate one. The concrete's values are those of the section last loaded.
 test::TSectionMaterial LevelMaterial(int32_t level, bool tube, bool concrete, bool bars,
-                                     bool inner) {
+                                     bool inner, bool quick = false,
+                                     const TTubeClasses* classes = nullptr) {
   const TDesignModel& m = DesignModel;
   test::TSectionMaterial s;
   const TPileRec& work = m.WorkPileRecs[1][level];
@@ -438,6 +439,7 @@ test::TSectionMaterial LevelMaterial(int32_t level, bool tube, bool concrete, bo
   s.TubeInner = R - work.Wall;
   s.PlasticMode = m.PlasticMode;
   s.Buckling = m.BucklingMode == 1;
+  s.Quick = quick;
   s.GammaM0 = m.PartialFactorSet.GammaM0;
   s.GammaS = m.PartialFactorSet.GammaS;
   s.GammaC = m.PartialFactorSet.GammaC;
@@ -448,7 +450,8 @@ test::TSectionMaterial LevelMaterial(int32_t level, bool tube, bool concrete, bo
       test::TTubeFaceMaterial& f = s.Face[face];
       f.Steel = work.Wall - c > 0;
       f.Outer = R - c;
-      f.Class = TableClass(work.Diameter - 2 * c, work.Wall - c, s.Fy);
+      f.Class = classes != nullptr ? (*classes)[face]
+                                   : TableClass(work.Diameter - 2 * c, work.Wall - c, s.Fy);
       f.SigmaB = TubeLocalBucklingStrength(work, m.SteelRecs[level], s.Fy, c);
     }
   if (concrete) {
@@ -490,6 +493,8 @@ struct TShownLevel {
   double ElasticOverPlastic[3] = {0, 1, 1};
   double BucklingOverYield[3] = {0, 1, 1};
   double ShellShearOverPlastic[3] = {0, 1, 1};
+  // Whether each face has wall left.
+  bool FaceSteel[3] = {false, true, true};
 };
 
 // Which of the named values a value is: the first equal to it.
@@ -546,6 +551,7 @@ TShownLevel ShownLevel(int32_t level) {
     const double c =
         face == 1 ? m.CorrosionAllowances.Air[level] : m.CorrosionAllowances.Soil[level];
     const double te = tw - c;
+    s.FaceSteel[face] = te > 0;
     if (!(te > 0)) {
       s.ElasticOverPlastic[face] = s.BucklingOverYield[face] = s.ShellShearOverPlastic[face] = 0;
       continue;
@@ -689,9 +695,18 @@ struct TCarryingSection {
   bool Tube, Concrete, Bars, Inner;
 };
 
+// Whether a face of a level's tube is worn through.
+bool WornThrough(int32_t level) {
+  const TDesignModel& m = DesignModel;
+  const double wall = m.WorkPileRecs[1][level].Wall;
+  return !(wall - m.CorrosionAllowances.Air[level] > 0) ||
+         !(wall - m.CorrosionAllowances.Soil[level] > 0);
+}
+
 // The level's carrying sections (see CarryingSectionCurves): the tube (empty) or the filled
 // section as it stands, and of a concrete fill the steel alone, the reinforced concrete alone
-// (with bars) and the inner tube alone (with an inner tube).
+// (with bars) and the inner tube alone (with an inner tube). A filled section is the tube round
+// its concrete (EN 1994-1-1 6.7): where a face is worn through, there is none.
 std::vector<TCarryingSection> CarryingSections(int32_t level) {
   const TDesignModel& m = DesignModel;
   const TTubeClasses classes = m.TubeClass[level];
@@ -699,12 +714,13 @@ std::vector<TCarryingSection> CarryingSections(int32_t level) {
   const bool bars = m.FillType == FillConcreteBars && !BarList[1].empty();
   const bool inner = m.FillType == FillConcreteBarsTube && m.TubeRec.FileId > 0;
   std::vector<TCarryingSection> sections;
-  sections.push_back({m.FillType == FillNone ? "the tube" : "the filled section",
-                      [=] {
-                        LoadKapJaykFromModel(1, level, classes);
-                        return classes;
-                      },
-                      true, concrete, bars, inner});
+  if (!concrete || !WornThrough(level))
+    sections.push_back({m.FillType == FillNone ? "the tube" : "the filled section",
+                        [=] {
+                          LoadKapJaykFromModel(1, level, classes);
+                          return classes;
+                        },
+                        true, concrete, bars, inner});
   if (concrete)
     sections.push_back({"the steel alone",
                         [=] {
@@ -814,6 +830,12 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
     double Share[5] = {};
     std::string Text[5];
     TShownLevel Before, After;
+    // Where the classes changed: how much the test's own largest moment at N = 0 of the level's
+    // carrying sections (over their own planes) falls of each face from the classes before to
+    // the classes after, on the section as it stands after the step.
+    std::optional<double> MomentRule[3];
+    // The same of the axial force of the level's first section under its uniform compression.
+    std::optional<double> AxialRule;
   };
 
   void CompareSteps(const TSweep& s, const TShownLevel& last, const TShownLevel& now,
@@ -898,6 +920,51 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
         const double neighbours = std::max(before, after);
         if (share <= SharpStepNeighbours * neighbours) continue;
         const std::string name = ValueNames[i];
+        // A concrete fill whose tube wears through on a face loses its filled section: what is
+        // left carries (each value at least the test's own of every section left, above).
+        std::string worn;
+        for (int face = 1; face <= 2; ++face)
+          if (s.Fill >= FillConcrete && d.Before.FaceSteel[face] && !d.After.FaceSteel[face])
+            worn = FaceName(face);
+        if (!worn.empty()) {
+          ExplainedSteps.push_back(d.Text[i] + ": the face against " + worn +
+                                   " wears through, which ends the filled section (EN 1994-1-1 "
+                                   "6.7: the tube round its concrete)");
+          continue;
+        }
+        // An axial resistance on a class change of a concrete fill's face: as far as the
+        // section's own uniform compression, at the strain its faces and concrete allow, falls.
+        if (i == 0 && s.Fill >= FillConcrete && d.AxialRule) {
+          const double rule = *d.AxialRule;
+          const std::string text = d.Text[i] + ": the filled section's uniform compression at " +
+                                   "its faces' and its concrete's strain limit falls by " +
+                                   Fmt(100 * rule, 1) +
+                                   " % from the classes before to the classes after";
+          if (share <= rule + neighbours + StepRuleSlack) {
+            ExplainedSteps.push_back(text + ", beside the neighbours' " +
+                                     Fmt(100 * neighbours, 1) + " %");
+            continue;
+          }
+          Fail(name + " steps down beyond the rule of its class change", s, d.After.Classes,
+               text + ", beside the neighbours' " + Fmt(100 * neighbours, 1) + " %");
+          continue;
+        }
+        // A moment resistance on a class change: as far as the sections' own largest moment at
+        // N = 0 falls from the classes before to the classes after.
+        if ((i == 1 || i == 2) && d.MomentRule[i]) {
+          const double rule = *d.MomentRule[i];
+          const std::string text = d.Text[i] + ": the sections' own largest moment at N = 0 " +
+                                   "over their own planes falls by " + Fmt(100 * rule, 1) +
+                                   " % from the classes before to the classes after";
+          if (share <= rule + neighbours + StepRuleSlack) {
+            ExplainedSteps.push_back(text + ", beside the neighbours' " +
+                                     Fmt(100 * neighbours, 1) + " %");
+            continue;
+          }
+          Fail(name + " steps down beyond the rule of its class change", s, d.After.Classes,
+               text + ", beside the neighbours' " + Fmt(100 * neighbours, 1) + " %");
+          continue;
+        }
         // The faces the value compresses: both for NRd and VRd, the own face for MRd.
         std::vector<int> faces;
         if (i == 0 || i == 3) faces = {1, 2};
@@ -1067,11 +1134,139 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
     }
   }
 
+  // The test's own largest moment at N = 0 of a carrying section's face over the section's own
+  // planes (MaxMomentAtZeroAxial): the calculation's integration of the section as the
+  // calculation loads it with Classes, the planes and their limits the test's; the calculation's
+  // edges in the face's frame (face 2 compresses the lower edge) left in Engine.
+  static test::TBruteForce FaceBruteForce(int level, int face, const TTubeClasses& classes,
+                                          const test::TSectionMaterial& material,
+                                          test::TSectionIntegration& engine) {
+    TKapJayk& k = KapJaykInstance;
+    // The section's state for the face's curve (whether its tube buckles), as the curve sets it.
+    SetCapacityStrainTable(false, 1, level, face, classes);
+    engine.First = face == 1 ? 1000 * k.YMks() : -1000 * k.YMin();
+    engine.Second = face == 1 ? 1000 * k.YMin() : -1000 * k.YMks();
+    engine.Forces = [level, face](double first, double second, double& N, double& M) {
+      CalcForcesAtEdgeStrains(1, level, face, 1000 * first, 1000 * second, N, M);
+    };
+    test::TSectionMaterial held = material;
+    held.TensionEdge = engine.Second;
+    test::TBruteForce best = test::MaxMomentAtZeroAxial(held, face, engine);
+    // A tube whose other face buckles: over the planes that leave that face in tension the
+    // section is of the face's own class, its laws those of a tube that does not buckle.
+    const int other = 3 - face;
+    const test::TTubeFaceMaterial& o = material.Face[other];
+    if (DesignModel.WallType != WallTypeZigZagWall && material.Face[face].Steel && o.Steel &&
+        o.Class == 4 &&
+        material.Face[face].Class <= 3 && material.Buckling &&
+        std::nearbyint(material.Fy - o.SigmaB) > 0) {
+      const TTubeClasses own{classes[face], classes[face]};
+      test::TSectionMaterial tension = held;
+      tension.OtherFaceInTension = true;
+      SetCapacityStrainTable(false, 1, level, face, own);
+      test::TSectionIntegration ownEngine = engine;
+      const test::TBruteForce b = test::MaxMomentAtZeroAxial(tension, face, ownEngine);
+      if (b.Found && (!best.Found || b.M > best.M)) best = b;
+      SetCapacityStrainTable(false, 1, level, face, classes);
+    }
+    return best;
+  }
+
+  // The largest of FaceBruteForce over the level's carrying sections, with the tube's faces of
+  // the classes TubeClasses (the level's own classes are given back after).
+  static double LargestSectionMoment(int level, int face, bool quick,
+                                     const TTubeClasses& tubeClasses) {
+    TDesignModel& m = DesignModel;
+    TKapJayk& k = KapJaykInstance;
+    const bool everyPoint = k.CheckForcesAtEveryPoint();
+    const TTubeClasses own = m.TubeClass[level];
+    m.TubeClass[level] = tubeClasses;
+    double best = 0;
+    if (m.WallType == WallTypeZigZagWall) {
+      // The zig-zag unit, whose planes run across its two piles: its own plane of N = 0 with the
+      // compressed edge on the test's limit of the face (the tensioned edge bisected).
+      const std::vector<TCarryingSection> sections = CarryingSections(level);
+      if (!sections.empty() && sections.front().Tube) {
+        const TCarryingSection& section = sections.front();
+        section.Load();
+        const test::TSectionMaterial material = LevelMaterial(
+            level, section.Tube, section.Concrete, section.Bars, section.Inner, quick, &tubeClasses);
+        // The unit's other side is in tension at N = 0: the face's own class counts.
+        double limit = test::FaceStrainLimit(material, face, tubeClasses[face]);
+        if (material.Concrete) limit = std::max(limit, material.EpsCu);
+        best = UnitMomentAtZeroAxial(level, face, limit);
+      }
+      m.TubeClass[level] = own;
+      k.SetCheckForcesAtEveryPoint(everyPoint);
+      return best;
+    }
+    for (const TCarryingSection& section : CarryingSections(level)) {
+      const TTubeClasses classes = section.Load();
+      const test::TSectionMaterial material =
+          LevelMaterial(level, section.Tube, section.Concrete, section.Bars, section.Inner, quick,
+                        section.Tube ? &tubeClasses : nullptr);
+      test::TSectionIntegration engine;
+      const test::TBruteForce b = FaceBruteForce(level, face, classes, material, engine);
+      if (b.Found) best = std::max(best, b.M);
+    }
+    m.TubeClass[level] = own;
+    k.SetCheckForcesAtEveryPoint(everyPoint);
+    return best;
+  }
+
+  // The axial force (kN/m) of the level's filled section, its tube's faces of the classes
+  // TubeClasses, under the uniform compression that each compressed face's limit and the
+  // concrete's strain at its peak stress (EN 1992-1-1 Table 3.1, eps_c2) allow; 0 where the
+  // level has no filled section.
+  static double UniformAxialForce(int level, bool quick, const TTubeClasses& tubeClasses) {
+    TDesignModel& m = DesignModel;
+    TKapJayk& k = KapJaykInstance;
+    const bool everyPoint = k.CheckForcesAtEveryPoint();
+    const TTubeClasses own = m.TubeClass[level];
+    m.TubeClass[level] = tubeClasses;
+    const std::vector<TCarryingSection> sections = CarryingSections(level);
+    if (sections.empty() || !sections.front().Tube || !sections.front().Concrete) {
+      m.TubeClass[level] = own;
+      return 0;
+    }
+    const TCarryingSection& section = sections.front();
+    const TTubeClasses classes = section.Load();
+    const test::TSectionMaterial material = LevelMaterial(
+        level, section.Tube, section.Concrete, section.Bars, section.Inner, quick, &tubeClasses);
+    double u = -GetKutC2(m.DesignCode, k.Betoni()) / 1000;
+    const int32_t cls = std::max(tubeClasses[1], tubeClasses[2]);
+    for (int f = 1; f <= 2; ++f)
+      if (material.Face[f].Steel) u = std::max(u, test::FaceStrainLimit(material, f, cls));
+    SetCapacityStrainTable(false, 1, level, 1, classes);
+    double N = 0, M = 0;
+    CalcForcesAtEdgeStrains(1, level, 1, 1000 * u, 1000 * u, N, M);
+    m.TubeClass[level] = own;
+    k.SetCheckForcesAtEveryPoint(everyPoint);
+    return N;
+  }
+
+  // The zig-zag unit's moment (kNm/m) on its plane of N = 0 whose compressed edge stands at
+  // Limit, the tensioned edge found by bisection up to +10 per mille; 0 where no such plane is.
+  static double UnitMomentAtZeroAxial(int level, int face, double limit) {
+    double N = 0, M = 0;
+    const auto forces = [&](double tension) {
+      CalcForcesAtEdgeStrains(3, level, face, 1000 * limit, 1000 * tension, N, M);
+      return N;
+    };
+    if (!(forces(limit) > 0) || forces(0.01) > 0) return 0;
+    double lo = limit, hi = 0.01;  // compression at lo, tension at hi
+    for (int i = 0; i < 60; ++i) {
+      const double mid = (lo + hi) / 2;
+      (forces(mid) > 0 ? lo : hi) = mid;
+    }
+    forces((lo + hi) / 2);
+    return std::fabs(M);
+  }
+
   // The level's MRd of each face against each of its carrying sections' largest moment at N = 0
-  // over the section's own planes (MaxMomentAtZeroAxial: the calculation's integration of the
-  // section as the calculation loads it, the planes and their limits the test's), and MRd and
-  // NRd against the rigid-plastic bound of all the level's material. The section object is left
-  // loaded with other sections: the next calculation loads its own.
+  // over the section's own planes (FaceBruteForce), and MRd and NRd against the rigid-plastic
+  // bound of all the level's material. The section object is left loaded with other sections:
+  // the next calculation loads its own.
   void CheckSections(const TSweep& s, int level, const TShownLevel& now, const std::string& where) {
     const TDesignModel& m = DesignModel;
     if (m.WallType == WallTypeZigZagWall) return;
@@ -1079,18 +1274,11 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
     const bool everyPoint = k.CheckForcesAtEveryPoint();
     for (const TCarryingSection& section : CarryingSections(level)) {
       const TTubeClasses classes = section.Load();
-      const test::TSectionMaterial material =
-          LevelMaterial(level, section.Tube, section.Concrete, section.Bars, section.Inner);
+      const test::TSectionMaterial material = LevelMaterial(
+          level, section.Tube, section.Concrete, section.Bars, section.Inner, !s.Accurate);
       for (int face = 1; face <= 2; ++face) {
-        // The section's state for the face's curve (whether its tube buckles), as the curve sets
-        // it.
-        SetCapacityStrainTable(false, 1, level, face, classes);
         test::TSectionIntegration engine;
-        engine.Height = 1000 * k.SecHeight();
-        engine.Forces = [&](double first, double second, double& N, double& M) {
-          CalcForcesAtEdgeStrains(1, level, face, 1000 * first, 1000 * second, N, M);
-        };
-        const test::TBruteForce best = test::MaxMomentAtZeroAxial(material, face, engine);
+        const test::TBruteForce best = FaceBruteForce(level, face, classes, material, engine);
         if (!best.Found) continue;
         const double MRd = Magnitude(now, face == 1 ? 1 : 2);
         const double tolerance = std::max(BruteForceShare * best.M, BruteForceAbsolute);
@@ -1101,8 +1289,9 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
                    " of " + section.Name + " (" + Fmt(100 * (MRd - best.M) / best.M, 1) +
                    " %) on its plane of " + Fmt(1000 * best.EpsTop, 2) + " / " +
                    Fmt(1000 * best.EpsBottom, 2) + " per mille at its own edges " + Fmt(edges.Top) +
-                   " / " + Fmt(edges.Bottom) + " mm (the calculation's edges +-" +
-                   Fmt(engine.Height / 2) + " mm), " + ClassesText(now.Classes));
+                   " / " + Fmt(edges.Bottom) + " mm (the calculation's edges " +
+                   Fmt(engine.First) + " / " + Fmt(engine.Second) + " mm), " +
+                   ClassesText(now.Classes));
       }
     }
     k.SetCheckForcesAtEveryPoint(everyPoint);
@@ -1144,11 +1333,29 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
     const double Wel = Pi / 32 * (std::pow(D, 4) - std::pow(d, 4)) / D;
     const double Wpl = (std::pow(D, 3) - std::pow(d, 3)) / 6;
     const bool plastic = cls <= 2 && m.PlasticMode == 1;
-    const double M = (plastic ? Wpl : Wel) * f / 1e6 / w;
+    // A quick run takes a plastic section's compressed edge to twice the yield strain, no
+    // further: the ring yields outside an elastic core of half its radius (a fibre model of
+    // the ring in 4,000 strips, about 0.955 of Wpl).
+    double reach = 1.0;
+    if (plastic && !s.Accurate) {
+      const double R = D / 2, r = d / 2;
+      double Mq = 0, Mp = 0;
+      constexpr int strips = 4000;
+      for (int i = 0; i < strips; ++i) {
+        const double y = -R + (i + 0.5) * D / strips;
+        const double b = 2 * std::sqrt(std::max(0.0, R * R - y * y)) -
+                         2 * std::sqrt(std::max(0.0, r * r - y * y));
+        Mq += std::clamp(2 * y / R, -1.0, 1.0) * y * b;
+        Mp += std::fabs(y) * b;
+      }
+      reach = Mq / Mp;
+    }
+    const double M = (plastic ? Wpl * reach : Wel) * f / 1e6 / w;
     const double inner[4] = {A * f / 1000 / w, M, M,
                              2 * A / Pi * fy / std::sqrt(3.0) / g0 / 1000 / w};
     const std::string rule[4] = {buckles ? "A sigma_b / gamma_M1" : "A fy / gamma_M0",
-                                 plastic   ? "Wpl fy / gamma_M0"
+                                 plastic && !s.Accurate ? "Wpl fy / gamma_M0 to twice the yield strain"
+                                 : plastic              ? "Wpl fy / gamma_M0"
                                  : buckles ? "Wel sigma_b / gamma_M1"
                                            : "Wel fy / gamma_M0",
                                  "", "Vpl"};
@@ -1263,6 +1470,23 @@ void VivuzCalcDesignSpaceTest::RunSweep(const TSweep& drawn) {
       if (!active[level]) continue;
       CheckSections(s, level, now[level], where[level]);
       if (s.Fill == FillConcreteBarsTube) CheckInnerTube(s, now[level], where[level]);
+      // A class change: the test's own measure of what it takes of the moment resistance.
+      if (last[level] &&
+          (last[level]->Classes[1] != now[level].Classes[1] ||
+           last[level]->Classes[2] != now[level].Classes[2]))
+        for (int face = 1; face <= 2; ++face) {
+          const double before =
+              LargestSectionMoment(level, face, !s.Accurate, last[level]->Classes);
+          const double after = LargestSectionMoment(level, face, !s.Accurate, now[level].Classes);
+          if (before > 0) drops[level].back().MomentRule[face] = std::max(0.0, 1 - after / before);
+        }
+      if (last[level] && s.Fill >= FillConcrete && s.WallType != WallTypeZigZagWall &&
+          (last[level]->Classes[1] != now[level].Classes[1] ||
+           last[level]->Classes[2] != now[level].Classes[2])) {
+        const double before = UniformAxialForce(level, !s.Accurate, last[level]->Classes);
+        const double after = UniformAxialForce(level, !s.Accurate, now[level].Classes);
+        if (before > 0) drops[level].back().AxialRule = std::max(0.0, 1 - after / before);
+      }
     }
     // The quick run of the same design beside an accurate one (which searches the curves of
     // its steel-only sections: the tube, or a fill's steel alone).
@@ -1437,8 +1661,11 @@ class VivuzCalcSectionBoundsTest : public test::TDesignFixture {
   // The brute force of the level's tube (loaded as the calculation loads it) on a face.
   static test::TBruteForce BruteForce(int32_t level, int32_t face) {
     LoadKapJaykFromModel(1, level, DesignModel.TubeClass[level]);
+    SetSectionEdges(1, level, face);
+    const TKapJayk& k = KapJaykInstance;
     test::TSectionIntegration engine;
-    engine.Height = 1000 * KapJaykInstance.SecHeight();
+    engine.First = face == 1 ? 1000 * k.YMks() : -1000 * k.YMin();
+    engine.Second = face == 1 ? 1000 * k.YMin() : -1000 * k.YMks();
     engine.Forces = [&](double first, double second, double& N, double& M) {
       CalcForcesAtEdgeStrains(1, level, face, 1000 * first, 1000 * second, N, M);
     };

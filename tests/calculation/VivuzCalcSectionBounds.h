@@ -61,21 +61,34 @@ struct TSectionMaterial {
   // The rules: plastic design (PlasticMode 1) or elastic (2), the buckling check, the factors.
   int32_t PlasticMode = 1;
   bool Buckling = true;
+  // A quick run, whose table takes a plastic steel section's compressed edge no further than
+  // twice the yield strain.
+  bool Quick = false;
+  // Only the planes that leave the face opposite the compressed one wholly in tension: where
+  // that face buckles, these planes are those of a section of the compressed face's own class
+  // (EN 1993-1-1 5.5.2(4): only the parts in compression count).
+  bool OtherFaceInTension = false;
+  // Where the +10 per mille of the tensioned edge is held, when below 0 (mm in the frame of the
+  // compressed face); else at the section's own tensioned edge. The capacity tables hold it at
+  // their own edge, the mirror of the compressed one: a limit of the tables, not a Eurocode
+  // limit of steel, which the planes keep as the tables do.
+  double TensionEdge = 0;
   double GammaM0 = 1, GammaS = 1.15, GammaC = 1.5;
 };
 
 // The compressive strain limit of a compressed part of class Class, by the Eurocode's rules:
 // - classes 1 and 2 reach the plastic resistance (EN 1993-1-1 5.5.2(1)): in a plastic design the
-//   part goes on to -10 per mille, the strain the capacity tables take as a steel's limit; in an
-//   elastic design it stops at first yield, -fy/E;
+//   part goes on to -10 per mille, the strain the capacity tables take as a steel's limit (a quick
+//   run's table to twice the yield strain, -2 fy/E); in an elastic design it stops at first
+//   yield, -fy/E;
 // - class 3 stops at first yield in the extreme compression fibre, -fy/E (EN 1993-1-1 5.5.2(1));
 // - class 4 stops where its stress reaches the local-buckling strength sigma_b, -sigma_b/E
 //   (EN 1993-1-6 8.5), with the buckling check on and sigma_b below fy to the nearest MPa; without
 //   it the part is designed elastically, -fy/E.
 inline double OwnStrainLimit(int32_t Class, double Fy, double E, double SigmaB, int32_t PlasticMode,
-                             bool Buckling) {
+                             bool Buckling, bool Quick = false) {
   if (!(E > 0)) return 0;
-  if (Class <= 2) return PlasticMode == 1 ? -0.01 : -Fy / E;
+  if (Class <= 2) return PlasticMode == 1 ? (Quick ? -2 * Fy / E : -0.01) : -Fy / E;
   if (Class == 3) return -Fy / E;
   if (Buckling && std::nearbyint(Fy - SigmaB) > 0) return -SigmaB / E;
   return -Fy / E;
@@ -84,11 +97,15 @@ inline double OwnStrainLimit(int32_t Class, double Fy, double E, double SigmaB, 
 // The limit of a compressed face of the pile tube under a load that compresses parts of the
 // section of classes up to SectionClass: a section is of the highest class of its compressed
 // parts (EN 1993-1-1 5.5.2(6)); one of class 3 or 4 is designed elastically, each face that does
-// not buckle stopping at first yield.
+// not buckle stopping at first yield. The concrete of a filled tube holds its wall against local
+// buckling up to the slenderness of class 3 (EN 1994-1-1 6.7.1(9), d/t at most 90 eps^2): there
+// a face of class 1 to 3 reaches what one of class 1 does, and a slender face its own limit.
 inline double FaceStrainLimit(const TSectionMaterial& s, int32_t Face, int32_t SectionClass) {
   const TTubeFaceMaterial& f = s.Face[Face];
+  if (s.Concrete)
+    return OwnStrainLimit(f.Class == 4 ? 4 : 1, s.Fy, s.E, f.SigmaB, s.PlasticMode, s.Buckling);
   if (SectionClass <= 2 || f.Class == 4)
-    return OwnStrainLimit(f.Class, s.Fy, s.E, f.SigmaB, s.PlasticMode, s.Buckling);
+    return OwnStrainLimit(f.Class, s.Fy, s.E, f.SigmaB, s.PlasticMode, s.Buckling, s.Quick);
   return -s.Fy / s.E;
 }
 
@@ -132,6 +149,7 @@ inline bool Admissible(const TSectionMaterial& s, int32_t Face, const TOwnEdges&
                        const TOwnPlane& p) {
   constexpr double slack = 1e-9;
   if (p.At(edges.Bottom) > 0.01 + slack) return false;
+  if (s.OtherFaceInTension && p.At(0) < -slack) return false;
   // Each face's most compressed strain (its fibre at the centre or its outer one).
   double most[3] = {0, 0, 0};
   int32_t cls = 0;
@@ -147,10 +165,12 @@ inline bool Admissible(const TSectionMaterial& s, int32_t Face, const TOwnEdges&
     if (s.Concrete) limit = std::max(limit, s.EpsCu);
     if (most[f] < limit * (1 + slack)) return false;
   }
+  // An inner tube cast in the concrete is held by it on both sides: only the concrete limits it.
   const TRingMaterial& r = s.InnerTube;
   const double inner = r.Present ? std::min(p.At(r.Outer), p.At(-r.Outer)) : 0.0;
-  if (inner < 0 &&
-      inner < OwnStrainLimit(r.Class, r.Fy, r.E, r.SigmaB, s.PlasticMode, s.Buckling) * (1 + slack))
+  if (inner < 0 && !s.Concrete && inner < OwnStrainLimit(r.Class, r.Fy, r.E, r.SigmaB, s.PlasticMode, s.Buckling,
+                                           s.Quick) *
+                               (1 + slack))
     return false;
   if (s.Concrete &&
       std::min(p.At(s.ConcreteRadius), p.At(-s.ConcreteRadius)) < s.EpsCu * (1 + slack))
@@ -167,7 +187,7 @@ inline double EdgeStrainLimit(const TSectionMaterial& s, int32_t Face, const TOw
     limit = FaceStrainLimit(s, Face, s.Face[Face].Class);
   else if (s.InnerTube.Present && s.InnerTube.Outer >= edges.Top)
     limit = OwnStrainLimit(s.InnerTube.Class, s.InnerTube.Fy, s.InnerTube.E, s.InnerTube.SigmaB,
-                           s.PlasticMode, s.Buckling);
+                           s.PlasticMode, s.Buckling, s.Quick);
   else if (!s.Concrete && s.Face[other].Steel && edges.Top <= 0)
     limit = FaceStrainLimit(s, other, s.Face[other].Class);
   if (s.Concrete) limit = std::max(limit, s.EpsCu);
@@ -176,10 +196,16 @@ inline double EdgeStrainLimit(const TSectionMaterial& s, int32_t Face, const TOw
 
 // The forces (N kN/m, M kNm/m with the sign of the face) of the plane with the strains EpsFirst
 // at the compressed edge of the section as the calculation integrates it and EpsSecond at the
-// opposite edge (plain strains), and that section's height (mm).
+// opposite edge (plain strains), and where those two edges stand (mm from the centre, the
+// compressed face's side positive).
 struct TSectionIntegration {
   std::function<void(double EpsFirst, double EpsSecond, double& N, double& M)> Forces;
-  double Height = 0;
+  double First = 0, Second = 0;
+  // The edges of a section as tall as Height about its centre.
+  void SetHeight(double Height) {
+    First = Height / 2;
+    Second = -Height / 2;
+  }
 };
 
 struct TBruteForce {
@@ -198,10 +224,10 @@ struct TBruteForce {
 inline TBruteForce MaxMomentAtZeroAxial(const TSectionMaterial& s, int32_t Face,
                                         const TSectionIntegration& engine) {
   TBruteForce best;
-  const TOwnEdges edges = OwnEdges(s, Face);
+  TOwnEdges edges = OwnEdges(s, Face);
+  if (s.TensionEdge < 0) edges.Bottom = s.TensionEdge;
   const double depth = edges.Top - edges.Bottom;
-  if (!(depth > 0) || !(engine.Height > 0)) return best;
-  const double half = engine.Height / 2;
+  if (!(depth > 0) || !(engine.First > engine.Second)) return best;
   constexpr double tolN = 0.01;  // kN/m
   // The plane through the two own edges, its forces.
   const auto plane = [&](double top, double bottom) {
@@ -211,7 +237,7 @@ inline TBruteForce MaxMomentAtZeroAxial(const TSectionMaterial& s, int32_t Face,
     return p;
   };
   const auto forces = [&](const TOwnPlane& p, double& N, double& M) {
-    engine.Forces(p.At(half), p.At(-half), N, M);
+    engine.Forces(p.At(engine.First), p.At(engine.Second), N, M);
     ++best.Integrations;
     if (Face == 2) M = -M;
   };
