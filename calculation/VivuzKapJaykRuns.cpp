@@ -614,9 +614,37 @@ double SetZigZagUnitGeometry(int32_t CalcId, int32_t Level) {
 
 namespace {
 
-// Bisections of the plane of zero axial force: 2^-48 of the strain range, far below the steps of
-// any curve.
+// The most trials in the search of the plane of zero axial force.
 constexpr int kZeroAxialBisections = 48;
+
+// Where the axial force F comes down through 0 between Lo (F = FLo > 0) and Hi (F = FHi <= 0):
+// regula falsi of the Illinois kind, which keeps the zero bracketed, to a force a ten-millionth
+// of the larger of the two, or an interval of 1e-13 of strain.
+double ZeroOfAxialForce(const std::function<double(double)>& F, double Lo, double FLo, double Hi,
+                        double FHi) {
+  if (!(FLo > 0)) return Lo;
+  const double tolerance = 1e-7 * std::max(std::fabs(FLo), std::fabs(FHi));
+  int side = 0;
+  double x = Hi;
+  for (int i = 0; i < kZeroAxialBisections && std::fabs(Hi - Lo) > 1e-13; ++i) {
+    x = (Lo * FHi - Hi * FLo) / (FHi - FLo);
+    if (!(x > std::min(Lo, Hi) && x < std::max(Lo, Hi))) x = (Lo + Hi) / 2;
+    const double f = F(x);
+    if (std::fabs(f) <= tolerance) return x;
+    if (f > 0) {
+      Lo = x;
+      FLo = f;
+      if (side == 1) FHi /= 2;
+      side = 1;
+    } else {
+      Hi = x;
+      FHi = f;
+      if (side == -1) FLo /= 2;
+      side = -1;
+    }
+  }
+  return Hi;
+}
 
 // The axial force (kN/m) of the zig-zag unit under the plane of face Face with the compressed
 // edge at EpsC and the tensioned one at EpsT.
@@ -644,7 +672,7 @@ void PassTableThroughZeroAxialForce(const std::function<double(double, double)>&
     if (AxialForce(rows[i].FPur, rows[i].FVet) <= 0) crossing = i - 1;
   if (crossing == rows.size()) return;
   // The plane of zero axial force of the largest moment: the compressed edge on the table's
-  // limit (its most compressed strain) and the tensioned edge bisected; where even the tension
+  // limit (its most compressed strain) and the tensioned edge found; where even the tension
   // limit leaves compression over, the tensioned edge on that limit and the compressed edge
   // bisected.
   double limit = 0, tensionLimit = rows[0].FVet;
@@ -653,21 +681,15 @@ void PassTableThroughZeroAxialForce(const std::function<double(double, double)>&
     tensionLimit = std::max(tensionLimit, r.FVet);
   }
   double pur = limit, vet = tensionLimit;
-  if (AxialForce(limit, tensionLimit) <= 0) {
-    double lo = limit, hi = tensionLimit;  // compression above 0 at lo, none at hi
-    for (int i = 0; i < kZeroAxialBisections; ++i) {
-      const double mid = (lo + hi) / 2;
-      (AxialForce(limit, mid) > 0 ? lo : hi) = mid;
-    }
-    vet = hi;
+  const double atBothLimits = AxialForce(limit, tensionLimit);
+  if (atBothLimits <= 0) {
+    vet = ZeroOfAxialForce([&](double x) { return AxialForce(limit, x); }, limit,
+                           AxialForce(limit, limit), tensionLimit, atBothLimits);
   } else {
-    double lo = limit, hi = 0;  // compression above 0 at lo and at hi none
-    if (AxialForce(hi, tensionLimit) > 0) return;
-    for (int i = 0; i < kZeroAxialBisections; ++i) {
-      const double mid = (lo + hi) / 2;
-      (AxialForce(mid, tensionLimit) > 0 ? lo : hi) = mid;
-    }
-    pur = hi;
+    const double atNoCompression = AxialForce(0, tensionLimit);
+    if (atNoCompression > 0) return;
+    pur = ZeroOfAxialForce([&](double x) { return AxialForce(x, tensionLimit); }, limit,
+                           atBothLimits, 0, atNoCompression);
   }
   // The path turns through that plane: the segment's steps are shared by the strain distance
   // to it and on from it.
