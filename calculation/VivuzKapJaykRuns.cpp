@@ -386,8 +386,10 @@ namespace {
 
 // A table of fixed rows passes through the section's plane of zero axial force with the
 // largest moment, where its moment resistance is read, instead of crossing N = 0 between two
-// steps of its rows (the searched table finds that plane itself).
+// steps of its rows (the searched table finds that plane itself). The piles of a zig-zag unit
+// keep their tables: the unit's own curve passes through its plane (CalcZigZagCapacityCurves).
 void PassFixedTableThroughZero() {
+  if (DesignModel.WallType == WallTypeZigZagWall) return;
   TKapJayk& k = KapJaykInstance;
   const double angle = k.ForceAngle();
   PassTableThroughZeroAxialForce([&k, angle](double pur, double vet) {
@@ -665,28 +667,42 @@ void PassTableThroughZeroAxialForce(const std::function<double(double, double)>&
     if (rows.back().FKpl <= 0) break;
   }
   if (rows.size() < 2) return;
+  // The axial forces of the planes met, each integrated once (the rows' planes the curve takes
+  // again as they are).
+  std::vector<std::array<double, 3>> known;
+  const auto force = [&](double pur, double vet) {
+    for (const auto& p : known)
+      if (p[0] == pur && p[1] == vet) return p[2];
+    known.push_back({pur, vet, AxialForce(pur, vet)});
+    return known.back()[2];
+  };
   // The segment of the table's path on which the unit's axial force comes down through 0.
   std::size_t crossing = rows.size();
-  if (!(AxialForce(rows[0].FPur, rows[0].FVet) > 0)) return;
+  if (!(force(rows[0].FPur, rows[0].FVet) > 0)) return;
   for (std::size_t i = 1; i < rows.size() && crossing == rows.size(); ++i)
-    if (AxialForce(rows[i].FPur, rows[i].FVet) <= 0) crossing = i - 1;
+    if (force(rows[i].FPur, rows[i].FVet) <= 0) crossing = i - 1;
   if (crossing == rows.size()) return;
   // The plane of zero axial force of the largest moment: the compressed edge on the table's
   // limit (its most compressed strain) and the tensioned edge found; where even the tension
   // limit leaves compression over, the tensioned edge on that limit and the compressed edge
-  // bisected.
+  // found.
   double limit = 0, tensionLimit = rows[0].FVet;
   for (const TMuodMuuPisteet& r : rows) {
     limit = std::min(limit, r.FPur);
     tensionLimit = std::max(tensionLimit, r.FVet);
   }
   double pur = limit, vet = tensionLimit;
-  const double atBothLimits = AxialForce(limit, tensionLimit);
+  const double atBothLimits = force(limit, tensionLimit);
   if (atBothLimits <= 0) {
-    vet = ZeroOfAxialForce([&](double x) { return AxialForce(limit, x); }, limit,
-                           AxialForce(limit, limit), tensionLimit, atBothLimits);
+    // The search starts from the least tension of a plane met on the limit that still
+    // compresses, else from the uniform compression there.
+    double lo = limit;
+    for (const auto& p : known)
+      if (p[0] == limit && p[2] > 0 && p[1] > lo && p[1] < tensionLimit) lo = p[1];
+    vet = ZeroOfAxialForce([&](double x) { return AxialForce(limit, x); }, lo, force(limit, lo),
+                           tensionLimit, atBothLimits);
   } else {
-    const double atNoCompression = AxialForce(0, tensionLimit);
+    const double atNoCompression = force(0, tensionLimit);
     if (atNoCompression > 0) return;
     pur = ZeroOfAxialForce([&](double x) { return AxialForce(x, tensionLimit); }, limit,
                            atBothLimits, 0, atNoCompression);
