@@ -268,12 +268,22 @@ void LoadSteelAloneFromModel(int32_t Level, int32_t LeftOutFace, const TTubeClas
   SetCapacityStrainTable(false, 1, Level, 1, Classes);
 }
 
+// Whether the section loaded is a zig-zag unit's inner tubes alone: the steel alone with both
+// faces of its piles left out.
+bool InnerTubeAloneInUnit(int32_t CalcId, int32_t Level) {
+  return DesignModel.WallType == WallTypeZigZagWall && CalcId == 1 &&
+         KapJaykInstance.SteelAlone() && HasInnerTube() && !SteelAloneHasFace(Level, 1) &&
+         !SteelAloneHasFace(Level, 2);
+}
+
 double SectionEdge(int32_t CalcId, int32_t Level, int32_t Face) {
   const TKapJayk& k = KapJaykInstance;
   const TDesignModel& m = DesignModel;
   const double D = k.Pile().Diameter;
-  // A zig-zag unit's planes run across both its piles from their delivered edges.
-  if (m.WallType == WallTypeZigZagWall) return D / 2;
+  // A zig-zag unit's planes run across both its piles from their delivered edges (its inner
+  // tubes alone from theirs).
+  if (m.WallType == WallTypeZigZagWall)
+    return InnerTubeAloneInUnit(CalcId, Level) ? m.TubeRec.Diameter / 2 : D / 2;
   // The reinforced concrete alone: its core, cast in the tube as delivered.
   if (k.TubeLeftOut()) return D / 2 - k.Pile().Wall;
   // The comparison structure's tube by its own allowances.
@@ -603,7 +613,10 @@ double SetZigZagUnitGeometry(int32_t CalcId, int32_t Level) {
   const TDesignModel& m = DesignModel;
   const double s = std::sin(DegToRad(m.SheetAngle[CalcId])) * m.SystemWidth[CalcId];
   const double h = s / 2;
-  const double D = m.PileRecs[ModelEntry(CalcId, Level)].Diameter / 1000;
+  // The inner tube alone (the piles' faces both left out) stands within its own edges.
+  const double D = (InnerTubeAloneInUnit(CalcId, Level) ? m.TubeRec.Diameter
+                                                         : m.PileRecs[ModelEntry(CalcId, Level)].Diameter) /
+                   1000;
   const double y1 = h + D / 2;
   const double y2 = y1 - D;
   const double y3 = -h - D / 2;
