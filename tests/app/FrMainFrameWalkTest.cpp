@@ -337,9 +337,11 @@ std::vector<TAttribute> LoadAttributes() {
 bool WalkedOn(const TAttribute& a, TBase base) {
   const std::string e = a.Element;
   const std::string at = a.Attribute;
-  // The custom sizes and the inner tube on the wall of custom sizes with a tube, which has load
-  // fields too; the rest on the zig-zag wall with bars.
-  const bool secondBase = at.rfind("custom_", 0) == 0 || e == "Tube" || e == "MNV";
+  // The custom sizes on both walls of piles (the zig-zag wall's code gives its piles by product,
+  // and keeps the sizes for a code that takes them); the inner tube and the loads on the wall
+  // with a tube; the rest on the zig-zag wall with bars.
+  const bool custom = at.rfind("custom_", 0) == 0;
+  const bool secondBase = custom || e == "Tube" || e == "MNV";
   const bool tube = e == "Tube";
   const bool comparisonSheet = e == "OriginalStructure" &&
                                (at == "manufacturer" || at == "manufacturer_id" ||
@@ -350,7 +352,7 @@ bool WalkedOn(const TAttribute& a, TBase base) {
                           ((e == "Bars" || e == "Concrete") && grade);
   switch (base) {
     case FinZigZagBars:
-      return !secondBase;
+      return !secondBase || custom;
     case UkCombinedTube:
       return secondBase;
     case FinPileWallEmpty:
@@ -651,7 +653,7 @@ class FileReadTest : public test::ProgramFixture {
   }
   // The design is marked changed, and closing the window asks whether to save it.
   void ExpectModified() {
-    EXPECT_TRUE(DesignModel.ModelChanged);
+    ASSERT_TRUE(DesignModel.ModelChanged);
     EXPECT_EQ(Ui().StatusBar->PanelText(0).toStdString(), UIText(4));
     Messages.Answer(mrCancel);
     EXPECT_FALSE(Form->close());
@@ -904,11 +906,16 @@ TEST_P(FileWalkTest, EveryValueIsShownUsedSavedAndListedAsTheFileHoldsItOrNot) {
                                                                 a.NameAttribute)
                                 : text;
         const std::string shown = named.empty() ? "\"\"" : named;
-        EXPECT_TRUE(std::any_of(notice.begin(), notice.end(),
-                                [&](const TCustomValueInfo& i) {
-                                  return i.replaced && i.name.find(Utf8Left(shown, 30)) != std::string::npos;
-                                }))
-            << Describe(notice);
+        const auto listed =
+            std::find_if(notice.begin(), notice.end(), [&](const TCustomValueInfo& i) {
+              return i.replaced && i.name.find(Utf8Left(shown, 30)) != std::string::npos;
+            });
+        EXPECT_NE(listed, notice.end()) << Describe(notice);
+        // A number is listed with the value the save writes.
+        if (listed != notice.end() && a.Kind == TKind::Number) {
+          EXPECT_TRUE(SameNumber(listed->used, ValueOf(saved, key)))
+              << listed->used << " listed, " << ValueOf(saved, key) << " saved";
+        }
       }
 
       // Opened again, the saved design is the one used, unchanged and without a notice.
