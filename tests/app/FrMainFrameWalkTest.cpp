@@ -34,6 +34,7 @@
 #include "FrMassFrame.h"
 #include "FrVivuzFrame.h"
 #include "MainFormFixture.h"
+#include "NoticeRecorder.h"
 #include "MaterDat.h"
 #include "PileInputRules.h"
 #include "ProductLists.h"
@@ -584,22 +585,7 @@ class FileReadTest : public test::ProgramFixture {
     return out;
   }
 
-  // The custom value notices the program shows while it lives, instead of the notice's window.
-  class TNoticeRecorder {
-   public:
-    TNoticeRecorder()
-        : FSaved(SetCustomValueNoticeHandler(
-              [this](const TCustomValueInfoList& list, int32_t, int32_t, int32_t, int32_t) {
-                Notices.push_back(list);
-              })) {}
-    ~TNoticeRecorder() { SetCustomValueNoticeHandler(std::move(FSaved)); }
-    TNoticeRecorder(const TNoticeRecorder&) = delete;
-    TNoticeRecorder& operator=(const TNoticeRecorder&) = delete;
-    std::vector<TCustomValueInfoList> Notices;
-
-   private:
-    TCustomValueNoticeHandler FSaved;
-  };
+  using TNoticeRecorder = test::TNoticeRecorder;
 
   // The inputs of the design as their fields show them, "field=text".
   static std::vector<std::string> InputTexts() {
