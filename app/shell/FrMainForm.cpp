@@ -643,6 +643,8 @@ void TMainForm::SetCalcFrame(int Mode, bool DoClick2) {
 
 void TMainForm::NewCalcModel() {
   ResetDesignModel();
+  // A new design chooses its piles anew, as at the start: each proposes its size and steel.
+  DesignModel.SelectedPile[1] = DesignModel.SelectedPile[2] = nullptr;
   ShowProjectFields();
   ShowUnitPrices();
   SetCalcFrame(2, true);

@@ -161,6 +161,26 @@ bool UsesCustomPileSize(const TNormi& Code, int32_t WallType) {
   return !productCode && (WallType == WallTypeZavezErod || WallType == WallTypeZigZagWall);
 }
 
+bool WallHasSheetPiles(int32_t WallType) {
+  return WallType == WallTypeZavezErod || WallType == WallTypeZigZagWall;
+}
+
+bool DesignUsesSheetPiles() {
+  return WallHasSheetPiles(DesignModel.WallType);
+}
+
+bool DesignUsesInnerTube() {
+  return DesignModel.FillType == FillConcreteBarsTube;
+}
+
+bool DesignUsesBars() {
+  return DesignModel.FillType == FillConcreteBars;
+}
+
+bool DesignUsesConcrete() {
+  return DesignModel.FillType != FillNone;
+}
+
 int32_t PileIdForWallType(int32_t WallType, int32_t Default) {
   switch (WallType) {
     case WallTypeZavezErod:

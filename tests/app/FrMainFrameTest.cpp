@@ -48,6 +48,7 @@
 #include "LayoutCheck.h"
 #include "DesignFileOfSize.h"
 #include "MainFormFixture.h"
+#include "NoticeRecorder.h"
 #include "PileDat.h"
 #include "PolyList.h"
 #include "Printer.h"
@@ -85,22 +86,7 @@ class FileMenuTest : public test::ProgramFixture {
   std::string Design(const std::string& name) const { return Root.Dir() + "designs/" + name; }
   TIniFile Ini() const { return TIniFile(IniPath()); }
 
-  // The custom value notices the program shows while it lives, in their order, instead of the
-  // notice's window.
-  class TNoticeRecorder {
-   public:
-    TNoticeRecorder()
-        : FSaved(
-              SetCustomValueNoticeHandler([this](const TCustomValueInfoList& list, int32_t, int32_t,
-                                                 int32_t, int32_t) { Notices.push_back(list); })) {}
-    ~TNoticeRecorder() { SetCustomValueNoticeHandler(std::move(FSaved)); }
-    TNoticeRecorder(const TNoticeRecorder&) = delete;
-    TNoticeRecorder& operator=(const TNoticeRecorder&) = delete;
-    std::vector<TCustomValueInfoList> Notices;
-
-   private:
-    TCustomValueNoticeHandler FSaved;
-  };
+  using TNoticeRecorder = test::TNoticeRecorder;
 
   // The file tab, as the user clicks it.
   void OpenFileMenu() { Form->FileTabBtnClick(nullptr); }
