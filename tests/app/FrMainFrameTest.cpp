@@ -618,7 +618,7 @@ TEST_F(FileMenuTest, AFactorBelowItsFieldAndAnAllowanceOfOneDecimalMoreOpenAsThe
   }
 }
 
-// The four files: a wall type, a fill and a date that name none the program has are
+// Four files edited by hand: a wall type, a fill and a date that name none the program has are
 // listed in the notice with the value the design takes, and the design opens changed; a project
 // text longer than its field (69 characters) is kept whole while its field is only entered and
 // left, and the design is not changed. Saved, each file holds what the window showed.
@@ -805,7 +805,8 @@ TEST_F(FileMenuTest, APileNotFoundListsEveryValueThePagePutsInItsPlace) {
   if (values[2].first != values[2].second)
     expected.push_back(ReplacedValue(DesignFieldName(TDesignField::PileSteel, 2), values[2].first,
                                      values[2].second));
-  // The file: the lower pile and both steels changed with the pile.
+  // A file whose piles the lists do not hold: the lower pile and both steels changed with the
+  // pile.
   EXPECT_EQ(expected.size(), 5u);
   EXPECT_EQ(notices[0], expected);
   ExpectDesignFile(file, true);

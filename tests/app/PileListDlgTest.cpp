@@ -144,7 +144,7 @@ TEST_F(PileListDlgTest, AStandardListKeepsOneProductAUserListGetsCustomBack) {
   EXPECT_EQ(List->GetAcceptedCustomValues().Count(), 1);
 }
 
-// The case: a wall typed for one pile, another pile chosen with the mouse. The editor
+// A wall typed for one pile, another pile chosen with the mouse. The editor
 // asks, naming the pile: Cancel keeps the pile shown with what was typed, No drops the typed
 // wall, Yes accepts it first. Moving the pile keeps what was typed without a question.
 TEST_F(PileListDlgTest, ChoosingAnotherPileAsksAboutTheValuesTyped) {

@@ -339,7 +339,7 @@ TEST_F(BaseFormTest, ChoosingAnotherItemAsksAboutTheValuesTyped) {
   }
 }
 
-// The case on a list of grades: a user list emptied, a grade typed into the fields, then
+// A user list of grades emptied, a grade typed into the fields, then
 // Escape and Yes to the question. A value a field refuses is said, and the editor stays open
 // with the file as it was; corrected, the typed grade is saved as the list's, with a file id of
 // its own.
