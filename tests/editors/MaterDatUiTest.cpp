@@ -313,6 +313,7 @@ TEST_F(BaseFormTest, ChoosingAnotherItemAsksAboutTheValuesTyped) {
     test::ClickRow(box, 1);
     test::ExpectAskedToLeave(Messages, asked, "S235");
     EXPECT_EQ(box->currentRow(), c.Shown);
+    EXPECT_EQ(test::HighlightedRows(box), std::vector<int>{c.Shown});
     EXPECT_EQ(Dlg->AktMatIndex, c.Shown);
     EXPECT_EQ(List->TerasObj(0)->Lujuus().MLujuus, c.Kept);
     if (c.Answer == mrCancel) {
