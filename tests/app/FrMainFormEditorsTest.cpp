@@ -128,9 +128,9 @@ TEST_F(MainFormEditorsTest, ACopiedGradeSavedToTheUserCopyIsOfferedOnThePilePage
 }
 
 // A strength that the steel editor refuses keeps the focus, and the correction typed lands in
-// it. While the field holds a refused value, Close still closes: the first press shows the
-// message (whose window takes the release of the button, as it does the user's), the second
-// asks about what was typed and not accepted, and No closes the editor.
+// it. While the field holds a refused value, Close closes at its first press: the refused value
+// is not reported again (a message would take the release of the button, as it does the
+// user's), the editor asks about what was typed and not accepted, and No closes it.
 TEST_F(MainFormEditorsTest, ARefusedValueHoldsTheFocusButCloseStillCloses) {
   const test::TProgramEntryErrors errors;
   test::TAnsweredMessages messages;
@@ -162,9 +162,9 @@ TEST_F(MainFormEditorsTest, ARefusedValueHoldsTheFocusButCloseStillCloses) {
     closed = !dlg.isVisible();
   });
   EXPECT_TRUE(closed);
-  EXPECT_EQ(presses, 2);
-  ASSERT_EQ(messages.Count(), 3u);
-  EXPECT_EQ(messages.Texts()[2].rfind("The changes are not saved.", 0), 0u) << messages.Texts()[2];
+  EXPECT_EQ(presses, 1);
+  ASSERT_EQ(messages.Count(), 2u);
+  EXPECT_EQ(messages.Texts()[1].rfind("The changes are not saved.", 0), 0u) << messages.Texts()[1];
 }
 
 TEST_F(MainFormEditorsTest, ARenamedGradeStaysChosen) {
