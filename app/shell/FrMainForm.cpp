@@ -204,10 +204,9 @@ void TMainForm::CreateMenusAndActions() {
   // table.
   for (const TInputField& input : InputFields())
     ApplyInputLimits(input.Field, *input.Limits);
-  for (TPictureField* f : {ui->ProjectFld, ui->PileIdentifierFld, ui->DesignerNameFld}) {
+  // The project fields' length follows their texts (ShowProjectFields).
+  for (TPictureField* f : {ui->ProjectFld, ui->PileIdentifierFld, ui->DesignerNameFld})
     f->SetDataType(TPictureFieldType::String);
-    f->setMaxLength(69);
-  }
   ui->SaveCostsAction->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
   for (TPictureLabel* l : {ui->MRdLvl1Air, ui->MRdLvl1Soil, ui->MRdLvl2Air, ui->MRdLvl2Soil}) {
     l->SetPictureMask("XXXX.X");

@@ -520,10 +520,12 @@ struct TDesignModel {
 extern TDesignModel DesignModel;
 
 // The folder the design files' open and save dialogs start in: the one a design was last opened
-// from or saved in, else the work folder (WorkDir).
+// from or saved in while it exists, else the work folder (WorkDir), else the home folder; never
+// the program's working folder.
 std::string DesignDialogFolder();
-// The folder of the current design, where the files made from it go: the folder of its file;
-// for a design without a file, the folder the design dialogs start in.
+// The folder of the current design, where the files made from it go: the folder of its file
+// while it exists; for a design without a file, or whose folder is gone, the folder the design
+// dialogs start in.
 std::string DesignFolder();
 
 // The index of SteelDesignCurves for a steel (0 the pile, 1 the inner tube) and a level.

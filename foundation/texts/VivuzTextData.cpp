@@ -343,7 +343,7 @@ constexpr TTextRow kUITexts100[] = {
     {303, "- seinän ulkopinnalla (ilmaa vasten)"},
     {304, "Putken ulkopinta seinän ulkopinnassa, %s|Korroosiovara putken ulkopinnassa (seinän ulkopinnassa ilmaa vasten), %s"},
     {305, "- seinän sisäpinnalla (maata vasten)"},
-    {306, "Putken ulkopinta seinän sisäpinnassa, %s|Korroosiovara putken sisäpinnassa (seinän sisäpinnassa maata vasten), %s"},
+    {306, "Putken ulkopinta seinän sisäpinnassa, %s|Korroosiovara putken ulkopinnassa (seinän sisäpinnassa maata vasten), %s"},
     {307, kFreeText},
 
     // Input frame: dead load share

@@ -82,7 +82,7 @@ const char* const kLineCount =
 
 std::vector<TDamage> StartUpDamages() {
   std::vector<TDamage> damages = {
-      // The profile catalogue, as the issue found it.
+      // The profile catalogue emptied, a file of no bytes.
       {"CatalogueEmptied", "Korvalinjari.PLF",
        [](const std::string& path) { test::WriteFileBytes(path, ""); }, kNotData},
       {"CatalogueCutTo60Bytes", "Korvalinjari.PLF",

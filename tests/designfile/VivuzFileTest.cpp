@@ -706,7 +706,7 @@ TEST_F(VivuzFileTest, ACorrosionDeeperThanTheWallIsRefusedAsTheFieldRefusesIt) {
     std::array<double, 6> allowances;  // air, soil and inside of level 1, then of level 2
   };
   const Case cases[] = {
-      // The file: 14.5 mm on the 16 mm pile opened with MRd 79 and VRd 2.
+      // 14.5 mm on the 16 mm pile, which opened with MRd 79 and VRd 2.
       {WithAttribute(empty, "Corrosion", "outsideair1", "14.5"),
        {ReplacedValue(DesignFieldName(F::AirCorrosion, 1), "14.5", "2.0")},
        {2.0, 1.2, 0.5, 3.0, 0.8, 1.5}},
@@ -997,7 +997,7 @@ TEST_F(VivuzFileTest, EveryNumericFieldOfTheFileIsTakenExactlyAsItsFieldHoldsIt)
   }
 }
 
-// The files: a partial factor below the least its field takes (the field shows "0.00"
+// Files edited by hand: a partial factor below the least its field takes (the field shows "0.00"
 // for it), an allowance and a factor of one decimal more than their fields show. Each is taken
 // as its field holds it, listed, and the design opens changed.
 TEST_F(VivuzFileTest, AFactorBelowItsFieldAndValuesOfOneDecimalMoreOpenAsTheFieldsHoldThem) {
