@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "Application.h"
@@ -12,6 +13,7 @@
 #include "ErrorUni.h"
 #include "ErrorUniUi.h"
 #include "FrMainForm.h"
+#include "FrMatEd1Texts.h"
 #include "FrSplash.h"
 #include "FrStandardPilePopup.h"
 #include "FrValuInfo.h"
@@ -58,6 +60,46 @@ std::vector<TRect> WindowScreenAreas() {
   return areas;
 }
 
+namespace {
+
+// The notice of a run without a log and the reasons it gives (interface texts of the
+// design-code filter page's block, which starts at 802).
+constexpr int32_t kFilterPageTextsStart = 802;
+constexpr int32_t kNoLogText = 812;
+constexpr int32_t kNotRegularFileText = 811;
+constexpr int32_t kSymbolicLinkText = 813;
+constexpr int32_t kOtherUsersFileText = 814;
+
+// The interface text, or its built-in Finnish while the list is not there.
+std::string NoticeText(int32_t number) {
+  const std::string text = UIText(number);
+  return !text.empty() ? text
+                       : std::string(NormMatEditBuiltInText(number - kFilterPageTextsStart));
+}
+
+}  // namespace
+
+std::string LogUnavailableText(const std::string& fileName, TForeignFile foreign, int err) {
+  const std::string why = foreign == TForeignFile::Link         ? NoticeText(kSymbolicLinkText)
+                          : foreign == TForeignFile::NotRegular ? NoticeText(kNotRegularFileText)
+                          : foreign == TForeignFile::OtherUsers ? NoticeText(kOtherUsersFileText)
+                                                                : std::string(std::strerror(err));
+  return FormatMessageText(NoticeText(kNoLogText), {fileName, why});
+}
+
+void InstallLogNotice() {
+  SetLogUnavailableHandler([](const std::string& fileName, TForeignFile foreign, int err) {
+    // A line may be written on any thread and in the middle of anything: the message waits for
+    // the message loop.
+    QMetaObject::invokeMethod(
+        qApp,
+        [fileName, foreign, err] {
+          ShowAppMessage(LogUnavailableText(fileName, foreign, err), mtWarning, Btn(mbOK), 0);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
 void InstallUserInterfaceServices() {
   SetScreenRectsProvider(WindowScreenAreas);
   InstallAppMessageDialog();
@@ -69,6 +111,7 @@ void InstallUserInterfaceServices() {
     LogException("", e);
     ShowAppMessage(e.what(), mtError, Btn(mbOK), 0);
   });
+  InstallLogNotice();
 }
 
 int RunKorvalinjari(int argc, char** argv) {

@@ -615,7 +615,7 @@ void TBinDataFile::KeepDamagedFile() {
     }
     keep = FDamagedKeepName + "-" + std::to_string(n);
   }
-  if (!keptAlready) WriteFileAtomically(keep, bytes);
+  if (!keptAlready) WriteOwnFileAtomically(keep, bytes);
   FDamagedKeepName = keep;
   LogWrite("Damaged database file kept as " + keep, LogLevel::Info);
 }
@@ -644,7 +644,7 @@ void TBinDataFile::WriteFileBytes(const std::string& bytes, bool createFolders) 
       ForceFolder(folder);
     }
   }
-  WriteFileAtomically(FFileName, bytes);
+  WriteOwnFileAtomically(FFileName, bytes);
 }
 
 void TBinDataFile::BlockWriteFile() {

@@ -16,6 +16,7 @@
 #include "AtomicFile.h"
 #include "Exceptions.h"
 #include "KnownFolders.h"
+#include "OwnFile.h"
 
 namespace korvalinjari {
 
@@ -110,7 +111,7 @@ bool ParseInteger(std::string_view s, int& result) {
 // A failed save keeps the last good copy of the file; `error` then tells why.
 bool SaveFile(const std::string& path, const std::string& text, std::string& error) {
   try {
-    WriteFileAtomically(path, text);
+    WriteOwnFileAtomically(path, text);
     error.clear();
     return true;
   } catch (const EInOutError& e) {
@@ -130,18 +131,17 @@ constexpr auto kLockWait = std::chrono::seconds(10);
 class TWriteLock {
  public:
   explicit TWriteLock(const std::string& fileName) {
-    const std::string name = FileToReplace(fileName) + ".lock";
-    FFd = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    // Beside the file's own name: a link planted at either name is never followed, and a pipe
+    // or a device there is never opened.
+    const std::string name = fileName + ".lock";
+    TForeignFile foreign = TForeignFile::None;
+    FFd = OpenOwnFile(name, O_RDWR | O_CREAT, 0666, false, foreign);
     // A lock file that is there but not ours to write can still be locked.
-    if (FFd < 0 && (errno == EACCES || errno == EROFS))
-      FFd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat st {};
-    if (FFd >= 0 && (::fstat(FFd, &st) != 0 || !S_ISREG(st.st_mode))) {
-      ::close(FFd);
-      FFd = -1;
-    }
-    // Without a lock file (no folder, a folder the user may not write, a file system without
-    // locks) the write goes on unlocked, and the save itself decides.
+    if (FFd < 0 && foreign == TForeignFile::None && (errno == EACCES || errno == EROFS))
+      FFd = OpenOwnFile(name, O_RDONLY, 0, false, foreign);
+    // Without a lock file (no folder, a folder the user may not write, something else than a
+    // file at its name, a file system without locks) the write goes on unlocked, and the save
+    // itself decides.
     if (FFd < 0) return;
     const auto until = std::chrono::steady_clock::now() + kLockWait;
     auto pause = std::chrono::milliseconds(1);

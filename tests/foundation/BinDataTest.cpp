@@ -139,22 +139,29 @@ TEST(BinData, WriteThenReadBackWithClosingCount) {
   EXPECT_EQ(in.ReadFailedCalls, 0);
 }
 
-// A database file that is a symbolic link keeps its link: the save goes to the file it points to.
-TEST(BinData, SaveThroughALinkWritesItsTarget) {
+// A database file is written by a name of the program's own: a symbolic link planted at it is
+// not followed. The save is refused with its reason, and the file the link points to keeps its
+// bytes.
+TEST(BinData, ASaveDoesNotWriteThroughALinkAtTheName) {
   TempDir dir;
   std::filesystem::create_directory(dir.Path() / "shared");
   TIntFile first(dir.File("shared/a.bin"), false);
   first.Values = {1};
   first.BlockWriteFile();
+  const std::string before = ReadFileBytes(dir.File("shared/a.bin"));
   std::filesystem::create_symlink(dir.Path() / "shared" / "a.bin", dir.Path() / "a.bin");
 
   TIntFile out(dir.File("a.bin"), false);
   out.Values = {7, -8};
-  out.BlockWriteFile();
+  try {
+    out.BlockWriteFile();
+    ADD_FAILURE() << "the save went through the link";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot save file " + dir.File("a.bin") + ": it is a symbolic link");
+  }
   EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "a.bin"));
-  TIntFile in(dir.File("shared/a.bin"), false);
-  EXPECT_EQ(in.BlockReadFile(), 0);
-  EXPECT_EQ(in.Values, (std::vector<int32_t>{7, -8}));
+  EXPECT_EQ(ReadFileBytes(dir.File("shared/a.bin")), before);
 }
 
 TEST(BinData, OldRevisionsAndHeaderPrefixes) {
