@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -191,8 +192,13 @@ TIniFile::TFileStamp StampOf(const std::string& fileName) {
 // access; an older file only when its stamp has changed.
 constexpr long long kRecentWriteWindowSec = 2;
 
+std::atomic<bool>& RecentWritesReread() {
+  static std::atomic<bool> reread{true};
+  return reread;
+}
+
 bool ChangedRecently(const TIniFile::TFileStamp& stamp) {
-  if (!stamp.Exists) return false;
+  if (!stamp.Exists || !RecentWritesReread()) return false;
   const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                        std::chrono::system_clock::now().time_since_epoch())
                        .count();
@@ -201,6 +207,10 @@ bool ChangedRecently(const TIniFile::TFileStamp& stamp) {
 }
 
 }  // namespace
+
+void SetIniRecentWritesRereadForTests(bool reread) {
+  RecentWritesReread() = reread;
+}
 
 TIniFile::TIniFile(std::string fileName) : FFileName(std::move(fileName)) {
   Reload();

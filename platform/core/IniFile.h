@@ -110,6 +110,11 @@ class TIniFile {
   bool FUpdateChanged = false;       // a write inside Update changed something
 };
 
+// For tests that alone write their files and read one file thousands of times: false reads a
+// file again only when its stamp has changed, not at every access in the moments after it was
+// written (which keeps a write of another program in the same clock tick from going unseen).
+void SetIniRecentWritesRereadForTests(bool reread);
+
 // One value as it stands in an INI file.
 struct TIniValue {
   std::string Section, Key, Value;
