@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -87,15 +88,37 @@ std::string LogUnavailableText(const std::string& fileName, TForeignFile foreign
   return FormatMessageText(NoticeText(kNoLogText), {fileName, why});
 }
 
+namespace {
+
+// The main window is on the screen and set up: its first show has run.
+bool MainWindowIsUp() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (const auto* form = dynamic_cast<const TMainForm*>(window);
+        form != nullptr && form->isVisible() && form->FAlustettu)
+      return true;
+  return false;
+}
+
+// The notice, once the main window is up: a message shown earlier would stand before the
+// splash while the splash is being shown, and take the splash away under it.
+void ShowLogNoticeWhenTheWindowIsUp(const std::string& fileName, TForeignFile foreign, int err) {
+  constexpr int kLookAgainMs = 50;
+  if (!MainWindowIsUp()) {
+    QTimer::singleShot(kLookAgainMs, qApp,
+                       [fileName, foreign, err] { ShowLogNoticeWhenTheWindowIsUp(fileName, foreign, err); });
+    return;
+  }
+  ShowAppMessage(LogUnavailableText(fileName, foreign, err), mtWarning, Btn(mbOK), 0);
+}
+
+}  // namespace
+
 void InstallLogNotice() {
   SetLogUnavailableHandler([](const std::string& fileName, TForeignFile foreign, int err) {
     // A line may be written on any thread and in the middle of anything: the message waits for
     // the message loop.
     QMetaObject::invokeMethod(
-        qApp,
-        [fileName, foreign, err] {
-          ShowAppMessage(LogUnavailableText(fileName, foreign, err), mtWarning, Btn(mbOK), 0);
-        },
+        qApp, [fileName, foreign, err] { ShowLogNoticeWhenTheWindowIsUp(fileName, foreign, err); },
         Qt::QueuedConnection);
   });
 }

@@ -32,7 +32,8 @@ std::vector<TRect> WindowScreenAreas();
 // The message of a run without a log: "The log file <name> cannot be written (<why>): the
 // program runs without a log." in the interface language.
 std::string LogUnavailableText(const std::string& fileName, TForeignFile foreign, int err);
-// The log's notice of a run without a log: that message, shown once from the message loop.
+// The log's notice of a run without a log: that message, shown once from the message loop when
+// the main window is up.
 void InstallLogNotice();
 // The program's message dialog, the entry-field error message, the logo pictures, the screens'
 // areas above, the handler of exceptions that escape before the main window installs its own,

@@ -404,7 +404,8 @@ TEST_F(MainFormSettingsTest, AnIniFileThatCannotBeWrittenOrReadIsSaidAtStart) {
 
 // A run whose log's name holds something else than the user's own file (a link to another
 // file, a pipe that a program reads) starts at once, writes nothing there or behind it, and
-// says once that it runs without a log: the message names the file and the reason.
+// says once, when the main window is up, that it runs without a log: the message names the file
+// and the reason.
 TEST_F(MainFormSettingsTest, ARunWithoutALogSaysSoOnce) {
   const std::string log = Root.File("korvalinjari.LOG");
   struct Case {
@@ -443,7 +444,12 @@ TEST_F(MainFormSettingsTest, ARunWithoutALogSaysSoOnce) {
     ApplyLogLevelParam();
     SetCommandLine(std::vector<std::string>{});
     const std::size_t before = Messages.Count();
+    // Not before the main window is up: the splash is being shown then.
+    QApplication::processEvents();
+    EXPECT_EQ(Messages.Count(), before);
     Start();
+    // Said once the window is up; a later warning says nothing more.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Messages.Count() > before; }, 5000));
     LogWrite("a warning later", LogLevel::Warning);
     QApplication::processEvents();
     std::vector<std::string> texts;
