@@ -257,15 +257,22 @@ TEST_F(MainFormSettingsTest, AnIniFileThatCannotBeUsedIsLoggedAndPassedOver) {
   EXPECT_TRUE(fs::is_directory(IniPath()));
 }
 
+// Something that stands at the INI file's name instead of a file the program can save, and the
+// reason a save gives for it.
+struct TAtTheIniName {
+  const char* What;
+  std::function<void(const std::string&)> Make;
+  const char* Reason;
+};
+
+const TAtTheIniName kPipeAtTheIniName{
+    "a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+    "it cannot be read (not a regular file)"};
+
 // An INI file that cannot be written at exit is said once, naming the file and the reason: the
 // window's place, the recent files and the settings would be lost.
 TEST_F(MainFormSettingsTest, AnIniFileThatCannotBeWrittenAtExitIsReportedOnce) {
-  struct Case {
-    const char* What;
-    std::function<void(const std::string&)> Make;
-    const char* Reason;
-  };
-  const Case cases[] = {
+  const TAtTheIniName cases[] = {
       {"write-protected",
        [](const std::string& path) {
          test::WriteFileBytes(path, "[Settings]\r\nDefaultCode=162\r\n");
@@ -274,10 +281,9 @@ TEST_F(MainFormSettingsTest, AnIniFileThatCannotBeWrittenAtExitIsReportedOnce) {
        "the file is write-protected"},
       {"a folder", [](const std::string& path) { fs::create_directories(path); },
        "it cannot be read (Is a directory)"},
-      {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
-       "it cannot be read (not a regular file)"},
+      kPipeAtTheIniName,
   };
-  for (const Case& c : cases) {
+  for (const TAtTheIniName& c : cases) {
     SCOPED_TRACE(c.What);
     fs::remove_all(IniPath());
     c.Make(IniPath());
@@ -364,22 +370,16 @@ TEST_F(MainFormSettingsTest, AStoredWindowRectangleTheWindowCannotUseGivesTheDef
 // start, with the file and the reason, not only when the settings are lost at the close: the
 // window comes, and the link's target is never written.
 TEST_F(MainFormSettingsTest, AnIniFileThatCannotBeWrittenOrReadIsSaidAtStart) {
-  struct Case {
-    const char* What;
-    std::function<void(const std::string&)> Make;
-    const char* Reason;
-  };
-  const Case cases[] = {
+  const TAtTheIniName cases[] = {
       {"a link to another file",
        [this](const std::string& path) {
          test::WriteFileBytes(Root.File("victim"), "[Settings]\r\nDefaultCode=162\r\n");
          fs::create_symlink(Root.File("victim"), path);
        },
        "it is a symbolic link"},
-      {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
-       "it cannot be read (not a regular file)"},
+      kPipeAtTheIniName,
   };
-  for (const Case& c : cases) {
+  for (const TAtTheIniName& c : cases) {
     SCOPED_TRACE(c.What);
     fs::remove_all(IniPath());
     c.Make(IniPath());
