@@ -648,7 +648,7 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
   if (!m.TargetTexts[1].empty()) item(P(9) + ":", m.TargetTexts[1]);
   if (!m.TargetTexts[3].empty()) item(P(10) + ":", m.TargetTexts[3]);
   if (!m.TargetTexts[2].empty()) item(P(11) + ":", m.TargetTexts[2]);
-  item(P(12) + ":", DateToStr(m.TargetDate));
+  item(P(12) + ":", DateToStr(m.TargetDate, ReportLocale(PrinterLanq)));
   AddBlank(Rows);
 
   // The design code.

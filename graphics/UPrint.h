@@ -24,6 +24,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLocale>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,6 +69,11 @@ std::size_t WordPosition(int32_t n, const std::string& text, const std::string& 
 std::string ExtractWord(int32_t n, const std::string& text, const std::string& delims);
 // The text with `c` inserted before position `pos`.
 std::string InsertCharAt(const std::string& text, char c, std::size_t pos);
+
+// The locale a report in the language writes its dates and times in: a Finnish report the
+// Finnish form (day.month.year with four digits, a 24-hour clock) whatever the user's locale;
+// any other language the user's locale.
+QLocale ReportLocale(TLanguageFlag Lanq);
 
 // A number as the report writes it: mode 1 fixed-point with `des` decimals and a point, mode 2
 // in exponent notation with `des` decimals and a two-digit exponent; nothing for other modes.

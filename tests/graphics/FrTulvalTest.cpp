@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -1613,6 +1614,38 @@ TEST_F(FrTulvalLayoutTest, ThePreviewKeepsTheBlanksBetweenTheTextsOfALine) {
       }
     }
     window.hide();
+  }
+}
+
+// A Finnish report writes its dates and the time of printing in the Finnish form whatever the
+// user's locale: day, month and a year of four digits, and a 24-hour clock without "AM"; a
+// report in English follows the user's locale.
+TEST_F(FrTulvalLayoutTest, AFinnishReportDatesItsPagesInFinnishUnderAnyLocale) {
+  for (const char* name : {"en_US", "en_GB", "fi_FI"}) {
+    SCOPED_TRACE(name);
+    TLocaleScope locale(name);
+    for (const TLanguageFlag lanq : {LanqFinnish, LanqEnglish}) {
+      SetReportLanguage(lanq);
+      Compute("Type2Empty", [](TDesignModel& m) { m.TargetDate = EncodeDate(2026, 12, 14); });
+      Frame->SetPrintTime(EncodeDate(2026, 12, 14) + EncodeTime(8, 7, 10, 0));
+      ChooseAll();
+      Report();
+      ASSERT_TRUE(Frame->LastRunSucceeded());
+      const QLocale user;
+      const std::string date = lanq == LanqFinnish
+                                   ? "14.12.2026"
+                                   : user.toString(QDate(2026, 12, 14), QLocale::ShortFormat)
+                                         .toStdString();
+      const std::string time = lanq == LanqFinnish ? "8.07.10" : TimeToStr(EncodeTime(8, 7, 10, 0));
+      EXPECT_EQ(Find(date).size(), static_cast<std::size_t>(Pages()) + 1)
+          << "every page's header and the general data's date";
+      EXPECT_EQ(Find(time).size(), static_cast<std::size_t>(Pages()));
+      if (lanq != LanqFinnish) continue;
+      for (const TPlacedText& t : Texts())
+        EXPECT_TRUE(t.Op->Text.find("AM") == std::string::npos &&
+                    t.Op->Text.find("/26") == std::string::npos)
+            << t.Op->Text;
+    }
   }
 }
 
