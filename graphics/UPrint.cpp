@@ -324,7 +324,9 @@ bool TMyPrinter::PrnBegin(uint16_t RiviPit, uint16_t OletPixTuum) {
                   CheckedSub(PageWidth(), Mm_PixX(FMargRec.FRightMargin - 2.0)),
                   CheckedSub(PageHeight(), Mm_PixY(FMargRec.FBottomMargin - 1.0))};
     const int32_t margins = Mm_PixX(FMargRec.FLeftMargin + FMargRec.FRightMargin);
-    if (RiviPit == 0 || FPrintPreview)
+    // The preview records the pages the printer will print: its columns stretch as the
+    // printer's do, so that its lines, wraps and page breaks are the printed ones.
+    if (RiviPit == 0)
       FHorzScale = 1;
     else
       FHorzScale = CheckedSub(PageWidth(), margins) *

@@ -7,10 +7,9 @@
 //
 // The same calls print on the chosen printer (Printer(): a system printer, a PDF file or a test
 // device) or, in preview mode, record every page at the printer's page size and resolution and
-// hand it to the preview store (TPrintOut). The page geometry is always the chosen printer's, so
-// one report gives the same pages, lines and page breaks on paper, in a PDF and in the preview;
-// only millimetre columns may differ, by the horizontal scale (HorzScale), which is 1 in the
-// preview.
+// hand it to the preview store (TPrintOut). The page geometry is always the chosen printer's and
+// the millimetre columns stretch alike (HorzScale), so one report gives the same pages, lines and
+// page breaks on paper, in a PDF and in the preview: one layout, drawn on either device.
 //
 // Coordinates: the page is the printer's printable area, PageWidth x PageHeight pixels. x
 // positions of the text operations are measured from the left margin, y (CurrentHeight) from

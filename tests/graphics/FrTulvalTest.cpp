@@ -1134,6 +1134,35 @@ class FrTulvalLayoutTest : public FrTulvalTest {
     return MyPrinter.PrintedItems();
   }
 
+  // The same report into the preview, with the printer's record kept.
+  std::unique_ptr<TPrintOut> PreviewedReport() {
+    ChooseAll();
+    MyPrinter.SetRecordItems(true);
+    auto store = std::make_unique<TPrintOut>();
+    MyPrinter.SetPrintPreviewer(store.get());
+    MyPrinter.SetPrintPreview(true);
+    Frame->SuoritaTulostus();
+    MyPrinter.SetPrintPreviewer(nullptr);
+    return store;
+  }
+
+  // The preview lays out what the printer printed: the same texts on the same pages and lines,
+  // at the same places.
+  static void ExpectSameLayout(const std::vector<TPrintedItem>& printed,
+                               const std::vector<TPrintedItem>& previewed) {
+    ASSERT_FALSE(printed.empty());
+    ASSERT_EQ(previewed.size(), printed.size());
+    EXPECT_EQ(previewed.back().Page, printed.back().Page) << "pages";
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+      const TPrintedItem& a = printed[i];
+      const TPrintedItem& b = previewed[i];
+      ASSERT_TRUE(a.Page == b.Page && a.Line == b.Line && a.Text == b.Text &&
+                  AlignCode(a) == AlignCode(b) && std::abs(a.Anchor - b.Anchor) < 0.01 &&
+                  std::abs(a.Top - b.Top) < 0.01)
+          << "printed: " << PositionLine(a) << "\npreviewed: " << PositionLine(b);
+    }
+  }
+
   // Two texts on one line stand at least a blank apart, and every text and picture lies inside
   // the page frame.
   void ExpectItemsApartInsideTheFrame(const std::vector<TPrintedItem>& items) {
@@ -1488,10 +1517,10 @@ TEST_P(FrTulvalReportLayoutTest, EveryTextHoldsItsPlaceAtEveryFontSizeAndMargin)
     ExpectNoLineContinuesOnANewPage(items, MyPrinter.PrintedRules());
     ExpectNoHeadingEndsAPage(words, items);
     ExpectWrappedTextsOnOnePage(items);
+    // The preview lays out the same pages.
+    const std::unique_ptr<TPrintOut> preview = PreviewedReport();
+    ExpectSameLayout(items, MyPrinter.PrintedItems());
     if (&setting != &settings.front()) continue;
-    // The preview lays its columns out unstretched, on the same pages.
-    ASSERT_GT(ReportToPreview(), 0);
-    ExpectItemsApartInsideTheFrame(MyPrinter.PrintedItems());
     const std::string name = c.Wall.Stem() + " " + c.Stem;
     if (recordPositions)
       RecordPositions(name, items);
@@ -1614,6 +1643,51 @@ TEST_F(FrTulvalLayoutTest, ThePreviewKeepsTheBlanksBetweenTheTextsOfALine) {
       }
     }
     window.hide();
+  }
+}
+
+// The preview lays out the pages the printer prints: previewed and then printed from the preview
+// window, a report gives the PDF that the print button gives, page by page and line by line, at
+// several font sizes and margins, also where the printer stretches the report's columns onto a
+// wider or narrower line.
+struct TPreviewCase {
+  TLayoutWall Wall;
+  TLanguageFlag Lanq;
+  const char* Locale;
+  TReportSetting Setting;
+};
+
+TEST_F(FrTulvalLayoutTest, ThePreviewPrintsThePagesThePrinterPrints) {
+  const TPreviewCase cases[] = {
+      {kLayoutWalls[0], LanqEnglish, "en_GB", {"en_10", {20, 25, 35, 30}, 10}},
+      {kLayoutWalls[0], LanqEnglish, "en_GB", {"en_12", {5, 10, 20, 10}, 12}},
+      {kLayoutWalls[2], LanqFinnish, "fi_FI", {"fi_8", {40, 5, 5, 40}, 8}},
+      {kWornFilledPiles[0], LanqFinnish, "fi_FI", {"fi_11", {40, 5, 5, 40}, 11}},
+  };
+  for (const TPreviewCase& c : cases) {
+    const std::string stem = "preview_print_" + c.Wall.Stem() + "_" + c.Setting.Name;
+    SCOPED_TRACE(stem);
+    TLocaleScope locale(c.Locale);
+    SetReportLanguage(c.Lanq);
+    ComputeWall(c.Wall);
+    Apply(c.Setting);
+    ChooseAll();
+    const std::string printed = Artifact(stem + "_printed.pdf");
+    const std::vector<std::string> pages = ReportToPdf(printed);
+    // The same report previewed, and the preview's pages printed from its window.
+    const std::string fromPreview = Artifact(stem + "_previewed.pdf");
+    fs::remove(fromPreview);
+    Printer().SelectPdf(fromPreview);
+    const std::unique_ptr<TPrintOut> store = PreviewedReport();
+    store->Print_Preview()->show();
+    store->Print_Preview()->PrintAllBtn->click();
+    store->Print_Preview()->hide();
+    ASSERT_TRUE(fs::exists(fromPreview));
+    EXPECT_EQ(store->PageCount(), static_cast<int32_t>(pages.size()));
+    const std::vector<std::string> previewed = PdfPages(fromPreview);
+    ASSERT_EQ(previewed.size(), pages.size());
+    for (std::size_t i = 0; i < pages.size(); ++i)
+      EXPECT_EQ(previewed[i], pages[i]) << "page " << i + 1;
   }
 }
 

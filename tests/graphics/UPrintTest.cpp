@@ -111,7 +111,8 @@ TEST_F(UPrintTest, TheDocumentTakesItsMetricsFromThePrinter) {
 }
 
 // The horizontal scale stretches a nominal line of RiviPit pixels at OletPixTuum dpi onto the
-// printable line; it is 1 without a nominal line and in the preview.
+// printable line, in the preview as on paper (the preview shows the printed layout); it is 1
+// without a nominal line.
 TEST_F(UPrintTest, TheHorizontalScaleStretchesTheNominalLine) {
   struct TCase {
     uint16_t riviPit, oletPixTuum;
@@ -123,7 +124,7 @@ TEST_F(UPrintTest, TheHorizontalScaleStretchesTheNominalLine) {
       {0, 300, false, 1.0, 2400},
       {1976, 300, false, 2040.0 / 1976.0, 2478},  // 4080 px x 300/600 = 2040 nominal pixels
       {2040, 300, false, 1.0, 2400},
-      {1976, 300, true, 1.0, 2400},
+      {1976, 300, true, 2040.0 / 1976.0, 2478},
       {1020, 150, false, 1.0, 2400},
   };
   for (const TCase& c : cases) {
