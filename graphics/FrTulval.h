@@ -123,6 +123,7 @@ class TTulValFrame : public TBaseTulValFrame {
   // (report texts 46, 47): its faces worn through and whether it then carries nothing (16), the
   // values its reinforced concrete alone governs (14); nothing when there are none.
   void PrintSectionNotes();
+  std::vector<std::string> SectionNoteTexts() const;
   // ---- Graph pages (FrTulvalGraphs.cpp) ----
   void PrintNMGraph();
   void PrintMVGraph();

@@ -825,8 +825,6 @@ void TTulValFrame::PrintResults() {
   if (!p.Printing()) return;
   const TDesignModel& m = DesignModel;
   const int32_t pile = FPileId;
-  if (!p.CheckPageEnd(10)) p.NewLine();
-  p.PrnKeskitaOtsikko(fsBold, P(74));
 
   TabA.Set({0, 60, 85, 110, 97});
   TabA.Count = 6;
@@ -894,17 +892,50 @@ void TTulValFrame::PrintResults() {
   // Each box reaches a quarter line above its line and an eighth of a line below its lowest
   // text, the lowered "Rd" of its symbol; what stands above or below a box keeps an eighth of
   // a line from its rules.
-  const int32_t quarter = p.LineHeight() / 4;
-  const int32_t clear = std::max(1, p.LineHeight() / 8);
+  const int32_t pitch = p.LineHeight();
+  const int32_t quarter = pitch / 4;
+  const int32_t clear = std::max(1, pitch / 8);
   p.SetFontStyle(fsBold);
   const int32_t boldHeight = p.Canvas().TextHeight(framed[0].Symbol);
   p.SetFontStyle(0);
   const int32_t textHeight = std::max(p.Canvas().TextHeight(framed[0].Symbol), boldHeight);
   const int32_t boxExtent = textHeight + quarter + clear;
+  // The line of a box's label from the position before it, and the box's top and bottom; the
+  // position after it.
+  struct TBoxPlace {
+    int32_t Label = 0, Top = 0, Bottom = 0, Next = 0;
+  };
+  const auto place = [&](const TFramed& f, int32_t from) {
+    TBoxPlace b;
+    b.Label = from + pitch;
+    int32_t line = b.Label;
+    if (apart) {
+      const int32_t labelBottom = b.Label + p.Canvas().TextHeight(P(f.Label));
+      line = std::max(b.Label + pitch, labelBottom + clear + quarter);
+    }
+    b.Top = line - quarter;
+    b.Bottom = line + boxExtent;
+    b.Next = b.Bottom + clear + quarter - pitch;
+    return b;
+  };
+
+  // The title, the boxes and the notes under them stand on one page: the page breaks before the
+  // title where they do not all end above the bottom margin, else a blank line comes first.
+  int32_t noteLines = 0;
+  for (const std::string& note : SectionNoteTexts())
+    noteLines += static_cast<int32_t>(p.WrappedLines(note, 0).size());
+  noteLines += LoadsNotCarriedLines();
+  int32_t foot = 2 * pitch;  // the title's line and the line after it
+  for (const TFramed& f : framed)
+    foot = place(f, foot).Next;
+  foot += pitch + noteLines * pitch;
+  if (!p.CheckPagePixEnd(pitch + foot)) p.NewLine();
+  p.PrnKeskitaOtsikko(fsBold, P(74));
+
   for (const TFramed& f : framed) {
     // A box that would reach past the bottom margin starts the next page.
-    const int32_t labelAbove = apart ? std::max(p.LineHeight(), textHeight + clear + quarter) : 0;
-    p.CheckPagePixEnd(p.LineHeight() + labelAbove + boxExtent);
+    const TBoxPlace b = place(f, 0);
+    p.CheckPagePixEnd(b.Bottom);
     p.NewLine();
     p.PrnPixTxt(P(f.Label) + ":", TabA[0]);
     if (apart) {
@@ -924,7 +955,7 @@ void TTulValFrame::PrintResults() {
     p.PrnPixTxt(f.Unit, TabA[5]);
     p.SetPrintedOnPage(true);
     // The next line starts clear of the box.
-    p.SetCurrentHeight(bottom + clear + quarter - p.LineHeight());
+    p.SetCurrentHeight(bottom + clear + quarter - pitch);
   }
   PrintSectionNotes();
   PrintLoadsNotCarried();
@@ -942,7 +973,8 @@ void TTulValFrame::PrintResults() {
   p.SetPrintedOnPage(true);
 }
 
-void TTulValFrame::PrintSectionNotes() {
+std::vector<std::string> TTulValFrame::SectionNoteTexts() const {
+  std::vector<std::string> texts;
   const std::vector<std::string> worn = TextParts(P(kWornThroughText), 4);
   const std::vector<std::string> governs = TextParts(P(kConcreteGovernsText), 2);
   for (int32_t level = 1; level <= 2; ++level) {
@@ -951,15 +983,21 @@ void TTulValFrame::PrintSectionNotes() {
     const std::string header = P(level == 1 ? 118 : 119) + ": ";
     const std::string faces = WornFacesText(notes, worn[1], worn[2]);
     if (!faces.empty())
-      PrintWrapped(header + FormatMessageText(worn[0], {faces}) +
-                   (notes.CarriesNothing ? ": " + worn[3] : ""));
+      texts.push_back(header + FormatMessageText(worn[0], {faces}) +
+                      (notes.CarriesNothing ? ": " + worn[3] : ""));
     const std::pair<const TGovernedValues&, const std::string&> governed[] = {
         {notes.Governs, governs[0]}, {notes.SteelGoverns, governs[1]}};
     for (const auto& [values, text] : governed)
       if (values.Any())
-        PrintWrapped(header +
-                     FormatMessageText(text, {GovernedValuesText(values, worn[1], worn[2])}));
+        texts.push_back(header +
+                        FormatMessageText(text, {GovernedValuesText(values, worn[1], worn[2])}));
   }
+  return texts;
+}
+
+void TTulValFrame::PrintSectionNotes() {
+  for (const std::string& note : SectionNoteTexts())
+    PrintWrapped(note);
 }
 
 std::string TTulValFrame::LoadsNotCarriedText() const {
@@ -1099,19 +1137,20 @@ void TTulValFrame::DesignAssumptionRows(TRows& Rows) {
   AddLine(Rows, {TextCell(TabP, 0, P(110))}).KeepWithNext = true;
   const std::string upper = P(118) + " = " + std::to_string(DesignPrincipleRule(m.TubeClass[1][1]));
   const std::string lower = P(119) + " = " + std::to_string(DesignPrincipleRule(m.TubeClass[2][1]));
+  // The principle used introduces the principles that explain it: it stands on their page.
   AddLine(Rows, {TextCell(TabP, 0, "  - " + P(117) + ":"), TextCell(TabP, 1, upper)},
-          {TextCell(TabP, 2, lower)}, {TextCell(TabP, 1, lower)});
+          {TextCell(TabP, 2, lower)}, {TextCell(TabP, 1, lower)})
+      .KeepWithNext = true;
   // The five principles, each line as much as its width holds, kept together on one page after
   // a blank line.
-  AddStep(Rows, [&p] {
-    std::vector<std::string> lines;
-    for (int32_t text = 111; text <= 116; ++text)
-      for (std::string& line : p.WrappedLines(P(text), 0))
-        lines.push_back(std::move(line));
-    NextLines(static_cast<int32_t>(lines.size()) + 1, false);
-    for (const std::string& line : lines)
-      p.PrnTxtLine(line);
-  });
+  std::vector<std::string> lines;
+  for (int32_t text = 111; text <= 116; ++text)
+    for (std::string& line : p.WrappedLines(P(text), 0))
+      lines.push_back(std::move(line));
+  AddBlank(Rows);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    AddLine(Rows, {TextCell(TabP, 0, lines[i])}).Keep =
+        i == 0 ? static_cast<int32_t>(lines.size()) : 0;
 }
 
 void TTulValFrame::CompositeValueRows(TRows& Rows) {

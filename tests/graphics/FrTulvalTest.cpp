@@ -935,12 +935,14 @@ struct TReportSetting {
   TMarginRec Margins;
   int32_t FontSize;
 };
-// Every font size the print page offers at the default margins and at wide ones.
+// Every font size the print page offers at the default margins and at wide ones: on both sides,
+// on the left and bottom, and on the top and right.
 std::vector<TReportSetting> ReportSettings() {
   std::vector<TReportSetting> settings;
   const std::pair<const char*, TMarginRec> margins[] = {{"default", {5, 10, 20, 10}},
                                                         {"margins20_40", {20, 20, 40, 40}},
-                                                        {"margins20_25_35_30", {20, 25, 35, 30}}};
+                                                        {"margins20_25_35_30", {20, 25, 35, 30}},
+                                                        {"margins40_5_5_40", {40, 5, 5, 40}}};
   for (const auto& [name, m] : margins)
     for (int32_t size = 8; size <= 12; ++size)
       settings.push_back({std::string(name) + "_font" + std::to_string(size), m, size});
@@ -1161,6 +1163,53 @@ class FrTulvalLayoutTest : public FrTulvalTest {
                   std::abs(a.Top - b.Top) < 0.01)
           << "printed: " << PositionLine(a) << "\npreviewed: " << PositionLine(b);
     }
+  }
+
+  // The first item whose text is the text, from the item `from` on.
+  static const TPrintedItem* FindItem(const std::vector<TPrintedItem>& items,
+                                      const std::string& text, std::size_t from = 0) {
+    for (std::size_t i = from; i < items.size(); ++i)
+      if (items[i].Text == text) return &items[i];
+    return nullptr;
+  }
+
+  // A block stands on one page with the lines it introduces: the resistances' title with their
+  // three boxes and the notes under them; the design principle used with the principles that
+  // explain it.
+  void ExpectBlocksWithWhatTheyIntroduce(const std::vector<TPrintedItem>& items) {
+    const TPrintedItem* title = FindItem(items, P(74));
+    ASSERT_NE(title, nullptr);
+    // Up to the form the values read in (its first line where it wraps), which may start the
+    // next page: the boxes' labels, the notes of the levels' sections and the levels whose loads
+    // are not carried.
+    const auto form = std::find_if(
+        items.begin() + (title - items.data()), items.end(), [this](const TPrintedItem& item) {
+          return !item.Text.empty() && item.Text.substr(0, 15) == P(105).substr(0, 15);
+        });
+    ASSERT_NE(form, items.end());
+    const std::string notCarried = FormatMessageText(P(34), {""}).substr(0, 12);
+    std::size_t block = 0;
+    for (const TPrintedItem* item = title + 1; item < &*form; ++item) {
+      const std::string& t = item->Text;
+      if (t != P(75) + ":" && t != P(76) + ":" && t != P(77) + ":" &&
+          t.rfind(P(118) + ": ", 0) != 0 && t.rfind(P(119) + ": ", 0) != 0 &&
+          t.rfind(notCarried, 0) != 0)
+        continue;
+      ++block;
+      EXPECT_EQ(item->Page, title->Page)
+          << "the resistances' title on page " << title->Page << ", " << PositionLine(*item);
+    }
+    EXPECT_GE(block, 3u);
+    const TPrintedItem* principle = FindItem(items, "  - " + P(117) + ":");
+    ASSERT_NE(principle, nullptr);
+    const std::string first = P(111).substr(0, 12);
+    const auto explanation = std::find_if(
+        items.begin() + (principle - items.data()), items.end(),
+        [&first](const TPrintedItem& item) { return item.Text.rfind(first, 0) == 0; });
+    ASSERT_NE(explanation, items.end());
+    EXPECT_EQ(explanation->Page, principle->Page)
+        << PositionLine(*principle) << " ends a page, " << PositionLine(*explanation)
+        << " opens the next";
   }
 
   // Two texts on one line stand at least a blank apart, and every text and picture lies inside
@@ -1517,6 +1566,7 @@ TEST_P(FrTulvalReportLayoutTest, EveryTextHoldsItsPlaceAtEveryFontSizeAndMargin)
     ExpectNoLineContinuesOnANewPage(items, MyPrinter.PrintedRules());
     ExpectNoHeadingEndsAPage(words, items);
     ExpectWrappedTextsOnOnePage(items);
+    ExpectBlocksWithWhatTheyIntroduce(items);
     // The preview lays out the same pages.
     const std::unique_ptr<TPrintOut> preview = PreviewedReport();
     ExpectSameLayout(items, MyPrinter.PrintedItems());
