@@ -27,6 +27,8 @@
 #include "VivuzCalc.h"
 #include "VivuzDraw.h"
 #include "VivuzMuut.h"
+#include "VivuzText.h"
+#include "VivuzTextData.h"
 
 namespace korvalinjari {
 
@@ -79,6 +81,8 @@ TTabTable TabA, TabB, TabC, TabD, TabZ, TabP, TabB2, TabC2, TabZ2, TabA2;
 constexpr uint16_t kFixed = 1;
 // Values on a line of their own stand this far (mm) right of their label's start.
 constexpr int32_t kValueIndent = 5;
+// Two values of one line (the upper and the lower level's) stand at least this far apart (mm).
+constexpr double kValuesApartMm = 5;
 // The notes of a level's section: the values its reinforced concrete alone governs and, after a
 // bar, those its steel alone governs; and the worn-through text with its words after bars: the
 // face against air, against soil, and a level that carries nothing.
@@ -86,6 +90,9 @@ constexpr int32_t kConcreteGovernsText = 14;
 constexpr int32_t kWornThroughText = 16;
 // The design is calculated with database values not saved.
 constexpr int32_t kUnsavedValuesText = 7;
+// The pile page's verdict on a level whose steel contribution ratio leaves no composite design
+// (an interface text).
+constexpr int32_t kNotCompositeText = 336;
 // The picture of the section: the part of the page it takes and its margins (mm).
 constexpr int32_t kSectionShare = 4;
 constexpr double kSectionMarginSide = 10, kSectionMarginBottom = 5;
@@ -116,6 +123,27 @@ std::vector<std::string> TextParts(const std::string& text, std::size_t count) {
   }
   parts.resize(count);
   return parts;
+}
+
+// An interface text as the window says it in the language: from the list in force when the
+// interface speaks the language, the built-in text for Finnish, else from the language's file
+// (the built-in text where that cannot be read).
+std::string InterfaceTextIn(TLanguageFlag lanq, int32_t number) {
+  if (lanq == InterfaceLanq && UIStrings &&
+      UIStrings->size() == static_cast<std::size_t>(UIStringsCount))
+    return UIText(number);
+  if (lanq != LanqFinnish) {
+    TTextList file;
+    const std::string name = std::string(LanguageFileBase) + ".T" + LanguageFileCode(lanq);
+    if (ReadLanguageFile(file, name, LanguageFileRevision, UIStringsCount, true, false) == 0 &&
+        static_cast<std::size_t>(number) < file.size())
+      return file[static_cast<std::size_t>(number)];
+  }
+  for (const auto& rows : {BuiltInUITexts0(), BuiltInUITexts100(), BuiltInUITexts500(),
+                           BuiltInUITexts924()})
+    for (const TTextRow& row : rows)
+      if (row.First <= number && number <= row.Last) return std::string(row.Text);
+  return UIText(number);
 }
 
 // A value and its unit, kept on one line where the text wraps.
@@ -195,9 +223,10 @@ bool HasLoweredLetters(const std::string& text) {
   return QString::fromStdString(text).contains(QStringLiteral("<SUB>"), Qt::CaseInsensitive);
 }
 
-TCell TextCell(const TTabTable& t, int32_t stop, const std::string& text) {
-  return {[&t, stop, text](TColumnLine& line, std::vector<TColumnRow>&) {
-            if (!text.empty()) line.push_back({t.Base + stop, 0, Width(text)});
+// A text at a stop; `apart` (pixels) the least room before it where more than a blank.
+TCell TextCell(const TTabTable& t, int32_t stop, const std::string& text, int32_t apart = 0) {
+  return {[&t, stop, text, apart](TColumnLine& line, std::vector<TColumnRow>&) {
+            if (!text.empty()) line.push_back({t.Base + stop, 0, Width(text), false, apart});
           },
           [&t, stop, text](bool last) {
             if (last)
@@ -635,12 +664,13 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
   // hold them beside it.
   const auto item = [&Rows](const std::string& label, const std::string& value,
                             const std::string& value2 = {}) {
+    // Two values (of the upper and the lower level, a wall and its lock) stand well apart, never
+    // to be read as one.
     const auto values = [&](const TTabTable& t) {
       TCells cells;
-      for (int32_t stop = 1; const std::string* text : {&value, &value2}) {
-        if (!text->empty()) cells.push_back(TextCell(t, stop, *text));
-        ++stop;
-      }
+      if (!value.empty()) cells.push_back(TextCell(t, 1, value));
+      if (!value2.empty())
+        cells.push_back(TextCell(t, 2, value2, MyPrinter.Mm_PixX(kValuesApartMm)));
       return cells;
     };
     AddLine(Rows, {TextCell(TabA, 0, label)}, values(TabA), values(TabA2));
@@ -1172,10 +1202,26 @@ void TTulValFrame::CompositeValueRows(TRows& Rows) {
     AddLine(Rows, {ValueCell(TabA, "- " + P(94) + ":", Symbol("f<SUB>yd2</SUB>"), "MPa",
                              gammaS > 0 ? m.BarSteelRec.AMRaja / gammaS : 0.0, 1)});
   }
-  // Both levels' blocks together after a blank line where they fit.
+  // Both levels' blocks together after a blank line where they fit. A level whose steel
+  // contribution ratio leaves no composite design gets no composite values: the report says so
+  // as the pile page does, with the ratio and its limits.
   AddBlank(Rows);
+  const auto composite = [&m](int32_t level) {
+    return m.FillType == FillFilled ||
+           CheckSteelContributionRatio(m.SteelContributionRatio[level]) == 0;
+  };
+  const int32_t zigZagLines = m.WallType == WallTypeZigZagWall ? 4 : 3;
   for (int32_t level = 1; level <= 2; ++level) {
-    block(level == 1 ? 6 : 3, FormatMessageText(P(95), {std::to_string(level)}));
+    const int32_t lines = composite(level) ? zigZagLines : 2;
+    block(level == 1 ? lines + (composite(2) ? zigZagLines : 2) : lines,
+          FormatMessageText(P(95), {std::to_string(level)}));
+    if (!composite(level)) {
+      AddLine(Rows, {TextCell(TabA, 0,
+                              "- " + InterfaceTextIn(PrinterLanq, kNotCompositeText) + " (" +
+                                  "\u03B4 = " + Str(m.SteelContributionRatio[level], 2) +
+                                  "; 0.2 \u2264 \u03B4 \u2264 0.9)")});
+      continue;
+    }
     if (m.WallType != WallTypeZigZagWall) {
       AddLine(Rows, {ValueCell(TabA, "- " + P(96) + ":", Symbol("EI<SUB>eff</SUB>"), "kNm2",
                                m.CompositeEI[1][level], 0)});
@@ -1210,9 +1256,13 @@ void TTulValFrame::CO2Rows(TRows& Rows) {
       return (name.empty() ? "" : name + " ") +
              WithUnit(Str(value, 1), "kg" + std::string(kNoBreakBlank) + "CO<sub>2</sub>/m\u00B2");
     };
+    // The sum adds up as printed: the terms rounded as they are written, the total their
+    // difference.
+    const double production = RoundToDecimals(1, v[0]), credit = RoundToDecimals(1, v[1]);
     // Both lines on the title's page.
     AddLine(Rows, {TextCell(TabA, 0, P(label) + ":"),
-                   TextCell(TabA, 1, kg(0, v[0]) + " - " + kg(1, v[1]) + " = " + kg(2, v[2]))})
+                   TextCell(TabA, 1, kg(0, production) + " - " + kg(1, credit) + " = " +
+                                         kg(2, production - credit))})
         .KeepWithNext = label == 125;
   };
   line(125, upper);

@@ -115,11 +115,14 @@ struct TPrintedRule {
 // and Right pixels right of it (a left-aligned text to its right, a right-aligned number to its
 // left, a pair of numbers both ways). An attached piece keeps the distance the table gives its
 // stop from the stop of the piece before it (a unit beside its number).
+// A piece may ask for more room than the gap before it (Apart, pixels): the second of two
+// values that belong together, which must not read as one.
 struct TColumnPiece {
   int32_t Stop = 0;
   int32_t Left = 0;
   int32_t Right = 0;
   bool Attached = false;
+  int32_t Apart = 0;
 };
 using TColumnLine = std::vector<TColumnPiece>;
 

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "../calculation/VivuzCalcDesignFixture.h"
 #include "../calculation/VivuzCalcTrialWall.h"
 #include "CanPanel.h"
+#include "DesignCodeRules.h"
 #include "FrBetoni.h"
 #include "FrPrintFrameTexts.h"
 #include "KaytMuutUi.h"
@@ -1212,6 +1214,62 @@ class FrTulvalLayoutTest : public FrTulvalTest {
         << " opens the next";
   }
 
+  // The two values of a line of the general data (the pile sizes, their steel grades, the wall
+  // and its lock) stand at least 5 mm apart: they never read as one.
+  void ExpectPairsApart(const std::vector<TPrintedItem>& items) {
+    for (const std::string& label : {"- " + P(50) + ":", "- " + P(51) + ":", P(39) + ":"}) {
+      const TPrintedItem* at = FindItem(items, label);
+      ASSERT_NE(at, nullptr) << label;
+      // On the label's line, or on a line of their own after it.
+      std::vector<const TPrintedItem*> values;
+      for (const int32_t line : {at->Line, at->Line + 1}) {
+        for (const TPrintedItem& item : items)
+          if (item.Page == at->Page && item.Line == line && &item != at) values.push_back(&item);
+        if (!values.empty()) break;
+      }
+      ASSERT_EQ(values.size(), 2u) << label;
+      const double gap =
+          std::max(values[1]->Left - values[0]->Right, values[0]->Left - values[1]->Right);
+      EXPECT_GE(gap, 5.0 - 0.05) << label << " \"" << values[0]->Text << "\" \""
+                                  << values[1]->Text << "\"";
+    }
+  }
+
+  // Each line of the CO2 figures adds up as it is printed: production less the credit is the
+  // total, to the decimal printed.
+  static void ExpectCO2SumsAsPrinted(const std::vector<TPrintedItem>& items) {
+    std::map<int32_t, std::string> wrapped;
+    for (const TPrintedItem& item : items)
+      if (item.Wrap > 0) wrapped[item.Wrap] += item.Text + " ";
+    // The numbers before "kg" (after a blank or a no-break blank).
+    const auto kilograms = [](const std::string& text) {
+      std::vector<double> v;
+      for (std::size_t at = text.find("kg"); at != std::string::npos; at = text.find("kg", at + 1)) {
+        std::size_t end = at;
+        if (end >= 1 && text[end - 1] == ' ')
+          end -= 1;
+        else if (end >= 2 && text.compare(end - 2, 2, kNoBreakBlank) == 0)
+          end -= 2;
+        else
+          continue;
+        std::size_t start = end;
+        while (start > 0 && (std::isdigit(static_cast<unsigned char>(text[start - 1])) ||
+                             text[start - 1] == '.'))
+          --start;
+        if (start < end) v.push_back(std::stod(text.substr(start, end - start)));
+      }
+      return v;
+    };
+    int32_t lines = 0;
+    for (const auto& [wrap, text] : wrapped) {
+      const std::vector<double> v = kilograms(text);
+      if (v.size() != 3) continue;
+      ++lines;
+      EXPECT_EQ(std::lround(v[0] * 10) - std::lround(v[1] * 10), std::lround(v[2] * 10)) << text;
+    }
+    EXPECT_EQ(lines, 2);
+  }
+
   // Two texts on one line stand at least a blank apart, and every text and picture lies inside
   // the page frame.
   void ExpectItemsApartInsideTheFrame(const std::vector<TPrintedItem>& items) {
@@ -1567,6 +1625,8 @@ TEST_P(FrTulvalReportLayoutTest, EveryTextHoldsItsPlaceAtEveryFontSizeAndMargin)
     ExpectNoHeadingEndsAPage(words, items);
     ExpectWrappedTextsOnOnePage(items);
     ExpectBlocksWithWhatTheyIntroduce(items);
+    ExpectPairsApart(items);
+    ExpectCO2SumsAsPrinted(items);
     // The preview lays out the same pages.
     const std::unique_ptr<TPrintOut> preview = PreviewedReport();
     ExpectSameLayout(items, MyPrinter.PrintedItems());
@@ -1771,6 +1831,72 @@ TEST_F(FrTulvalLayoutTest, AFinnishReportDatesItsPagesInFinnishUnderAnyLocale) {
             << t.Op->Text;
     }
   }
+}
+
+// A level whose steel contribution ratio leaves no composite design (the pile page says
+// "Composite design is not possible!") prints no composite stiffness: the report says what the
+// page says, in the report's language, with the ratio and its limits; a level that allows it
+// prints its values as before.
+TEST_F(FrTulvalLayoutTest, ALevelWithoutCompositeDesignPrintsNoCompositeValuesAndSaysWhy) {
+  const std::pair<TLanguageFlag, const char*> languages[] = {
+      {LanqFinnish, "Liittorakennemitoitus ei mahdollinen!"},
+      {LanqEnglish, "Composite design is not possible!"}};
+  const TLanguageFlag before = InterfaceLanq;
+  for (const TLanguageFlag interface : {LanqFinnish, LanqEnglish}) {
+    InterfaceLanq = interface;
+    LoadLanguageTexts(false);
+    for (const auto& [lanq, verdict] : languages) {
+      SCOPED_TRACE(std::to_string(interface) + " " + std::to_string(lanq));
+      SetReportLanguage(lanq);
+      ComputeWall(kWornFilledPiles[0]);
+      const TDesignModel& m = DesignModel;
+      ASSERT_NE(CheckSteelContributionRatio(m.SteelContributionRatio[1]), 0);
+      ASSERT_EQ(CheckSteelContributionRatio(m.SteelContributionRatio[2]), 0);
+      ChooseAll();
+      MyPrinter.SetRecordItems(true);
+      Report();
+      const std::vector<TPrintedItem>& items = MyPrinter.PrintedItems();
+      const TPrintedItem* upper = FindItem(items, FormatMessageText(P(95), {"1"}));
+      const TPrintedItem* lower = FindItem(items, FormatMessageText(P(95), {"2"}));
+      ASSERT_TRUE(upper != nullptr && lower != nullptr);
+      const std::string says = "- " + std::string(verdict) + " (\u03B4 = " +
+                               FloatToFixedText(2, m.SteelContributionRatio[1]) +
+                               "; 0.2 \u2264 \u03B4 \u2264 0.9)";
+      ASSERT_EQ(upper + 1 < lower, true);
+      EXPECT_EQ(upper[1].Text, says);
+      for (const TPrintedItem* item = upper + 1; item < lower; ++item)
+        EXPECT_EQ(item->Text.find("EI"), std::string::npos) << PositionLine(*item);
+      // The lower level's composite stiffnesses.
+      EXPECT_NE(FindItem(items, "- " + P(96) + ":", static_cast<std::size_t>(lower - items.data())),
+                nullptr);
+    }
+  }
+  InterfaceLanq = before;
+  LoadLanguageTexts(false);
+}
+
+// A CO2 line adds up as it is printed where its terms round apart: a zig-zag wall whose upper
+// piles weigh what makes production and credit round one way and their difference the other
+// ("361.3 - 218.0 = 143.4" before) prints the total as the difference of the printed terms.
+TEST_F(FrTulvalLayoutTest, ACO2LineAddsUpAsPrintedWhereItsTermsRoundApart) {
+  SetReportLanguage(LanqEnglish);
+  ComputeWall(kLayoutWalls[2]);
+  TDesignModel& m = DesignModel;
+  const auto tenths = [](double v) { return std::lround(v * 10); };
+  // The first weight from the pile's own up whose terms round apart.
+  const double weight = m.PileRecs[1].Weight;
+  bool found = false;
+  for (int32_t step = 0; step < 2000 && !found; ++step) {
+    m.PileRecs[1].Weight = weight + step * 0.01;
+    OneBased<double, 0, 2> v;
+    CalcLevelCO2(1, v);
+    found = tenths(v[0]) - tenths(v[1]) != tenths(v[2]);
+  }
+  ASSERT_TRUE(found);
+  ChooseAll();
+  MyPrinter.SetRecordItems(true);
+  Report();
+  ExpectCO2SumsAsPrinted(MyPrinter.PrintedItems());
 }
 
 // The page header stands inside the page frame under every top margin the margin dialog takes
