@@ -1128,13 +1128,13 @@ class FrTulvalLayoutTest : public FrTulvalTest {
   }
 
   // The report of every section into a PDF file with the printer's record kept; where asked,
-  // the pages as pictures of 60 dpi beside it.
-  std::vector<TPrintedItem> RecordedReport(const std::string& stem, bool pictures = true) {
+  // its pages as pictures of 100 dpi beside it.
+  std::vector<TPrintedItem> RecordedReport(const std::string& stem, bool pictures) {
     ChooseAll();
     MyPrinter.SetRecordItems(true);
     const std::string pdf = Artifact(stem + ".pdf");
     ReportToPdf(pdf);
-    if (pictures) Shell("pdftoppm -r 60 -png '" + pdf + "' '" + Artifact(stem) + "'");
+    if (pictures) Shell("pdftoppm -r 100 -png '" + pdf + "' '" + Artifact(stem) + "'");
     return MyPrinter.PrintedItems();
   }
 
@@ -1165,6 +1165,105 @@ class FrTulvalLayoutTest : public FrTulvalTest {
                   std::abs(a.Top - b.Top) < 0.01)
           << "printed: " << PositionLine(a) << "\npreviewed: " << PositionLine(b);
     }
+  }
+
+  // A previewed page drawn at 100 dpi without its texts: every line, rule and outline as printed
+  // (fills left out, but for the white ones, which on paper hide what lies under them); and the
+  // pixels the letters of each upright text of it take (the watermark, turned, lies under all).
+  struct TLinesPage {
+    QImage Lines;
+    std::vector<TTextBox> Texts;
+  };
+  static TLinesPage LinesOf(const TRecordingCanvas& page) {
+    const int32_t dpi = page.LogPixelsY();
+    const TSize size = page.PageSizePixels();
+    const TRect area{0, 0, RoundToInt(size.cx * 100.0 / dpi), RoundToInt(size.cy * 100.0 / dpi)};
+    TRecordingCanvas lines(dpi, size), texts(dpi, size);
+    for (const TCanvasOp& recorded : page.Ops()) {
+      TCanvasOp op = recorded;
+      const bool white = (ColorToRGB(op.State.Brush.Color) & 0xFFFFFF) == 0xFFFFFF &&
+                         op.State.Brush.Style == bsSolid;
+      switch (op.Kind) {
+        case TCanvasOpKind::Text:
+          if (op.State.Font.Escapement % 900 == 0) texts.Perform(op);
+          continue;
+        case TCanvasOpKind::FloodFill:
+        case TCanvasOpKind::Image:
+          continue;
+        case TCanvasOpKind::FillRect:
+          if (!white) continue;
+          break;
+        default:
+          if (!white) op.State.Brush.Style = bsClear;
+      }
+      lines.Perform(op);
+    }
+    TImageCanvas drawn(area.Right, area.Bottom, 100);
+    drawn.Clear(clWhite);
+    lines.ReplayScaled(drawn, area);
+    TLinesPage result{drawn.Image().convertToFormat(QImage::Format_RGB32), {}};
+    TRecordingCanvas letters(100, {area.Right, area.Bottom});
+    letters.SetTextLog(&result.Texts);
+    texts.ReplayScaled(letters, area);
+    return result;
+  }
+
+  // The pixels of a picture inside a box (pixels of 100 dpi) that are dark (a line of any
+  // colour), or of a clear colour (a curve, a design point).
+  static int32_t PixelsIn(const QImage& image, int left, int top, int right, int bottom,
+                          bool coloured) {
+    int32_t n = 0;
+    for (int y = std::max(0, top); y < std::min(image.height(), bottom); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = std::max(0, left); x < std::min(image.width(), right); ++x) {
+        const int r = qRed(row[x]), g = qGreen(row[x]), b = qBlue(row[x]);
+        const int high = std::max({r, g, b}), low = std::min({r, g, b});
+        n += (coloured ? high - low >= 80 : low < 160) ? 1 : 0;
+      }
+    }
+    return n;
+  }
+
+  // What the lines of the previewed pages run through: the texts of the pages (any line), and
+  // the words of the printed PDF as pdftotext places them (a line of a clear colour). Where some
+  // are found, the page's lines with the texts' boxes marked are kept as a picture beside the
+  // report.
+  struct TCrossings {
+    std::vector<std::string> Texts, Words;
+  };
+  static TCrossings LinesThroughTexts(TPrintOut& store, const std::vector<TPdfWord>& words,
+                                      const std::string& stem) {
+    TCrossings crossed;
+    constexpr double kPixelsPerMm = 100 / 25.4;
+    for (int32_t n = 1; n <= store.PageCount(); ++n) {
+      TLinesPage page = LinesOf(store.Page(n)->MetaFile(0));
+      bool any = false;
+      for (const TTextBox& box : page.Texts) {
+        const int32_t dark = PixelsIn(page.Lines, box.Rect.Left, box.Rect.Top, box.Rect.Right,
+                                      box.Rect.Bottom, false);
+        if (dark == 0) continue;
+        crossed.Texts.push_back("page " + std::to_string(n) + ": \"" + box.Text + "\" (" +
+                                std::to_string(dark) + " pixels)");
+        any = true;
+        for (int32_t x = box.Rect.Left; x < box.Rect.Right; ++x)
+          for (const int32_t y : {box.Rect.Top, box.Rect.Bottom - 1})
+            if (page.Lines.valid(x, y)) page.Lines.setPixelColor(x, y, Qt::blue);
+      }
+      for (const TPdfWord& w : words) {
+        if (w.Page != static_cast<std::size_t>(n)) continue;
+        const int32_t coloured = PixelsIn(
+            page.Lines, static_cast<int>(w.Left * kPixelsPerMm), static_cast<int>(w.Top * kPixelsPerMm),
+            static_cast<int>(std::ceil(w.Right * kPixelsPerMm)),
+            static_cast<int>(std::ceil(w.Bottom * kPixelsPerMm)), true);
+        if (coloured > 0)
+          crossed.Words.push_back("page " + std::to_string(n) + ": \"" + w.Text + "\" (" +
+                                  std::to_string(coloured) + " pixels)");
+      }
+      if (any)
+        page.Lines.save(
+            QString::fromStdString(Artifact(stem + "_lines-" + std::to_string(n) + ".png")));
+    }
+    return crossed;
   }
 
   // The first item whose text is the text, from the item `from` on.
@@ -1627,9 +1726,15 @@ TEST_P(FrTulvalReportLayoutTest, EveryTextHoldsItsPlaceAtEveryFontSizeAndMargin)
     ExpectBlocksWithWhatTheyIntroduce(items);
     ExpectPairsApart(items);
     ExpectCO2SumsAsPrinted(items);
-    // The preview lays out the same pages.
+    // The preview lays out the same pages; drawn at 100 dpi, no line of any picture runs through
+    // a text of them, nor a curve through a word of the PDF.
     const std::unique_ptr<TPrintOut> preview = PreviewedReport();
     ExpectSameLayout(items, MyPrinter.PrintedItems());
+    const TCrossings crossed = LinesThroughTexts(*preview, words, stem);
+    EXPECT_TRUE(crossed.Texts.empty())
+        << crossed.Texts.size() << " texts crossed, the first " << crossed.Texts.front();
+    EXPECT_TRUE(crossed.Words.empty())
+        << crossed.Words.size() << " words crossed, the first " << crossed.Words.front();
     if (&setting != &settings.front()) continue;
     const std::string name = c.Wall.Stem() + " " + c.Stem;
     if (recordPositions)
