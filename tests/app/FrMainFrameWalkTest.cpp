@@ -485,7 +485,8 @@ class FileReadTest : public test::ProgramFixture {
     for (int i = 1; i <= 3; ++i) {
       const TPictureField* field =
           i == 1 ? u.ProjectFld : i == 2 ? u.PileIdentifierFld : u.DesignerNameFld;
-      text("target text", field->text(), Utf8Left(m.TargetTexts[i], 69));
+      // A text longer than its field is shown whole, as the design holds it.
+      text("target text", field->text(), m.TargetTexts[i]);
     }
     if (u.DatePicker->Date() != std::floor(m.TargetDate)) out.push_back("date");
     for (int level = 1; level <= 2; ++level) {
