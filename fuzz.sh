@@ -10,7 +10,9 @@
 # inputs at the limit stay out of the corpus, whose small inputs keep the fuzzing fast. An input
 # that crashes, runs over 10 s, leaks or breaks a check of its target stops that run and is kept
 # in build/fuzz/findings/<target>/. The table at the end gives the executions, the coverage and
-# the corpus of each target; the exit status is 1 when any run found a fault.
+# the corpus of each target, the longest input the fuzzer made itself in that run ("made": not
+# a seed, nor the corpus, nor an input at the limit) and the longest input the target ran (the
+# one just past its reader's limit); the exit status is 1 when any run found a fault.
 #
 #   ./fuzz.sh            # five minutes per target
 #   ./fuzz.sh 30         # thirty seconds per target
@@ -89,8 +91,8 @@ done
 
 # The figures of each run from libFuzzer's own last lines.
 faults=0
-printf '\n%-18s %-6s %12s %8s %8s %14s %10s\n' target result executions cov features corpus \
-  largest
+printf '\n%-18s %-6s %12s %8s %8s %14s %10s %10s\n' target result executions cov features corpus \
+  made largest
 for t in "${targets[@]}"; do
   log="$build/logs/$t.log"
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
@@ -103,8 +105,10 @@ for t in "${targets[@]}"; do
   if grep -q 'Executed .*/past_limit in' "$build/logs/$t.limits.log" 2>/dev/null; then
     largest=$(grep -o 'Longest input: [0-9]*' "$build/logs/$t.limits.log" | grep -o '[0-9]*$')
   fi
-  printf '%-18s %-6s %12s %8s %8s %14s %10s\n' "$t" "${status[$t]}" "${execs:--}" "${cov:--}" \
-    "${ft:--}" "${corp:--}" "$largest"
+  # The longest input the fuzzer made itself in this run, as the target noted it.
+  made=$(grep -o 'Longest input made: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
+  printf '%-18s %-6s %12s %8s %8s %14s %10s %10s\n' "$t" "${status[$t]}" "${execs:--}" "${cov:--}" \
+    "${ft:--}" "${corp:--}" "${made:--}" "$largest"
   if [ "${status[$t]}" != ok ]; then
     faults=1
     for file in "$build/logs/$t.limits.log" "$log"; do

@@ -35,20 +35,33 @@ bool HasENStatus(const TNormi& code) {
 }  // namespace
 
 void CodeFromActionTag(int32_t Tag, TNormi& Code) {
-  int32_t code = 161;
-  switch (Tag) {
-    case 162:
-    case 163:
-    case 166:
-    case 167:
-    case 170:
-    case 171:
-      code = Tag;
-      break;
-    default:
-      break;
-  }
+  const int32_t code = IsListedDesignCode(Tag) ? Tag : 161;
   SetNormi(code, code, NormiStatusEN, Code);
+}
+
+bool IsListedDesignCode(int32_t Code) {
+  return DesignCodeNameText(Code) >= 0;
+}
+
+int32_t DesignCodeNameText(int32_t Code) {
+  switch (Code) {
+    case 161:
+      return 34;
+    case 162:
+      return 35;
+    case 163:
+      return 36;
+    case 166:
+      return 37;
+    case 167:
+      return 38;
+    case 170:
+      return 39;
+    case 171:
+      return 53;
+    default:
+      return -1;
+  }
 }
 
 int32_t GetCodeOptionCount() {

@@ -21,6 +21,12 @@ namespace korvalinjari {
 
 // Code := (x, x, 2), x the tag for 162, 163, 166, 167, 170 and 171, else 161.
 void CodeFromActionTag(int32_t Tag, TNormi& Code);
+// Whether the code is one of those the code menu lists and the program calculates with: 161,
+// 162, 163, 166, 167, 170 and 171. A design file may name others (160, 164, 165 ...).
+bool IsListedDesignCode(int32_t Code);
+// The interface text that names a listed code in the code menu ("Finnish NAs" 34, 35, 36, 37,
+// 38, 39, "Polish NAs" 53); -1 for any other code.
+int32_t DesignCodeNameText(int32_t Code);
 
 // Every code has one option, without caption.
 int32_t GetCodeOptionCount();

@@ -81,10 +81,6 @@ int32_t RoundCount(double x) {
   return RoundToInt(SnapToWhole(2 * x) / 2);
 }
 
-bool WallHasSheetPiles(int32_t WallType) {
-  return WallType == WallTypeZavezErod || WallType == WallTypeZigZagWall;
-}
-
 // The designed wall, or a comparison structure of tubes: calculation 1 on the piles of both
 // levels, calculation 2 on its one tube over both pile lengths.
 void CalcTubeWallQuantities(TDesignModel& m, int32_t c) {

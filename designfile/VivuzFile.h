@@ -68,6 +68,10 @@ bool ChangesTheDesign(const TCustomValueInfoList& list);
 // 2 lower) of a field that each level has; a unit price takes its kind (UnitPricePileMaterial
 // ...) and its owner (1 the maker's, 2 the user's).
 enum class TDesignField {
+  DesignCode,
+  CodeOption,
+  PlasticMode,
+  BucklingMode,
   TargetDate,
   GammaM0,
   GammaM1,
@@ -123,6 +127,24 @@ enum class TDesignField {
   GiveMoment,
 };
 std::string DesignFieldName(TDesignField Field, int32_t Level = 0, int32_t Owner = 0);
+// The ribbon's choices as the ribbon names them: the design code by its name in the code menu
+// (the number of a code the menu does not list), the plastic (1) or elastic (2) design, the
+// buckling check on (1: "yes") or off.
+std::string DesignCodeName(const TNormi& Code);
+std::string PlasticModeName(int32_t Mode);
+std::string BucklingModeName(int32_t Mode);
+// The wall types, lock types, pile series and fills as the ribbon names them, and the kinds of
+// the comparison structure (0 tubes, 1 an HZ-M/AZ system) as the pile page does; the number of
+// a value they do not name.
+std::string WallTypeName(int32_t WallType);
+std::string LockTypeName(int32_t LockType);
+std::string PileSeriesName(int32_t Series);
+std::string FillTypeName(int32_t FillType);
+std::string ComparisonKindName(int32_t Kind);
+// The name of a product or grade as the notice shows it: "-" for none.
+std::string ShownName(const std::string& Name);
+// "Yes" or "no" in the interface language (texts 19 and 18).
+std::string YesNoName(bool Value);
 // A number as a field of the input shows it: with the input's decimals.
 std::string FieldText(const TInputLimits& Input, double Value);
 

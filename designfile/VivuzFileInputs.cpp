@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "BinData.h"
+#include "DesignCodeRules.h"
 #include "ErrorUni.h"
 #include "KaytMuut.h"
 #include "MaterDat.h"
@@ -28,6 +29,28 @@ constexpr int32_t kHzAzText = 957;
 // Yes and no.
 constexpr int32_t kNoText = 18;
 constexpr int32_t kYesText = 19;
+// The ribbon's design code, its option, the plastic and the elastic design and the buckling
+// check.
+constexpr int32_t kNationalAnnexText = 115;
+constexpr int32_t kCodeOptionText = 117;
+constexpr int32_t kPlasticDesignText = 146;
+constexpr int32_t kElasticDesignText = 148;
+constexpr int32_t kBucklingText = 150;
+
+// The names of the wall types, lock types, pile series, fills and kinds of the comparison
+// structure, from the first on.
+constexpr int32_t kWallTypeTexts[] = {55, 57, 59};
+constexpr int32_t kLockTypeTexts[] = {61, 62, 63};
+constexpr int32_t kPileSeriesTexts[] = {64, 66};
+constexpr int32_t kFillTypeTexts[] = {70, 72, 74, 76, 78};
+constexpr int32_t kComparisonKindTexts[] = {kTubeText, kHzAzText};
+
+// The name of the value `value` of choices valued from `first` on; its number for another.
+template <std::size_t N>
+std::string ChoiceName(const int32_t (&texts)[N], int32_t first, int32_t value) {
+  const int32_t n = value - first;
+  return n >= 0 && static_cast<std::size_t>(n) < N ? UIText(texts[n]) : std::to_string(value);
+}
 
 // The tool tip of a hint ("tip|status line"), or a caption.
 std::string Tip(int32_t text) {
@@ -47,17 +70,11 @@ std::string OfComparison(const std::string& field) {
   return UIText(kComparisonText) + ": " + field;
 }
 
-std::string YesNo(bool value) {
-  return UIText(value ? kYesText : kNoText);
-}
 
 // What tells a product or grade from another: its file id, else its name.
 std::string ProductKey(double fileId, const std::string& name) {
   const std::string stamp = FileIdIsSet(fileId) ? FileIdToStampText(fileId) : std::string();
   return stamp.empty() ? "name:" + TrimText(name) : "id:" + stamp;
-}
-std::string ShownName(const std::string& name) {
-  return TrimText(name).empty() ? "-" : name;
 }
 
 class TInputTexts {
@@ -70,7 +87,7 @@ class TInputTexts {
     Add(DesignFieldName(field, level), std::to_string(value), std::to_string(value));
   }
   void Flag(TDesignField field, int32_t level, bool value) {
-    Add(DesignFieldName(field, level), YesNo(value), value ? "1" : "0");
+    Add(DesignFieldName(field, level), YesNoName(value), value ? "1" : "0");
   }
   void Steel(TDesignField field, int32_t level, const TTerasRec& steel) {
     Add(DesignFieldName(field, level), ShownName(steel.TerLujTxt),
@@ -84,10 +101,6 @@ class TInputTexts {
  private:
   std::vector<TDesignInputText> FTexts;
 };
-
-bool WallHasSheetPiles(int32_t wallType) {
-  return wallType == WallTypeZavezErod || wallType == WallTypeZigZagWall;
-}
 
 }  // namespace
 
@@ -112,6 +125,14 @@ std::string FieldText(const TInputLimits& Input, double Value) {
 
 std::string DesignFieldName(TDesignField Field, int32_t Level, int32_t Owner) {
   switch (Field) {
+    case TDesignField::DesignCode:
+      return UIText(kNationalAnnexText);
+    case TDesignField::CodeOption:
+      return Tip(kCodeOptionText);
+    case TDesignField::PlasticMode:
+      return UIText(kPlasticDesignText) + " / " + UIText(kElasticDesignText);
+    case TDesignField::BucklingMode:
+      return UIText(kBucklingText);
     case TDesignField::TargetDate:
       return UIText(137);
     case TDesignField::GammaM0:
@@ -222,10 +243,68 @@ std::string DesignFieldName(TDesignField Field, int32_t Level, int32_t Owner) {
   return {};
 }
 
+std::string ShownName(const std::string& Name) {
+  return TrimText(Name).empty() ? "-" : Name;
+}
+
+std::string DesignCodeName(const TNormi& Code) {
+  const int32_t text = DesignCodeNameText(Code[1]);
+  return text >= 0 ? UIText(text) : std::to_string(Code[1]);
+}
+
+std::string PlasticModeName(int32_t Mode) {
+  return Mode == 2 ? UIText(kElasticDesignText) : UIText(kPlasticDesignText);
+}
+
+std::string WallTypeName(int32_t WallType) {
+  return ChoiceName(kWallTypeTexts, WallTypeZavezErod, WallType);
+}
+
+std::string LockTypeName(int32_t LockType) {
+  return ChoiceName(kLockTypeTexts, LockTypeE21, LockType);
+}
+
+std::string PileSeriesName(int32_t Series) {
+  return ChoiceName(kPileSeriesTexts, PileSeriesVX, Series);
+}
+
+std::string FillTypeName(int32_t FillType) {
+  return ChoiceName(kFillTypeTexts, FillNone, FillType);
+}
+
+std::string ComparisonKindName(int32_t Kind) {
+  return ChoiceName(kComparisonKindTexts, 0, Kind);
+}
+
+std::string YesNoName(bool Value) {
+  return UIText(Value ? kYesText : kNoText);
+}
+
+std::string BucklingModeName(int32_t Mode) {
+  return YesNoName(Mode == 1);
+}
+
 std::vector<TDesignInputText> DesignInputTexts() {
   const TDesignModel& m = DesignModel;
   TInputTexts t;
+  // The ribbon: the code with its status and option, the design mode and the buckling check.
+  t.Add(DesignFieldName(TDesignField::DesignCode), DesignCodeName(m.DesignCode),
+        std::to_string(m.DesignCode[1]) + "/" + std::to_string(m.DesignCode[3]));
+  t.Integer(TDesignField::CodeOption, 0, m.DesignOptions);
+  t.Add(DesignFieldName(TDesignField::PlasticMode), PlasticModeName(m.PlasticMode),
+        std::to_string(m.PlasticMode));
+  t.Add(DesignFieldName(TDesignField::BucklingMode), BucklingModeName(m.BucklingMode),
+        std::to_string(m.BucklingMode));
   const TPartialFactorSet& f = m.PartialFactorSet;
+  // The wall, its lock, the pile series and the fill as the ribbon names them.
+  t.Add(DesignFieldName(TDesignField::WallType), WallTypeName(m.WallType),
+        std::to_string(m.WallType));
+  t.Add(DesignFieldName(TDesignField::LockType), LockTypeName(m.LockType),
+        std::to_string(m.LockType));
+  t.Add(DesignFieldName(TDesignField::PileSeries), PileSeriesName(m.PileSeries),
+        std::to_string(m.PileSeries));
+  t.Add(DesignFieldName(TDesignField::FillType), FillTypeName(m.FillType),
+        std::to_string(m.FillType));
   t.Number(TDesignField::GammaM0, 0, GammaM0Input, f.GammaM0);
   t.Number(TDesignField::GammaM1, 0, GammaM1Input, f.GammaM1);
   t.Number(TDesignField::GammaC, 0, GammaCInput, f.GammaC);
@@ -245,7 +324,7 @@ std::vector<TDesignInputText> DesignInputTexts() {
     t.Number(TDesignField::CustomWall, 2, CustomWallInput, m.CustomPileSize[3]);
   }
 
-  const bool sheets = WallHasSheetPiles(m.WallType);
+  const bool sheets = DesignUsesSheetPiles();
   const bool zigZag = m.WallType == WallTypeZigZagWall;
   if (sheets) {
     t.Add(DesignFieldName(TDesignField::SheetMaker), ShownName(m.SheetPileMakers[1].Name),
@@ -257,20 +336,20 @@ std::vector<TDesignInputText> DesignInputTexts() {
   }
   if (zigZag) t.Number(TDesignField::SheetAngle, 0, SheetAngleInput, m.SheetAngle[1]);
 
-  if (m.FillType == FillConcreteBarsTube) {
+  if (DesignUsesInnerTube()) {
     const bool tube = m.TubeRec.FileId > 0;
     t.Add(DesignFieldName(TDesignField::Tube),
           tube ? ShownName(m.TubeRec.PileName) : UIText(kNoInnerTubeText),
           tube ? ProductKey(m.TubeRec.FileId, m.TubeRec.PileName) : "none");
     if (tube) t.Steel(TDesignField::TubeSteel, 0, m.SteelRecs[6]);
   }
-  if (m.FillType != FillNone) {
+  if (DesignUsesConcrete()) {
     t.Add(DesignFieldName(TDesignField::Concrete), ShownName(m.ConcreteRec.BetLujTxt),
           ProductKey(m.ConcreteRec.FileId, m.ConcreteRec.BetLujTxt));
     t.Number(TDesignField::CreepFactor, 0, CreepFactorInput, m.CreepFactor);
   }
   t.Number(TDesignField::DeadFactor, 0, DeadFactorInput, m.DeadFactor);
-  if (m.FillType == FillConcreteBars) {
+  if (DesignUsesBars()) {
     t.Steel(TDesignField::BarSteel, 0, m.BarSteelRec);
     t.Integer(TDesignField::BarCount, 0, m.BarCount);
     t.Integer(TDesignField::BarBundle, 0, m.BarBundle);
@@ -287,7 +366,7 @@ std::vector<TDesignInputText> DesignInputTexts() {
   }
 
   const bool hzAz = m.UserStructureKind == 1;
-  t.Add(DesignFieldName(TDesignField::ComparisonKind), UIText(hzAz ? kHzAzText : kTubeText),
+  t.Add(DesignFieldName(TDesignField::ComparisonKind), ComparisonKindName(hzAz ? 1 : 0),
         hzAz ? "1" : "0");
   if (hzAz) {
     t.Add(DesignFieldName(TDesignField::ComparisonHzAzSystem), ShownName(m.HzAzWallKey),

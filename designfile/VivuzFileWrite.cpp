@@ -16,6 +16,16 @@ std::string Fixed(int decimals, double value) {
   return FloatToFixedText(decimals, value);
 }
 
+// The text of an attribute ("Element/attribute") that names a product or grade of a part: the
+// model's while the design uses the part; else the text the design's file held, where it held
+// one (UnusedFileTexts).
+std::string PartText(bool used, const char* key, const std::string& modelText) {
+  if (used) return modelText;
+  for (const auto& [name, text] : DesignModel.UnusedFileTexts)
+    if (name == key) return text;
+  return modelText;
+}
+
 void WriteHeaderAttributes(TXMLHeaderType header, bool newDocument) {
   if (newDocument) {
     header.SetClsid(GuidToString(NewGuid()));
@@ -97,38 +107,44 @@ void WritePileSection(TXMLPileType pile) {
 
 void WriteSheetSection(TXMLSheetType sheet) {
   const TDesignModel& m = DesignModel;
-  sheet.SetManufacturer(m.SheetPileMakers[1].Name);
-  sheet.SetManufacturer_id(std::to_string(m.SheetPileMakers[1].Id));
-  sheet.SetProfile_name(m.SheetPileRecs[1].PileName);
-  sheet.SetProduct_id(Fixed(15, m.SheetPileRecs[1].FileId));
-  sheet.SetStrength(m.SteelRecs[5].TerLujTxt);
-  sheet.SetStrength_id(Fixed(15, m.SteelRecs[5].FileId));
+  const bool used = DesignUsesSheetPiles();
+  sheet.SetManufacturer(PartText(used, "Sheet/manufacturer", m.SheetPileMakers[1].Name));
+  sheet.SetManufacturer_id(
+      PartText(used, "Sheet/manufacturer_id", std::to_string(m.SheetPileMakers[1].Id)));
+  sheet.SetProfile_name(PartText(used, "Sheet/profile_name", m.SheetPileRecs[1].PileName));
+  sheet.SetProduct_id(PartText(used, "Sheet/product_id", Fixed(15, m.SheetPileRecs[1].FileId)));
+  sheet.SetStrength(PartText(used, "Sheet/strength", m.SteelRecs[5].TerLujTxt));
+  sheet.SetStrength_id(PartText(used, "Sheet/strength_id", Fixed(15, m.SteelRecs[5].FileId)));
   sheet.SetAngle(Fixed(1, m.SheetAngle[1]));
 }
 
 void WriteTubeSection(TXMLTubeType tube) {
   const TDesignModel& m = DesignModel;
-  tube.SetProfile_name(m.TubeRec.PileName);
-  tube.SetProduct_id(Fixed(15, m.TubeRec.FileId));
-  tube.SetStrength(m.SteelRecs[6].TerLujTxt);
-  tube.SetStrength_id(Fixed(15, m.SteelRecs[6].FileId));
+  const bool used = DesignUsesInnerTube();
+  tube.SetProfile_name(PartText(used, "Tube/profile_name", m.TubeRec.PileName));
+  tube.SetProduct_id(PartText(used, "Tube/product_id", Fixed(15, m.TubeRec.FileId)));
+  tube.SetStrength(PartText(used, "Tube/strength", m.SteelRecs[6].TerLujTxt));
+  tube.SetStrength_id(PartText(used, "Tube/strength_id", Fixed(15, m.SteelRecs[6].FileId)));
 }
 
 void WriteBarsSection(TXMLBarsType bars) {
   const TDesignModel& m = DesignModel;
-  bars.SetStrength_name(m.BarSteelRec.TerLujTxt);
-  bars.SetStrength_id(Fixed(15, m.BarSteelRec.FileId));
+  const bool used = DesignUsesBars();
+  bars.SetStrength_name(PartText(used, "Bars/strength_name", m.BarSteelRec.TerLujTxt));
+  bars.SetStrength_id(PartText(used, "Bars/strength_id", Fixed(15, m.BarSteelRec.FileId)));
   bars.SetNumber(m.BarCount);
-  bars.SetDiameter(m.BarSizeRec.TerKokoTxt);
-  bars.SetDiameter_id(Fixed(15, m.BarSizeRec.FileId));
+  bars.SetDiameter(PartText(used, "Bars/diameter", m.BarSizeRec.TerKokoTxt));
+  bars.SetDiameter_id(PartText(used, "Bars/diameter_id", Fixed(15, m.BarSizeRec.FileId)));
   bars.SetConcrete_cover(Fixed(1, m.ConcreteCover));
   bars.SetBundle(std::to_string(m.BarBundle));
 }
 
 void WriteConcreteSection(TXMLConcreteType concrete) {
   const TDesignModel& m = DesignModel;
-  concrete.SetStrength_name(m.ConcreteRec.BetLujTxt);
-  concrete.SetStrength_id(Fixed(15, m.ConcreteRec.FileId));
+  const bool used = DesignUsesConcrete();
+  concrete.SetStrength_name(PartText(used, "Concrete/strength_name", m.ConcreteRec.BetLujTxt));
+  concrete.SetStrength_id(
+      PartText(used, "Concrete/strength_id", Fixed(15, m.ConcreteRec.FileId)));
   concrete.SetCreep_factor(Fixed(1, m.CreepFactor));
   concrete.SetDead_factor(Fixed(2, m.DeadFactor));
 }
@@ -181,10 +197,15 @@ void WriteOriginalStructureSection(TXMLOriginalStructureType original) {
   original.SetWallthickness(Fixed(1, m.PileRecs[3].Wall));
   original.SetStrength(m.SteelRecs[3].TerLujTxt);
   original.SetStrength_id(Fixed(15, m.SteelRecs[3].FileId));
-  original.SetManufacturer(m.SheetPileMakers[2].Name);
-  original.SetManufacturer_id(std::to_string(m.SheetPileMakers[2].Id));
-  original.SetProfile_name(m.SheetPileRecs[2].PileName);
-  original.SetProduct_id(Fixed(15, m.SheetPileRecs[2].FileId));
+  const bool sheets = DesignUsesSheetPiles();
+  original.SetManufacturer(
+      PartText(sheets, "OriginalStructure/manufacturer", m.SheetPileMakers[2].Name));
+  original.SetManufacturer_id(PartText(sheets, "OriginalStructure/manufacturer_id",
+                                       std::to_string(m.SheetPileMakers[2].Id)));
+  original.SetProfile_name(
+      PartText(sheets, "OriginalStructure/profile_name", m.SheetPileRecs[2].PileName));
+  original.SetProduct_id(PartText(sheets, "OriginalStructure/product_id",
+                                  Fixed(15, m.SheetPileRecs[2].FileId)));
   original.SetAngle(Fixed(1, m.SheetAngle[2]));
   original.SetKind(ComparisonKindTexts[m.UserStructureKind == 1 ? 1 : 0]);
   original.SetHzaz_code(m.HzAzWallKey);

@@ -188,6 +188,11 @@ std::string TXMLElementWrapper::Text(const char* name) const {
   return FNode.attribute(name).value();
 }
 
+bool TXMLElementWrapper::EmptyAttribute(const char* name) const {
+  const pugi::xml_attribute attribute = FNode.attribute(name);
+  return attribute && attribute.value()[0] == '\0';
+}
+
 std::string TXMLElementWrapper::TextOr(const char* name, const std::string& defaultText) const {
   std::string text = Text(name);
   return text.empty() ? defaultText : text;

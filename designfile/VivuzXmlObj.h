@@ -66,6 +66,9 @@ class TXMLElementWrapper {
   bool Exists() const { return static_cast<bool>(FNode); }
   // True when the element carries at least one attribute.
   bool HasAttributes() const { return static_cast<bool>(FNode.first_attribute()); }
+  // True when the element carries the attribute with an empty text (a file edited by hand or
+  // by another program: the program never writes one).
+  bool EmptyAttribute(const char* name) const;
   pugi::xml_node Node() const { return FNode; }
 
  protected:

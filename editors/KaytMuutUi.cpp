@@ -22,9 +22,9 @@ std::string WithLocaleSeparator(std::string text) {
   return text;
 }
 
-// The long time format without its time-zone part.
-QString LongTimeFormat() {
-  const QString format = QLocale().timeFormat(QLocale::LongFormat);
+// The long time format of the locale without its time-zone part.
+QString LongTimeFormat(const QLocale& locale) {
+  const QString format = locale.timeFormat(QLocale::LongFormat);
   QString kept;
   bool quoted = false;
   for (const QChar c : format) {
@@ -79,15 +79,23 @@ std::string FloatToStrF(double x, int precision, int digits) {
 }
 
 std::string DateToStr(TDateTime value) {
+  return DateToStr(value, QLocale());
+}
+
+std::string DateToStr(TDateTime value, const QLocale& locale) {
   int year = 0, month = 0, day = 0;
   DecodeDate(value, year, month, day);
-  return QLocale().toString(QDate(year, month, day), QLocale::ShortFormat).toStdString();
+  return locale.toString(QDate(year, month, day), QLocale::ShortFormat).toStdString();
 }
 
 std::string TimeToStr(TDateTime value) {
+  return TimeToStr(value, QLocale());
+}
+
+std::string TimeToStr(TDateTime value, const QLocale& locale) {
   int hour = 0, minute = 0, second = 0, msec = 0;
   DecodeTime(value, hour, minute, second, msec);
-  return QLocale().toString(QTime(hour, minute, second), LongTimeFormat()).toStdString();
+  return locale.toString(QTime(hour, minute, second), LongTimeFormat(locale)).toStdString();
 }
 
 

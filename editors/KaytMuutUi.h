@@ -10,6 +10,7 @@
 #include "DateTime.h"
 
 class QLabel;
+class QLocale;
 
 namespace korvalinjari {
 
@@ -26,9 +27,11 @@ std::string FloatToStr(double x);
 // significant digits, in the exponent form when it needs more digits before the separator
 // (FloatToStrFixed with the locale's separator).
 std::string FloatToStrF(double x, int precision, int digits);
-// The date of the value in the locale's short format.
+// The date of the value in the locale's short format (the user's locale, or the one given).
 std::string DateToStr(TDateTime value);
+std::string DateToStr(TDateTime value, const QLocale& locale);
 // The time of day of the value in the locale's long format, without a time zone.
 std::string TimeToStr(TDateTime value);
+std::string TimeToStr(TDateTime value, const QLocale& locale);
 
 }  // namespace korvalinjari

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -106,6 +107,16 @@ void TAutoRepeat::Tick() {
 }
 
 // ---- Shared routines of the editors -----------------------------------------------------------
+
+void ShowRowAgain(QListWidget* box, std::function<int()> shownRow) {
+  const auto show = [box = QPointer<QListWidget>(box), shownRow = std::move(shownRow)] {
+    if (box.isNull()) return;
+    const QSignalBlocker quiet(box);
+    box->setCurrentRow(shownRow());
+  };
+  show();
+  QTimer::singleShot(0, box, show);
+}
 
 void ShowRevisionDate(TPictureField* field, TStDate date) {
   field->SetAsString(RevisionDateText(date));
@@ -235,13 +246,33 @@ bool TEditorWork::SaveWork() {
 void TEditorWork::Close() {
   if (FClosed) return;
   FClosed = true;
-  FActions.Drop();
+  FActions.Drop(FKept);
 }
 
 bool ListWorkUnsaved(const TMaterLista& list, const TEditorItems& items,
                      const TPictureField& dateField) {
   return items.Differs() || list.HasUnsavedChanges() ||
          dateField.AsString() != RevisionDateText(list.RevPvm());
+}
+
+TEditorWork* NewListEditorWork(QDialog* form, const TListEditorParts& p) {
+  return new TEditorWork(
+      form, {.Editing = [p] { return *p.List != nullptr && *p.Items != nullptr && *p.CanEdit; },
+             .Unsaved = [p] { return ListWorkUnsaved(**p.List, **p.Items, **p.DateField); },
+             .Accept = p.Accept,
+             .Save =
+                 [p] {
+                   // An empty list is saved with its default items, as accepting gives them.
+                   if ((*p.Items)->Empty()) p.Accept();
+                   return p.SaveList();
+                 },
+             .Drop =
+                 [p](bool kept) {
+                   if (*p.Items != nullptr) (*p.Items)->Discard();
+                   // Nothing is left of the session but what the list keeps.
+                   *p.FileIsChanged = kept;
+                   if (p.Dropped) p.Dropped();
+                 }});
 }
 
 // ---- Saving -----------------------------------------------------------------------------------
@@ -350,21 +381,14 @@ TBaseMatEditDlg::TBaseMatEditDlg(QWidget* parent)
   ui->setupUi(this);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   FRepeat = new TAutoRepeat(this, "MD:T1T Poikkeus ");
-  FWork = new TEditorWork(
-      this, {.Editing = [this] { return FMateriaaliLista != nullptr && FItems != nullptr && FCanEdit; },
-             .Unsaved = [this] { return ListWorkUnsaved(*FMateriaaliLista, *FItems, *ui->PaivaysFld); },
-             .Accept = [this] { HyvaksyBtnClick(); },
-             .Save =
-                 [this] {
-                   // An empty list is saved with its default items, as accepting gives them.
-                   if (FItems->Empty()) HyvaksyBtnClick();
-                   return SaveList();
-                 },
-             .Drop = [this] {
-               if (FItems != nullptr) FItems->Discard();
-               // Nothing is left of the session but what the list keeps.
-               FFileIsChanged = FWork->Kept();
-             }});
+  FWork = NewListEditorWork(this, {.List = &FMateriaaliLista,
+                                   .Items = &FItems,
+                                   .DateField = &ui->PaivaysFld,
+                                   .CanEdit = &FCanEdit,
+                                   .FileIsChanged = &FFileIsChanged,
+                                   .Accept = [this] { HyvaksyBtnClick(); },
+                                   .SaveList = [this] { return SaveList(); },
+                                   .Dropped = {}});
   // The revision date reaches the list only when it is saved: it is compared with the list's.
   TTypedChanges::LeaveOut(ui->PaivaysFld);
   Timer1 = FRepeat->Timer();
@@ -644,8 +668,7 @@ void TBaseMatEditDlg::MatListBoxClick() {
 void TBaseMatEditDlg::ChooseItem(int row) {
   if (!FWork->MayLeaveItem(AktMatTunnus)) {
     // The item stays shown, with what was typed for it.
-    const QSignalBlocker quiet(ui->MatListBox);
-    ui->MatListBox->setCurrentRow(AktMatIndex);
+    ShowRowAgain(ui->MatListBox, [this] { return AktMatIndex; });
     return;
   }
   SelectItem(row);

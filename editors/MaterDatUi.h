@@ -31,6 +31,7 @@
 #include "NormCons.h"
 
 class QAbstractButton;
+class QListWidget;
 class QTimer;
 
 namespace Ui {
@@ -130,8 +131,9 @@ class TEditorWork : public QObject {
     std::function<void()> Accept;
     // The save; true when the database was written.
     std::function<bool()> Save;
-    // The close: what the database does not hold is dropped.
-    std::function<void()> Drop;
+    // The close: what the database does not hold is dropped. `kept`: the database keeps
+    // something of this session (Keep).
+    std::function<void(bool kept)> Drop;
   };
 
   TEditorWork(QDialog* form, TActions actions);
@@ -168,6 +170,34 @@ class TEditorWork : public QObject {
 // the list's items and not saved.
 bool ListWorkUnsaved(const TMaterLista& list, const TEditorItems& items,
                      const TPictureField& dateField);
+
+// An editor of one list whose items its list box shows, in the rule of TEditorWork: it edits
+// while it has the list and the items and may edit; its work besides what was typed is
+// ListWorkUnsaved; the save of the close's question saves an empty list with its default items,
+// as accepting gives them; the close drops what the list does not hold (TEditorItems::Discard),
+// and the editor's changed flag then says whether the list keeps anything of the session. The
+// editor's own members, by their addresses (the controls are found after the work is made).
+struct TListEditorParts {
+  TMaterLista* const* List = nullptr;
+  const std::unique_ptr<TEditorItems>* Items = nullptr;
+  TPictureField* const* DateField = nullptr;
+  const bool* CanEdit = nullptr;
+  bool* FileIsChanged = nullptr;
+  // The accept button.
+  std::function<void()> Accept;
+  // The save button; true when the list was written.
+  std::function<bool()> SaveList;
+  // What the editor does besides when the close has dropped its work; may be empty.
+  std::function<void()> Dropped;
+};
+// The work of such an editor, owned by its form.
+TEditorWork* NewListEditorWork(QDialog* form, const TListEditorParts& parts);
+
+// The list box of an editor that stays on its item after the user chose another row (Cancel to
+// the question of TEditorWork::MayLeaveItem) shows the item's row (`shownRow`) again, current and
+// highlighted: at once, and once more when the mouse press or the key that chose the other row
+// is done with, since the box highlights the row clicked after it has told of it.
+void ShowRowAgain(QListWidget* box, std::function<int()> shownRow);
 
 // The revision date in a date field ("DD/MM/yyyy").
 void ShowRevisionDate(TPictureField* field, TStDate date);

@@ -91,7 +91,7 @@ TBaseProfLuetteloDlg::TBaseProfLuetteloDlg(QWidget* parent)
                    return !FWorkChanged;
                  },
              // The catalogue is as it was: the copy is taken anew at the next show.
-             .Drop = [] {}});
+             .Drop = [](bool) {}});
   for (QWidget* w : std::initializer_list<QWidget*>{u.FactoryGrid, u.RyhmaStrGrid, u.FactoryChkBox,
                                                     u.GroupChkBox, u.FilterComboBox1,
                                                     u.CopyIndexChkBox, u.RevisioFld})

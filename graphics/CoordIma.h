@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "RealImag.h"
 
@@ -81,6 +83,17 @@ class TCoordImage : public TRealImage {
   void SetFrameOn(bool on) { FFrameOn = on; }
   void SetGridOn(bool on) { FGridOn = on; }
   void SetMinorTextOn(bool on) { FMinorTextOn = on; }
+  // Tick labels and captions outside the frame, where no curve runs: the Y labels at the frame's
+  // left edge (the picture's left margin grows to hold them), the X labels in a row under the
+  // frame and the X caption in a row of its own under them (RowGap apart); the tick steps leave
+  // every label its room, so that each side of 0 is labelled at every major step. The caller's
+  // bottom margin holds the rows. Off (the default), the labels follow the axes.
+  bool LabelsOutside() const { return FLabelsOutside; }
+  void SetLabelsOutside(bool on) { FLabelsOutside = on; }
+  int32_t RowGap() const { return Mm_PixY(0.5); }
+  // The device y of the foot of the rows under the frame (the labels and the caption), as last
+  // drawn with LabelsOutside.
+  int32_t LabelRowsBottom() const { return FLabelRowsBottom; }
   double MajorMinCap() const { return FMajorMinCap; }
   double MinorMinCap() const { return FMinorMinCap; }
   double MajorTic() const { return FMajorTic; }
@@ -115,6 +128,35 @@ class TCoordImage : public TRealImage {
   // in. A line wholly inside is drawn as from its first point to each further point.
   void FramedPolyline(std::span<const Double2Point> Points);
   void EtsiXAsteikonAlku();
+
+  // ---- Texts placed clear of the picture --------------------------------------------------------
+  // While on (from BeginClearPlacing until the canvas or the scales change), what is drawn in
+  // the frame is noted: the axes with their ticks (DrawXYAxis, DrawXGauge, DrawYGauge), every
+  // line of FramedPolyline, and what a caller notes itself (NoteRect, NoteSegment); and PlaceClear
+  // finds a text its place inside the frame where it meets none of it, nor a text placed before.
+  void BeginClearPlacing();
+  void EndClearPlacing();
+  bool ClearPlacing() const { return FClear.On; }
+  void NoteRect(const TRect& Box);
+  // A line of the width (device pixels) from a to b.
+  void NoteSegment(TPoint a, TPoint b, int32_t Width);
+  // The place of a box of the size nearest to the wanted top left corner, inside the frame and
+  // a margin's width from its lines, meeting nothing noted (with that margin all round); the box
+  // is then noted under the key. False, and the wanted place, where there is none (or placing
+  // is off).
+  bool PlaceClear(const std::string& Key, TSize Size, TPoint Wanted, TRect& Placed);
+  // The same place found without noting it: nor does it meet the other box where one is given.
+  bool FindClear(TSize Size, TPoint Wanted, TRect& Placed, const TRect* Also = nullptr);
+  // A box kept under the key, with a number of the caller's (a font's height).
+  void KeepPlaced(const std::string& Key, const TRect& Box, int32_t Value);
+  // A box placed or kept before under the key, and its number.
+  bool PlacedBox(const std::string& Key, TRect& Box, int32_t* Value = nullptr) const;
+  // A text that found its clear place only in a smaller font (NoteShrunk), or none (NoteMiss):
+  // the caller of the picture may give it more room.
+  void NoteShrunk() { ++FClear.Shrunk; }
+  void NoteMiss() { ++FClear.Misses; }
+  int32_t ClearShrinks() const { return FClear.Shrunk; }
+  int32_t ClearMisses() const { return FClear.Misses; }
 
   // Tick steps (world units, 0: none), label factors and captions of the last computation.
   double YMajorGrid = 0, YMinorGrid = 0, XMajorGrid = 0, XMinorGrid = 0;
@@ -152,12 +194,43 @@ class TCoordImage : public TRealImage {
   int32_t FYAlaRaja = 0, FYYlaRaja = 0, FXAlaRaja = 0, FXYlaRaja = 0;
   double FMajorTic = 2.0, FMinorTic = 1.0;
   TFontStyles FOldFontStyle = 0;
+  bool FLabelsOutside = false;
+  int32_t FLabelRowsBottom = 0;
 
  private:
+  // The cells of the frame (a quarter millimetre square) that what is drawn takes, with the room
+  // a text keeps from it, and the texts placed.
+  struct TClearMap {
+    bool On = false;
+    TRect Frame;
+    int32_t Cell = 1;
+    int32_t Columns = 0, Rows = 0;
+    int32_t Margin = 0;  // the room kept from what is drawn, device pixels
+    std::vector<uint8_t> Taken;
+    std::vector<int32_t> Sums;  // (Columns + 1) x (Rows + 1) prefix sums of Taken
+    bool SumsValid = false;
+    struct TPlaced {
+      std::string Key;
+      TRect Box;
+      int32_t Value = 0;
+    };
+    std::vector<TPlaced> Placed;
+    int32_t Shrunk = 0, Misses = 0;
+  };
+  TClearMap FClear;
+  void TakeCells(const TRect& Box);
+  int32_t TakenIn(int32_t c0, int32_t r0, int32_t c1, int32_t r1);
+
   // The drawing area within the margins, the vertical shift included.
   TRect MarginRect() const;
   void ComputeFactors();
   void ComputeTickSteps(bool yAxis);
+  // LabelsOutside: the steps that give every label its room.
+  void ComputeLabelledTickSteps(bool yAxis);
+  // The width the Y labels with their sign marker take (device pixels).
+  int32_t YLabelsWidth();
+  // LabelsOutside: the left margin grown to hold the Y labels; false when it held them.
+  bool GrowLeftMarginForLabels();
   void YMinorLabels(int32_t s, int32_t h);
   std::string YLabelText(double value, double base) const;
   std::string XLabelText(double value, double base) const;

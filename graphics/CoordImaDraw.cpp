@@ -84,6 +84,12 @@ void TCoordImage::DrawXYAxis() {
   if (FYmin < 0) DevLine(FYAksOrig, yo, FYAksOrig, Add(YaksAla, k));
   DevLine(FYAksOrig, yo, FXYlaRaja, yo);
   if (FXmin < 0) DevLine(left, yo, FYAksOrig, yo);
+  // A text placed in the frame keeps clear of the axes and their ticks.
+  if (ClearPlacing()) {
+    const int32_t across = Add(c.Pen.Width, 2 * std::max(Mm_PixX(FMajorTic), Mm_PixY(FMajorTic)));
+    NoteSegment({FYAksOrig, Add(YaksYla, k)}, {FYAksOrig, Add(YaksAla, k)}, across);
+    NoteSegment({left, yo}, {FXYlaRaja, yo}, across);
+  }
 }
 
 void TCoordImage::DrawYGauge() {
@@ -187,8 +193,11 @@ void TCoordImage::DrawYLabel() {
   FOldFont = c.Font;
   c.Font = FFontLabel;
   c.SetTextAlign(TA_RIGHT | TA_TOP);
-  const int32_t labelX = Sub(FYAksOrig, Mm_PixX(FMajorTic + FMinorTic));
-  const int32_t markerX = Sub(FYAksOrig, Mm_PixX(FMajorTic + FMinorTic + 1));
+  // Beside the axis, or outside the frame at its left edge, where no curve runs.
+  const int32_t labelAt = FLabelsOutside ? FrameRect().Left : FYAksOrig;
+  const double labelGap = FLabelsOutside ? FMajorTic : FMajorTic + FMinorTic;
+  const int32_t labelX = Sub(labelAt, Mm_PixX(labelGap));
+  const int32_t markerX = Sub(labelAt, Mm_PixX(labelGap + 1));
   std::string lastText;
   TPoint markers[2];          // above, below the X axis
   bool labelledSide[2] = {};  // a side that shows numbers
@@ -218,7 +227,11 @@ void TCoordImage::DrawYLabel() {
       marker = {markerX, s < 0 ? Add(Add(FYYlaRaja, h), FKohta)
                                : Sub(Add(FYAlaRaja, FKohta), CheckedMul(h, int32_t{3}))};
   }
-  if (FXmin <= 0) {
+  if (FLabelsOutside && FYmin < 0) {
+    // Outside the frame the "0" of the Y axis stands in the column of its labels (the X labels'
+    // row has its own).
+    c.TextOut(labelX, Sub(Add(FYOrig, FKohta), h), "0");
+  } else if (FXmin <= 0) {
     const int32_t y = Add(Add(FYOrig, FKohta), Mm_PixY(FMajorTic));
     if (FYmin >= 0) {
       c.SetTextAlign(TA_CENTER | TA_TOP);
@@ -264,7 +277,7 @@ namespace {
 
 // Writes one X label by the overlap rule; true when it was written.
 bool WriteXLabel(TCoordImage& axes, TXLabelSide& side, double v, const std::string& text,
-                 double capY, int32_t z) {
+                 double capY, int32_t z, double rowY) {
   TCanvas& c = *axes.Canvas();
   const int32_t w = c.TextWidth(text) / 2;
   const bool left = side.S < 0;
@@ -276,7 +289,7 @@ bool WriteXLabel(TCoordImage& axes, TXLabelSide& side, double v, const std::stri
     const int32_t leftEnd = CheckedSub(rightEnd, c.TextWidth(shown));
     if (CheckedAdd(rightEnd, z) < side.LeftLimit && axes.ValueInXRange(w, -v) &&
         (side.LeftBound == INT32_MIN || CheckedSub(leftEnd, z) > side.LeftBound)) {
-      axes.CoCaTextOut(-v, 0, 0, capY, shown);
+      axes.CoCaTextOut(-v, rowY, 0, capY, shown);
       side.LeftLimit = CheckedSub(x, w);
       return true;
     }
@@ -284,7 +297,7 @@ bool WriteXLabel(TCoordImage& axes, TXLabelSide& side, double v, const std::stri
     const int32_t x = axes.XRuutu(v);
     if (CheckedAdd(side.RightEnd, z) < CheckedSub(x, w) && axes.ValueInXRange(w, v) &&
         CheckedAdd(CheckedAdd(x, w), z) < side.RightLimit) {
-      axes.CoCaTextOut(v, 0, 0, capY, shown);
+      axes.CoCaTextOut(v, rowY, 0, capY, shown);
       side.RightEnd = CheckedAdd(x, w);
       return true;
     }
@@ -304,7 +317,10 @@ void TCoordImage::DrawXLabel() {
   FOldFont = c.Font;
   c.Font = FFontLabel;
   double capY = FMajorTic;
-  if (FYmax != 0) {
+  // The world y of the labels' row: the X axis, or with the labels outside the frame its foot.
+  const TRect frame = FrameRect();
+  const double rowY = FLabelsOutside ? YTod(Sub(frame.Bottom, FKohta)) : 0.0;
+  if (FYmax != 0 || FLabelsOutside) {
     c.SetTextAlign(TA_CENTER | TA_TOP);
   } else {
     // The picture lies below the axis: labels above it.
@@ -322,7 +338,6 @@ void TCoordImage::DrawXLabel() {
     caption.clear();
     OnGetXLabel(FOwner, XDivisor, caption);
   }
-  const TRect frame = FrameRect();
   const bool axisInside = FYmin < 0 && FYmax > 0;
   const int32_t captionWidth = c.TextWidth(caption);
   const int32_t captionLeft = Sub(frame.Right, captionWidth);
@@ -335,7 +350,15 @@ void TCoordImage::DrawXLabel() {
     atLeft = Sub(captionLeft, z) < zeroRight &&
              Add(Add(frame.Left, captionWidth), z) < zeroLeft;
   }
-  if (axisInside) {
+  const int32_t labelHeight = c.GetTextMetrics().Height;
+  const int32_t rowTop = Add(frame.Bottom, Mm_PixY(FMajorTic));
+  if (FLabelsOutside) {
+    // A row of its own under the labels: the caption never takes a label's place.
+    atLeft = false;
+    XCaption = {caption, {frame.Right, Add(Add(rowTop, labelHeight), RowGap())},
+                TA_RIGHT | TA_TOP};
+    FLabelRowsBottom = Add(XCaption.At.Y, labelHeight);
+  } else if (axisInside) {
     XCaption = {caption, {frame.Right, Add(frame.Bottom, CaptionGap())}, TA_RIGHT | TA_TOP};
   } else if (atLeft) {
     XCaption = {caption, {frame.Left, Add(Add(FYOrig, FKohta), Mm_PixY(capY))},
@@ -347,7 +370,8 @@ void TCoordImage::DrawXLabel() {
     XCaption = {caption, {frame.Right, Sub(Add(FYOrig, FKohta), Mm_PixY(capY))},
                 TA_RIGHT | TA_BOTTOM};
   }
-  const int32_t labelLimit = caption.empty() || axisInside || atLeft ? INT32_MAX : captionLeft;
+  const int32_t labelLimit =
+      caption.empty() || axisInside || atLeft || FLabelsOutside ? INT32_MAX : captionLeft;
   const int32_t labelBound = atLeft ? Add(frame.Left, captionWidth) : INT32_MIN;
 
   // The minor labels between the previous major label's outer end and the major value M.
@@ -377,7 +401,7 @@ void TCoordImage::DrawXLabel() {
       const int32_t wm = c.TextWidth(text) / 2;
       const int32_t x = XRuutu(side.S * MinorCalc);
       if (Sub(x, wm) >= Add(lo, z) && Add(x, wm) <= Sub(hi, z))
-        WriteXLabel(*this, side, MinorCalc, text, capY, z);
+        WriteXLabel(*this, side, MinorCalc, text, capY, z, rowY);
       MinorCalc += XMinorGrid;
     }
     side = saved;
@@ -395,11 +419,16 @@ void TCoordImage::DrawXLabel() {
     if (s > 0 && FXmin > 0) EtsiXAsteikonAlku();
     for (int32_t step = 0; step < MaxGaugeSteps && ValueInXRange(0, s * MajorCalc); ++step) {
       const int32_t outer = s > 0 ? side.RightEnd : side.LeftLimit;
-      WriteXLabel(*this, side, MajorCalc, XLabelText(MajorCalc, 0), capY, z);
+      WriteXLabel(*this, side, MajorCalc, XLabelText(MajorCalc, 0), capY, z, rowY);
       if (minorLabels) minors(side, MajorCalc, outer);
       MajorCalc += XMajorGrid;
     }
     if (minorLabels) minors(side, MajorCalc, s > 0 ? side.RightEnd : side.LeftLimit);
+  }
+  // The "0" of an X axis inside the frame, under the Y axis in the labels' row outside it.
+  if (FLabelsOutside && FYmin < 0 && FXmin <= 0 && FXmax >= 0) {
+    c.SetTextAlign(TA_CENTER | TA_TOP);
+    c.TextOut(FYAksOrig, rowTop, "0");
   }
 
   c.SetTextAlign(XCaption.Align);
@@ -486,6 +515,7 @@ void TCoordImage::FramedPolyline(std::span<const Double2Point> Points) {
     if (!penThere || u0 != 0) MoveToXY(from);
     LineToXY(to);
     penThere = u1 == 1;
+    if (ClearPlacing()) NoteSegment(Double2ToPoint(from), Double2ToPoint(to), Cv().Pen.Width);
   }
 }
 

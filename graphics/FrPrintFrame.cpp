@@ -367,8 +367,10 @@ bool TBaseTulValFrame::ChoosePdfFile(QWidget* Parent) {
   request.DefaultExt = "pdf";
   if (UIStrings) request.Title = UIText(PdfDialogTitleText);
   const TDesignModel& m = DesignModel;
-  request.InitialDir =
-      !FPdfFolder.empty() && FPdfDesign == m.CurrentFileName ? FPdfFolder : DesignFolder();
+  // The folder of the design's last PDF while it exists, else the design's own.
+  const bool pdfFolderKept =
+      !FPdfFolder.empty() && FPdfDesign == m.CurrentFileName && DirectoryExists(FPdfFolder);
+  request.InitialDir = pdfFolderKept ? FPdfFolder : DesignFolder();
   // The design's name with the extension of the file.
   std::string name = m.CurrentFileTitle.empty() ? std::string("Korvalinjari") : m.CurrentFileTitle;
   const std::size_t dot = name.rfind('.');

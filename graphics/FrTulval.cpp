@@ -270,8 +270,9 @@ void TTulValFrame::PrintPageHeader(int32_t PageNo) {
   // 5 mm before the wider of the two values, whatever the locale writes the longer.
   p.SetPrnHorizontalAlign(PrnAlignLeft);
   const TDateTime now = FPrintTime ? *FPrintTime : Now();
-  const std::string date = DateToStr(now);
-  const std::string time = TimeToStr(now);
+  const QLocale locale = ReportLocale(PrinterLanq);
+  const std::string date = DateToStr(now, locale);
+  const std::string time = TimeToStr(now, locale);
   const int32_t x2 = p.LineWidth() -
                      std::max(p.Canvas().TextWidth(date), p.Canvas().TextWidth(time)) -
                      p.Mm_PixX(5);

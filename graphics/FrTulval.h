@@ -25,6 +25,7 @@
 #include "DateTime.h"
 #include "FrPrintFrame.h"
 #include "VivuzCalc.h"
+#include "VivuzDraw.h"
 
 class QCheckBox;
 class QLabel;
@@ -123,18 +124,21 @@ class TTulValFrame : public TBaseTulValFrame {
   // (report texts 46, 47): its faces worn through and whether it then carries nothing (16), the
   // values its reinforced concrete alone governs (14); nothing when there are none.
   void PrintSectionNotes();
+  std::vector<std::string> SectionNoteTexts() const;
   // ---- Graph pages (FrTulvalGraphs.cpp) ----
   void PrintNMGraph();
   void PrintMVGraph();
   void PrintNVGraph();
   void PrintMNVGraph();
-  // Title, a line over the picture where LineAbove writes one, the surface set up for a graph
-  // with the limits (the report widens all but Ymin by 5 %) and its axes; the caller draws the
-  // curves and then calls EndGraphPage. The graph starts a new page where it does not fit with
-  // its title, that line and the LinesBelow the caller writes under it.
+  // Title, a line over the picture where LineAbove writes one, and the graph: the surface set
+  // up with the limits (the report widens all but Ymin by 5 %), room under the frame for the
+  // axis's labels and caption and, with FaceTexts, the faces' texts, the axes, then what Draw
+  // draws, its lines before its texts, which are placed clear of the lines. The graph starts a
+  // new page where it does not fit with its title, that line and the LinesBelow the caller
+  // writes under it; the caller then calls EndGraphPage.
   void BeginGraphPage(int32_t Mode, int32_t TitleText, double Xmin, double Xmax, double Ymin,
-                      double Ymax, const std::function<void()>& LineAbove = {},
-                      int32_t LinesBelow = 0);
+                      double Ymax, bool FaceTexts, const std::function<void(TGraphPart)>& Draw,
+                      const std::function<void()>& LineAbove = {}, int32_t LinesBelow = 0);
   void EndGraphPage();
   void DrawYGaugeEvent();
   void GetAxisLabel(bool YAxis, double Divisor, std::string& LblStr) const;

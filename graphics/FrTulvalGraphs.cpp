@@ -28,11 +28,14 @@ constexpr int32_t kGraphAxisWidth = 40, kGraphTicWidth = 30, kGraphGridWidth = 5
 constexpr double kGraphWidening = 1.05;
 // Points of the rebuilt shear interaction curves.
 constexpr int32_t kInteractionSteps = 20;
+// The room a graph may take above its curves for its legends and values, a share of its height.
+constexpr double kGraphHeadrooms[] = {0, 0.1, 0.2, 0.3, 0.45, 0.6};
 
 }  // namespace
 
 void TTulValFrame::BeginGraphPage(int32_t Mode, int32_t TitleText, double Xmin, double Xmax,
-                                  double Ymin, double Ymax,
+                                  double Ymin, double Ymax, bool FaceTexts,
+                                  const std::function<void(TGraphPart)>& Draw,
                                   const std::function<void()>& LineAbove, int32_t LinesBelow) {
   TMyPrinter& p = MyPrinter;
   FGraphMode = Mode;
@@ -51,12 +54,18 @@ void TTulValFrame::BeginGraphPage(int32_t Mode, int32_t TitleText, double Xmin, 
   s.SetCanvas(&p.Canvas());
   s.SetWinR({p.Mm_PixX(p.LeftMargin()), 0, p.PageWidth() - p.Mm_PixX(p.RightMargin()),
              p.Mm_PixY(FPicHeight)});
-  s.SetLeftMargin(kGraphMarginLeft);
   s.SetRightMargin(kGraphMarginOther);
   // The Y axis's caption stands above the frame: the top margin holds it at every font size.
   const double captionMm = (p.Canvas().TextHeight("M") + s.CaptionGap()) / p.MmToPixY();
   s.SetTopMargin(std::max<int64_t>(kGraphMarginOther, static_cast<int64_t>(std::ceil(captionMm))));
-  s.SetBottomMargin(kGraphMarginOther);
+  // Under the frame: the X labels a tick's length below it, the X caption in a row of its own
+  // and the face texts in the last row, all inside the picture.
+  const int32_t rowHeight = p.Canvas().GetTextMetrics().Height;
+  const int32_t rows = FaceTexts ? 3 : 2;
+  const double belowMm =
+      (p.Mm_PixY(s.MajorTic()) + rows * rowHeight + rows * p.Mm_PixY(0.5)) / p.MmToPixY();
+  s.SetBottomMargin(std::max<int64_t>(kGraphMarginOther, static_cast<int64_t>(std::ceil(belowMm))));
+  s.SetLabelsOutside(true);
   s.SetScaleType(stSeparate);
   s.SetCenterImage(ctNoCenter);
   s.SetAxisOn(true);
@@ -66,11 +75,36 @@ void TTulValFrame::BeginGraphPage(int32_t Mode, int32_t TitleText, double Xmin, 
   s.SetGridWidth(kGraphGridWidth);
   s.SetColorAxis(clBlack);
   s.SetKohta(p.CurrentHeight());
-  s.SetMaxMinValues(Xmax * kGraphWidening, Xmin * kGraphWidening, Ymax * kGraphWidening, Ymin);
-  s.DrawAxis();
+
+  // The graph with its limits (all but Ymin widened), and room above its curves: the legends
+  // and values go where no line of the graph runs, each drawn after every line is noted. Where
+  // one of them finds no clear place in its own font, the graph is laid out again with more room
+  // above its curves, first on a page of its own that is not printed.
+  const auto layOut = [&](TCanvas& canvas, double headroom) {
+    s.SetCanvas(&canvas);
+    s.SetLeftMargin(kGraphMarginLeft);
+    const double top = Ymax * kGraphWidening;
+    s.SetMaxMinValues(Xmax * kGraphWidening, Xmin * kGraphWidening,
+                      top + headroom * (top - Ymin), Ymin);
+    s.BeginClearPlacing();
+    s.DrawAxis();
+    Draw(TGraphPart::Lines);
+    Draw(TGraphPart::Texts);
+    return s.ClearMisses() == 0 && s.ClearShrinks() == 0;
+  };
+  double headroom = 0;
+  for (const double tried : kGraphHeadrooms) {
+    TRecordingCanvas trial(p.LogPixY(), {p.PageWidth(), p.PageHeight()});
+    CopyDrawState(p.Canvas(), trial);
+    headroom = tried;
+    if (layOut(trial, tried)) break;
+  }
+  layOut(p.Canvas(), headroom);
 }
 
 void TTulValFrame::EndGraphPage() {
+  FPrnIkku->EndClearPlacing();
+  FPrnIkku->SetLabelsOutside(false);
   EndPicture();
 }
 
@@ -78,12 +112,13 @@ void TTulValFrame::PrintNMGraph() {
   if (!MyPrinter.Printing()) return;
   double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
   GetNMCurveLimits(FPileId, xMin, xMax, yMin, yMax);
-  BeginGraphPage(GraphModeNM, 107, xMin, xMax, yMin, yMax);
   TCoordImage& s = *FPrnIkku;
-  DrawSectionCapacityCurve(s, 2, 1, 1);
-  DrawSectionCapacityCurve(s, 2, 2, 1);
-  DrawSectionCapacityCurve(s, 2, 1, 2);
-  DrawSectionCapacityCurve(s, 2, 2, 2);
+  BeginGraphPage(GraphModeNM, 107, xMin, xMax, yMin, yMax, true, [&s](TGraphPart part) {
+    DrawSectionCapacityCurve(s, 2, 1, 1, part);
+    DrawSectionCapacityCurve(s, 2, 2, 1, part);
+    DrawSectionCapacityCurve(s, 2, 1, 2, part);
+    DrawSectionCapacityCurve(s, 2, 2, 2, part);
+  });
   EndGraphPage();
 }
 
@@ -91,14 +126,16 @@ void TTulValFrame::PrintMVGraph() {
   if (!MyPrinter.Printing()) return;
   double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
   GetMVCurveLimits(xMin, xMax, yMin, yMax);
-  BeginGraphPage(GraphModeMV, 108, xMin, xMax, yMin, yMax);
   for (int32_t face = 1; face <= 2; ++face)
     for (int32_t level = 1; level <= 2; ++level)
       BuildWallShearMomentCurve(kInteractionSteps, level, face);
   TCoordImage& s = *FPrnIkku;
-  for (int32_t face = 1; face <= 2; ++face)
-    for (int32_t level = 1; level <= 2; ++level)
-      DrawInteractionCurve(s, 1, level, face, level == 1 ? WallCapasity1Color : WallCapasity2Color);
+  BeginGraphPage(GraphModeMV, 108, xMin, xMax, yMin, yMax, true, [&s](TGraphPart part) {
+    for (int32_t face = 1; face <= 2; ++face)
+      for (int32_t level = 1; level <= 2; ++level)
+        DrawInteractionCurve(s, 1, level, face,
+                             level == 1 ? WallCapasity1Color : WallCapasity2Color, part);
+  });
   EndGraphPage();
 }
 
@@ -106,12 +143,13 @@ void TTulValFrame::PrintNVGraph() {
   if (!MyPrinter.Printing()) return;
   double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
   GetNVCurveLimits(xMin, xMax, yMin, yMax);
-  BeginGraphPage(GraphModeNV, 109, xMin, xMax, yMin, yMax);
   BuildSectionShearMomentCurve(kInteractionSteps, 1);
   BuildSectionShearMomentCurve(kInteractionSteps, 2);
   TCoordImage& s = *FPrnIkku;
-  DrawInteractionCurve(s, 2, 1, 1, WallCapasity1Color);
-  DrawInteractionCurve(s, 2, 2, 1, WallCapasity2Color);
+  BeginGraphPage(GraphModeNV, 109, xMin, xMax, yMin, yMax, false, [&s](TGraphPart part) {
+    DrawInteractionCurve(s, 2, 1, 1, WallCapasity1Color, part);
+    DrawInteractionCurve(s, 2, 2, 1, WallCapasity2Color, part);
+  });
   EndGraphPage();
 }
 
@@ -132,17 +170,20 @@ void TTulValFrame::PrintMNVGraph() {
     p.PrnPixTxt(text, x);
   };
   // The levels whose loads the wall does not carry are named under the graph, on its page.
+  TCoordImage& s = *FPrnIkku;
   BeginGraphPage(
-      GraphModeMNV, 120, xMin, xMax, yMin, yMax,
+      GraphModeMNV, 120, xMin, xMax, yMin, yMax, true,
+      [&s](TGraphPart part) {
+        for (int32_t face = 1; face <= 2; ++face)
+          for (int32_t level = 1; level <= 2; ++level)
+            DrawInteractionCurve(s, 3, level, face,
+                                 level == 1 ? WallCapasity1Color : WallCapasity2Color, part);
+      },
       [&] {
         shear(46, m.LevelLoads[1].V, 1);
         shear(47, m.LevelLoads[2].V, 3);
       },
       LoadsNotCarriedLines());
-  TCoordImage& s = *FPrnIkku;
-  for (int32_t face = 1; face <= 2; ++face)
-    for (int32_t level = 1; level <= 2; ++level)
-      DrawInteractionCurve(s, 3, level, face, level == 1 ? WallCapasity1Color : WallCapasity2Color);
   EndGraphPage();
   PrintLoadsNotCarried();
 }

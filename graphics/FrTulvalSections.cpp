@@ -27,6 +27,8 @@
 #include "VivuzCalc.h"
 #include "VivuzDraw.h"
 #include "VivuzMuut.h"
+#include "VivuzText.h"
+#include "VivuzTextData.h"
 
 namespace korvalinjari {
 
@@ -79,6 +81,8 @@ TTabTable TabA, TabB, TabC, TabD, TabZ, TabP, TabB2, TabC2, TabZ2, TabA2;
 constexpr uint16_t kFixed = 1;
 // Values on a line of their own stand this far (mm) right of their label's start.
 constexpr int32_t kValueIndent = 5;
+// Two values of one line (the upper and the lower level's) stand at least this far apart (mm).
+constexpr double kValuesApartMm = 5;
 // The notes of a level's section: the values its reinforced concrete alone governs and, after a
 // bar, those its steel alone governs; and the worn-through text with its words after bars: the
 // face against air, against soil, and a level that carries nothing.
@@ -86,6 +90,9 @@ constexpr int32_t kConcreteGovernsText = 14;
 constexpr int32_t kWornThroughText = 16;
 // The design is calculated with database values not saved.
 constexpr int32_t kUnsavedValuesText = 7;
+// The pile page's verdict on a level whose steel contribution ratio leaves no composite design
+// (an interface text).
+constexpr int32_t kNotCompositeText = 336;
 // The picture of the section: the part of the page it takes and its margins (mm).
 constexpr int32_t kSectionShare = 4;
 constexpr double kSectionMarginSide = 10, kSectionMarginBottom = 5;
@@ -116,6 +123,27 @@ std::vector<std::string> TextParts(const std::string& text, std::size_t count) {
   }
   parts.resize(count);
   return parts;
+}
+
+// An interface text as the window says it in the language: from the list in force when the
+// interface speaks the language, the built-in text for Finnish, else from the language's file
+// (the built-in text where that cannot be read).
+std::string InterfaceTextIn(TLanguageFlag lanq, int32_t number) {
+  if (lanq == InterfaceLanq && UIStrings &&
+      UIStrings->size() == static_cast<std::size_t>(UIStringsCount))
+    return UIText(number);
+  if (lanq != LanqFinnish) {
+    TTextList file;
+    const std::string name = std::string(LanguageFileBase) + ".T" + LanguageFileCode(lanq);
+    if (ReadLanguageFile(file, name, LanguageFileRevision, UIStringsCount, true, false) == 0 &&
+        static_cast<std::size_t>(number) < file.size())
+      return file[static_cast<std::size_t>(number)];
+  }
+  for (const auto& rows : {BuiltInUITexts0(), BuiltInUITexts100(), BuiltInUITexts500(),
+                           BuiltInUITexts924()})
+    for (const TTextRow& row : rows)
+      if (row.First <= number && number <= row.Last) return std::string(row.Text);
+  return UIText(number);
 }
 
 // A value and its unit, kept on one line where the text wraps.
@@ -195,9 +223,10 @@ bool HasLoweredLetters(const std::string& text) {
   return QString::fromStdString(text).contains(QStringLiteral("<SUB>"), Qt::CaseInsensitive);
 }
 
-TCell TextCell(const TTabTable& t, int32_t stop, const std::string& text) {
-  return {[&t, stop, text](TColumnLine& line, std::vector<TColumnRow>&) {
-            if (!text.empty()) line.push_back({t.Base + stop, 0, Width(text)});
+// A text at a stop; `apart` (pixels) the least room before it where more than a blank.
+TCell TextCell(const TTabTable& t, int32_t stop, const std::string& text, int32_t apart = 0) {
+  return {[&t, stop, text, apart](TColumnLine& line, std::vector<TColumnRow>&) {
+            if (!text.empty()) line.push_back({t.Base + stop, 0, Width(text), false, apart});
           },
           [&t, stop, text](bool last) {
             if (last)
@@ -635,12 +664,13 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
   // hold them beside it.
   const auto item = [&Rows](const std::string& label, const std::string& value,
                             const std::string& value2 = {}) {
+    // Two values (of the upper and the lower level, a wall and its lock) stand well apart, never
+    // to be read as one.
     const auto values = [&](const TTabTable& t) {
       TCells cells;
-      for (int32_t stop = 1; const std::string* text : {&value, &value2}) {
-        if (!text->empty()) cells.push_back(TextCell(t, stop, *text));
-        ++stop;
-      }
+      if (!value.empty()) cells.push_back(TextCell(t, 1, value));
+      if (!value2.empty())
+        cells.push_back(TextCell(t, 2, value2, MyPrinter.Mm_PixX(kValuesApartMm)));
       return cells;
     };
     AddLine(Rows, {TextCell(TabA, 0, label)}, values(TabA), values(TabA2));
@@ -648,7 +678,7 @@ void TTulValFrame::GeneralDataRows(TRows& Rows, bool BarsBeside, bool FacesApart
   if (!m.TargetTexts[1].empty()) item(P(9) + ":", m.TargetTexts[1]);
   if (!m.TargetTexts[3].empty()) item(P(10) + ":", m.TargetTexts[3]);
   if (!m.TargetTexts[2].empty()) item(P(11) + ":", m.TargetTexts[2]);
-  item(P(12) + ":", DateToStr(m.TargetDate));
+  item(P(12) + ":", DateToStr(m.TargetDate, ReportLocale(PrinterLanq)));
   AddBlank(Rows);
 
   // The design code.
@@ -825,8 +855,6 @@ void TTulValFrame::PrintResults() {
   if (!p.Printing()) return;
   const TDesignModel& m = DesignModel;
   const int32_t pile = FPileId;
-  if (!p.CheckPageEnd(10)) p.NewLine();
-  p.PrnKeskitaOtsikko(fsBold, P(74));
 
   TabA.Set({0, 60, 85, 110, 97});
   TabA.Count = 6;
@@ -894,17 +922,50 @@ void TTulValFrame::PrintResults() {
   // Each box reaches a quarter line above its line and an eighth of a line below its lowest
   // text, the lowered "Rd" of its symbol; what stands above or below a box keeps an eighth of
   // a line from its rules.
-  const int32_t quarter = p.LineHeight() / 4;
-  const int32_t clear = std::max(1, p.LineHeight() / 8);
+  const int32_t pitch = p.LineHeight();
+  const int32_t quarter = pitch / 4;
+  const int32_t clear = std::max(1, pitch / 8);
   p.SetFontStyle(fsBold);
   const int32_t boldHeight = p.Canvas().TextHeight(framed[0].Symbol);
   p.SetFontStyle(0);
   const int32_t textHeight = std::max(p.Canvas().TextHeight(framed[0].Symbol), boldHeight);
   const int32_t boxExtent = textHeight + quarter + clear;
+  // The line of a box's label from the position before it, and the box's top and bottom; the
+  // position after it.
+  struct TBoxPlace {
+    int32_t Label = 0, Top = 0, Bottom = 0, Next = 0;
+  };
+  const auto place = [&](const TFramed& f, int32_t from) {
+    TBoxPlace b;
+    b.Label = from + pitch;
+    int32_t line = b.Label;
+    if (apart) {
+      const int32_t labelBottom = b.Label + p.Canvas().TextHeight(P(f.Label));
+      line = std::max(b.Label + pitch, labelBottom + clear + quarter);
+    }
+    b.Top = line - quarter;
+    b.Bottom = line + boxExtent;
+    b.Next = b.Bottom + clear + quarter - pitch;
+    return b;
+  };
+
+  // The title, the boxes and the notes under them stand on one page: the page breaks before the
+  // title where they do not all end above the bottom margin, else a blank line comes first.
+  int32_t noteLines = 0;
+  for (const std::string& note : SectionNoteTexts())
+    noteLines += static_cast<int32_t>(p.WrappedLines(note, 0).size());
+  noteLines += LoadsNotCarriedLines();
+  int32_t foot = 2 * pitch;  // the title's line and the line after it
+  for (const TFramed& f : framed)
+    foot = place(f, foot).Next;
+  foot += pitch + noteLines * pitch;
+  if (!p.CheckPagePixEnd(pitch + foot)) p.NewLine();
+  p.PrnKeskitaOtsikko(fsBold, P(74));
+
   for (const TFramed& f : framed) {
     // A box that would reach past the bottom margin starts the next page.
-    const int32_t labelAbove = apart ? std::max(p.LineHeight(), textHeight + clear + quarter) : 0;
-    p.CheckPagePixEnd(p.LineHeight() + labelAbove + boxExtent);
+    const TBoxPlace b = place(f, 0);
+    p.CheckPagePixEnd(b.Bottom);
     p.NewLine();
     p.PrnPixTxt(P(f.Label) + ":", TabA[0]);
     if (apart) {
@@ -924,7 +985,7 @@ void TTulValFrame::PrintResults() {
     p.PrnPixTxt(f.Unit, TabA[5]);
     p.SetPrintedOnPage(true);
     // The next line starts clear of the box.
-    p.SetCurrentHeight(bottom + clear + quarter - p.LineHeight());
+    p.SetCurrentHeight(bottom + clear + quarter - pitch);
   }
   PrintSectionNotes();
   PrintLoadsNotCarried();
@@ -942,7 +1003,8 @@ void TTulValFrame::PrintResults() {
   p.SetPrintedOnPage(true);
 }
 
-void TTulValFrame::PrintSectionNotes() {
+std::vector<std::string> TTulValFrame::SectionNoteTexts() const {
+  std::vector<std::string> texts;
   const std::vector<std::string> worn = TextParts(P(kWornThroughText), 4);
   const std::vector<std::string> governs = TextParts(P(kConcreteGovernsText), 2);
   for (int32_t level = 1; level <= 2; ++level) {
@@ -951,15 +1013,21 @@ void TTulValFrame::PrintSectionNotes() {
     const std::string header = P(level == 1 ? 118 : 119) + ": ";
     const std::string faces = WornFacesText(notes, worn[1], worn[2]);
     if (!faces.empty())
-      PrintWrapped(header + FormatMessageText(worn[0], {faces}) +
-                   (notes.CarriesNothing ? ": " + worn[3] : ""));
+      texts.push_back(header + FormatMessageText(worn[0], {faces}) +
+                      (notes.CarriesNothing ? ": " + worn[3] : ""));
     const std::pair<const TGovernedValues&, const std::string&> governed[] = {
         {notes.Governs, governs[0]}, {notes.SteelGoverns, governs[1]}};
     for (const auto& [values, text] : governed)
       if (values.Any())
-        PrintWrapped(header +
-                     FormatMessageText(text, {GovernedValuesText(values, worn[1], worn[2])}));
+        texts.push_back(header +
+                        FormatMessageText(text, {GovernedValuesText(values, worn[1], worn[2])}));
   }
+  return texts;
+}
+
+void TTulValFrame::PrintSectionNotes() {
+  for (const std::string& note : SectionNoteTexts())
+    PrintWrapped(note);
 }
 
 std::string TTulValFrame::LoadsNotCarriedText() const {
@@ -1099,19 +1167,20 @@ void TTulValFrame::DesignAssumptionRows(TRows& Rows) {
   AddLine(Rows, {TextCell(TabP, 0, P(110))}).KeepWithNext = true;
   const std::string upper = P(118) + " = " + std::to_string(DesignPrincipleRule(m.TubeClass[1][1]));
   const std::string lower = P(119) + " = " + std::to_string(DesignPrincipleRule(m.TubeClass[2][1]));
+  // The principle used introduces the principles that explain it: it stands on their page.
   AddLine(Rows, {TextCell(TabP, 0, "  - " + P(117) + ":"), TextCell(TabP, 1, upper)},
-          {TextCell(TabP, 2, lower)}, {TextCell(TabP, 1, lower)});
+          {TextCell(TabP, 2, lower)}, {TextCell(TabP, 1, lower)})
+      .KeepWithNext = true;
   // The five principles, each line as much as its width holds, kept together on one page after
   // a blank line.
-  AddStep(Rows, [&p] {
-    std::vector<std::string> lines;
-    for (int32_t text = 111; text <= 116; ++text)
-      for (std::string& line : p.WrappedLines(P(text), 0))
-        lines.push_back(std::move(line));
-    NextLines(static_cast<int32_t>(lines.size()) + 1, false);
-    for (const std::string& line : lines)
-      p.PrnTxtLine(line);
-  });
+  std::vector<std::string> lines;
+  for (int32_t text = 111; text <= 116; ++text)
+    for (std::string& line : p.WrappedLines(P(text), 0))
+      lines.push_back(std::move(line));
+  AddBlank(Rows);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    AddLine(Rows, {TextCell(TabP, 0, lines[i])}).Keep =
+        i == 0 ? static_cast<int32_t>(lines.size()) : 0;
 }
 
 void TTulValFrame::CompositeValueRows(TRows& Rows) {
@@ -1133,10 +1202,26 @@ void TTulValFrame::CompositeValueRows(TRows& Rows) {
     AddLine(Rows, {ValueCell(TabA, "- " + P(94) + ":", Symbol("f<SUB>yd2</SUB>"), "MPa",
                              gammaS > 0 ? m.BarSteelRec.AMRaja / gammaS : 0.0, 1)});
   }
-  // Both levels' blocks together after a blank line where they fit.
+  // Both levels' blocks together after a blank line where they fit. A level whose steel
+  // contribution ratio leaves no composite design gets no composite values: the report says so
+  // as the pile page does, with the ratio and its limits.
   AddBlank(Rows);
+  const auto composite = [&m](int32_t level) {
+    return m.FillType == FillFilled ||
+           CheckSteelContributionRatio(m.SteelContributionRatio[level]) == 0;
+  };
+  const int32_t zigZagLines = m.WallType == WallTypeZigZagWall ? 4 : 3;
   for (int32_t level = 1; level <= 2; ++level) {
-    block(level == 1 ? 6 : 3, FormatMessageText(P(95), {std::to_string(level)}));
+    const int32_t lines = composite(level) ? zigZagLines : 2;
+    block(level == 1 ? lines + (composite(2) ? zigZagLines : 2) : lines,
+          FormatMessageText(P(95), {std::to_string(level)}));
+    if (!composite(level)) {
+      AddLine(Rows, {TextCell(TabA, 0,
+                              "- " + InterfaceTextIn(PrinterLanq, kNotCompositeText) + " (" +
+                                  "\u03B4 = " + Str(m.SteelContributionRatio[level], 2) +
+                                  "; 0.2 \u2264 \u03B4 \u2264 0.9)")});
+      continue;
+    }
     if (m.WallType != WallTypeZigZagWall) {
       AddLine(Rows, {ValueCell(TabA, "- " + P(96) + ":", Symbol("EI<SUB>eff</SUB>"), "kNm2",
                                m.CompositeEI[1][level], 0)});
@@ -1171,9 +1256,13 @@ void TTulValFrame::CO2Rows(TRows& Rows) {
       return (name.empty() ? "" : name + " ") +
              WithUnit(Str(value, 1), "kg" + std::string(kNoBreakBlank) + "CO<sub>2</sub>/m\u00B2");
     };
+    // The sum adds up as printed: the terms rounded as they are written, the total their
+    // difference.
+    const double production = RoundToDecimals(1, v[0]), credit = RoundToDecimals(1, v[1]);
     // Both lines on the title's page.
     AddLine(Rows, {TextCell(TabA, 0, P(label) + ":"),
-                   TextCell(TabA, 1, kg(0, v[0]) + " - " + kg(1, v[1]) + " = " + kg(2, v[2]))})
+                   TextCell(TabA, 1, kg(0, production) + " - " + kg(1, credit) + " = " +
+                                         kg(2, production - credit))})
         .KeepWithNext = label == 125;
   };
   line(125, upper);

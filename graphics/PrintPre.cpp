@@ -159,7 +159,16 @@ const TRecordingCanvas* TSinglePage::GetMetaFile(const TPreviewGeometry& g) {
       std::make_unique<TRecordingCanvas>(g.ResolutionY, TSize{g.PhysWidth, g.PhysHeight}, false);
   for (std::size_t i = 0; i < FMetafiles.size(); ++i) {
     const TRect& r = FRects[i];
-    FMetafiles[i]->ReplayScaled(
+    const TRecordingCanvas& recorded = *FMetafiles[i];
+    // A page recorded in the printer's pixels from the corner of its printable area (a report's
+    // page) keeps them, not rounded through whole millimetres: printed from the window it is the
+    // page the printer printed, on a printer whose printable area is its sheet (a PDF file).
+    if (r.Left == 0 && r.Top == 0 && recorded.LogPixelsX() == g.ResolutionX &&
+        recorded.LogPixelsY() == g.ResolutionY) {
+      recorded.Replay(*FMetaFile);
+      continue;
+    }
+    recorded.ReplayScaled(
         *FMetaFile, {MmToPixels(r.Left, g.ResolutionX), MmToPixels(r.Top, g.ResolutionY),
                      MmToPixels(r.Right, g.ResolutionX), MmToPixels(r.Bottom, g.ResolutionY)});
   }

@@ -304,7 +304,8 @@ class TRealImage {
   }
   // The same, its text kept clear of the discs and the lines: where the middle of the line would
   // put the text over one of them, it moves along the line to the nearest place clear of them
-  // all (it stays in the middle when there is none).
+  // all, or beyond the line's ends (the line drawn on under it) inside the window; where
+  // there is none, it is written smaller, down to 6 points (and stays in the middle at that).
   void MitoitaPystyVali(double Xp1, double Yp1, double Xp2, double Yp2, int32_t Delta,
                         int32_t DesNo, int32_t AYliSuun, const std::string& DimStr,
                         std::span<const TWorldDisc> Clear, std::span<const TWorldLine> Lines = {});
@@ -373,9 +374,10 @@ class TRealImage {
                           int32_t Delta, int32_t DesNo, int32_t AYliSuun,
                           const std::string& DimStr, std::span<const TWorldDisc> Clear = {},
                           std::span<const TWorldLine> Lines = {});
-  // Moves the centred text of a vertical dimension along its line, clear of the discs and the
-  // lines.
-  void KeepDimTextClear(TDimensionRec& DimRec, std::span<const TWorldDisc> Clear,
+  // The text of a vertical dimension moved along its line (or beyond its ends, inside the
+  // window) to the place nearest its middle clear of the discs and lines; false, and the
+  // text where it was, when there is none.
+  bool KeepDimTextClear(TDimensionRec& DimRec, std::span<const TWorldDisc> Clear,
                         std::span<const TWorldLine> Lines);
   // An open arrowhead at the device point tip, pointing away from tail.
   void ArrowHead(const Double2Point& tip, const Double2Point& tail, double VPit, double VSiv);

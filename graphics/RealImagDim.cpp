@@ -1,7 +1,10 @@
 // Dimension lines of the surface: a line parallel to the measured distance, a 45° stroke at
 // each end, extension lines from the measured points and the length as text.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "RealImag.h"
 
@@ -137,7 +140,9 @@ TDimensionRec TRealImage::LaskeDimTxtPos(int32_t Mode, const TDimensionRec& DimR
 
   const int32_t w = Cv().TextWidth(" " + rec.DimStr);
   const double span = Double2PointDistance(ToDouble(rec.XYrD1), ToDouble(rec.XYrD2));
-  if (RoundHalfEven(span) < w) {
+  // The text stands between the end strokes, which reach DimParam2 along the line from its
+  // ends: a text that would meet them goes outside.
+  if (RoundHalfEven(span) < CheckedAdd(w, 2 * Mm_PixX(FDimParam2))) {
     if (YliSuun == 0 || YliSuun == 2) {
       // 0: right-aligned, ending where the line overshot its left end; 2: left-aligned,
       // starting beyond its right end. The line runs on under the text.
@@ -224,60 +229,104 @@ void TRealImage::DimensionAlongAxis(int32_t Mode, double Xp1, double Yp1, double
   FMitRec.XYp2 = {Xp2, Yp2};
   if (!FMitRec.DimOk) return;
   FMitRec = PiirraDimPaadyt(FMitRec);
-  FMitRec = LaskeDimTxtPos(Mode, FMitRec, DesNo, AYliSuun, DimStr);
-  if (Mode == 2 && (!Clear.empty() || !Lines.empty())) KeepDimTextClear(FMitRec, Clear, Lines);
+  const TDimensionRec drawn = FMitRec;
+  FMitRec = LaskeDimTxtPos(Mode, drawn, DesNo, AYliSuun, DimStr);
+  if (Mode == 2 && (!Clear.empty() || !Lines.empty())) {
+    // Where no place along the line is clear, in a smaller font, down to 6 points (the
+    // dimension font stays so for the caller to read).
+    const int32_t smallest = std::max(1, RoundToInt(6 * FFontDim.PixelsPerInch / 72.0));
+    while (!KeepDimTextClear(FMitRec, Clear, Lines) && std::abs(FFontDim.Height) > smallest) {
+      FFontDim.Height += FFontDim.Height < 0 ? 1 : -1;
+      TValueKeeper keepCanvasFont(c.Font);
+      c.Font = FFontDim;
+      FMitRec = LaskeDimTxtPos(Mode, drawn, DesNo, AYliSuun, DimStr);
+    }
+    TulostaMittaTeksti(FMitRec);
+    return;
+  }
   TulostaMittaTeksti(FMitRec);
 }
 
-void TRealImage::KeepDimTextClear(TDimensionRec& DimRec, std::span<const TWorldDisc> Clear,
+bool TRealImage::KeepDimTextClear(TDimensionRec& DimRec, std::span<const TWorldDisc> Clear,
                                   std::span<const TWorldLine> Lines) {
-  if (DimRec.TxtAlign != TA_CENTER || DimRec.DimKulma != 90.0) return;
+  if (DimRec.DimKulma != 90.0) return true;
   // The text reads upwards with its foot on the line: it lies left of its anchor.
   TCanvas& c = Cv();
   TValueKeeper keep(c.Font);
   c.Font = FFontDim;
   const int32_t w = c.TextWidth(DimRec.DimStr), h = c.TextHeight(DimRec.DimStr);
   const int32_t x = DimRec.XYt.X;
+  // The pixels the text keeps from what is drawn: half a millimetre.
+  const int32_t clear = std::max(2, Mm_PixX(0.5));
+  // The dimension's own extension lines and end strokes, in device pixels.
+  const double stroke = Mm_PixX(FDimParam2);
+  std::vector<std::array<double, 4>> own = {
+      {double(DimRec.XYr01.X), double(DimRec.XYr01.Y), double(DimRec.XYr02.X), double(DimRec.XYr02.Y)},
+      {double(DimRec.XYr31.X), double(DimRec.XYr31.Y), double(DimRec.XYr32.X), double(DimRec.XYr32.Y)}};
+  for (const TPoint& end : {DimRec.XYrD1, DimRec.XYrD2})
+    own.push_back({end.X - stroke, end.Y - stroke, end.X + stroke, end.Y + stroke});
   const auto clearAt = [&](int32_t y) {
     const double top = y - w / 2.0, bottom = y + w / 2.0;
+    // A device segment meets the text where it crosses its box widened by the room kept.
+    const auto meets = [&](double ax, double ay, double bx, double by, double m) {
+      const double left = x - h - m, right = x + m, up = top - m, down = bottom + m;
+      if (ax > bx) {
+        std::swap(ax, bx);
+        std::swap(ay, by);
+      }
+      if (bx < left || ax > right) return false;
+      const auto yAt = [&](double px) { return ay + (by - ay) * (px - ax) / (bx - ax); };
+      const double y1 = bx == ax ? ay : yAt(std::max(ax, left));
+      const double y2 = bx == ax ? by : yAt(std::min(bx, right));
+      return std::max(y1, y2) >= up && std::min(y1, y2) <= down;
+    };
+    for (const auto& [ax, ay, bx, by] : own)
+      if (meets(ax, ay, bx, by, clear)) return false;
     for (const TWorldDisc& disc : Clear) {
       const double cx = XRuutu(disc.Centre.Xk), cy = YrKohta(disc.Centre.Yk);
       const double r = std::fabs(static_cast<double>(XRuutuPixMitta(disc.Radius)));
       const double nx = std::clamp(cx, static_cast<double>(x - h), static_cast<double>(x));
       const double ny = std::clamp(cy, top, bottom);
-      if (std::hypot(nx - cx, ny - cy) <= r + 2) return false;
+      if (std::hypot(nx - cx, ny - cy) <= r + clear) return false;
     }
-    // A line meets the text where it crosses the text's box widened by half its width and 2
-    // pixels.
-    for (const TWorldLine& line : Lines) {
-      const double m = line.Width / 2.0 + 2;
-      const double left = x - h - m, right = x + m, up = top - m, down = bottom + m;
-      double ax = XRuutu(line.From.Xk), ay = YrKohta(line.From.Yk);
-      double bx = XRuutu(line.To.Xk), by = YrKohta(line.To.Yk);
-      // The part of the segment inside the box's x band, then whether it reaches its y band.
-      if (ax > bx) {
-        std::swap(ax, bx);
-        std::swap(ay, by);
-      }
-      if (bx < left || ax > right) continue;
-      const auto yAt = [&](double px) { return ay + (by - ay) * (px - ax) / (bx - ax); };
-      const double y1 = bx == ax ? ay : yAt(std::max(ax, left));
-      const double y2 = bx == ax ? by : yAt(std::min(bx, right));
-      if (std::max(y1, y2) >= up && std::min(y1, y2) <= down) return false;
-    }
+    // A line meets the text where it crosses the text's box widened by half its width and the
+    // room kept.
+    for (const TWorldLine& line : Lines)
+      if (meets(XRuutu(line.From.Xk), YrKohta(line.From.Yk), XRuutu(line.To.Xk),
+                YrKohta(line.To.Yk), line.Width / 2.0 + clear))
+        return false;
     return true;
   };
-  const int32_t lo = std::min(DimRec.XYrD1.Y, DimRec.XYrD2.Y) + w / 2;
-  const int32_t hi = std::max(DimRec.XYrD1.Y, DimRec.XYrD2.Y) - w / 2;
-  const int32_t middle = DimRec.XYt.Y;
-  if (lo > hi || clearAt(middle)) return;
-  for (int32_t d = 1; middle - d >= lo || middle + d <= hi; ++d) {
-    for (const int32_t y : {middle + d, middle - d}) {
-      if (y < lo || y > hi || !clearAt(y)) continue;
-      DimRec.XYt.Y = y;
-      return;
+  // Along the measured length first, nearest its middle; else beyond its ends, the line drawn on
+  // under the text, as long as the text stays in the picture's window.
+  const int32_t from = std::min(DimRec.XYrD1.Y, DimRec.XYrD2.Y);
+  const int32_t to = std::max(DimRec.XYrD1.Y, DimRec.XYrD2.Y);
+  const int32_t middle = (from + to) / 2;
+  const int32_t lo = from + w / 2, hi = to - w / 2;
+  const int32_t areaLo = Add(Add(FWinR.Top, FKohta), w / 2 + clear);
+  const int32_t areaHi = Sub(Sub(Add(FWinR.Bottom, FKohta), w / 2), clear);
+  std::optional<int32_t> at;
+  for (int32_t d = 0; !at && (middle - d >= std::min(lo, areaLo) || middle + d <= std::max(hi, areaHi));
+       ++d)
+    for (const int32_t y : {middle - d, middle + d}) {
+      const bool within = y >= lo && y <= hi;
+      if (!within || !clearAt(y)) continue;
+      at = y;
+      break;
     }
-  }
+  for (int32_t d = 0; !at && (middle - d >= areaLo || middle + d <= areaHi); ++d)
+    for (const int32_t y : {middle - d, middle + d}) {
+      if (y < areaLo || y > areaHi || !clearAt(y)) continue;
+      at = y;
+      break;
+    }
+  if (!at) return false;
+  DimRec.XYt = {x, *at};
+  DimRec.TxtAlign = TA_CENTER;
+  // The line under a text beyond an end.
+  if (*at - w / 2 < from) DevLine(x, *at - w / 2, x, from);
+  if (*at + w / 2 > to) DevLine(x, to, x, *at + w / 2);
+  return true;
 }
 
 void TRealImage::MitoitaVaakaVali(double Xp1, double Yp1, double Xp2, double Yp2, int32_t Delta,

@@ -4,14 +4,13 @@
 
 #include <unistd.h>
 #include <QCoreApplication>
-#include <QDate>
 #include <QLocale>
-#include <QTime>
 #include <climits>
 #include <exception>
 
 #include "FrAbort.h"
 #include "IniFile.h"
+#include "KaytMuutUi.h"
 #include "Logger.h"
 #include "PrintPre.h"
 #include "Printer.h"
@@ -22,21 +21,14 @@ namespace korvalinjari {
 
 namespace {
 
-// The user's short date and long time (hours, minutes and seconds, without a time zone).
-std::string ShortDateText() {
-  return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+// Today's date and the time (hours, minutes and seconds, without a time zone) as the report in
+// the language writes them.
+std::string ShortDateText(TLanguageFlag lanq) {
+  return DateToStr(Now(), ReportLocale(lanq));
 }
 
-std::string LongTimeText() {
-  const QString format = QLocale().timeFormat(QLocale::LongFormat);
-  QString kept;
-  bool quoted = false;
-  for (const QChar c : format) {
-    if (c == QLatin1Char('\'')) quoted = !quoted;
-    if (!quoted && c == QLatin1Char('t')) continue;
-    kept += c;
-  }
-  return QLocale().toString(QTime::currentTime(), kept.trimmed()).toStdString();
+std::string LongTimeText(TLanguageFlag lanq) {
+  return TimeToStr(Now(), ReportLocale(lanq));
 }
 
 // The application's title as the program starts: the executable's name without its extension.
@@ -57,6 +49,10 @@ bool IsStoredColor(int32_t value) {
 }
 
 }  // namespace
+
+QLocale ReportLocale(TLanguageFlag Lanq) {
+  return Lanq == LanqFinnish ? QLocale(QLocale::Finnish, QLocale::Finland) : QLocale();
+}
 
 std::vector<std::string> TextChars(const std::string& text) {
   std::vector<std::string> chars;
@@ -328,7 +324,9 @@ bool TMyPrinter::PrnBegin(uint16_t RiviPit, uint16_t OletPixTuum) {
                   CheckedSub(PageWidth(), Mm_PixX(FMargRec.FRightMargin - 2.0)),
                   CheckedSub(PageHeight(), Mm_PixY(FMargRec.FBottomMargin - 1.0))};
     const int32_t margins = Mm_PixX(FMargRec.FLeftMargin + FMargRec.FRightMargin);
-    if (RiviPit == 0 || FPrintPreview)
+    // The preview records the pages the printer will print: its columns stretch as the
+    // printer's do, so that its lines, wraps and page breaks are the printed ones.
+    if (RiviPit == 0)
       FHorzScale = 1;
     else
       FHorzScale = CheckedSub(PageWidth(), margins) *
@@ -336,8 +334,8 @@ bool TMyPrinter::PrnBegin(uint16_t RiviPit, uint16_t OletPixTuum) {
     // Line metrics.
     SetLineHeight(-1);
     FLineWidth = CheckedSub(PageWidth(), margins);
-    FHeader2 = FStrPvm + "  " + ShortDateText() + "     " + FStrKlo + "  " + LongTimeText() + "\t" +
-               FStrPage + " ";
+    FHeader2 = FStrPvm + "  " + ShortDateText(FPrintLanq) + "     " + FStrKlo + "  " +
+               LongTimeText(FPrintLanq) + "\t" + FStrPage + " ";
     Canvas().SetTextAlign(FVertAlign);
     FCurrentHeight = CheckedSub(Mm_PixY(FMargRec.FTopMargin), FLineHeight);
     FLineDrop = 0;

@@ -7,10 +7,9 @@
 //
 // The same calls print on the chosen printer (Printer(): a system printer, a PDF file or a test
 // device) or, in preview mode, record every page at the printer's page size and resolution and
-// hand it to the preview store (TPrintOut). The page geometry is always the chosen printer's, so
-// one report gives the same pages, lines and page breaks on paper, in a PDF and in the preview;
-// only millimetre columns may differ, by the horizontal scale (HorzScale), which is 1 in the
-// preview.
+// hand it to the preview store (TPrintOut). The page geometry is always the chosen printer's and
+// the millimetre columns stretch alike (HorzScale), so one report gives the same pages, lines and
+// page breaks on paper, in a PDF and in the preview: one layout, drawn on either device.
 //
 // Coordinates: the page is the printer's printable area, PageWidth x PageHeight pixels. x
 // positions of the text operations are measured from the left margin, y (CurrentHeight) from
@@ -24,6 +23,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLocale>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,6 +69,11 @@ std::string ExtractWord(int32_t n, const std::string& text, const std::string& d
 // The text with `c` inserted before position `pos`.
 std::string InsertCharAt(const std::string& text, char c, std::size_t pos);
 
+// The locale a report in the language writes its dates and times in: a Finnish report the
+// Finnish form (day.month.year with four digits, a 24-hour clock) whatever the user's locale;
+// any other language the user's locale.
+QLocale ReportLocale(TLanguageFlag Lanq);
+
 // A number as the report writes it: mode 1 fixed-point with `des` decimals and a point, mode 2
 // in exponent notation with `des` decimals and a two-digit exponent; nothing for other modes.
 // More than 127 decimals raise ERangeError.
@@ -110,11 +115,14 @@ struct TPrintedRule {
 // and Right pixels right of it (a left-aligned text to its right, a right-aligned number to its
 // left, a pair of numbers both ways). An attached piece keeps the distance the table gives its
 // stop from the stop of the piece before it (a unit beside its number).
+// A piece may ask for more room than the gap before it (Apart, pixels): the second of two
+// values that belong together, which must not read as one.
 struct TColumnPiece {
   int32_t Stop = 0;
   int32_t Left = 0;
   int32_t Right = 0;
   bool Attached = false;
+  int32_t Apart = 0;
 };
 using TColumnLine = std::vector<TColumnPiece>;
 

@@ -94,7 +94,8 @@ int32_t NeededStop(const TColumnPiece& a, const TColumnPiece& b, std::span<const
   };
   at(stops, b.Stop);
   if (b.Attached) return CheckedAdd(at(stops, a.Stop), CheckedSub(at(fixed, b.Stop), at(fixed, a.Stop)));
-  return CheckedAdd(CheckedAdd(CheckedAdd(at(stops, a.Stop), a.Right), gap), b.Left);
+  return CheckedAdd(CheckedAdd(CheckedAdd(at(stops, a.Stop), a.Right), std::max(gap, b.Apart)),
+                    b.Left);
 }
 
 }  // namespace
@@ -136,7 +137,8 @@ bool ColumnLineFits(const TColumnLine& Line, std::span<const int32_t> Stops, int
     // keeps it.
     if (k > 0 && !b.Attached && Line[k - 1].Stop != b.Stop) {
       const TColumnPiece& a = Line[k - 1];
-      if (x - b.Left < Stops[static_cast<std::size_t>(a.Stop)] + a.Right + Gap) return false;
+      if (x - b.Left < Stops[static_cast<std::size_t>(a.Stop)] + a.Right + std::max(Gap, b.Apart))
+        return false;
     }
   }
   return true;

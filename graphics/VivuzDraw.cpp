@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "KaytMuut.h"
@@ -257,7 +258,9 @@ void DrawPileWallSection(TCoordImage& surface, int32_t mode, std::vector<TTextBo
   std::vector<TWorldLine> outlines;
   DrawWallPlan(surface, -dX / 2, -dY / 2, dX / 2, dY / 2, &outlines);
 
-  // The level numbers on the two middle piles.
+  std::vector<TRect> levelLabels;
+  // The level numbers on the two middle piles; on paper standing on the wall line through the
+  // piles' centres, 1 mm above it, so that the line does not run through the number.
   c.SetTextAlign(TA_CENTER | TA_TOP);
   {
     TValueKeeper keepFont(c.Font);
@@ -265,12 +268,23 @@ void DrawPileWallSection(TCoordImage& surface, int32_t mode, std::vector<TTextBo
     if (mode == 2) {
       c.Font.Style |= fsBold;
       c.Font.SetSize(12);
-      offset = -3;
+      c.SetTextAlign(TA_CENTER | TA_BOTTOM);
+      offset = 1;
     }
     c.Brush.Style = bsClear;
     const bool lowerLeft = m.WallType == WallTypeZigZagWall && m.SheetAngle[1] > 0;
     surface.CoCaTextOut(-dX / 2, -dY / 2, 0, offset, lowerLeft ? "2" : "1");
     surface.CoCaTextOut(dX / 2, dY / 2, 0, offset, "1");
+    // Where they stand, for the reference axis to pass them by.
+    for (const auto& [x, y, text] : {std::tuple{-dX / 2, -dY / 2, lowerLeft ? "2" : "1"},
+                                     std::tuple{dX / 2, dY / 2, "1"}}) {
+      const int32_t w = c.TextWidth(text), h = c.TextHeight(text);
+      const TPoint at = surface.DoubleToPoint(x, y);
+      // Standing on its offset on paper, hanging from it on screen.
+      const int32_t foot = mode == 2 ? at.Y - surface.Mm_PixY(offset)
+                                     : at.Y + surface.Mm_PixY(offset) + h;
+      levelLabels.push_back({at.X - w / 2, foot - h, at.X + w - w / 2, foot});
+    }
   }
 
   c.Brush.Style = bsClear;
@@ -303,31 +317,57 @@ void DrawPileWallSection(TCoordImage& surface, int32_t mode, std::vector<TTextBo
     // Where piles stand close along the wall, the neighbour of the lower middle pile reaches
     // beside the dimension line, and the sheet piles cross it: its text moves along the line,
     // off that pile and the sheet piles.
+    // Nor does it reach the faces' names over and under the picture (FaceText below): their
+    // edges towards the picture are lines it keeps clear of.
+    std::vector<TWorldLine> keepClear = outlines;
+    const int32_t nameHeight = [&] {
+      TValueKeeper keepNameFont(c.Font);
+      c.Font = keepFont.Saved();
+      return c.TextHeight(FaceText(printing, 32, 31));
+    }();
+    const TRect& r = surface.WinR();
+    const double left = surface.WinR2Top().Xk, right = surface.WinR2Bottom().Xk;
+    for (const int32_t y : {r.Top + surface.Mm_PixY(1) + nameHeight,
+                            r.Bottom - surface.Mm_PixY(1) - nameHeight}) {
+      const double world = surface.YTod(y);
+      keepClear.push_back({{left, world}, {right, world}, 1});
+    }
     surface.MitoitaPystyVali(dX / 2 - D / 2, dY / 2 + D / 2, -dX / 2 - D / 2, -dY / 2 - D / 2, -5,
-                             0, 2, "hs = ", piles, outlines);
+                             0, 2, "hs = ", piles, keepClear);
     // The reference axis of the zig-zag unit (its offset is kept in metres), broken where it
-    // would cross the depth's text (which reads upwards, its foot on the dimension line).
+    // would cross the depth's text (which reads upwards, its foot on the dimension line) or a
+    // level's number.
     const int32_t y = surface.YrKohta(1000 * m.ZigZagAxisOffset[1][1]);
     const TRect& d = surface.WinD();
-    int32_t gapFrom = d.Right, gapTo = d.Right;
+    const int32_t clear = surface.Mm_PixX(0.5);
+    std::vector<std::pair<int32_t, int32_t>> gaps;
+    const auto passBy = [&](const TRect& box) {
+      if (y >= box.Top - clear && y <= box.Bottom + clear)
+        gaps.emplace_back(box.Left - clear, box.Right + clear);
+    };
     const TDimensionRec& hs = surface.MitRec();
     if (hs.DimOk && hs.TxtAlign == TA_CENTER && hs.DimKulma == 90.0) {
       TValueKeeper keepTextFont(c.Font);
       c.Font = surface.FontDim();
       const int32_t w = c.TextWidth(hs.DimStr), h = c.TextHeight(hs.DimStr);
-      const int32_t clear = surface.Mm_PixX(0.5);
-      if (std::abs(y - hs.XYt.Y) <= w / 2 + clear) {
-        gapFrom = std::max(d.Left, hs.XYt.X - h - clear);
-        gapTo = std::min(d.Right, hs.XYt.X + clear);
-      }
+      passBy({hs.XYt.X - h, hs.XYt.Y - w / 2, hs.XYt.X, hs.XYt.Y + w / 2});
     }
+    for (const TRect& box : levelLabels)
+      passBy(box);
+    std::sort(gaps.begin(), gaps.end());
     surface.SetFontDim(dimFont);
     c.Pen.Style = psDashDot;
     c.Pen.Width = 1;
-    c.MoveTo(d.Left, y);
-    c.LineTo(gapFrom, y);
-    if (gapTo < d.Right) {
-      c.MoveTo(gapTo, y);
+    int32_t x = d.Left;
+    for (const auto& [from, to] : gaps) {
+      if (std::min(from, d.Right) > x) {
+        c.MoveTo(x, y);
+        c.LineTo(std::min(from, d.Right), y);
+      }
+      x = std::max(x, to);
+    }
+    if (x < d.Right) {
+      c.MoveTo(x, y);
       c.LineTo(d.Right, y);
     }
   }
@@ -402,9 +442,11 @@ void DrawWallPlan(TCoordImage& surface, double X1, double Y1, double X2, double 
   c.Pen.Style = psDot;
   c.Pen.Width = 1;
   c.Pen.Color = clBlack;
-  surface.PiirraViiva(X1 - d, Y2, X1, Y1);
-  surface.PiirraViiva(X1, Y1, X2, Y2);
-  surface.PiirraViiva(X2, Y2, X2 + d, Y1);
+  const Double2Point wall[] = {{X1 - d, Y2}, {X1, Y1}, {X2, Y2}, {X2 + d, Y1}};
+  for (std::size_t i = 1; i < std::size(wall); ++i) {
+    surface.PiirraViiva(wall[i - 1], wall[i]);
+    if (Drawn != nullptr) Drawn->push_back({wall[i - 1], wall[i], 1});
+  }
 
   const double dX = PileStep().Xk;
   const bool printing = surface.Printing();
@@ -558,7 +600,12 @@ void DrawFaceLabels(TCoordImage& surface, int32_t below) {
   const TRect& d = surface.WinD();
   const int32_t x0 = CheckedAdd(d.Left, RoundToInt(surface.Mm_PixX(surface.LeftMargin()) / 2.0));
   const int32_t width = CheckedSub(d.Right, d.Left);
-  const int32_t y = CheckedAdd(CheckedAdd(d.Bottom, static_cast<int32_t>(surface.Kohta())), below);
+  // Under the rows of the axis's labels and caption where those stand outside the frame.
+  const int32_t y = surface.LabelsOutside()
+                        ? CheckedAdd(CheckedAdd(surface.LabelRowsBottom(), surface.RowGap()),
+                                     c.GetTextMetrics().Height)
+                        : CheckedAdd(CheckedAdd(d.Bottom, static_cast<int32_t>(surface.Kohta())),
+                                     below);
   c.SetTextAlign(TA_CENTER | TA_BOTTOM);
   const std::string& inner = InnerFaceText(printing);
   const std::string& outer = OuterFaceText(printing);
@@ -593,29 +640,165 @@ void LegendLine(TCoordImage& surface, int32_t x, int32_t textBottom) {
   c.LineTo(CheckedAdd(x, surface.Mm_PixX(10)), y);
 }
 
+// A box on a white ground: where texts are placed clear of the lines, the grid under them is
+// hidden, so that no line of the picture runs through a text.
+void ClearGround(TCoordImage& surface, const TRect& box) {
+  TCanvas& c = CanvasOf(surface);
+  TValueKeeper keep(c.Brush);
+  c.Brush = {clWhite, bsSolid};
+  c.FillRect(box);
+}
+
+// Where a row of the legends stands: the right end and the bottom of its text, and its font.
+struct TLegendRowPlace {
+  int32_t Right = 0;
+  int32_t Bottom = 0;
+  TFont Font;
+};
+
+// The rows of the legends of both levels. Where the picture places its texts clear of its lines,
+// they stand where the graph gives them (at the right end under the frame's top) as one block
+// moved to the nearest place that meets no line; where none is large enough, each row on its
+// own; where neither, in a smaller font, down to MinLegendPoints. The place is kept for the
+// picture, so that both levels' rows (each drawn more than once) stand where the first put them.
+TLegendRowPlace LegendRowPlace(TCoordImage& surface, const TLegendPlace& place,
+                               const TLegendRows& rows, int32_t row) {
+  TLegendRowPlace at{place.R, rows.Bottom[row], rows.Font};
+  if (!surface.ClearPlacing()) return at;
+  const std::string key = "legend" + std::to_string(row);
+  TRect box;
+  int32_t height = 0;
+  if (surface.PlacedBox(key, box, &height)) {
+    const int32_t pad = surface.Mm_PixX(0.5);
+    at = {box.Right - pad, box.Bottom - pad, rows.Font};
+    at.Font.Height = height;
+    return at;
+  }
+  TCanvas& c = CanvasOf(surface);
+  const bool printing = surface.Printing();
+  const int32_t pad = surface.Mm_PixX(0.5);
+  const int32_t smallest = std::max(1, RoundToInt(MinLegendPoints * c.Font.PixelsPerInch / 72.0));
+  TValueKeeper keep(c.Font);
+  // The box of a row of the text whose right end and foot are at (right, bottom).
+  const auto rowBox = [&](const std::string& text, int32_t right, int32_t bottom) {
+    return TRect{CheckedSub(CheckedSub(right, CheckedAdd(rows.Mm13, c.TextWidth(text))), pad),
+                 CheckedSub(CheckedSub(bottom, c.GetTextMetrics().Height), pad),
+                 CheckedAdd(right, pad), CheckedAdd(bottom, pad)};
+  };
+  const auto size = [](const TRect& r) { return TSize{r.Right - r.Left, r.Bottom - r.Top}; };
+  const std::string texts[] = {LegendText(printing, 1), LegendText(printing, 2)};
+  for (c.Font = rows.Font;; c.Font.Height += c.Font.Height < 0 ? 1 : -1) {
+    const int32_t h = c.GetTextMetrics().Height;
+    const int32_t gap = std::max(CheckedSub(rows.Bottom[2], rows.Bottom[1]), h);
+    const TRect first = rowBox(texts[0], place.R, rows.Bottom[1]);
+    const TRect second = rowBox(texts[1], place.R, CheckedAdd(rows.Bottom[1], gap));
+    const TRect block{std::min(first.Left, second.Left), first.Top, first.Right, second.Bottom};
+    TRect placed;
+    const bool last = std::abs(c.Font.Height) <= smallest;
+    bool found = surface.FindClear(size(block), {block.Left, block.Top}, placed);
+    TRect rowsAt[2];
+    if (found) {
+      const int32_t dx = placed.Left - block.Left, dy = placed.Top - block.Top;
+      rowsAt[0] = {first.Left + dx, first.Top + dy, first.Right + dx, first.Bottom + dy};
+      rowsAt[1] = {second.Left + dx, second.Top + dy, second.Right + dx, second.Bottom + dy};
+    } else {
+      // Each row on its own, the second under the first where it can.
+      found = surface.FindClear(size(first), {first.Left, first.Top}, rowsAt[0]) &&
+              surface.FindClear(size(second),
+                                {CheckedSub(rowsAt[0].Right, second.Right - second.Left),
+                                 CheckedAdd(rowsAt[0].Bottom, gap - h)},
+                                rowsAt[1], &rowsAt[0]);
+    }
+    if (!found && !last) continue;
+    if (!found) {
+      // Nowhere clear: where the graph gives them.
+      rowsAt[0] = first;
+      rowsAt[1] = second;
+      surface.NoteMiss();
+    } else if (c.Font.Height != rows.Font.Height) {
+      surface.NoteShrunk();
+    }
+    for (int32_t i = 0; i < 2; ++i) {
+      if (found) ClearGround(surface, rowsAt[i]);
+      surface.NoteRect(rowsAt[i]);
+      surface.KeepPlaced("legend" + std::to_string(i + 1), rowsAt[i], c.Font.Height);
+    }
+    at = {rowsAt[row - 1].Right - pad, rowsAt[row - 1].Bottom - pad, c.Font};
+    return at;
+  }
+}
+
 // The legend of a level: its line and its text ending at the right end, in the rows' font.
 void DrawLegendRow(TCoordImage& surface, const TLegendPlace& place, const TLegendRows& rows,
                    int32_t row, const std::string& text) {
   TCanvas& c = CanvasOf(surface);
+  const TLegendRowPlace at = LegendRowPlace(surface, place, rows, row);
   TValueKeeper keep(c.Font);
-  c.Font = rows.Font;
+  c.Font = at.Font;
   const int32_t mode = c.SetBkMode(TRANSPARENT);
   c.SetTextAlign(TA_RIGHT | TA_BOTTOM);
-  c.TextOut(place.R, rows.Bottom[row], text);
+  c.TextOut(at.Right, at.Bottom, text);
   c.SetBkMode(mode);
-  LegendLine(surface, CheckedSub(place.R, rows.Width(c, text)), rows.Bottom[row]);
+  LegendLine(surface, CheckedSub(at.Right, CheckedAdd(rows.Mm13, c.TextWidth(text))), at.Bottom);
+}
+
+// A design point's value with its small circle before it, at the place the graph gives it (the
+// circle's centre dx mm right and dy mm below the corner, the text's foot left end tx mm right
+// and ty mm below it), or where the picture places its texts clear of its lines, the nearest
+// place where it meets none.
+void DrawPointValue(TCoordImage& surface, const std::string& key, double cornerX, double cornerY,
+                    double dx, double dy, double tx, double ty, const std::string& label) {
+  TCanvas& c = CanvasOf(surface);
+  const TPoint corner = surface.DoubleToPoint(cornerX, cornerY);
+  const int32_t r = std::max(surface.Mm_PixX(0.7), 1);
+  TPoint centre{CheckedAdd(corner.X, surface.Mm_PixX(dx)), CheckedAdd(corner.Y, surface.Mm_PixY(dy))};
+  TPoint foot{CheckedAdd(corner.X, surface.Mm_PixX(tx)), CheckedAdd(corner.Y, surface.Mm_PixY(ty))};
+  TValueKeeper keepFont(c.Font);
+  if (surface.ClearPlacing()) {
+    // Where no place is large enough, in a smaller font, down to MinLegendPoints.
+    const int32_t pad = surface.Mm_PixX(0.5);
+    const int32_t smallest =
+        std::max(1, RoundToInt(MinLegendPoints * c.Font.PixelsPerInch / 72.0));
+    for (;; c.Font.Height += c.Font.Height < 0 ? 1 : -1) {
+      const int32_t h = c.GetTextMetrics().Height;
+      const TRect wanted{CheckedSub(CheckedSub(centre.X, r), pad),
+                         CheckedSub(std::min(CheckedSub(foot.Y, h), CheckedSub(centre.Y, r)), pad),
+                         CheckedAdd(CheckedAdd(foot.X, c.TextWidth(label)), pad),
+                         CheckedAdd(std::max(foot.Y, CheckedAdd(centre.Y, r + 1)), pad)};
+      TRect placed;
+      const bool found = surface.PlaceClear(
+          key, {wanted.Right - wanted.Left, wanted.Bottom - wanted.Top}, {wanted.Left, wanted.Top},
+          placed);
+      if (!found && std::abs(c.Font.Height) > smallest) continue;
+      if (!found)
+        surface.NoteMiss();
+      else if (c.Font.Height != keepFont.Saved().Height)
+        surface.NoteShrunk();
+      if (found) ClearGround(surface, placed);
+      const int32_t sx = placed.Left - wanted.Left, sy = placed.Top - wanted.Top;
+      centre = {CheckedAdd(centre.X, sx), CheckedAdd(centre.Y, sy)};
+      foot = {CheckedAdd(foot.X, sx), CheckedAdd(foot.Y, sy)};
+      break;
+    }
+  }
+  c.Ellipse(CheckedSub(centre.X, r), CheckedSub(centre.Y, r), CheckedAdd(centre.X, r + 1),
+            CheckedAdd(centre.Y, r + 1));
+  c.SetTextAlign(TA_LEFT | TA_BOTTOM);
+  c.TextOut(foot.X, foot.Y, label);
 }
 
 }  // namespace
 
 void DrawSectionCapacityCurve(TCoordImage& surface, int32_t LegendMode, int32_t Level,
-                              int32_t Face) {
+                              int32_t Face, TGraphPart Part) {
   TCanvasStateGuard guard(surface);
   TCanvas& c = CanvasOf(surface);
   const TDesignModel& m = DesignModel;
   const bool printing = surface.Printing();
   const int32_t h = c.TextHeight("1");
-  DrawCapacityCurve(surface, 1, PileIdForWallType(m.WallType, 1), Level, Face);
+  if (Part != TGraphPart::Texts)
+    DrawCapacityCurve(surface, 1, PileIdForWallType(m.WallType, 1), Level, Face);
+  if (Part == TGraphPart::Lines) return;
 
   const TLegendPlace place = LegendPlace(surface);
   c.Pen.Color = LevelColor(Level);
@@ -648,12 +831,13 @@ void DrawSectionCapacityCurve(TCoordImage& surface, int32_t LegendMode, int32_t 
 }
 
 void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, int32_t Face,
-                          int32_t ColorIndex) {
+                          int32_t ColorIndex, TGraphPart Part) {
   const TInteractionCurve& curve = InteractionCurveLists[Family][Level][Face];
   TCanvasStateGuard guard(surface);
   TCanvas& c = CanvasOf(surface);
   const TDesignModel& m = DesignModel;
   const bool printing = surface.Printing();
+  const bool lines = Part != TGraphPart::Texts, texts = Part != TGraphPart::Lines;
 
   const TLegendPlace place = LegendPlace(surface);
   const std::string text = LegendText(printing, Level);
@@ -664,64 +848,86 @@ void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, i
   const auto drawCurve = [&] { surface.FramedPolyline(curve); };
   // On paper the legend is written after the curve, on a clear background: it never hides a
   // curve drawn before it.
-  if (printing) drawCurve();
-  DrawLegendRow(surface, place, rows, Level, text);
-  c.SetTextAlign(TA_LEFT | TA_BOTTOM);
-  if ((Family == 1 || Family == 3) && Level == 1 && Face == 1) {
-    DrawFaceLabels(surface, CheckedAdd(surface.Mm_PixY(surface.BottomMargin()), h));
+  if (printing && lines) drawCurve();
+  if (texts) {
+    DrawLegendRow(surface, place, rows, Level, text);
     c.SetTextAlign(TA_LEFT | TA_BOTTOM);
+    if ((Family == 1 || Family == 3) && Level == 1 && Face == 1) {
+      DrawFaceLabels(surface, CheckedAdd(surface.Mm_PixY(surface.BottomMargin()), h));
+      c.SetTextAlign(TA_LEFT | TA_BOTTOM);
+    }
   }
-  if (!printing) drawCurve();
+  if (!printing && lines) drawCurve();
 
   // The design load of the level, a cross in the level's colour, also where the curves do not
   // reach it.
-  if (Family == 3 && Face == 1 && IsDesignLoadMarked(Level)) {
+  if (lines && Family == 3 && Face == 1 && IsDesignLoadMarked(Level)) {
     const TLevelLoad& load = m.LevelLoads[Level];
     surface.NolRist(load.M, load.N, kDesignLoadCross);
+    const TPoint at = surface.DoubleToPoint(load.M, load.N);
+    const int32_t arm = std::max(surface.Mm_PixX(kDesignLoadCross), 4) / 2 + 1;
+    surface.NoteRect({at.X - arm, at.Y - arm, at.X + arm + 1, at.Y + arm + 1});
   }
 
   // A level whose loads the last check could not place on its curves has no design points.
   if (Family != 3 || m.WallType == WallTypeZigZagWall || !m.DesignPointsCurrent[Level]) return;
-  // The design points, and their values in the graph's upper corner, below the legends of both
-  // levels (the second 5 mm under the first), so that no text covers another: the first row's
-  // text ends 15 mm below the top, unless a legend reaches lower; then every row moves down as
-  // far as that takes.
+  // The design points on the curves.
+  const auto mark = [&](const Double2Point& p) {
+    surface.NolYmp(p, 1.0);
+    const TPoint at = surface.DoubleToPoint(p.Xk, p.Yk);
+    const int32_t r = std::max(surface.Mm_PixX(1.0), 1) + 1;
+    surface.NoteRect({at.X - r, at.Y - r, at.X + r + 1, at.Y + r + 1});
+  };
+  const bool showN = m.LevelLoads[Level].ShowN;
+  // The moment's point lies on the curves of both faces: it is marked and written once.
+  const bool showM = m.LevelLoads[Level].ShowM && Face == 1;
+  // Their values in the graph's upper corner, below the legends of both levels (the second 5 mm
+  // under the first), so that no text covers another: the first row's text ends 15 mm below the
+  // top, unless a legend reaches lower; then every row moves down as far as that takes.
   const double xRight = surface.Xmax(), xLeft = surface.Xmin(), yTop = surface.Ymax();
-  const int32_t legendsBottom = rows.Bottom[2];
-  const int32_t firstTop =
-      CheckedSub(CheckedAdd(surface.YrKohta(yTop), surface.Mm_PixY(15)), h);
-  const int32_t gap = CheckedSub(CheckedAdd(legendsBottom, surface.Mm_PixY(1)), firstTop);
-  const double drop = gap > 0 ? gap / surface.MmToPixY() : 0;
-  const double k = (Level == 1 ? 0 : 10) + drop;
   const auto value = [](double v) { return FloatToStrFixed(v, 5, 0); };
   // The values in the right corner start 25.6 mm left of it, or further left where a wide text
   // would reach past the graph's edge (1 mm clear of it); the legend circle 1.9 mm before them.
   const auto fromRight = [&](const std::string& label) {
     return std::min(-25.6, -(c.TextWidth(label) / surface.MmToPixX() + 1.0));
   };
-  if (m.LevelLoads[Level].ShowN) {
+  const std::string key = std::to_string(Level) + "/" + std::to_string(Face);
+  const auto k = [&] {
+    const int32_t legendsBottom = LegendRowPlace(surface, place, rows, 2).Bottom;
+    const int32_t firstTop =
+        CheckedSub(CheckedAdd(surface.YrKohta(yTop), surface.Mm_PixY(15)), h);
+    const int32_t gap = CheckedSub(CheckedAdd(legendsBottom, surface.Mm_PixY(1)), firstTop);
+    const double drop = gap > 0 ? gap / surface.MmToPixY() : 0;
+    return (Level == 1 ? 0 : 10) + drop;
+  };
+  // Each point's mark on its curve with the lines, its value with the texts.
+  if (showN) {
     c.Pen.Color = RgbColor(0, 128, 0);
     const Double2Point& p = m.DesignPointsAtAxialForce[Level][Face];
-    surface.NolYmp(p, 1.0);
-    const std::string label = "N: " + value(p.Yk) + ", M: " + value(p.Xk);
-    if (Face == 1) {
-      const double dx = fromRight(label);
-      surface.NolYmp(xRight, yTop, 0.7, dx - 1.9, 13.5 + k);
-      surface.CoCaTextOut(xRight, yTop, dx, -15 - k, label);
-    } else {
-      surface.NolYmp(xLeft, yTop, 0.7, 2, 13.5 + k);
-      surface.CoCaTextOut(xLeft, yTop, 4, -15 - k, label);
+    if (lines) mark(p);
+    if (texts) {
+      const std::string label = "N: " + value(p.Yk) + ", M: " + value(p.Xk);
+      const double down = k();
+      if (Face == 1) {
+        const double dx = fromRight(label);
+        DrawPointValue(surface, "N" + key, xRight, yTop, dx - 1.9, 13.5 + down, dx, 15 + down,
+                       label);
+      } else {
+        DrawPointValue(surface, "N" + key, xLeft, yTop, 2, 13.5 + down, 4, 15 + down, label);
+      }
     }
   }
-  // The moment's point lies on the curves of both faces: it is marked and written once.
-  if (m.LevelLoads[Level].ShowM && Face == 1) {
+  if (showM) {
     c.Pen.Color = RgbColor(255, 0, 0);
     const Double2Point& p = m.DesignPointAtMoment[Level];
-    surface.NolYmp(p, 1.0);
-    const std::string label = "M: " + value(p.Xk) + ", N: " + value(p.Yk);
-    const double dx = fromRight(label);
-    surface.NolYmp(xRight, yTop, 0.7, dx - 1.9, 18.5 + k);
-    surface.CoCaTextOut(xRight, yTop, dx, -20 - k, label);
+    if (lines) mark(p);
+    if (texts) {
+      const std::string label = "M: " + value(p.Xk) + ", N: " + value(p.Yk);
+      const double dx = fromRight(label);
+      const double down = k();
+      DrawPointValue(surface, "M" + key, xRight, yTop, dx - 1.9, 18.5 + down, dx, 20 + down,
+                     label);
+    }
   }
 }
 

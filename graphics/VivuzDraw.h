@@ -46,10 +46,15 @@ void DrawPileCircles(TCoordImage& surface, double X0, double Y0);
 void DrawTieRing(TCoordImage& surface, double X0, double Y0);
 void DrawBars(TCoordImage& surface, double X0, double Y0);
 
+// What a graph routine draws: all of it, its lines and marks alone, or its texts alone (the
+// legends, the face texts and the values), which a graph that places its texts clear of its
+// lines (TCoordImage::PlaceClear) writes after every line is drawn.
+enum class TGraphPart { Whole, Lines, Texts };
+
 // The capacity curve of the wall's pile id with its legend. Legend mode 0 the first result
 // page, 1 the section capacity page, 2 the report.
 void DrawSectionCapacityCurve(TCoordImage& surface, int32_t LegendMode, int32_t Level,
-                              int32_t Face);
+                              int32_t Face, TGraphPart Part = TGraphPart::Whole);
 // One capacity curve of the set (always 1), cut where the axial force reaches 0.
 void DrawCapacityCurve(TCoordImage& surface, int32_t Set, int32_t PileId, int32_t Level,
                        int32_t Face);
@@ -62,7 +67,7 @@ inline constexpr double kDesignLoadCross = 3.0;
 // in the colour of DrawingColors[ColorIndex] and, for family 3, the design load of the level (a
 // cross, drawn with face 1) and its design points.
 void DrawInteractionCurve(TCoordImage& surface, int32_t Family, int32_t Level, int32_t Face,
-                          int32_t ColorIndex);
+                          int32_t ColorIndex, TGraphPart Part = TGraphPart::Whole);
 // The design codes of the national annexes that can be chosen: 161, 162, 163, 167, 170, 171.
 bool IsSelectableAnnexCode(int32_t Code);
 // A circle of 1 mm on white at (X, Y), for the design codes of the annexes only.

@@ -344,7 +344,7 @@ void WriteNewSettings(const std::string& fileName, const std::string& installDir
   if (const int err = ReadAllBytes(scratch.Name(), bytes, kIniFileReadLimit); err != 0)
     throw EInOutError("Cannot write the INI file " + fileName + " (" +
                       ReadErrorText(err, kIniFileReadLimit) + ")");
-  WriteFileAtomically(fileName, bytes);
+  WriteOwnFileAtomically(fileName, bytes);
 }
 
 // The program folder in the registry, where a later setup looks for it. A refused write (no
@@ -433,7 +433,7 @@ int32_t ReadOldOvsFile(const char* newDir, const char* name, const char* oldDir,
       throw kl::EInOutError("Cannot read file " + source + " (" +
                             kl::ReadErrorText(err, kl::kIniFileReadLimit) + ")");
     // Through a temporary file: a copy that fails leaves the target as it was.
-    kl::WriteFileAtomically(target, bytes);
+    kl::WriteOwnFileAtomically(target, bytes);
     return 0;
   });
 }

@@ -28,17 +28,21 @@ constexpr std::size_t kNameLength = 30;
 
 TProductListDlg::TProductListDlg(QWidget* parent) : QDialog(parent) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  FWork = new TEditorWork(
-      this, {.Editing = [this] { return FList != nullptr && FItems != nullptr && FCanEdit; },
-             .Unsaved = [this] { return ListWorkUnsaved(*FList, *FItems, *PaivaysFld); },
-             .Accept = [this] { HyvaksyBtnClick(); },
-             .Save =
-                 [this] {
-                   // An empty list is saved with its default products, as accepting gives them.
-                   if (FItems->Empty()) HyvaksyBtnClick();
-                   return SaveList();
-                 },
-             .Drop = [this] { HandleClose(); }});
+  FWork = NewListEditorWork(this, {.List = &FList,
+                                   .Items = &FItems,
+                                   .DateField = &PaivaysFld,
+                                   .CanEdit = &FCanEdit,
+                                   .FileIsChanged = &FFileIsChanged,
+                                   .Accept = [this] { HyvaksyBtnClick(); },
+                                   .SaveList = [this] { return SaveList(); },
+                                   // No product is shown any more.
+                                   .Dropped =
+                                       [this] {
+                                         PaaluListIndex = -1;
+                                         TakeSelectedProduct();
+                                         const QSignalBlocker quiet(PileListBox);
+                                         PileListBox->clear();
+                                       }});
 }
 
 TProductListDlg::~TProductListDlg() = default;
@@ -203,8 +207,7 @@ void TProductListDlg::PileListBoxClick() {
 void TProductListDlg::ChooseProduct(int row) {
   if (!FWork->MayLeaveItem(PaaluTunnus)) {
     // The product stays shown, with what was typed for it.
-    const QSignalBlocker quiet(PileListBox);
-    PileListBox->setCurrentRow(PaaluListIndex);
+    ShowRowAgain(PileListBox, [this] { return PaaluListIndex; });
     return;
   }
   // Accepting showed the box again with the product shown selected.
@@ -364,20 +367,12 @@ void TProductListDlg::reject() {
 }
 
 void TProductListDlg::done(int result) {
-  FWork->Close();
+  HandleClose();
   QDialog::done(result);
 }
 
 void TProductListDlg::HandleClose() {
-  if (FItems != nullptr) FItems->Discard();
-  PaaluListIndex = -1;
-  TakeSelectedProduct();
-  {
-    const QSignalBlocker quiet(PileListBox);
-    PileListBox->clear();
-  }
-  // Nothing is left of the session but what the list keeps.
-  FFileIsChanged = FWork->Kept();
+  FWork->Close();
 }
 
 }  // namespace korvalinjari

@@ -68,18 +68,6 @@ constexpr int32_t kClassText = 1052;
 // The message of the products the lists lost, and those the design takes in their place.
 constexpr int32_t kProductsReplacedText = 623;
 
-// The sheet-pile makers in the order of their boxes, with their ids.
-struct TMakerItem {
-  const char* Name;
-  int32_t Id;
-};
-constexpr TMakerItem kMakers[] = {{"Anshan Zizhu", MakerZizhu},
-                                  {"ArcelorMittal", MakerArcelorMittal},
-                                  {"Emirates Steel", MakerEmiratesSteel},
-                                  {"Hoesch Z", MakerHoeschZ},
-                                  {"Hoesch U", MakerHoeschU},
-                                  {"Vitkovice", MakerVitkovice}};
-
 // Bar counts offered besides 0: none for 1 to 3 bars.
 constexpr int32_t kFirstBarCount = 4;
 constexpr int32_t kLastBarCount = 30;
@@ -400,7 +388,7 @@ void TVivuzFrame::AlustaMuuttujat() {
 
 void TVivuzFrame::FillSheetPileMakerCombos() {
   std::vector<std::pair<std::string, int32_t>> items;
-  for (const TMakerItem& maker : kMakers)
+  for (const TSheetPileMakerItem& maker : SheetPileMakerItems)
     items.emplace_back(maker.Name, maker.Id);
   FillIntCombo(ui->StandFactorCboBox, items, 0);
   FillIntCombo(ui->UserFactorCboBox, items, 0);

@@ -360,7 +360,7 @@ void TVivuzFrame::StoreBucklingValuesClick() {
   for (const auto& [name, label] : files) {
     const std::string path = (std::filesystem::path(folder) / name).string();
     try {
-      WriteFileAtomically(path, "\xEF\xBB\xBF" + TrimText(label->text().toStdString()));
+      WriteOwnFileAtomically(path, "\xEF\xBB\xBF" + TrimText(label->text().toStdString()));
     } catch (const std::exception& e) {
       LogException("StoreBucklingValues ", e);
       failures += (failures.empty() ? "" : "\r") + std::string(e.what());

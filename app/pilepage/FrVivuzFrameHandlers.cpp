@@ -132,8 +132,9 @@ void TVivuzFrame::ExecuteStandPileLev1CboBoxChange(QObject* Sender, bool UseForc
           lowerPile != nullptr && (lowerBefore == nullptr || lowerPile->FileId() != lowerIdBefore);
       SelectLevelSteel(2, lowerChanged);
     }
-    // The pile's size becomes the custom size proposed, where it lies in the custom range.
-    if (!m.UseCustomPileDiameterAndWall) {
+    // A pile chosen anew proposes its size as the custom size, where it lies in the custom
+    // range; a design's own custom size stays while the page is filled from it.
+    if (changed && !m.UseCustomPileDiameterAndWall) {
       const TPileRec& rec = pile->PileRec();
       if (CustomDiameterInput.Holds(rec.Diameter)) m.CustomPileSize[1] = rec.Diameter;
       if (CustomWallInput.Holds(rec.Wall)) m.CustomPileSize[2] = rec.Wall;
@@ -196,7 +197,7 @@ void TVivuzFrame::ExecuteStandPileLev2CboBoxChange(QObject* Sender, bool UseForc
     m.PileRecs[2] = pile->PileRec();
     if (m.UseCustomPileDiameterAndWall) UpdateActiveStandPilesWithCustomValues(2);
     if (!changed && !UseForceUpdate) return;
-    if (!m.UseCustomPileDiameterAndWall && CustomWallInput.Holds(pile->PileRec().Wall))
+    if (changed && !m.UseCustomPileDiameterAndWall && CustomWallInput.Holds(pile->PileRec().Wall))
       m.CustomPileSize[3] = pile->PileRec().Wall;
     CheckCorrosionInput(0, 2);
     m.ResultsCurrent = false;

@@ -204,10 +204,9 @@ void TMainForm::CreateMenusAndActions() {
   // table.
   for (const TInputField& input : InputFields())
     ApplyInputLimits(input.Field, *input.Limits);
-  for (TPictureField* f : {ui->ProjectFld, ui->PileIdentifierFld, ui->DesignerNameFld}) {
+  // The project fields' length follows their texts (ShowProjectFields).
+  for (TPictureField* f : {ui->ProjectFld, ui->PileIdentifierFld, ui->DesignerNameFld})
     f->SetDataType(TPictureFieldType::String);
-    f->setMaxLength(69);
-  }
   ui->SaveCostsAction->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
   for (TPictureLabel* l : {ui->MRdLvl1Air, ui->MRdLvl1Soil, ui->MRdLvl2Air, ui->MRdLvl2Soil}) {
     l->SetPictureMask("XXXX.X");
@@ -643,6 +642,8 @@ void TMainForm::SetCalcFrame(int Mode, bool DoClick2) {
 
 void TMainForm::NewCalcModel() {
   ResetDesignModel();
+  // A new design chooses its piles anew, as at the start: each proposes its size and steel.
+  DesignModel.SelectedPile[1] = DesignModel.SelectedPile[2] = nullptr;
   ShowProjectFields();
   ShowUnitPrices();
   SetCalcFrame(2, true);

@@ -4,10 +4,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "Checked.h"
-#include "Cp1252.h"
 #include "DesignCodeRules.h"
 #include "ErrorUni.h"
 #include "FrMainForm.h"
@@ -38,6 +38,18 @@ namespace {
 constexpr int32_t kUnitPricesNotSavedText = 1057;
 // The question whether the changed design is saved.
 constexpr int32_t kSaveChangesText = 5;
+// The characters a project text field takes.
+constexpr int kProjectTextLength = 69;
+
+// A project text in its field. A longer text of the design (a file from elsewhere) is shown
+// whole, from its beginning, and the field takes as many characters, so that an edit keeps what
+// the user does not delete of it.
+void ShowProjectText(TPictureField* field, const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  field->setMaxLength(std::max(kProjectTextLength, static_cast<int>(shown.size())));
+  field->SetAsString(text);
+  field->setCursorPosition(0);
+}
 
 bool IsOneOf(const QObject* sender, std::initializer_list<const QObject*> objects) {
   for (const QObject* o : objects)
@@ -198,17 +210,16 @@ void TMainForm::DefaultCodeChkBoxClick(QObject* Sender) {
 void TMainForm::ShowProjectFields() {
   const TDesignModel& m = DesignModel;
   FShowingProject = true;
-  ui->ProjectFld->SetAsString(Utf8Left(m.TargetTexts[1], 69));
-  ui->PileIdentifierFld->SetAsString(Utf8Left(m.TargetTexts[2], 69));
-  ui->DesignerNameFld->SetAsString(Utf8Left(m.TargetTexts[3], 69));
+  ShowProjectText(ui->ProjectFld, m.TargetTexts[1]);
+  ShowProjectText(ui->PileIdentifierFld, m.TargetTexts[2]);
+  ShowProjectText(ui->DesignerNameFld, m.TargetTexts[3]);
   ui->DatePicker->SetDate(m.TargetDate);
   FShowingProject = false;
 }
 
 void TMainForm::ReadProjectFields() {
   TDesignModel& m = DesignModel;
-  // A field shows at most its width of a longer text of the design: the design keeps its whole
-  // text until the user edits the field.
+  // A field holds the design's whole text: the design keeps it until the user edits the field.
   const TPictureField* const fields[] = {ui->ProjectFld, ui->PileIdentifierFld,
                                          ui->DesignerNameFld};
   for (int i = 1; i <= 3; ++i)

@@ -38,6 +38,8 @@ void LogCaught(const std::string& prefix, const std::exception& e) {
 constexpr const char* kRegistryPath = "Software\\Selvik\\Korvalinjari";
 // "The settings could not be saved to the file" with the file's name.
 constexpr int32_t kSettingsNotSavedText = 1058;
+// "The settings cannot be saved to the file", said at start, with the file's name.
+constexpr int32_t kSettingsCannotBeSavedText = 1060;
 // The refusal to close while the program serves another program.
 constexpr int32_t kServerRunningText = 10;
 // The INI key of the window bounds is read up to this many characters.
@@ -116,23 +118,41 @@ void TMainForm::ReadIniSettings() {
   } catch (const std::exception& e) {
     LogCaught("FMF:RIF poikkeus ", e);
   }
-  // The program folder in the settings file too.
+  // The program folder in the settings file too. A file that cannot be read or written is said
+  // now, while the user can still do something about it, not only when the settings are lost
+  // at the close.
   try {
-    if (!ini.WriteString("Application", "AppDir", ProgramFolder))
-      LogWrite("FMF:RIF2 the INI file could not be written (" + ini.FileName() + ")",
+    if (!ini.WriteString("Application", "AppDir", ProgramFolder)) {
+      LogWrite("FMF:RIF2 the INI file could not be written (" + ini.FileName() + "): " +
+                   ini.LastError(),
                LogLevel::Warning);
+      ShowAppMessage(FormatMessageText(UIText(kSettingsCannotBeSavedText), {ini.FileName()}) +
+                         "\r\r" + ini.LastError(),
+                     mtWarning, Btn(mbOK), 0);
+    }
   } catch (const std::exception& e) {
     LogCaught("FMF:RIF2 poikkeus ", e);
   }
-  // The main window where it was; with nothing stored, in the screen's available area.
-  const std::string bounds =
-      ini.ReadString("Forms", "MainForm", RectToText(WindowRect(*this), false));
-  const TRect r = TextToRect(bounds.substr(0, kMainFormKeyLength));
-  // The window is held to the minimum of the page now shown, not of the frames hidden since the
-  // window appeared: a stored size that fits the screen stays.
+  // The main window where it was; with nothing stored, in the screen's available area. The
+  // window is held to the minimum of the page now shown, not of the frames hidden since the
+  // window appeared: a stored size that fits the screen stays. A stored rectangle the window
+  // cannot use (an entry cut short, or a size below the window's least) gives the window its
+  // default place and size, and the log says so: the size would be saved back at the close.
   if (QLayout* l = layout()) l->activate();
-  setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-  if (!ini.ValueExists("Forms", "MainForm")) PlaceInAvailableArea();
+  bool placed = false;
+  if (ini.ValueExists("Forms", "MainForm")) {
+    const std::string stored = ini.ReadString("Forms", "MainForm", "");
+    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    TRect r;
+    std::string why;
+    placed = StoredWindowRect(std::string_view(stored).substr(0, kMainFormKeyLength),
+                              least.width(), least.height(), r, why);
+    if (placed)
+      setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    else
+      LogSettingReplaced("Forms", "MainForm", stored, why, "the window's default place and size");
+  }
+  if (!placed) PlaceInAvailableArea();
   // The file dialogs' rectangle and splitter.
   DirectoryFormRect =
       TextToRect(ini.ReadString("Forms", "DirectoryForm", RectToText({10, 10, 310, 210}, true)));

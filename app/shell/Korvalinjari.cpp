@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "Application.h"
@@ -12,6 +14,7 @@
 #include "ErrorUni.h"
 #include "ErrorUniUi.h"
 #include "FrMainForm.h"
+#include "FrMatEd1Texts.h"
 #include "FrSplash.h"
 #include "FrStandardPilePopup.h"
 #include "FrValuInfo.h"
@@ -58,6 +61,68 @@ std::vector<TRect> WindowScreenAreas() {
   return areas;
 }
 
+namespace {
+
+// The notice of a run without a log and the reasons it gives (interface texts of the
+// design-code filter page's block, which starts at 802).
+constexpr int32_t kFilterPageTextsStart = 802;
+constexpr int32_t kNoLogText = 812;
+constexpr int32_t kNotRegularFileText = 811;
+constexpr int32_t kSymbolicLinkText = 813;
+constexpr int32_t kOtherUsersFileText = 814;
+
+// The interface text, or its built-in Finnish while the list is not there.
+std::string NoticeText(int32_t number) {
+  const std::string text = UIText(number);
+  return !text.empty() ? text
+                       : std::string(NormMatEditBuiltInText(number - kFilterPageTextsStart));
+}
+
+}  // namespace
+
+std::string LogUnavailableText(const std::string& fileName, TForeignFile foreign, int err) {
+  const std::string why = foreign == TForeignFile::Link         ? NoticeText(kSymbolicLinkText)
+                          : foreign == TForeignFile::NotRegular ? NoticeText(kNotRegularFileText)
+                          : foreign == TForeignFile::OtherUsers ? NoticeText(kOtherUsersFileText)
+                                                                : std::string(std::strerror(err));
+  return FormatMessageText(NoticeText(kNoLogText), {fileName, why});
+}
+
+namespace {
+
+// The main window is on the screen and set up: its first show has run.
+bool MainWindowIsUp() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (const auto* form = dynamic_cast<const TMainForm*>(window);
+        form != nullptr && form->isVisible() && form->FAlustettu)
+      return true;
+  return false;
+}
+
+// The notice, once the main window is up: a message shown earlier would stand before the
+// splash while the splash is being shown, and take the splash away under it.
+void ShowLogNoticeWhenTheWindowIsUp(const std::string& fileName, TForeignFile foreign, int err) {
+  constexpr int kLookAgainMs = 50;
+  if (!MainWindowIsUp()) {
+    QTimer::singleShot(kLookAgainMs, qApp,
+                       [fileName, foreign, err] { ShowLogNoticeWhenTheWindowIsUp(fileName, foreign, err); });
+    return;
+  }
+  ShowAppMessage(LogUnavailableText(fileName, foreign, err), mtWarning, Btn(mbOK), 0);
+}
+
+}  // namespace
+
+void InstallLogNotice() {
+  SetLogUnavailableHandler([](const std::string& fileName, TForeignFile foreign, int err) {
+    // A line may be written on any thread and in the middle of anything: the message waits for
+    // the message loop.
+    QMetaObject::invokeMethod(
+        qApp, [fileName, foreign, err] { ShowLogNoticeWhenTheWindowIsUp(fileName, foreign, err); },
+        Qt::QueuedConnection);
+  });
+}
+
 void InstallUserInterfaceServices() {
   SetScreenRectsProvider(WindowScreenAreas);
   InstallAppMessageDialog();
@@ -69,6 +134,7 @@ void InstallUserInterfaceServices() {
     LogException("", e);
     ShowAppMessage(e.what(), mtError, Btn(mbOK), 0);
   });
+  InstallLogNotice();
 }
 
 int RunKorvalinjari(int argc, char** argv) {

@@ -2,9 +2,11 @@
 // services of the user interface, the splash, the forms and the message loop.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "KaytMuut.h"
+#include "OwnFile.h"
 
 namespace korvalinjari {
 
@@ -27,8 +29,15 @@ void StartProgramLog();
 // less a title bar's height at its top, so that a window's title bar (above the rectangle kept)
 // stays on the screen. The primary screen comes first.
 std::vector<TRect> WindowScreenAreas();
+// The message of a run without a log: "The log file <name> cannot be written (<why>): the
+// program runs without a log." in the interface language.
+std::string LogUnavailableText(const std::string& fileName, TForeignFile foreign, int err);
+// The log's notice of a run without a log: that message, shown once from the message loop when
+// the main window is up.
+void InstallLogNotice();
 // The program's message dialog, the entry-field error message, the logo pictures, the screens'
-// areas above and the handler of exceptions that escape before the main window installs its own.
+// areas above, the handler of exceptions that escape before the main window installs its own,
+// and the log's notice.
 void InstallUserInterfaceServices();
 // The whole program: returns the process exit code.
 int RunKorvalinjari(int argc, char** argv);

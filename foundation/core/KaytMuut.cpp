@@ -272,11 +272,12 @@ int ReadLanguageFile(TTextList& list, const std::string& fileName, const std::st
   }
   if (err != 0) {
     // A file that is not there is passed over without a word; one that is there but cannot be
-    // read says why, as a file of the wrong length does.
-    if (err != ENOENT && err != ENOTDIR) {
+    // read says why, as a file of the wrong length does. The log line goes with the message:
+    // the start reads a file once in silence and once to say what is wrong with it.
+    if (err != ENOENT && err != ENOTDIR && showMessage) {
       LogWrite("Language file " + path + " not read: " + ReadErrorText(err, kLanguageFileReadLimit),
                LogLevel::Warning);
-      if (showMessage) ShowLanguageFileMessage(UnreadableMessage(fileName, interfaceFile, err));
+      ShowLanguageFileMessage(UnreadableMessage(fileName, interfaceFile, err));
     }
     return -1;
   }
@@ -324,7 +325,12 @@ int ReadLanguageFile(TTextList& list, const std::string& fileName, const std::st
   if (line.find_first_not_of(" \t\r\x1A") != std::string::npos) list.push_back(decode(line));
 
   const int result = static_cast<int64_t>(list.size()) == expectedLines ? 0 : -3;
-  if (result != 0 && showMessage) ShowLanguageFileMessage(LineCountMessage(fileName, interfaceFile));
+  if (result != 0 && showMessage) {
+    LogWrite("Language file " + path + " not read: " + std::to_string(list.size()) +
+                 " lines, not " + std::to_string(expectedLines),
+             LogLevel::Warning);
+    ShowLanguageFileMessage(LineCountMessage(fileName, interfaceFile));
+  }
   return result;
 }
 
@@ -690,6 +696,31 @@ TRect DesktopRect() {
   return d;
 }
 
+namespace {
+
+// The screen a rectangle lands on: the one it overlaps most; without any overlap the nearest
+// one; the first (primary) one of equals.
+const TRect& LandingScreen(const std::vector<TRect>& screens, int64_t left, int64_t top,
+                           int64_t right, int64_t bottom) {
+  const TRect* best = nullptr;
+  double bestShare = -1, bestGap = 0;
+  for (const TRect& s : screens) {
+    const double share = static_cast<double>(Shared(left, right, s.Left, s.Right)) *
+                         static_cast<double>(Shared(top, bottom, s.Top, s.Bottom));
+    const double gx = static_cast<double>(Gap(left, right, s.Left, s.Right));
+    const double gy = static_cast<double>(Gap(top, bottom, s.Top, s.Bottom));
+    const double gap = gx * gx + gy * gy;
+    if (best == nullptr || share > bestShare || (share == 0 && bestShare == 0 && gap < bestGap)) {
+      best = &s;
+      bestShare = share;
+      bestGap = gap;
+    }
+  }
+  return *best;
+}
+
+}  // namespace
+
 TRect ClampRectToDesktop(const TRect& r) {
   const std::vector<TRect> screens = ScreenRects();
   const TRect d = DesktopRect();
@@ -705,24 +736,9 @@ TRect ClampRectToDesktop(const TRect& r) {
     top = (int64_t{d.Bottom} - d.Top) / 10;
     bottom = top + height;
   }
-  // The screen it lands on: the one it overlaps most; without any overlap the nearest one; the
-  // first (primary) one of equals. A window larger than that screen would be of no use and
-  // costs memory in proportion to its area, so it is made to fit in size and place.
-  const TRect* best = nullptr;
-  double bestShare = -1, bestGap = 0;
-  for (const TRect& s : screens) {
-    const double share = static_cast<double>(Shared(left, right, s.Left, s.Right)) *
-                         static_cast<double>(Shared(top, bottom, s.Top, s.Bottom));
-    const double gx = static_cast<double>(Gap(left, right, s.Left, s.Right));
-    const double gy = static_cast<double>(Gap(top, bottom, s.Top, s.Bottom));
-    const double gap = gx * gx + gy * gy;
-    if (best == nullptr || share > bestShare || (share == 0 && bestShare == 0 && gap < bestGap)) {
-      best = &s;
-      bestShare = share;
-      bestGap = gap;
-    }
-  }
-  const TRect& s = *best;
+  // A window larger than the screen it lands on would be of no use and costs memory in
+  // proportion to its area, so it is made to fit in size and place.
+  const TRect& s = LandingScreen(screens, left, top, right, bottom);
   width = std::clamp<int64_t>(width, 0, Width(s));
   height = std::clamp<int64_t>(height, 0, Height(s));
   left = std::clamp<int64_t>(left, s.Left, s.Right - width);
@@ -734,6 +750,47 @@ TRect TextToRect(std::string_view text) {
   const TRect r{GetDelimitedInt(text, ',', 1, 1), GetDelimitedInt(text, ',', 1, 2),
                 GetDelimitedInt(text, ',', 500, 3), GetDelimitedInt(text, ',', 300, 4)};
   return ClampRectToDesktop(r);
+}
+
+bool StoredWindowRect(std::string_view text, int32_t minWidth, int32_t minHeight, TRect& rect,
+                      std::string& why) {
+  // Four whole numbers, nothing left out: an entry cut short would stand for a window nobody
+  // made.
+  int32_t v[4] = {};
+  std::size_t pos = 0;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t comma = text.find(',', pos);
+    const bool last = i == 3;
+    if (last != (comma == std::string_view::npos)) {
+      why = "not four numbers";
+      return false;
+    }
+    std::string_view field = text.substr(pos, last ? std::string_view::npos : comma - pos);
+    while (!field.empty() && IsBlank(field.back()))
+      field.remove_suffix(1);
+    if (!TryTextToInt(field, v[i])) {
+      why = "not four numbers";
+      return false;
+    }
+    pos = comma + 1;
+  }
+  const TRect stored{v[0], v[1], v[2], v[3]};
+  if (Width(stored) <= 0 || Height(stored) <= 0) {
+    why = "a window without area";
+    return false;
+  }
+  // Kept to the screens as every stored rectangle is; then it must leave the window its least
+  // size, or the whole screen where the screen is smaller than that.
+  rect = ClampRectToDesktop(stored);
+  const std::vector<TRect> screens = ScreenRects();
+  const TRect& screen = LandingScreen(screens, rect.Left, rect.Top, rect.Right, rect.Bottom);
+  if (Width(rect) < std::min<int64_t>(minWidth, Width(screen)) ||
+      Height(rect) < std::min<int64_t>(minHeight, Height(screen))) {
+    why = "smaller than the window's least size " + std::to_string(minWidth) + " x " +
+          std::to_string(minHeight);
+    return false;
+  }
+  return true;
 }
 
 std::string RectToText(const TRect& r, bool pull) {

@@ -247,6 +247,12 @@ TRect DesktopRect();
 TRect ClampRectToDesktop(const TRect& r);
 // "left,top,right,bottom" (defaults 1, 1, 500, 300), kept visible.
 TRect TextToRect(std::string_view text);
+// A stored window rectangle, "left,top,right,bottom", kept to the screens as TextToRect keeps
+// it. False, with `why` for the log, when the window cannot use it: it is not four whole
+// numbers (an entry cut short), it has no area, or what is kept of it on the screen is smaller
+// than the window's least size (minWidth x minHeight, or the screen where that is smaller).
+bool StoredWindowRect(std::string_view text, int32_t minWidth, int32_t minHeight, TRect& rect,
+                      std::string& why);
 // "left,top,right,bottom"; with `pull` the edges are first pulled onto the desktop.
 std::string RectToText(const TRect& r, bool pull);
 

@@ -2,21 +2,24 @@
 
 #include <cxxabi.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <typeinfo>
+#include <utility>
 
 #include "DateTime.h"
 #include "Exceptions.h"
 #include "KaytMuut.h"
 #include "KnownFolders.h"
+#include "OwnFile.h"
 #include "SystPack.h"
 
 namespace korvalinjari {
@@ -32,16 +35,24 @@ struct TLogState {
   std::string FileName;
   std::string FallbackFolder;  // the user's private folder, taken at the first need
   bool OpenAttempted = false;
-  std::FILE* File = nullptr;
+  int Fd = -1;
+  // Why the run has no log (the file and the cause), until the notice has taken it.
+  std::string MissingFile;
+  TForeignFile MissingForeign = TForeignFile::None;
+  int MissingErr = 0;
+  bool Missing = false;
+  bool NoticePending = false;
+  TLogUnavailableHandler Notice;
 
   ~TLogState() { Close(true); }
 
   bool Passes(LogLevel level) const { return level >= Threshold || level == LogLevel::Special; }
 
-  // Writes one line on the open file. A file that can no longer be written is closed for the
-  // rest of the run: the log never stops the program.
+  // Writes one line on the open file, in one write, so that the lines of two programs writing
+  // the log at once never break into each other. A file that can no longer be written is closed
+  // for the rest of the run: the log never stops the program.
   void WriteLine(const std::string& text, LogLevel level) {
-    if (!File) return;
+    if (Fd < 0) return;
     const char* name = level == LogLevel::Special ? "Info" : LogLevelName(level);
     std::string line = DateTimeToText(Now());
     line += " (";
@@ -49,55 +60,92 @@ struct TLogState {
     line += "): ";
     line += text;
     line += "\r\n";
-    if (std::fwrite(line.data(), 1, line.size(), File) != line.size() || std::fflush(File) != 0) {
-      std::fclose(File);
-      File = nullptr;
+    if (const int err = WriteAllBytes(Fd, line); err != 0) {
+      ::close(Fd);
+      Fd = -1;
+      NoteMissing(FileName, TForeignFile::None, err);
     }
+  }
+
+  // The run has no log from now on: the notice says so once.
+  void NoteMissing(const std::string& file, TForeignFile foreign, int err) {
+    if (Missing) return;
+    Missing = true;
+    MissingFile = file;
+    MissingForeign = foreign;
+    MissingErr = err;
+    NoticePending = true;
   }
 
   void Open() {
     OpenAttempted = true;
-    if (!FileName.empty()) File = std::fopen(FileName.c_str(), "wb");
-    if (!File) {
-      // The fallback lies in a folder of the user's own, and a link planted under the log's
-      // name is not followed: the log never writes into another user's file.
+    if (FileName.empty()) return;
+    TForeignFile foreign = TForeignFile::None;
+    int err = 0;
+    Fd = OpenLogFile(FileName, foreign, err);
+    // Only a folder that cannot hold the log sends it elsewhere. Something else than the
+    // user's own file at its name (a link, a pipe, a device, another user's file) leaves the
+    // run without a log: the log is not written where nobody would look for it.
+    if (Fd < 0 && foreign == TForeignFile::None) {
+      // The fallback lies in a folder of the user's own.
       if (FallbackFolder.empty()) FallbackFolder = PrivateFolder();
       const std::string name = ExtractFileName(FileName);
       if (!name.empty() && !FallbackFolder.empty()) {
         if (!DirectoryExists(FallbackFolder)) ::mkdir(FallbackFolder.c_str(), 0700);
         FileName = IncludeTrailingSlash(FallbackFolder) + name;
-        File = OpenPrivately(FileName);
+        Fd = OpenLogFile(FileName, foreign, err);
       }
     }
-    if (File) WriteLine(kStartBanner, LogLevel::Special);
+    if (Fd < 0) {
+      NoteMissing(FileName, foreign, err);
+      return;
+    }
+    WriteLine(kStartBanner, LogLevel::Special);
   }
 
-  // A new, empty file of the name, readable by the user alone; none when the name is a link or
-  // anything but a regular file.
-  static std::FILE* OpenPrivately(const std::string& name) {
-    const int fd =
-        ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0) return nullptr;
-    struct stat st {};
-    std::FILE* file = nullptr;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-        ::ftruncate(fd, 0) == 0)
-      file = ::fdopen(fd, "wb");
-    if (file == nullptr) ::close(fd);
-    return file;
+  // The log file: a regular file of the user's own, readable by the user alone, never through
+  // a link and never a pipe or a device. A program that finds no other program writing the log
+  // starts it anew; one started beside another that still writes it adds its lines after the
+  // other's, and both keep their lines.
+  static int OpenLogFile(const std::string& name, TForeignFile& foreign, int& err) {
+    const int fd = OpenOwnFile(name, O_WRONLY | O_CREAT | O_APPEND, 0600, true, foreign);
+    if (fd < 0) {
+      err = errno;
+      return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      if (::ftruncate(fd, 0) != 0) {
+        err = errno;
+        ::close(fd);
+        return -1;
+      }
+    }
+    // Held shared for the whole run: a program started meanwhile finds it and appends.
+    (void)::flock(fd, LOCK_SH | LOCK_NB);
+    return fd;
   }
 
   void Write(const std::string& text, LogLevel level) {
     if (!Passes(level)) return;
-    if (!File && !OpenAttempted) Open();
+    if (Fd < 0 && !OpenAttempted) Open();
     WriteLine(text, level);
   }
 
   void Close(bool withBanner) {
-    if (!File) return;
+    if (Fd < 0) return;
     if (withBanner) WriteLine(kEndBanner, LogLevel::Special);
-    if (File) std::fclose(File);
-    File = nullptr;
+    if (Fd >= 0) ::close(Fd);
+    Fd = -1;
+  }
+
+  // The notice of a run without a log, when one is due and someone takes it: called outside
+  // the lock, once a run.
+  std::function<void()> TakeNotice() {
+    if (!NoticePending || !Notice) return {};
+    NoticePending = false;
+    return [handler = Notice, file = MissingFile, foreign = MissingForeign, err = MissingErr] {
+      handler(file, foreign, err);
+    };
   }
 };
 
@@ -168,17 +216,39 @@ LogLevel LogThreshold() {
 bool LogIsOpen() {
   auto& s = State();
   std::lock_guard lock(s.Lock);
-  return s.File != nullptr;
+  return s.Fd >= 0;
+}
+
+bool LogIsMissing() {
+  auto& s = State();
+  std::lock_guard lock(s.Lock);
+  return s.Missing;
 }
 
 void LogWrite(const std::string& text, LogLevel level) {
   auto& s = State();
+  std::function<void()> notice;
   try {
     std::lock_guard lock(s.Lock);
     s.Write(text, level);
+    notice = s.TakeNotice();
   } catch (...) {
     // A line that cannot be formatted or written is dropped.
   }
+  if (notice) notice();
+}
+
+TLogUnavailableHandler SetLogUnavailableHandler(TLogUnavailableHandler handler) {
+  auto& s = State();
+  std::function<void()> notice;
+  TLogUnavailableHandler old;
+  {
+    std::lock_guard lock(s.Lock);
+    old = std::exchange(s.Notice, std::move(handler));
+    notice = s.TakeNotice();
+  }
+  if (notice) notice();
+  return old;
 }
 
 void LogExceptionLines(const std::string& prefix, const std::exception& e,
@@ -254,6 +324,11 @@ void ResetLogForTests() {
   s.FileName.clear();
   s.FallbackFolder.clear();
   s.OpenAttempted = false;
+  s.Missing = false;
+  s.MissingFile.clear();
+  s.MissingForeign = TForeignFile::None;
+  s.MissingErr = 0;
+  s.NoticePending = false;
 }
 
 }  // namespace korvalinjari

@@ -1,15 +1,24 @@
 // The log of one program run, for support: file errors, folder notes, caught exceptions and, on
 // request, a header that describes the machine.
 //
-// The file (UTF-8, CR LF line ends, rewritten at each start) is opened by the first line that
-// passes the threshold, so a normal run creates no file. When it cannot be created where
-// SetLogFileName says, the same name in the user's private folder (PrivateFolder: the runtime
-// folder, else the cache folder) is tried, never through a link; when that fails too the
-// program runs without a log. Logging never raises and never stops the program.
+// The file (UTF-8, CR LF line ends) is opened by the first line that passes the threshold, so a
+// normal run creates no file. It is written only as a regular file of the user's own, readable
+// by the user alone: a symbolic link at its name is never followed, a pipe or a device never
+// opened, another user's file never written, and nothing waits. A run that finds no other run
+// writing the log starts it anew; a run started while another still writes it adds its lines
+// after the other's (each line one write), so neither loses its lines. When the file cannot be
+// created where SetLogFileName says because its folder cannot hold it, the same name in the
+// user's private folder (PrivateFolder: the runtime folder, else the cache folder) is tried;
+// when something else than the user's own file stands at the name, or that fails too, the
+// program runs without a log and the notice (SetLogUnavailableHandler) says so once. Logging
+// never raises and never stops the program.
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
+
+#include "OwnFile.h"
 
 namespace korvalinjari {
 
@@ -25,6 +34,17 @@ std::string LogFileName();
 // The lowest level written (Special lines are written whatever it is); Warning at start.
 LogLevel LogThreshold();
 bool LogIsOpen();
+// True once the run has found that it can have no log (its file could not be opened, or could
+// no longer be written).
+bool LogIsMissing();
+
+// Told once a run, when the run finds that it can have no log: the file it could not write and
+// why: what stands at its name instead of the user's own file, or (None) the errno of the open
+// or write that failed. Called on the thread that wrote the line, outside the log's lock; a
+// notice due before a handler is set goes to the first one set. Returns the handler replaced.
+using TLogUnavailableHandler =
+    std::function<void(const std::string& fileName, TForeignFile foreign, int err)>;
+TLogUnavailableHandler SetLogUnavailableHandler(TLogUnavailableHandler handler);
 
 // Writes one line "dd.mm.yyyy hh:nn:ss (Level): text" when the level is at least the threshold
 // or is Special (shown as "Info").
@@ -47,7 +67,8 @@ void ApplyLogLevelParam();
 void CloseLog();
 
 // Closes the log without its closing banner and puts everything back as at start: threshold
-// Warning, no file name, not yet opened, the temporary folder taken afresh.
+// Warning, no file name, not yet opened, no notice due, the temporary folder taken afresh (the
+// notice's handler stays).
 void ResetLogForTests();
 
 }  // namespace korvalinjari

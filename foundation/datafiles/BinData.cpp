@@ -290,8 +290,8 @@ TBinDataFile::TBinDataFile(const std::string& AFileName, const TBinTiedRev& aTie
                            int32_t aBinTiedMode, bool AUseCustomFileList)
     : FFileName(AFileName),
       FFileNotFoundStr("Tiedostoa %s ei löydy hakemistosta: "),
-      FNotDataFileStr("Tiedosto %s ei ole ohjelman käyttämä datatiedosto!"),
-      FDataFormatErStr("Tiedoston %s formatti on virheellinen!"),
+      FNotDataFileStr("Tiedosto %s ei ole ohjelman käyttämä datatiedosto! Hakemisto: "),
+      FDataFormatErStr("Tiedoston %s formatti on virheellinen! Hakemisto: "),
       FCouldNotCreateFolderStr("Hakemistoa %s ei voitu luoda"),
       FCannotReadStr("Tiedostoa %s ei voi lukea (%s) hakemistosta: "),
       FIsFolderStr("se on kansio"),
@@ -360,6 +360,16 @@ void TBinDataFile::ShowFileError(const std::string& format, const std::string& a
   ShowAppMessage(FormatMessageText(format, {argument}), mtError, Btn(mbOK), 0);
 }
 
+std::string TBinDataFile::FileFolder() const {
+  const std::string folder = ExtractFilePath(FFileName);
+  return folder.empty() ? CurrentFolder() : folder;
+}
+
+void TBinDataFile::ShowFileErrorInFolder(const std::string& format) {
+  ShowAppMessage(FormatMessageText(format, {ExtractFileName(FFileName)}) + "\n" + FileFolder(),
+                 mtError, Btn(mbOK), 0);
+}
+
 void TBinDataFile::ForceFolder(const std::string& folder) {
   const std::string path = ExcludeTrailingSlash(folder);
   if (path.empty() || DirectoryExists(path)) return;
@@ -400,6 +410,7 @@ int32_t TBinDataFile::GetFileFormatIndex() {
 bool TBinDataFile::OpenForRead() {
   NeedClose = false;
   FOldFileOk = false;
+  FOpenFailure.clear();
   int attempts = 0;
   for (;;) {
     const int err = ReadAllBytes(FFileName, FFileData, kDataFileReadLimit);
@@ -414,8 +425,9 @@ bool TBinDataFile::OpenForRead() {
     }
     FFileData.clear();
     SetErrorFlag(BinErrNotOpened);
-    std::string folder = ExtractFilePath(FFileName);
-    if (folder.empty()) folder = CurrentFolder();
+    const std::string folder = FileFolder();
+    FOpenFailure = err == ENOENT || err == ENOTDIR ? std::string("not found")
+                                                   : ReadErrorText(err, kDataFileReadLimit);
     if (err == ENOENT || err == ENOTDIR) {
       // Not there: a user's copy that is missing is no fault.
       if (FShowNotFindErr)
@@ -430,9 +442,6 @@ bool TBinDataFile::OpenForRead() {
           : err == EFBIG       ? FormatMessageText(FTooLargeStr, {std::to_string(kDataFileReadLimit)})
           : err == ENOTREGULAR ? FNotRegularStr
                                : std::string(std::strerror(err));
-      LogWrite("Database file not read (" + FFileName + "): " +
-                   ReadErrorText(err, kDataFileReadLimit),
-               LogLevel::Warning);
       ShowAppMessage(
           FormatMessageText(FCannotReadStr, {ExtractFileName(FFileName), reason}) + "\n" + folder,
           mtError, Btn(mbOK), 0);
@@ -479,7 +488,7 @@ void TBinDataFile::ReadHeader(TBinReader& file) {
     tiedMode = GetTiedMode();
   } else {
     SetErrorFlag(BinErrNotDataFile);
-    if (FShowNotDataErr) ShowFileError(FNotDataFileStr, ExtractFileName(FFileName));
+    if (FShowNotDataErr) ShowFileErrorInFolder(FNotDataFileStr);
   }
 
   if (FFileOk) {
@@ -489,7 +498,7 @@ void TBinDataFile::ReadHeader(TBinReader& file) {
         FBinTiedRevRec.FRevIndex.FSecIndex = file.ReadI32();
       } else {
         SetErrorFlag(BinErrFormat);
-        if (FShowFormatErr) ShowFileError(FDataFormatErStr, ExtractFileName(FFileName));
+        if (FShowFormatErr) ShowFileErrorInFolder(FDataFormatErStr);
       }
     } else {
       FBinTiedRevRec.FRevIndex = TBinRevIndex{};
@@ -560,19 +569,31 @@ int32_t TBinDataFile::BlockReadFile() {
   if (std::optional<TBinReader> body = OpenBody()) {
     ReadBodyGuarded(*body, FOldFileOk);
     if (FErrorFlags != 0) FFileOk = false;
-    if (!FFileOk && FShowFormatErr) ShowFileError(FDataFormatErStr, ExtractFileName(FFileName));
+    if (!FFileOk && FShowFormatErr) ShowFileErrorInFolder(FDataFormatErStr);
   }
   NoteFileRead();
   CloseDataFile();
-  // A note for support: which database files a run read, and which it could not.
-  if (FFileOk)
-    LogWrite("Database file read (" + FFileName + ")", LogLevel::Info);
-  else
-    LogWrite("Database file not read, error flags " + std::to_string(FErrorFlags) + " (" +
-                 FFileName + ")",
-             LogLevel::Info);
+  LogReadOutcome();
   if (!FFileOk) ReadFailed();
   return FErrorFlags;
+}
+
+void TBinDataFile::LogReadOutcome() {
+  // A note for support: which database files a run read, and which it could not.
+  if (FFileOk) {
+    LogWrite("Database file read (" + FFileName + ")", LogLevel::Info);
+    return;
+  }
+  const bool missing = (FErrorFlags & BinErrNotOpened) != 0 && FOpenFailure == "not found";
+  const std::string reason = (FErrorFlags & BinErrNotOpened) != 0 ? FOpenFailure
+                             : (FErrorFlags & BinErrNotDataFile) != 0
+                                 ? std::string("not a data file of this program")
+                                 : std::string("the format is damaged");
+  // A copy that is not there and that nobody is told of (a user's copy not made yet) is no
+  // fault; every other file not read is one, and the log says so whatever its threshold.
+  LogWrite("Database file not read, error flags " + std::to_string(FErrorFlags) + " (" +
+               FFileName + "): " + reason,
+           missing && !FShowNotFindErr ? LogLevel::Info : LogLevel::Warning);
 }
 
 void TBinDataFile::NoteFileRead() {
@@ -615,7 +636,7 @@ void TBinDataFile::KeepDamagedFile() {
     }
     keep = FDamagedKeepName + "-" + std::to_string(n);
   }
-  if (!keptAlready) WriteFileAtomically(keep, bytes);
+  if (!keptAlready) WriteOwnFileAtomically(keep, bytes);
   FDamagedKeepName = keep;
   LogWrite("Damaged database file kept as " + keep, LogLevel::Info);
 }
@@ -644,7 +665,7 @@ void TBinDataFile::WriteFileBytes(const std::string& bytes, bool createFolders) 
       ForceFolder(folder);
     }
   }
-  WriteFileAtomically(FFileName, bytes);
+  WriteOwnFileAtomically(FFileName, bytes);
 }
 
 void TBinDataFile::BlockWriteFile() {
@@ -678,6 +699,7 @@ uint16_t TBinDataFile::ReadFile(std::string& DataRec, int32_t ARecSize) {
     }
   }
   CloseDataFile();
+  LogReadOutcome();
   return FErrorFlags;
 }
 
@@ -696,7 +718,7 @@ void TBinDataFile::ReadRecord(TBinReader& body, std::string& DataRec, int32_t AR
     if (body.Remaining() < 4 || body.ReadI32() != ARecSize) SetErrorFlag(BinErrFormat);
   }
   if (FErrorFlags != 0) FFileOk = false;
-  if (!FFileOk && FShowFormatErr) ShowFileError(FDataFormatErStr, ExtractFileName(FFileName));
+  if (!FFileOk && FShowFormatErr) ShowFileErrorInFolder(FDataFormatErStr);
 }
 
 void TBinDataFile::SaveFile(const std::string& DataRec, int32_t ARecSize) {

@@ -310,6 +310,10 @@ class TBinDataFile {
   static void WriteClosingCount(TBinWriter& body);
   // Shows a message of this file (an error with an OK button).
   void ShowFileError(const std::string& format, const std::string& argument);
+  // Shows the message of this file that names it (format with the file's name), followed by
+  // the file's folder on a line of its own, so that a user's copy and the standard one read
+  // apart.
+  void ShowFileErrorInFolder(const std::string& format);
   bool Busy() const { return FBusy; }
 
   std::size_t FDataBgnPos = 0;  // file position of the body
@@ -328,6 +332,11 @@ class TBinDataFile {
   // What BlockReadFile found on the disk: the stamp of the file (of the bytes read when it
   // opened) and, when it was there but could not be taken, the name to keep it under.
   void NoteFileRead();
+  // The one log line of a read: at Info the file read, or one not there that nobody is told
+  // of (a user's copy); at Warning, with the reason, any other file not read.
+  void LogReadOutcome();
+  // The folder of the file, as its messages name it.
+  std::string FileFolder() const;
   // Keeps the damaged file read before under DamagedFileKeepName, when the file on the disk is
   // still that one; raises EInOutError when it cannot be kept.
   void KeepDamagedFile();
@@ -341,6 +350,7 @@ class TBinDataFile {
   std::string FIsFolderStr;
   std::string FTooLargeStr;
   std::string FNotRegularStr;
+  std::string FOpenFailure;  // why the last open failed, in the log's words
   uint16_t FMode = 1;
   int32_t FBinTiedMode = 0;
   TBinTiedRevRec FBinTiedRevRec;

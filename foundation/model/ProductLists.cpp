@@ -371,6 +371,12 @@ void FreeVariables() {
   TubeSteelGradeNames.reset();
 }
 
+std::string SheetPileMakerName(int32_t Maker) {
+  for (const TSheetPileMakerItem& item : SheetPileMakerItems)
+    if (item.Id == Maker) return item.Name;
+  return {};
+}
+
 TPileClass* FindPileByProdId(int32_t Series, bool& FromUserList, double ProdId) {
   FromUserList = true;
   OneBased<std::unique_ptr<TPileList>, 1, 2>* lists = nullptr;

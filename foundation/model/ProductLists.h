@@ -37,6 +37,17 @@ inline constexpr int32_t MakerHoeschU = 3;
 inline constexpr int32_t MakerVitkovice = 4;
 inline constexpr int32_t MakerZizhu = 5;
 inline constexpr int32_t MakerEmiratesSteel = 6;
+// The sheet-pile makers as their boxes on the pile page offer them, in that order.
+struct TSheetPileMakerItem {
+  const char* Name;
+  int32_t Id;
+};
+inline constexpr TSheetPileMakerItem SheetPileMakerItems[] = {
+    {"Anshan Zizhu", MakerZizhu},         {"ArcelorMittal", MakerArcelorMittal},
+    {"Emirates Steel", MakerEmiratesSteel}, {"Hoesch Z", MakerHoeschZ},
+    {"Hoesch U", MakerHoeschU},           {"Vitkovice", MakerVitkovice}};
+// The name of the maker of that number as the boxes show it; empty for another number.
+std::string SheetPileMakerName(int32_t Maker);
 
 // The lists, each owned here. A list that has not been created is none.
 extern OneBased<std::unique_ptr<TPileList>, 1, 2> VxPileLists;

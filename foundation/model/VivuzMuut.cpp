@@ -41,13 +41,19 @@ int32_t SteelCurveIndex(int32_t steel, int32_t level) {
 }
 
 std::string DesignDialogFolder() {
-  return DesignModel.CurrentFolder.empty() ? WorkDir : DesignModel.CurrentFolder;
+  // A folder that is gone (a removed stick or network folder) would open the dialog in the
+  // program's working folder, where Enter would save into the program's own files.
+  for (const std::string& folder : {DesignModel.CurrentFolder, WorkDir})
+    if (!folder.empty() && DirectoryExists(folder)) return folder;
+  return HomeFolder();
 }
 
 std::string DesignFolder() {
   const TDesignModel& m = DesignModel;
-  if (!m.CurrentFileName.empty() && m.CurrentFileName != "-")
-    return ExtractFilePath(m.CurrentFileName);
+  if (!m.CurrentFileName.empty() && m.CurrentFileName != "-") {
+    const std::string folder = ExtractFilePath(m.CurrentFileName);
+    if (DirectoryExists(folder)) return folder;
+  }
   return DesignDialogFolder();
 }
 
@@ -159,6 +165,26 @@ bool UsesCustomPileSize(const TNormi& Code, int32_t WallType) {
   const int32_t code = Code[1];
   const bool productCode = code == 161 || code == 162 || code == 163;
   return !productCode && (WallType == WallTypeZavezErod || WallType == WallTypeZigZagWall);
+}
+
+bool WallHasSheetPiles(int32_t WallType) {
+  return WallType == WallTypeZavezErod || WallType == WallTypeZigZagWall;
+}
+
+bool DesignUsesSheetPiles() {
+  return WallHasSheetPiles(DesignModel.WallType);
+}
+
+bool DesignUsesInnerTube() {
+  return DesignModel.FillType == FillConcreteBarsTube;
+}
+
+bool DesignUsesBars() {
+  return DesignModel.FillType == FillConcreteBars;
+}
+
+bool DesignUsesConcrete() {
+  return DesignModel.FillType != FillNone;
 }
 
 int32_t PileIdForWallType(int32_t WallType, int32_t Default) {

@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Betoni.h"
@@ -272,6 +273,12 @@ struct TDesignModel {
   // learn whether another program has written the file since.
   std::string DiskFileName;
   std::string DiskFileDigest;
+  // The texts of the design file's attributes that name products and grades of parts the design
+  // does not use (the sheet piles of a wall without them, the inner tube of a fill without one,
+  // the bars and concrete of a fill without them), as "Element/attribute" and text: while the
+  // design does not use the part, the writer writes them back as the file held them. None for
+  // a new design.
+  std::vector<std::pair<std::string, std::string>> UnusedFileTexts;
   bool FileNamed = false;        // saving updates the design's own file
   bool ModelChanged = false;     // unsaved changes
   bool AccurateRun = false;      // an accurate calculation is running
@@ -513,10 +520,12 @@ struct TDesignModel {
 extern TDesignModel DesignModel;
 
 // The folder the design files' open and save dialogs start in: the one a design was last opened
-// from or saved in, else the work folder (WorkDir).
+// from or saved in while it exists, else the work folder (WorkDir), else the home folder; never
+// the program's working folder.
 std::string DesignDialogFolder();
-// The folder of the current design, where the files made from it go: the folder of its file;
-// for a design without a file, the folder the design dialogs start in.
+// The folder of the current design, where the files made from it go: the folder of its file
+// while it exists; for a design without a file, or whose folder is gone, the folder the design
+// dialogs start in.
 std::string DesignFolder();
 
 // The index of SteelDesignCurves for a steel (0 the pile, 1 the inner tube) and a level.
@@ -564,6 +573,15 @@ bool HasFill();
 // a design code other than 161, 162 and 163 (the first number of Code) with a wall of type 1 or
 // 3 (UseCustomPileDiameterAndWall is this of the design).
 bool UsesCustomPileSize(const TNormi& Code, int32_t WallType);
+// Whether a wall of the type has sheet piles between its piles: types 1 and 3.
+bool WallHasSheetPiles(int32_t WallType);
+// The parts of a design whose products and grades the design uses: the sheet piles of a wall
+// that has them (also those of the comparison structure), the inner tube of fill type 4, the
+// bars of fill type 3 and the concrete of any fill.
+bool DesignUsesSheetPiles();
+bool DesignUsesInnerTube();
+bool DesignUsesBars();
+bool DesignUsesConcrete();
 // 1 for wall types 1 and 2, 3 for wall type 3, Default for any other value.
 int32_t PileIdForWallType(int32_t WallType, int32_t Default);
 // 1 γc, 2 γs, 4 γM0, 6 γM1 of PartialFactorSet; any other kind 1.0.
@@ -589,6 +607,12 @@ void ResetDesignModel();
 // model's bar-steel values, and every bar takes the bar steel found. Only the choices change:
 // the records keep their values until the pile page takes the choices again.
 void FindModelProductsAgain();
+// A product of the design in the items a box of the pile page offers for it (the standard
+// list's items, then the user list's accepted custom values): by its file id, else by its name;
+// none when neither. The piles of a series (3 VX, 4 VY; none for another), the sheet piles of a
+// maker (1 to 6; none for another).
+TPileClass* FindOfferedPile(int32_t Series, double FileId, const std::string& Name);
+TSheetPileClass* FindOfferedSheetPile(int32_t Maker, double FileId, const std::string& Name);
 
 // The design is calculated with values the user accepted into a product list and did not save:
 // a product it uses (found as FindModelProductsAgain finds it) is an item its list marks unsaved

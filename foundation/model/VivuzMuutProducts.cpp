@@ -95,23 +95,27 @@ bool DesignUsesUnsavedValues() {
                                         m.BarSizeRec.FileId, m.BarSizeRec.TerKokoTxt));
 }
 
+TPileClass* FindOfferedPile(int32_t Series, double FileId, const std::string& Name) {
+  const std::array<TPileList*, 2> piles = SeriesPileLists(Series);
+  return FindAgain<TPileClass>(piles[0], piles[1], FileId, Name);
+}
+
+TSheetPileClass* FindOfferedSheetPile(int32_t Maker, double FileId, const std::string& Name) {
+  if (Maker < 1 || Maker > SheetPileMakerCount) return nullptr;
+  return FindAgain<TSheetPileClass>(SheetPileLists[Maker][1].get(), SheetPileLists[Maker][2].get(),
+                                    FileId, Name);
+}
+
 void FindModelProductsAgain() {
   TDesignModel& m = DesignModel;
-  const std::array<TPileList*, 2> piles = SeriesPileLists(m.PileSeries);
   for (int32_t level = 1; level <= 2; ++level)
-    m.SelectedPile[level] = FindAgain<TPileClass>(piles[0], piles[1], m.PileRecs[level].FileId,
-                                                  m.PileRecs[level].PileName);
-  m.SelectedTube = FindAgain<TPileClass>(VyPileLists[1].get(), VyPileLists[2].get(),
-                                         m.TubeRec.FileId, m.TubeRec.PileName);
-  for (int32_t k = 1; k <= 2; ++k) {
-    const int32_t maker = m.SheetPileMakers[k].Id;
-    m.SelectedSheetPile[k] =
-        maker >= 1 && maker <= SheetPileMakerCount
-            ? FindAgain<TSheetPileClass>(SheetPileLists[maker][1].get(),
-                                         SheetPileLists[maker][2].get(),
-                                         m.SheetPileRecs[k].FileId, m.SheetPileRecs[k].PileName)
-            : nullptr;
-  }
+    m.SelectedPile[level] =
+        FindOfferedPile(m.PileSeries, m.PileRecs[level].FileId, m.PileRecs[level].PileName);
+  m.SelectedTube = FindOfferedPile(PileSeriesVY, m.TubeRec.FileId, m.TubeRec.PileName);
+  for (int32_t k = 1; k <= 2; ++k)
+    m.SelectedSheetPile[k] = FindOfferedSheetPile(m.SheetPileMakers[k].Id,
+                                                  m.SheetPileRecs[k].FileId,
+                                                  m.SheetPileRecs[k].PileName);
   if (m.BarSteelObj == nullptr || m.BarSteelObj != m.BarSteelFallback.get()) {
     TTerasMaterClass* steel =
         FindAgain<TTerasMaterClass>(BarSteelLists[1].get(), BarSteelLists[2].get(),

@@ -91,6 +91,7 @@ void ResetDesignModel() {
   m.CurrentFileTitle = "NoNameVuv";
   m.DiskFileName.clear();
   m.DiskFileDigest.clear();
+  m.UnusedFileTexts.clear();
   m.FileNamed = false;
   m.ModelChanged = false;
   m.UseCustomPileDiameterAndWall = false;
@@ -111,7 +112,7 @@ void ResetDesignModel() {
   m.WallType = WallTypeZavezErod;
   m.LockType = LockTypeE21;
   for (int i = 1; i <= 2; ++i)
-    m.SheetPileMakers[i] = TSheetPileFactory{"", MakerHoeschU};
+    m.SheetPileMakers[i] = TSheetPileFactory{SheetPileMakerName(MakerHoeschU), MakerHoeschU};
   m.PileSeries = PileSeriesVY;
   m.FillType = FillNone;
 

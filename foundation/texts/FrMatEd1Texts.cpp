@@ -24,7 +24,12 @@ constexpr TTextRow kNormMatEditTexts[] = {
     {7, "se on kansio"},
     {8, "se on suurempi kuin %s tavua"},
     {9, "se ei ole tavallinen tiedosto"},
-    {10, 19, kFreeText},
+    // And by the notice of a run without a log, with the reasons of a file that is not the
+    // program's own (812 to 814; "not a regular file" is 811).
+    {10, "Lokitiedostoon\r%s\rei voida kirjoittaa (%s): ohjelma toimii ilman lokia."},
+    {11, "se on symbolinen linkki"},
+    {12, "se kuuluu toiselle käyttäjälle"},
+    {13, 19, kFreeText},
 };
 // clang-format on
 static_assert(RowsNumbered(kNormMatEditTexts, 0, NormMatEditTextCount - 1));

@@ -343,7 +343,7 @@ constexpr TTextRow kUITexts100[] = {
     {303, "- seinän ulkopinnalla (ilmaa vasten)"},
     {304, "Putken ulkopinta seinän ulkopinnassa, %s|Korroosiovara putken ulkopinnassa (seinän ulkopinnassa ilmaa vasten), %s"},
     {305, "- seinän sisäpinnalla (maata vasten)"},
-    {306, "Putken ulkopinta seinän sisäpinnassa, %s|Korroosiovara putken sisäpinnassa (seinän sisäpinnassa maata vasten), %s"},
+    {306, "Putken ulkopinta seinän sisäpinnassa, %s|Korroosiovara putken ulkopinnassa (seinän sisäpinnassa maata vasten), %s"},
     {307, kFreeText},
 
     // Input frame: dead load share
@@ -647,10 +647,11 @@ constexpr TTextRow kUITexts924[] = {
     {1038, "Käyttäjän / julkiset tiedostot"},
     {1039, "Ohjelmatiedostot"},
     {1040, "Vakioarvotiedostojen sijainti"},
-    // The messages of a database file (not found, not a data file, damaged, folder not created)
+    // The messages of a database file (not found, not a data file, damaged, folder not created);
+    // the first three are followed by the file's folder on a line of its own
     {1041, "Tiedostoa %s ei löydy hakemistosta: "},
-    {1042, "Tiedosto %s ei ole ohjelman käyttämä datatiedosto!"},
-    {1043, "Tiedoston %s formatti on virheellinen!"},
+    {1042, "Tiedosto %s ei ole ohjelman käyttämä datatiedosto! Hakemisto: "},
+    {1043, "Tiedoston %s formatti on virheellinen! Hakemisto: "},
     {1044, "Hakemistoa %s ei voitu luoda"},
     {1045, "Tarkempi laskenta"},
     {1046, "Laske kestävyydet tarkemmin|Laske seinän poikkileikkauksen kestävyydet tarkemmin"},
@@ -668,7 +669,7 @@ constexpr TTextRow kUITexts924[] = {
     {1057, "Yksikköhintoja ei voitu tallentaa INI-tiedostoon\r%s"},
     {1058, "Asetuksia ei voitu tallentaa tiedostoon\r%s"},
     {1059, "Laske"},  // the pile list editor's calculate button
-    {1060, kFreeText},
+    {1060, "Asetuksia ei voida tallentaa tiedostoon\r%s\rMuutetut asetukset ovat käytössä vain, kunnes ohjelma suljetaan."},  // the INI file at start
     {1061, "Tuotesivun osoitetta ei ole asetettu: päivityksiä ei voi tarkistaa."},
     {1062, "Asetuksia ei voitu tallettaa tiedostoon\r%s\rNe ovat käytössä, kunnes ohjelma suljetaan."},
     {1063, "Tarkkaa laskentaa ei voitu tehdä: tulokset eivät ole ajan tasalla, eikä raporttia tulosteta."},

@@ -13,6 +13,7 @@
 
 #include "Exceptions.h"
 #include "KnownFolders.h"
+#include "OwnFile.h"
 
 namespace korvalinjari {
 
@@ -183,9 +184,15 @@ void SetAtomicWriteHooksForTests(TAtomicWriteHooks hooks) {
   Hooks() = std::move(hooks);
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+namespace {
+
+// A file the user names is replaced where its link points; a file of the program's own name is
+// replaced only where it stands itself, and never through a link.
+void WriteAtomically(const std::string& path, std::string_view bytes, bool ownName) {
   if (path.empty() || ExtractFileName(path).empty()) RaiseWriteError(path, "no file name", 0);
-  const std::string name = FileToReplace(path);
+  const std::string name = ownName ? path : FileToReplace(path);
+  if (ownName && ForeignFileAt(name, false) == TForeignFile::Link)
+    RaiseWriteError(name, ForeignFileText(TForeignFile::Link), 0);
   struct stat old {};
   const bool hadOld = ::stat(name.c_str(), &old) == 0;
   if (hadOld) CheckReplaceable(name, old);
@@ -242,6 +249,16 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     ::fsync(dfd);
     ::close(dfd);
   }
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  WriteAtomically(path, bytes, false);
+}
+
+void WriteOwnFileAtomically(const std::string& path, std::string_view bytes) {
+  WriteAtomically(path, bytes, true);
 }
 
 }  // namespace korvalinjari

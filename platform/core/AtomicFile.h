@@ -17,7 +17,15 @@ namespace korvalinjari {
 // new content. An existing file that the user may not write, or that is no regular file, is not
 // replaced. On failure EInOutError names the file and the cause, and the file under `path` is as it
 // was (absent, or the last good copy).
+// The temporary names are only ever made anew: whatever stands at one (a link, a pipe) is
+// passed over for another name, never followed or opened.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// The same for a file the program writes by a name of its own (its INI file, the registry's
+// files, a database file, the buckling values): a symbolic link at the name is not followed but
+// refused like a pipe or a device, so that nothing planted there makes the save write into
+// another file.
+void WriteOwnFileAtomically(const std::string& path, std::string_view bytes);
 
 // For tests: a save that stops half-way (MidWrite runs when half the bytes are written), and
 // saves as on a file system without unnamed files.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "AtomicFile.h"
 #include "Exceptions.h"
 #include "KnownFolders.h"
+#include "OwnFile.h"
 
 namespace korvalinjari {
 
@@ -110,7 +112,7 @@ bool ParseInteger(std::string_view s, int& result) {
 // A failed save keeps the last good copy of the file; `error` then tells why.
 bool SaveFile(const std::string& path, const std::string& text, std::string& error) {
   try {
-    WriteFileAtomically(path, text);
+    WriteOwnFileAtomically(path, text);
     error.clear();
     return true;
   } catch (const EInOutError& e) {
@@ -130,18 +132,17 @@ constexpr auto kLockWait = std::chrono::seconds(10);
 class TWriteLock {
  public:
   explicit TWriteLock(const std::string& fileName) {
-    const std::string name = FileToReplace(fileName) + ".lock";
-    FFd = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    // Beside the file's own name: a link planted at either name is never followed, and a pipe
+    // or a device there is never opened.
+    const std::string name = fileName + ".lock";
+    TForeignFile foreign = TForeignFile::None;
+    FFd = OpenOwnFile(name, O_RDWR | O_CREAT, 0666, false, foreign);
     // A lock file that is there but not ours to write can still be locked.
-    if (FFd < 0 && (errno == EACCES || errno == EROFS))
-      FFd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat st {};
-    if (FFd >= 0 && (::fstat(FFd, &st) != 0 || !S_ISREG(st.st_mode))) {
-      ::close(FFd);
-      FFd = -1;
-    }
-    // Without a lock file (no folder, a folder the user may not write, a file system without
-    // locks) the write goes on unlocked, and the save itself decides.
+    if (FFd < 0 && foreign == TForeignFile::None && (errno == EACCES || errno == EROFS))
+      FFd = OpenOwnFile(name, O_RDONLY, 0, false, foreign);
+    // Without a lock file (no folder, a folder the user may not write, something else than a
+    // file at its name, a file system without locks) the write goes on unlocked, and the save
+    // itself decides.
     if (FFd < 0) return;
     const auto until = std::chrono::steady_clock::now() + kLockWait;
     auto pause = std::chrono::milliseconds(1);
@@ -191,8 +192,13 @@ TIniFile::TFileStamp StampOf(const std::string& fileName) {
 // access; an older file only when its stamp has changed.
 constexpr long long kRecentWriteWindowSec = 2;
 
+std::atomic<bool>& RecentWritesReread() {
+  static std::atomic<bool> reread{true};
+  return reread;
+}
+
 bool ChangedRecently(const TIniFile::TFileStamp& stamp) {
-  if (!stamp.Exists) return false;
+  if (!stamp.Exists || !RecentWritesReread()) return false;
   const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                        std::chrono::system_clock::now().time_since_epoch())
                        .count();
@@ -201,6 +207,10 @@ bool ChangedRecently(const TIniFile::TFileStamp& stamp) {
 }
 
 }  // namespace
+
+void SetIniRecentWritesRereadForTests(bool reread) {
+  RecentWritesReread() = reread;
+}
 
 TIniFile::TIniFile(std::string fileName) : FFileName(std::move(fileName)) {
   Reload();

@@ -8,7 +8,9 @@
 // lock on "<name>.lock" beside it while it reads the file again, changes it and saves it, so
 // that programs writing one file at once keep each other's keys.
 // A file that exists but cannot be read is never overwritten: its writes are refused; so is a
-// write that would make the file larger than its reader takes (kIniFileReadLimit).
+// write that would make the file larger than its reader takes (kIniFileReadLimit). An INI file
+// is a file of the program's own name: a symbolic link at its name, or at its lock's, is never
+// followed, and a write that would have to go through one is refused.
 #pragma once
 
 #include <functional>
@@ -107,6 +109,11 @@ class TIniFile {
   bool FUpdating = false;            // inside Update: writes change FSections only
   bool FUpdateChanged = false;       // a write inside Update changed something
 };
+
+// For tests that alone write their files and read one file thousands of times: false reads a
+// file again only when its stamp has changed, not at every access in the moments after it was
+// written (which keeps a write of another program in the same clock tick from going unseen).
+void SetIniRecentWritesRereadForTests(bool reread);
 
 // One value as it stands in an INI file.
 struct TIniValue {

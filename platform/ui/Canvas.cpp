@@ -854,8 +854,9 @@ void TRecordingCanvas::ReplayScaled(TCanvas& target, const TRect& dest) const {
     TFont& font = op.State.Font;
     // A text keeps the width it has on this page, as the page's device measured it: the same
     // letters on a smaller device (the preview on the screen) may be wider, and would run
-    // into the text the page set after them.
-    if (op.Kind == TCanvasOpKind::Text)
+    // into the text the page set after them. Drawn at the page's own size (the preview's pages
+    // printed on the printer they were laid out for) it is drawn as the page drew it.
+    if (op.Kind == TCanvasOpKind::Text && (sx != 1.0 || sy != 1.0 || op.TextWidth > 0))
       op.TextWidth = ScaleLength(
           op.TextWidth > 0 ? op.TextWidth : TextExtentOf(font, op.Text, TextMeasure()).cx, sx);
     const int32_t fontHeight = font.Height != 0 ? font.Height : -MulDiv(10, font.PixelsPerInch, 72);

@@ -267,6 +267,12 @@ void TPictureField::focusOutEvent(QFocusEvent* event) {
   // while it is open, and gives it back to whatever the window system chooses.
   const QPointer<QWidget> went = QApplication::focusWidget();
   const bool refused = Validate() != 0;
+  // A dialog's Close, Cancel or Help button takes the focus from refused contents without an
+  // exit: no message comes between the press and the release of its click, which goes through;
+  // what becomes of the contents is for the dialog to say.
+  if (refused && !went.isNull() && went->window() == window() &&
+      MayTakeFocusFromRefusedField(went))
+    return;
   const QPointer<TPictureField> self = this;
   // A message about the entry (shown by the exit's handler) takes the focus away to its window.
   bool focusTaken = false;

@@ -85,7 +85,8 @@ class TPictureField : public QLineEdit, public IEntryFieldRange {
 };
 
 // Marks a control that may take the focus from a field whose contents are refused (a dialog's
-// Close, Cancel or Help button): the field still reports its contents, but lets the focus go.
+// Close, Cancel or Help button): the field lets the focus go without an exit (no report, no
+// AfterExit), so that the control's click goes through; the contents stay in the field.
 void LetTakeFocusFromRefusedField(QWidget* control);
 bool MayTakeFocusFromRefusedField(const QWidget* control);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -37,9 +38,10 @@ TEST_P(DataFileMessagesTest, TheDatabaseMessagesAtStartSpeakTheLanguage) {
   const std::string notFound = (finnish ? "Tiedostoa BETONI.BIN ei löydy hakemistosta: "
                                         : "File BETONI.BIN was not found in the folder: ") +
                                std::string("\n") + ProgDir();
-  const std::string notData = finnish
-                                  ? "Tiedosto IRTOTANK.BIN ei ole ohjelman käyttämä datatiedosto!"
-                                  : "File IRTOTANK.BIN is not a data file of this program!";
+  const std::string notData =
+      (finnish ? "Tiedosto IRTOTANK.BIN ei ole ohjelman käyttämä datatiedosto! Hakemisto: "
+               : "File IRTOTANK.BIN is not a data file of this program! Folder: ") +
+      std::string("\n") + ProgDir();
   EXPECT_NE(std::find(texts.begin(), texts.end(), notFound), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), notData), texts.end());
 }
@@ -53,12 +55,15 @@ INSTANTIATE_TEST_SUITE_P(StartedIn, DataFileMessagesTest,
 // ---- Every file read at start, damaged in turn --------------------------------------------
 
 // One way to damage one file the program reads at start, and the message it must give (in the
-// interface language of the English start, with the file's name).
+// interface language of the English start, with the file's name and its folder), and the one
+// log line it must leave at the log's default level.
 struct TDamage {
   std::string Name;  // the test's name
   const char* File;
   std::function<void(const std::string& path)> Damage;
-  std::string Message;  // "%s": the file's name, "%f": the program folder
+  std::string Message;  // "%s": the file's name, "%f": its folder
+  std::string LogLine;  // the same, "%p": the file's full path
+  bool UserCopy = false;  // the user's copy of the file, not the program folder's
 };
 
 // Names a damage in the test's output.
@@ -75,32 +80,81 @@ std::string Cut(const std::string& path, std::size_t size) {
 }
 
 const char* const kNotFound = "File %s was not found in the folder: \n%f";
-const char* const kNotData = "File %s is not a data file of this program!";
-const char* const kFormat = "The format of file %s is damaged!";
+const char* const kNotData = "File %s is not a data file of this program! Folder: \n%f";
+const char* const kFormat = "The format of file %s is damaged! Folder: \n%f";
 const char* const kLineCount =
     "Error in %k language file %s!\rError in line count!\rDefault language will be used";
+const char* const kNotFoundLine = "(Warning): Database file not read, error flags 1 (%p): not found";
+const char* const kNotDataLine =
+    "(Warning): Database file not read, error flags 2 (%p): not a data file of this program";
+const char* const kFormatLine =
+    "(Warning): Database file not read, error flags 4 (%p): the format is damaged";
+const char* const kLineCountLine = "(Warning): Language file %p not read: ";
+
+// Bytes that stand for any: the same every run.
+std::string RandomBytes(std::size_t n) {
+  std::string bytes(n, '\0');
+  uint32_t x = 2463534242u;
+  for (char& c : bytes) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    c = static_cast<char>(x & 0xFF);
+  }
+  return bytes;
+}
 
 std::vector<TDamage> StartUpDamages() {
   std::vector<TDamage> damages = {
-      // The profile catalogue, as the issue found it.
+      // The profile catalogue emptied, a file of no bytes.
       {"CatalogueEmptied", "Korvalinjari.PLF",
-       [](const std::string& path) { test::WriteFileBytes(path, ""); }, kNotData},
+       [](const std::string& path) { test::WriteFileBytes(path, ""); }, kNotData, kNotDataLine},
       {"CatalogueCutTo60Bytes", "Korvalinjari.PLF",
-       [](const std::string& path) { Cut(path, 60); }, kFormat},
+       [](const std::string& path) { Cut(path, 60); }, kFormat, kFormatLine},
       {"CatalogueWithAHugeCountAtByte45", "Korvalinjari.PLF",
        [](const std::string& path) {
          std::string bytes = test::ReadFileBytes(path);
          bytes.replace(45, 4, std::string("\xFF\xFF\xFF\x7F", 4));
          test::WriteFileBytes(path, bytes);
        },
-       kFormat},
+       kFormat, kFormatLine},
       {"CatalogueDeleted", "Korvalinjari.PLF",
-       [](const std::string& path) { std::filesystem::remove(path); }, kNotFound},
+       [](const std::string& path) { std::filesystem::remove(path); }, kNotFound, kNotFoundLine},
+      {"CatalogueOfRandomBytes", "Korvalinjari.PLF",
+       [](const std::string& path) { test::WriteFileBytes(path, RandomBytes(3000)); }, kNotData,
+       kNotDataLine},
       // The language files of the English interface and report.
       {"InterfaceLanguageFileCut", "Korvalinjari.TEN",
-       [](const std::string& path) { Cut(path, 60); }, kLineCount},
+       [](const std::string& path) { Cut(path, 60); }, kLineCount, kLineCountLine},
       {"ReportLanguageFileCut", "Korvalinjari.PEN",
-       [](const std::string& path) { Cut(path, 60); }, kLineCount},
+       [](const std::string& path) { Cut(path, 60); }, kLineCount, kLineCountLine},
+      // Read twice at start, once in silence and once to say what is wrong with it.
+      {"InterfaceLanguageFileAFolder", "Korvalinjari.TEN",
+       [](const std::string& path) {
+         std::filesystem::remove(path);
+         std::filesystem::create_directory(path);
+       },
+       "Error in %k language file %s!\rThe file cannot be read: it is a folder\rDefault "
+       "language will be used",
+       "(Warning): Language file %p not read: Is a directory"},
+      // A database emptied, cut to one byte, cut in half, or of random bytes; in the program
+      // folder and as the user's copy, whose message names the user's folder.
+      {"ConcretesEmptied", "BETONI.BIN",
+       [](const std::string& path) { test::WriteFileBytes(path, ""); }, kNotData, kNotDataLine},
+      {"ConcretesCutToOneByte", "BETONI.BIN", [](const std::string& path) { Cut(path, 1); },
+       kNotData, kNotDataLine},
+      {"ConcretesCutInHalf", "BETONI.BIN",
+       [](const std::string& path) { Cut(path, test::ReadFileBytes(path).size() / 2); }, kFormat,
+       kFormatLine},
+      {"ConcretesOfRandomBytes", "BETONI.BIN",
+       [](const std::string& path) { test::WriteFileBytes(path, RandomBytes(500)); }, kNotData,
+       kNotDataLine},
+      {"UsersConcretesCutInHalf", "BETONI.BIN",
+       [](const std::string& path) { Cut(path, test::ReadFileBytes(path).size() / 2); }, kFormat,
+       kFormatLine, true},
+      {"UsersConcretesOfRandomBytes", "BETONI.BIN",
+       [](const std::string& path) { test::WriteFileBytes(path, RandomBytes(500)); }, kNotData,
+       kNotDataLine, true},
   };
   // Every database, its closing byte count cut short.
   for (const char* file : test::ProgramFiles) {
@@ -112,7 +166,7 @@ std::vector<TDamage> StartUpDamages() {
                        [](const std::string& path) {
                          Cut(path, test::ReadFileBytes(path).size() - 1);
                        },
-                       kFormat});
+                       kFormat, kFormatLine});
   }
   return damages;
 }
@@ -121,28 +175,50 @@ class StartUpFileTest : public test::ProgramFixture,
                         public ::testing::WithParamInterface<TDamage> {};
 
 // The program starts with one of the files it reads at start missing or damaged: the message
-// says what is wrong with that file, as every database file's does, in the language of the
-// interface; the main window opens. The profile catalogue is read with the product lists, once
-// the message dialog and the interface texts exist.
+// says what is wrong with that file and in which folder, as every database file's does, in the
+// language of the interface; the log, at its default level, has one line that names the file
+// by its full path; the main window opens. The profile catalogue is read with the product
+// lists, once the message dialog and the interface texts exist.
 TEST_P(StartUpFileTest, ADamagedOrMissingFileSaysSoInTheInterfaceLanguage) {
   const TDamage& d = GetParam();
-  d.Damage(ProgDir() + d.File);
+  const std::string folder = d.UserCopy ? UserDir() : ProgDir();
+  if (d.UserCopy) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(ProgDir() + d.File, folder + d.File);
+  }
+  d.Damage(folder + d.File);
   Start();
   ASSERT_EQ(InterfaceLanq, LanqEnglish);
-  std::string expected = d.Message;
-  const auto fill = [&](const std::string& field, const std::string& value) {
-    if (const auto at = expected.find(field); at != std::string::npos)
-      expected.replace(at, field.size(), value);
+  const auto filled = [&](std::string text) {
+    const auto fill = [&](const std::string& field, const std::string& value) {
+      if (const auto at = text.find(field); at != std::string::npos)
+        text.replace(at, field.size(), value);
+    };
+    fill("%s", d.File);
+    fill("%f", folder);
+    fill("%p", folder + d.File);
+    fill("%k", std::string(d.File).ends_with(".TEN") ? "user interface" : "printing");
+    return text;
   };
-  fill("%s", d.File);
-  fill("%f", ProgDir());
-  fill("%k", std::string(d.File).ends_with(".TEN") ? "user interface" : "printing");
+  const std::string expected = filled(d.Message);
   std::vector<std::string> texts;
   for (const TAppMessageRequest& r : Messages.Requests())
     texts.push_back(r.Text);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), expected), 1)
       << ::testing::PrintToString(texts);
   EXPECT_TRUE(Form->isVisible());
+  // One line of the log, whatever its level, names the file; it is the line expected.
+  const std::string log = LogText();
+  const std::string path = " " + folder + d.File;
+  const std::string pathInBrackets = "(" + folder + d.File + ")";
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = log.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    const std::string line = log.substr(at, end - at);
+    if (line.find(path) != std::string::npos || line.find(pathInBrackets) != std::string::npos)
+      lines.push_back(line);
+  }
+  ASSERT_EQ(lines.size(), 1u) << log;
+  EXPECT_NE(lines[0].find(filled(d.LogLine)), std::string::npos) << lines[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, StartUpFileTest, ::testing::ValuesIn(StartUpDamages()),

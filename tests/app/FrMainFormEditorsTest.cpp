@@ -128,9 +128,9 @@ TEST_F(MainFormEditorsTest, ACopiedGradeSavedToTheUserCopyIsOfferedOnThePilePage
 }
 
 // A strength that the steel editor refuses keeps the focus, and the correction typed lands in
-// it. While the field holds a refused value, Close still closes: the first press shows the
-// message (whose window takes the release of the button, as it does the user's), the second
-// asks about what was typed and not accepted, and No closes the editor.
+// it. While the field holds a refused value, Close closes at its first press: the refused value
+// is not reported again (a message would take the release of the button, as it does the
+// user's), the editor asks about what was typed and not accepted, and No closes it.
 TEST_F(MainFormEditorsTest, ARefusedValueHoldsTheFocusButCloseStillCloses) {
   const test::TProgramEntryErrors errors;
   test::TAnsweredMessages messages;
@@ -162,9 +162,9 @@ TEST_F(MainFormEditorsTest, ARefusedValueHoldsTheFocusButCloseStillCloses) {
     closed = !dlg.isVisible();
   });
   EXPECT_TRUE(closed);
-  EXPECT_EQ(presses, 2);
-  ASSERT_EQ(messages.Count(), 3u);
-  EXPECT_EQ(messages.Texts()[2].rfind("The changes are not saved.", 0), 0u) << messages.Texts()[2];
+  EXPECT_EQ(presses, 1);
+  ASSERT_EQ(messages.Count(), 2u);
+  EXPECT_EQ(messages.Texts()[1].rfind("The changes are not saved.", 0), 0u) << messages.Texts()[1];
 }
 
 TEST_F(MainFormEditorsTest, ARenamedGradeStaysChosen) {
@@ -259,7 +259,7 @@ TEST_F(MainFormEditorsTest, DeletingTheProductsInUseLeavesNothingDangling) {
   EXPECT_TRUE(Form->SaveCurrentDesign());
 }
 
-// The case: the standard list of the design's piles, the design's pile deleted, Close,
+// The standard list of the design's piles, the design's pile deleted, Close,
 // and No to the question, which says that the changes not accepted are dropped. So they are: the
 // list keeps the pile and knows of nothing unsaved, its files keep their bytes, the design keeps
 // both its piles and its resistance and is not marked changed, nothing is said on leaving the
@@ -386,7 +386,7 @@ TEST_F(MainFormEditorsTest, TheProfileBoxesShowTheDesignsOwnProfileAfterAnEditor
   EXPECT_EQ(P().BFordwardFld->text().toStdString(), width);
 }
 
-// The case through the window: a sheet pile of the standard list in use, its system
+// Through the window: a sheet pile of the standard list in use, its system
 // width 2.000 accepted and the editor closed with No. The design takes the value at once and the
 // pile page says that it uses values not saved; the program's close names the list and its file
 // and asks: Cancel keeps the window, No closes it, and the file stays byte for byte as it was.
@@ -530,7 +530,7 @@ TEST_F(MainFormEditorsTest, TheUserGroupIsChangedFromTheFileMenu) {
   EXPECT_EQ(menu.ui->OptionsList->SelectedIndex(), -1);
 }
 
-// The two programs on one home: the other program saves its copy of a pile steel first;
+// Two programs on one home: the other program saves its copy of a pile steel first;
 // this program's save of its own copy is told, reloads, and saves again: both grades stand in the
 // user copy, and the pile page offers both.
 TEST_F(MainFormEditorsTest, TwoProgramsSavingTheUserCopyKeepBothGrades) {

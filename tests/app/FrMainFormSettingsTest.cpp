@@ -1,7 +1,9 @@
 // The main window's INI file, registry value and closing.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QRect>
@@ -13,6 +15,8 @@
 #include "FrMainForm.h"
 #include "FrMainFrame.h"
 #include "KaytPara.h"
+#include "Korvalinjari.h"
+#include "Logger.h"
 #include "MainFormFixture.h"
 #include "PolyList.h"
 #include "VivuzText.h"
@@ -40,10 +44,10 @@ class MainFormSettingsTest : public test::ProgramFixture {
 };
 
 TEST_F(MainFormSettingsTest, ReadsTheStoredSettingsWithTheirDefaultsAndCuts) {
-  // A "MainForm" value is read up to its 30th character: the rest would make it 1200 wide.
+  // A "MainForm" value is read up to its 30th character: the rest would make it 870999 high.
   test::WriteFileBytes(IniPath(),
                        "[Forms]\r\n"
-                       "MainForm=0000000000000000000000100,120,1300,1000\r\n"
+                       "MainForm=00000000000000100,120,1150,870999\r\n"
                        "ColumnWidth2=77\r\n"
                        "[Settings]\r\n"
                        "DefaultCode=170\r\n"
@@ -53,7 +57,7 @@ TEST_F(MainFormSettingsTest, ReadsTheStoredSettingsWithTheirDefaultsAndCuts) {
                        "BackgroundkBeginColo=255\r\n");
   Start();
   EXPECT_EQ(Form->geometry().topLeft(), QPoint(100, 120));
-  EXPECT_LT(Form->width(), 1200);
+  EXPECT_EQ(Form->size(), QSize(1050, 750));
   EXPECT_EQ(DirectoryFormRect, (TRect{10, 10, 310, 210}));
   EXPECT_EQ(DirSplitterPos, 50);
   const int widths[4] = {180, 90, 77, 135};
@@ -253,15 +257,22 @@ TEST_F(MainFormSettingsTest, AnIniFileThatCannotBeUsedIsLoggedAndPassedOver) {
   EXPECT_TRUE(fs::is_directory(IniPath()));
 }
 
+// Something that stands at the INI file's name instead of a file the program can save, and the
+// reason a save gives for it.
+struct TAtTheIniName {
+  const char* What;
+  std::function<void(const std::string&)> Make;
+  const char* Reason;
+};
+
+const TAtTheIniName kPipeAtTheIniName{
+    "a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+    "it cannot be read (not a regular file)"};
+
 // An INI file that cannot be written at exit is said once, naming the file and the reason: the
 // window's place, the recent files and the settings would be lost.
 TEST_F(MainFormSettingsTest, AnIniFileThatCannotBeWrittenAtExitIsReportedOnce) {
-  struct Case {
-    const char* What;
-    std::function<void(const std::string&)> Make;
-    const char* Reason;
-  };
-  const Case cases[] = {
+  const TAtTheIniName cases[] = {
       {"write-protected",
        [](const std::string& path) {
          test::WriteFileBytes(path, "[Settings]\r\nDefaultCode=162\r\n");
@@ -270,10 +281,9 @@ TEST_F(MainFormSettingsTest, AnIniFileThatCannotBeWrittenAtExitIsReportedOnce) {
        "the file is write-protected"},
       {"a folder", [](const std::string& path) { fs::create_directories(path); },
        "it cannot be read (Is a directory)"},
-      {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
-       "it cannot be read (not a regular file)"},
+      kPipeAtTheIniName,
   };
-  for (const Case& c : cases) {
+  for (const TAtTheIniName& c : cases) {
     SCOPED_TRACE(c.What);
     fs::remove_all(IniPath());
     c.Make(IniPath());
@@ -317,6 +327,143 @@ TEST_F(MainFormSettingsTest, AStoredWindowRectangleIsKeptToTheScreen) {
     Form.reset();
   }
   SetScreenRectsProvider(old);
+}
+
+// A stored window rectangle the window cannot use (an entry cut short, one without area, a size
+// below the window's least) is replaced by the window's default place and size, which the close
+// then saves, and the log says so at its default level.
+TEST_F(MainFormSettingsTest, AStoredWindowRectangleTheWindowCannotUseGivesTheDefault) {
+  const TScreenRectsProvider old = SetScreenRectsProvider([] {
+    return std::vector<TRect>{{0, 0, 1920, 1080}};
+  });
+  // The default: the place and size of a window started without a stored rectangle.
+  Start();
+  const QRect byDefault = Form->geometry();
+  ASSERT_TRUE(CloseForm());
+  const std::string savedByDefault = Ini().ReadString("Forms", "MainForm", "");
+  const struct {
+    const char* Stored;
+    const char* Why;
+  } cases[] = {{"45", "not four numbers"},
+               {"45,60,1300", "not four numbers"},
+               {"300,200,100,900", "a window without area"},
+               {"45,1,500,300", "smaller than the window's least size "},
+               {"100,100,1200,250", "smaller than the window's least size "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Stored);
+    ResetLogForTests();
+    SetLogFileName(Root.File("korvalinjari.LOG"));
+    test::WriteFileBytes(IniPath(), std::string("[Forms]\r\nMainForm=") + c.Stored + "\r\n");
+    Start();
+    EXPECT_EQ(Form->geometry(), byDefault);
+    ASSERT_TRUE(CloseForm());
+    EXPECT_EQ(Ini().ReadString("Forms", "MainForm", ""), savedByDefault);
+    const std::string line = std::string("(Warning): [Forms] MainForm=") + c.Stored + " is " + c.Why;
+    const std::string log = LogText();
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_NE(log.find("; the window's default place and size is used"), std::string::npos);
+  }
+  SetScreenRectsProvider(old);
+}
+
+// An INI file that cannot be written or read (a link planted at its name, a pipe) is said at
+// start, with the file and the reason, not only when the settings are lost at the close: the
+// window comes, and the link's target is never written.
+TEST_F(MainFormSettingsTest, AnIniFileThatCannotBeWrittenOrReadIsSaidAtStart) {
+  const TAtTheIniName cases[] = {
+      {"a link to another file",
+       [this](const std::string& path) {
+         test::WriteFileBytes(Root.File("victim"), "[Settings]\r\nDefaultCode=162\r\n");
+         fs::create_symlink(Root.File("victim"), path);
+       },
+       "it is a symbolic link"},
+      kPipeAtTheIniName,
+  };
+  for (const TAtTheIniName& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove_all(IniPath());
+    c.Make(IniPath());
+    const std::size_t before = Messages.Count();
+    Start();
+    EXPECT_TRUE(Form->isVisible());
+    std::vector<std::string> texts;
+    for (std::size_t i = before; i < Messages.Count(); ++i)
+      texts.push_back(Messages.Requests()[i].Text);
+    ASSERT_EQ(texts.size(), 1u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[0], "The settings cannot be saved to the file\r" + IniPath() +
+                            "\rSettings changed are in use only until the program closes.\r\r"
+                            "Cannot save file " + IniPath() + ": " + c.Reason);
+    EXPECT_NE(LogText().find("(Warning): FMF:RIF2 the INI file could not be written (" +
+                             IniPath() + "): Cannot save file " + IniPath() + ": " + c.Reason),
+              std::string::npos)
+        << LogText();
+    ASSERT_TRUE(CloseForm());
+  }
+  EXPECT_EQ(test::ReadFileBytes(Root.File("victim")), "[Settings]\r\nDefaultCode=162\r\n");
+}
+
+// A run whose log's name holds something else than the user's own file (a link to another
+// file, a pipe that a program reads) starts at once, writes nothing there or behind it, and
+// says once, when the main window is up, that it runs without a log: the message names the file
+// and the reason.
+TEST_F(MainFormSettingsTest, ARunWithoutALogSaysSoOnce) {
+  const std::string log = Root.File("korvalinjari.LOG");
+  struct Case {
+    const char* What;
+    std::function<void()> Make;
+    const char* Reason;
+  };
+  int reader = -1;
+  const Case cases[] = {
+      {"a link to another file",
+       [&] {
+         test::WriteFileBytes(Root.File("victim"), "precious");
+         fs::create_symlink(Root.File("victim"), log);
+       },
+       "it is a symbolic link"},
+      {"a pipe that a program reads",
+       [&] {
+         ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+         reader = ::open(log.c_str(), O_RDONLY | O_NONBLOCK);
+         ASSERT_GE(reader, 0);
+       },
+       "it is not a regular file"},
+  };
+  // The program's notice, for this test alone.
+  struct TNoticeInstalled {
+    TNoticeInstalled() { InstallLogNotice(); }
+    ~TNoticeInstalled() { SetLogUnavailableHandler(nullptr); }
+  } notice;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove_all(log);
+    c.Make();
+    ResetLogForTests();
+    SetLogFileName(log);
+    SetCommandLine(std::vector<std::string>{"-loglevel:Info"});
+    ApplyLogLevelParam();
+    SetCommandLine(std::vector<std::string>{});
+    const std::size_t before = Messages.Count();
+    // Not before the main window is up: the splash is being shown then.
+    QApplication::processEvents();
+    EXPECT_EQ(Messages.Count(), before);
+    Start();
+    // Said once the window is up; a later warning says nothing more.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Messages.Count() > before; }, 5000));
+    LogWrite("a warning later", LogLevel::Warning);
+    QApplication::processEvents();
+    std::vector<std::string> texts;
+    for (std::size_t i = before; i < Messages.Count(); ++i)
+      texts.push_back(Messages.Requests()[i].Text);
+    EXPECT_EQ(texts, std::vector<std::string>{"The log file\r" + log + "\rcannot be written (" +
+                                              c.Reason + "): the program runs without a log."});
+    EXPECT_TRUE(Form->isVisible());
+    ASSERT_TRUE(CloseForm());
+  }
+  char byte = 0;
+  EXPECT_EQ(::read(reader, &byte, 1), 0);  // nothing was written into the pipe
+  ::close(reader);
+  EXPECT_EQ(test::ReadFileBytes(Root.File("victim")), "precious");
 }
 
 TEST_F(MainFormSettingsTest, ARegistryThatRefusesTheWriteIsLoggedAndPassedOver) {

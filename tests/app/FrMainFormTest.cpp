@@ -178,7 +178,7 @@ TEST_F(MainFormTest, TheLogAtInfoNamesEveryDatabaseReadAndThenTheShownWindow) {
     EXPECT_LT(read, shown) << file;
   }
   EXPECT_NE(log.find("(Info): Database file not read, error flags 1 (" + UserDir() +
-                     "VxlWPiles.Bin)\r\n"),
+                     "VxlWPiles.Bin): not found\r\n"),
             std::string::npos);
   EXPECT_EQ(Messages.Count(), 0u);
 }

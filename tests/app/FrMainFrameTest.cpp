@@ -34,6 +34,7 @@
 #include "../calculation/VivuzCalcReference.h"
 #include "AppHelp.h"
 #include "ColumnGrid.h"
+#include "Cp1252.h"
 #include "DlgCustomValueNotification.h"
 #include "ExeInfo.h"
 #include "FrMainForm.h"
@@ -48,6 +49,7 @@
 #include "LayoutCheck.h"
 #include "DesignFileOfSize.h"
 #include "MainFormFixture.h"
+#include "NoticeRecorder.h"
 #include "PileDat.h"
 #include "PolyList.h"
 #include "Printer.h"
@@ -85,22 +87,7 @@ class FileMenuTest : public test::ProgramFixture {
   std::string Design(const std::string& name) const { return Root.Dir() + "designs/" + name; }
   TIniFile Ini() const { return TIniFile(IniPath()); }
 
-  // The custom value notices the program shows while it lives, in their order, instead of the
-  // notice's window.
-  class TNoticeRecorder {
-   public:
-    TNoticeRecorder()
-        : FSaved(
-              SetCustomValueNoticeHandler([this](const TCustomValueInfoList& list, int32_t, int32_t,
-                                                 int32_t, int32_t) { Notices.push_back(list); })) {}
-    ~TNoticeRecorder() { SetCustomValueNoticeHandler(std::move(FSaved)); }
-    TNoticeRecorder(const TNoticeRecorder&) = delete;
-    TNoticeRecorder& operator=(const TNoticeRecorder&) = delete;
-    std::vector<TCustomValueInfoList> Notices;
-
-   private:
-    TCustomValueNoticeHandler FSaved;
-  };
+  using TNoticeRecorder = test::TNoticeRecorder;
 
   // The file tab, as the user clicks it.
   void OpenFileMenu() { Form->FileTabBtnClick(nullptr); }
@@ -618,7 +605,7 @@ TEST_F(FileMenuTest, AFactorBelowItsFieldAndAnAllowanceOfOneDecimalMoreOpenAsThe
   }
 }
 
-// The issue's four files: a wall type, a fill and a date that name none the program has are
+// Four files edited by hand: a wall type, a fill and a date that name none the program has are
 // listed in the notice with the value the design takes, and the design opens changed; a project
 // text longer than its field (69 characters) is kept whole while its field is only entered and
 // left, and the design is not changed. Saved, each file holds what the window showed.
@@ -663,8 +650,7 @@ TEST_F(FileMenuTest, ValuesThatNameNoChoiceAreListedAndALongProjectTextIsKeptWho
        [&] {
          // Entered and left without an edit.
          Ui().ProjectFld->DoExit();
-         return m.TargetTexts[1] == longText &&
-                Ui().ProjectFld->text().toStdString() == longText.substr(0, 69);
+         return m.TargetTexts[1] == longText && Ui().ProjectFld->text().toStdString() == longText;
        },
        longText},
   };
@@ -805,7 +791,8 @@ TEST_F(FileMenuTest, APileNotFoundListsEveryValueThePagePutsInItsPlace) {
   if (values[2].first != values[2].second)
     expected.push_back(ReplacedValue(DesignFieldName(TDesignField::PileSteel, 2), values[2].first,
                                      values[2].second));
-  // The issue's file: the lower pile and both steels changed with the pile.
+  // A file whose piles the lists do not hold: the lower pile and both steels changed with the
+  // pile.
   EXPECT_EQ(expected.size(), 5u);
   EXPECT_EQ(notices[0], expected);
   ExpectDesignFile(file, true);
@@ -2554,6 +2541,159 @@ TEST_F(FileMenuTest, ThePdfDialogStartsInTheDesignsFolder) {
   EXPECT_EQ(pdfDialogFolder(std::nullopt), Root.Dir() + "other/");
   fs::current_path(previous);
   EXPECT_TRUE(fs::is_empty(started));
+}
+
+// A design whose folder is removed after it was opened (a USB stick pulled out, a network folder
+// gone): its Save cannot make the file and says so, and every file dialog of the program starts
+// in the work folder, never in the folder the program was started from, where Enter would write
+// into the program's own files: Save As (Enter writes the design's name there), Open, the section
+// table's Excel file and the report's PDF file (also after a PDF whose folder is gone too).
+TEST_F(FileMenuTest, EveryFileDialogStartsInTheWorkFolderWhenTheDesignsFolderIsGone) {
+  const fs::path started = Root.Path() / "started here";
+  fs::create_directories(started);
+  const fs::path previous = fs::current_path();
+  fs::current_path(started);
+  Start();
+  const std::string file = Root.Dir() + "stick/quay.Vuv";
+  // The design saved on the stick and its PDF printed into a folder of the stick; then the
+  // stick is gone.
+  const auto fromTheStick = [&] {
+    fs::create_directories(Root.Path() / "stick/pdf");
+    SaveAs(file);
+    OpenFileMenu();
+    Menu().PrintMenu->click();
+    FileDialogs.Choose(Root.Dir() + "stick/pdf/quay.pdf");
+    Menu().PrintFrame()->ui->TulostaBtn->click();
+    ASSERT_TRUE(fs::exists(Root.Dir() + "stick/pdf/quay.pdf"));
+    fs::remove_all(Root.Path() / "stick");
+  };
+  fromTheStick();
+  ChangeDesign();
+
+  // Save: the file cannot be made, which is said; the design stays changed.
+  const std::size_t said = Messages.Count();
+  OpenFileMenu();
+  Menu().SaveMenu->click();
+  ASSERT_EQ(Messages.Count(), said + 1);
+  EXPECT_EQ(Messages.Last().DlgType, mtError);
+  EXPECT_TRUE(DesignModel.ModelChanged);
+
+  // Save As, Enter: the design's name in the work folder.
+  const std::size_t dialogs = FileDialogs.Count();
+  FileDialogs.Choose(IncludeTrailingSlash(WorkDir) + "quay.Vuv");
+  OpenFileMenu();
+  Menu().SaveAsMenu->click();
+  ASSERT_EQ(FileDialogs.Count(), dialogs + 1);
+  EXPECT_EQ(FileDialogs.Last().Kind, TFileDialogKind::Save);
+  EXPECT_EQ(FileDialogs.Last().InitialDir, WorkDir);
+  EXPECT_EQ(FileDialogs.Last().FileName, "quay.Vuv");
+  EXPECT_TRUE(fs::exists(IncludeTrailingSlash(WorkDir) + "quay.Vuv"));
+  ExpectDesignFile(IncludeTrailingSlash(WorkDir) + "quay.Vuv", false);
+
+  // The same design from a stick again: every dialog.
+  fromTheStick();
+  struct TCase {
+    const char* Dialog;
+    std::function<void()> Show;
+  } const cases[] = {
+      {"Open",
+       [this] {
+         OpenFileMenu();
+         Menu().OpenMenu->click();
+       }},
+      {"Save As",
+       [this] {
+         OpenFileMenu();
+         Menu().SaveAsMenu->click();
+       }},
+      {"the section table's Excel file",
+       [this] { QTest::mouseClick(Ui().ExcelBtn, Qt::LeftButton); }},
+      {"the report's PDF file",
+       [this] {
+         OpenFileMenu();
+         Menu().PrintMenu->click();
+         Menu().PrintFrame()->ui->TulostaBtn->click();
+       }},
+  };
+  for (const TCase& c : cases) {
+    const std::size_t before = FileDialogs.Count();
+    FileDialogs.Cancel();
+    c.Show();
+    ASSERT_EQ(FileDialogs.Count(), before + 1) << c.Dialog;
+    EXPECT_EQ(FileDialogs.Last().InitialDir, WorkDir) << c.Dialog;
+  }
+  fs::current_path(previous);
+  EXPECT_TRUE(fs::is_empty(started));
+}
+
+// A project text of 321 characters, longer than its field's 69 (a file from elsewhere): the
+// field holds it whole, shown from its beginning, and whatever key the user presses in it, the
+// design keeps what was not deleted: End, Tab and Ctrl+S keep it whole, a Backspace at its end
+// deletes its last character only, and a character typed at its end is refused by the full
+// field. Ctrl+S saves what the field holds.
+TEST_F(FileMenuTest, ALongProjectTextKeepsAtAKeystrokeWhatIsNotDeleted) {
+  Start();
+  ActivateWindow(Form.get());
+  const std::string file = Design("long.Vuv");
+  SaveAs(file);
+  const std::string bytes = test::ReadFileBytes(file);
+  std::string longText;
+  while (Utf8Length(longText) < 321)
+    longText += "Laiturin 7 tukiseinä, Hämeenlinna; ";
+  longText = Utf8Left(longText, 321);
+  const std::string allButLast = Utf8Left(longText, 320);
+  // The project identifier of the saved file.
+  const auto saved = [&file] {
+    const std::string text = Latin1ToUtf8(test::ReadFileBytes(file));
+    const std::string start = " project_identifier=\"";
+    const std::size_t from = text.find(start) + start.size();
+    return text.substr(from, text.find('"', from) - from);
+  };
+  const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QApplication::processEvents();
+  };
+  const struct {
+    const char* Keys;
+    std::function<void()> Press;
+    std::string Kept;
+  } cases[] = {
+      {"End", [&] { press(Qt::Key_End); }, longText},
+      {"End, Backspace",
+       [&] {
+         press(Qt::Key_End);
+         press(Qt::Key_Backspace);
+       },
+       allButLast},
+      {"End, a character",
+       [&] {
+         press(Qt::Key_End);
+         press(Qt::Key_X);
+       },
+       longText},
+      {"Tab", [&] { press(Qt::Key_Tab); }, longText},
+      {"nothing but Ctrl+S", [] {}, longText},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Keys);
+    test::WriteFileBytes(
+        file, WithElementValue(bytes, "Target", "project_identifier", Utf8ToLatin1(longText)));
+    if (DesignModel.ModelChanged) Messages.Answer(mrNo);
+    OpenThroughMenu(file);
+    Ui().ToolBarPager->setCurrentIndex(Form->FProjPageId);
+    QApplication::processEvents();
+    TPictureField* field = Ui().ProjectFld;
+    EXPECT_EQ(field->text().toStdString(), longText);
+    EXPECT_EQ(field->cursorPosition(), 0);
+    EXPECT_FALSE(DesignModel.ModelChanged);
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    c.Press();
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(DesignModel.TargetTexts[1], c.Kept);
+    EXPECT_EQ(saved(), c.Kept);
+    EXPECT_FALSE(DesignModel.ModelChanged);
+  }
 }
 
 // A design opened by its full path typed into the open dialog, which stays in the work folder:

@@ -75,7 +75,7 @@ TEST_F(MassFrameTest, EveryLengthFieldTakesItsEntryOfTheInputTable) {
   test::ExpectFieldsTakeTheInputTable(F(), F().InputFields());
 }
 
-// The typed values the issue met on the quantities page and its ribbon: a wall length one digit
+// Values typed on the quantities page and its ribbon as a user types them: a wall length one digit
 // too long is refused with the range message (it was taken as 1,000 m) and the design keeps its
 // length; a value of one decimal more is rounded alike at every length (119.6 was taken as 119
 // but 99.6 as 100; 12.9 as 12 but 1.5 as 2); a lock price with leading zeros is its value (it

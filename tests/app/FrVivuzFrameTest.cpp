@@ -1518,6 +1518,34 @@ TEST_F(AccurateCalculationTest, TheDialogCannotBeClosedWhileBusyAndFollowsTheLan
   FDialog->hide();
 }
 
+// The hint bar's text of each corrosion field names the face of the tube its label names, in
+// Finnish and in English: the inside face for the inside field, the outside face for the fields
+// against air and against soil.
+TEST_F(PileFrameTest, EachCorrosionHintNamesTheFaceOfTheTubeItsFieldHolds) {
+  const struct {
+    TLanguageFlag Language;
+    const char* Inside;
+    const char* Outside;
+  } languages[] = {{LanqFinnish, "putken sisäpinnassa", "putken ulkopinnassa"},
+                   {LanqEnglish, "inside face of the tube", "outside face of the tube"}};
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.Inside);
+    InterfaceLanq = l.Language;
+    Form->ChangeLanguage();
+    const struct {
+      const TPictureField* Field;
+      const char* Face;
+    } fields[] = {{U().CorInFld1, l.Inside},      {U().CorInFld2, l.Inside},
+                  {U().CorOutAirFld1, l.Outside}, {U().CorOutAirFld2, l.Outside},
+                  {U().CorOutSoilFld1, l.Outside}, {U().CorOutSoilFld2, l.Outside}};
+    for (const auto& f : fields) {
+      const std::string hint = f.Field->statusTip().toStdString();
+      EXPECT_NE(hint.find(f.Face), std::string::npos)
+          << f.Field->objectName().toStdString() << ": " << hint;
+    }
+  }
+}
+
 // ---- Pictures to look at ----------------------------------------------------------------------
 
 TEST_F(PileFrameTest, ScreenshotsOfAFilledPileWithBarsAndAZigZagWall) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <functional>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -144,7 +145,7 @@ TEST_F(PileListDlgTest, AStandardListKeepsOneProductAUserListGetsCustomBack) {
   EXPECT_EQ(List->GetAcceptedCustomValues().Count(), 1);
 }
 
-// The case: a wall typed for one pile, another pile chosen with the mouse. The editor
+// A wall typed for one pile, another pile chosen with the mouse. The editor
 // asks, naming the pile: Cancel keeps the pile shown with what was typed, No drops the typed
 // wall, Yes accepts it first. Moving the pile keeps what was typed without a question.
 TEST_F(PileListDlgTest, ChoosingAnotherPileAsksAboutTheValuesTyped) {
@@ -165,6 +166,7 @@ TEST_F(PileListDlgTest, ChoosingAnotherPileAsksAboutTheValuesTyped) {
     test::ClickRow(box, 1);
     test::ExpectAskedToLeave(Messages, asked, "VYs400/8");
     EXPECT_EQ(box->currentRow(), c.Shown);
+    EXPECT_EQ(test::HighlightedRows(box), std::vector<int>{c.Shown});
     EXPECT_EQ(U().WallFld->text().toStdString(), c.Wall);
     EXPECT_EQ(List->PileObjAt(0)->PileRec().Wall, c.Kept);
     EXPECT_EQ(List->IsUnsaved(List->PileObjAt(0)), c.Answer == mrYes);
@@ -183,6 +185,68 @@ TEST_F(PileListDlgTest, ChoosingAnotherPileAsksAboutTheValuesTyped) {
     Dlg->close();
     EXPECT_FALSE(Dlg->isVisible());
   }
+}
+
+// Cancel to the question, however the other pile was chosen (a click, the arrow key): the list
+// highlights the pile shown again, and Accept stores the typed wall into that pile.
+TEST_F(PileListDlgTest, AfterCancelTheListHighlightsThePileShown) {
+  const struct {
+    const char* Way;
+    std::function<void(QListWidget*)> Choose;
+  } ways[] = {{"a click", [](QListWidget* box) { test::ClickRow(box, 1); }},
+              {"the Down key",
+               [](QListWidget* box) {
+                 box->setFocus();
+                 QTest::keyClick(box, Qt::Key_Down);
+               }}};
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.Way);
+    Open(4, false, {Pile("VYs400/8", 406.4, 8, 44001), Pile("VYs400/10", 406.4, 10, 44002)});
+    Dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Dlg.get()));
+    QListWidget* box = U().PileListBox;
+    U().WallFld->selectAll();
+    QTest::keyClicks(U().WallFld, "9.0");
+    const size_t asked = Messages.Count();
+    Messages.Answer(mrCancel);
+    w.Choose(box);
+    test::ExpectAskedToLeave(Messages, asked, "VYs400/8");
+    EXPECT_EQ(test::HighlightedRows(box), std::vector<int>{0});
+    EXPECT_EQ(box->currentRow(), 0);
+    U().HyvaksyBtn->click();
+    EXPECT_EQ(List->PileObjAt(0)->PileRec().Wall, 9);
+    EXPECT_EQ(List->PileObjAt(1)->PileRec().Wall, 10);
+    EXPECT_EQ(test::HighlightedRows(box), std::vector<int>{0});
+    EXPECT_EQ(U().WallFld->text().toStdString(), "9.0");
+    Messages.Answer(mrNo);
+    Dlg->close();
+    EXPECT_FALSE(Dlg->isVisible());
+  }
+}
+
+// A diameter the field refuses (99999 mm), reported when the field is left with Tab; then a click
+// on Close: the range is not reported again, the click closes at once (after the question about
+// the values typed), and No drops the typed diameter.
+TEST_F(PileListDlgTest, AClickOnCloseWithARefusedValueClosesAtTheFirstClick) {
+  Open(4, false, {Pile("VYs400/8", 406.4, 8, 44001)});
+  Dlg->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Dlg.get()));
+  test::TRefusedFields refused;
+  U().DiameterFld->setFocus();
+  U().DiameterFld->selectAll();
+  QTest::keyClicks(U().DiameterFld, "99999");
+  QTest::keyClick(U().DiameterFld, Qt::Key_Tab);
+  ASSERT_EQ(refused.Names, std::vector<std::string>{"DiameterFld"});
+  ASSERT_EQ(QApplication::focusWidget(), U().DiameterFld);
+  const size_t asked = Messages.Count();
+  Messages.Answer(mrNo);
+  QTest::mouseClick(U().CloseBtn, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(refused.Names, std::vector<std::string>{"DiameterFld"});
+  ASSERT_EQ(Messages.Count(), asked + 1);
+  EXPECT_EQ(Messages.Last().Buttons, Btn(mbYes) | Btn(mbNo) | Btn(mbCancel));
+  EXPECT_FALSE(Dlg->isVisible());
+  EXPECT_EQ(List->PileObjAt(0)->PileRec().Diameter, 406.4);
 }
 
 TEST_F(PileListDlgTest, ACopyFollowsItsProductWithItsGradesAndAnIdOfItsOwn) {

@@ -173,7 +173,7 @@ TEST_F(PonttiEditDlgTest, AcceptedValuesAndCornersReadBackEqual) {
   EXPECT_DOUBLE_EQ(U().ProfBox->Xmax(), 546);
 }
 
-// The case: a system width typed and accepted into the standard list, then Close. The
+// A system width typed and accepted into the standard list, then Close. The
 // dialog asks; No keeps the value for this session only, the file staying byte for byte as it
 // was, and the list knows the profile is not saved; Yes writes it.
 TEST_F(PonttiEditDlgTest, CloseWithAnAcceptedChangeAsksAndNoLeavesTheFileAsItWas) {
@@ -215,7 +215,7 @@ TEST_F(PonttiEditDlgTest, ARefusedFieldOnThePageNotShownIsBroughtToTheFront) {
   EXPECT_EQ(Dlg->focusWidget(), U().PistLkmFld);
 }
 
-// The case: a maker's standard list that holds no profile (the program ships them so),
+// A maker's standard list that holds no profile (the program ships them so),
 // a profile typed into the fields, then Escape and Yes to the question. With fields left empty
 // the first of them says what it refuses, and the editor stays open, the file as it was; with
 // every field filled, the typed profile is saved as the list's, with a file id of its own.

@@ -1005,7 +1005,7 @@ TEST_F(VivuzCalcLoadsDesignTest, TheLoadFieldsTakeLoadsBeyondTheLargestResistanc
       }
     }
   }
-  // The axial resistance is among them.
+  // The lists' largest axial resistances reach past 33,812 kN/m.
   EXPECT_GT(largestN, 33812);
   EXPECT_GT(AxialLoadInput.High, largestN);
   EXPECT_GT(MomentLoadInput.High, largestM);

@@ -34,6 +34,20 @@
 #include "VivuzFile.h"
 #include "VivuzMuut.h"
 
+namespace korvalinjari {
+
+// A notice's entry as a failing test shows it.
+inline void PrintTo(const TCustomValueInfo& info, std::ostream* out) {
+  *out << "{" << info.valueType << " | " << info.name << " | "
+       << (info.replaced ? "used " + info.used
+                         : std::string(info.changed      ? "changed"
+                                       : info.canBeFound ? "found"
+                                                         : "not found"))
+       << "}";
+}
+
+}  // namespace korvalinjari
+
 namespace korvalinjari::test {
 
 // File ids of the products and grades the fixture adds, and of ones that no list holds.

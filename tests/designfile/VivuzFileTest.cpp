@@ -464,7 +464,7 @@ TEST_F(VivuzFileTest, ValueMapsFlagsAndCodes) {
       {"Wall", "wall_type", "", [&] { return m.WallType == 1; }},
       {"Wall", "wall_type", "abc", [&] { return m.WallType == 1; }},
       {"Wall", "wall_type", nullptr, [&] { return m.WallType == 1; }},
-      {"Wall", "lock_type", "rmrflock", [&] { return m.LockType == 3; }},
+      {"Wall", "lock_type", "e22LOCK", [&] { return m.LockType == 2; }},
       {"Wall", "lock_type", "x", [&] { return m.LockType == 1; }},
       {"Pile", "profile_type", "VYLPILE", [&] { return m.PileSeries == 4; }},
       {"Pile", "profile_type", "VxlPile", [&] { return m.PileSeries == 3; }},
@@ -485,17 +485,19 @@ TEST_F(VivuzFileTest, ValueMapsFlagsAndCodes) {
       {"Design", "code1", "ENV",
        [&] { return m.DesignCode == MakeNormi(161, 161, NormiStatusENV); }},
       {"Design", "code2", "gbr", [&] { return m.DesignCode == MakeNormi(167, 167, 2); }},
-      {"Design", "code2", "", [&] { return m.DesignCode == MakeNormi(160, 160, 2); }},
+      // The Eurocode without an annex, and a status neither EN nor ENV, are no code the
+      // program calculates with: the new design's code.
+      {"Design", "code2", "", [&] { return m.DesignCode == NewDesign().DesignCode; }},
       {"Design", "code2", "DEU", [&] { return m.DesignCode == MakeNormi(166, 166, 2); }},
-      {"Design", "code1", "EC", [&] { return m.DesignCode == MakeNormi(160, 160, 0); }},
+      {"Design", "code1", "EC", [&] { return m.DesignCode == NewDesign().DesignCode; }},
       {"Pile", "custom_pile_diameter", "399.9", [&] { return m.CustomPileSize[1] == 400; }},
       {"Pile", "custom_pile_diameter", "1220.1", [&] { return m.CustomPileSize[1] == 400; }},
       {"Pile", "custom_pile_diameter", "1220", [&] { return m.CustomPileSize[1] == 1220; }},
       {"Pile", "custom_upper_wall", "23.0", [&] { return m.CustomPileSize[2] == 23; }},
       {"Pile", "custom_lower_wall", "7.99", [&] { return m.CustomPileSize[3] == 8; }},
-      // Names of 20 and 30 characters at most (a product found in the lists has its own).
+      // A product or grade found in the lists by its file id has the list's name.
       {"Pile", "strength1", "ABCDEFGHIJKLMNOPQRÅÄÖ123456",
-       [&] { return m.SteelRecs[1].TerLujTxt == "ABCDEFGHIJKLMNOPQRÅÄ"; }},
+       [&] { return m.SteelRecs[1].TerLujTxt == "S440J2H"; }},
       {"Pile", "product_id1", "-1", [&] { return m.PileRecs[1].PileName == "VYs1000/16"; }},
       {"Target", "date", "05/03/2024", [&] { return m.TargetDate == EncodeDate(2024, 3, 5); }},
       {"Target", "date", "5.3.2024", [&] { return m.TargetDate == EncodeDate(2024, 3, 5); }},
@@ -508,10 +510,14 @@ TEST_F(VivuzFileTest, ValueMapsFlagsAndCodes) {
               DesignFileRead);
     EXPECT_TRUE(c.holds());
   }
+  // Names of 20 and 30 characters at most, where no list holds the product or grade.
   std::string text = WithAttribute(NormalFixture, "Pile", "product_id1", "-1");
   text = WithAttribute(text, "Pile", "profile_name1", "ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ123456");
+  text = WithAttribute(text, "Pile", "strength_id1", "-1");
+  text = WithAttribute(text, "Pile", "strength1", "ABCDEFGHIJKLMNOPQRÅÄÖ123456");
   ASSERT_EQ(OpenText(text), DesignFileRead);
   EXPECT_EQ(DesignModel.PileRecs[1].PileName, "ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ1");
+  EXPECT_EQ(DesignModel.SteelRecs[1].TerLujTxt, "ABCDEFGHIJKLMNOPQRÅÄ");
   // The partial factors of an ENV code come from the file like those of any other code.
   EXPECT_EQ(OpenText(WithAttribute(NormalFixture, "Design", "code1", "ENV")), DesignFileRead);
   EXPECT_EQ(DesignModel.PartialFactorSet.GammaM0, 1.05);
@@ -575,7 +581,8 @@ TEST_F(VivuzFileTest, ValuesOutsideTheirFieldsTakeTheNewDesignsValueWithAWarning
       {"MNV", "N_Level1", "0.5", [&] { return m.LevelLoads[1].N; }, 1.0},
       {"MNV", "V_Level1", "-1", [&] { return m.LevelLoads[1].V; }, 1.0},
       {"MNV", "M_Level1", "-20000", [&] { return m.LevelLoads[1].M; }, -20000},
-      {"Pile", "product_id1", "x", [&] { return m.PileRecs[1].FileId; }, -1},
+      // An id that is no number names no product: the pile is found by its name.
+      {"Pile", "product_id1", "x", [&] { return m.PileRecs[1].FileId; }, IdOf("VYs1000/16")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.element) + "." + c.attribute + "=" + c.value);
@@ -699,7 +706,7 @@ TEST_F(VivuzFileTest, ACorrosionDeeperThanTheWallIsRefusedAsTheFieldRefusesIt) {
     std::array<double, 6> allowances;  // air, soil and inside of level 1, then of level 2
   };
   const Case cases[] = {
-      // The file: 14.5 mm on the 16 mm pile opened with MRd 79 and VRd 2.
+      // 14.5 mm on the 16 mm pile, which opened with MRd 79 and VRd 2.
       {WithAttribute(empty, "Corrosion", "outsideair1", "14.5"),
        {ReplacedValue(DesignFieldName(F::AirCorrosion, 1), "14.5", "2.0")},
        {2.0, 1.2, 0.5, 3.0, 0.8, 1.5}},
@@ -756,6 +763,7 @@ TEST_F(VivuzFileTest, BarsThatDoNotFitThePileAreRefused) {
       WithAttribute(NormalFixture, "Pile", "structure_type", "concrete_fill+steel_bars");
   text =
       WithAttribute(text, "Pile", "product_id1", FloatToFixedText(15, IdOf("VYs400/16")).c_str());
+  text = WithAttribute(text, "Pile", "profile_name1", "VYs400/16");
   text = WithAttribute(text, "Bars", "number", "30");
   ASSERT_EQ(OpenText(text), DesignFileRead);
   const TDesignModel& m = DesignModel;
@@ -849,7 +857,8 @@ TEST_F(VivuzFileTest, EveryInputIsReadWithinItsEntryOfTheInputTable) {
 // it. At its limits it is taken; a unit of its last decimal beyond either limit, a text that is
 // no number, is refused for the new design's value; one decimal more is rounded to the field's
 // decimals. Each value taken otherwise than the file writes it is listed, with the value the
-// design takes, and the design opens changed; an empty value is the new design's, unlisted.
+// design takes, and the design opens changed; an empty value is the new design's, listed as the
+// notice shows an empty text ("").
 TEST_F(VivuzFileTest, EveryNumericFieldOfTheFileIsTakenExactlyAsItsFieldHoldsIt) {
   using F = TDesignField;
   using TValue = std::function<double(const TDesignInputs&)>;
@@ -965,7 +974,7 @@ TEST_F(VivuzFileTest, EveryNumericFieldOfTheFileIsTakenExactlyAsItsFieldHoldsIt)
         {more(in.FieldLow() + 0.6 * unit), shown(in.FieldLow() + unit), true},
         {more(in.High - 0.6 * unit), shown(in.High - unit), true},
         {"abc", fresh, true},
-        {"", fresh, false},
+        {"", fresh, true},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(f.element) + "." + f.attribute + "=\"" + c.text + "\"");
@@ -978,7 +987,8 @@ TEST_F(VivuzFileTest, EveryNumericFieldOfTheFileIsTakenExactlyAsItsFieldHoldsIt)
       EXPECT_EQ(shown(value), c.used);
       if (c.listed) {
         ASSERT_EQ(Notices.size(), 1u);
-        EXPECT_EQ(Notices[0], (TCustomValueInfoList{ReplacedValue(f.name, c.text, c.used)}));
+        const std::string fileText = c.text.empty() ? "\"\"" : c.text;
+        EXPECT_EQ(Notices[0], (TCustomValueInfoList{ReplacedValue(f.name, fileText, c.used)}));
       } else {
         EXPECT_TRUE(Notices.empty());
       }
@@ -987,7 +997,7 @@ TEST_F(VivuzFileTest, EveryNumericFieldOfTheFileIsTakenExactlyAsItsFieldHoldsIt)
   }
 }
 
-// The files: a partial factor below the least its field takes (the field shows "0.00"
+// Files edited by hand: a partial factor below the least its field takes (the field shows "0.00"
 // for it), an allowance and a factor of one decimal more than their fields show. Each is taken
 // as its field holds it, listed, and the design opens changed.
 TEST_F(VivuzFileTest, AFactorBelowItsFieldAndValuesOfOneDecimalMoreOpenAsTheFieldsHoldThem) {
@@ -1025,8 +1035,9 @@ TEST_F(VivuzFileTest, AFactorBelowItsFieldAndValuesOfOneDecimalMoreOpenAsTheFiel
 
 // Values of no number that the design takes another in place of: a wall type, lock type, pile
 // series, fill or comparison structure that the file names otherwise than any the program has,
-// and a date that is none. Each is listed with the value used; the same texts in other letter
-// cases, and empty ones, are taken without a word, and a long project text is kept whole.
+// and a date that is none, and an empty text that the design fills with the new design's
+// value. Each is listed with the value used; the same texts in other letter cases are taken
+// without a word, and a long project text is kept whole.
 TEST_F(VivuzFileTest, ValuesThatNameNoChoiceAreListedWithTheChoiceUsed) {
   using F = TDesignField;
   const TDesignModel& m = DesignModel;
@@ -1066,7 +1077,8 @@ TEST_F(VivuzFileTest, ValuesThatNameNoChoiceAreListedWithTheChoiceUsed) {
       // Taken as they stand.
       {"Wall", "wall_type", "zigzagwall", [&] { return m.WallType == WallTypeZigZagWall; },
        std::nullopt},
-      {"Wall", "wall_type", "", [&] { return m.WallType == WallTypeZavezErod; }, std::nullopt},
+      {"Wall", "wall_type", "", [&] { return m.WallType == WallTypeZavezErod; },
+       ReplacedValue(DesignFieldName(F::WallType), "\"\"", UIText(55))},
       {"Pile", "structure_type", "FILLED", [&] { return m.FillType == FillFilled; },
        std::nullopt},
       {"Target", "date", "5.3.2024", [&] { return m.TargetDate == EncodeDate(2024, 3, 5); },
@@ -1170,21 +1182,20 @@ TEST_F(VivuzFileTest, CustomValuesAreListedInTheOrderOfReading) {
   text = WithAttribute(text, "OriginalStructure", "profile_name", "AZ-oma");
   ASSERT_EQ(OpenText(text), DesignFileRead);
   ASSERT_EQ(Notices.size(), 1u);
+  const TDesignModel& m = DesignModel;
+  // The tube's steel, which no list holds, is listed with the grade taken in its place.
   const TCustomValueInfoList expected = {
       {"Paalun koko", "VYs-oma/9", true},
       {"Paalun koko", "Tuntematon", false},
       {"Paalun teräslaji", "S690QL", true},
       {"Ponttipaalu", "PU 32", false},
       {"Sisäputken teräslaji", "X", false},
-      {"Betoniteräslujuus", "B700", true},
-      {"Betoniteräs", "Ø50 1963", true},
+      ReplacedValue(DesignFieldName(TDesignField::TubeSteel), "X", m.SteelRecs[6].TerLujTxt),
       {"Betoni", "C90/105", true},
       {"Ponttipaalu", "AZ-oma", true},
   };
   EXPECT_EQ(Notices[0], expected);
-
-  const TDesignModel& m = DesignModel;
-  EXPECT_FALSE(m.ModelChanged);  // every value found has the name of the file
+  EXPECT_TRUE(m.ModelChanged);
   // A user's product is taken whole; one that no list holds keeps its name with file id -1 and
   // nothing of the previous design.
   EXPECT_EQ(m.PileRecs[1].FileId, UserPileId);
@@ -1200,6 +1211,16 @@ TEST_F(VivuzFileTest, CustomValuesAreListedInTheOrderOfReading) {
   EXPECT_EQ(m.ConcreteRec.BetLujTxt, "C90/105");
   EXPECT_EQ(m.FillConcreteValues.Fck, 90);
   EXPECT_NE(m.SteelRecs[6].FileId, UnknownId);
+
+  // The bars, which a pile with an inner tube does not use, are listed where the pile has bars.
+  StartOver();
+  ASSERT_EQ(OpenText(WithBars(text)), DesignFileRead);
+  ASSERT_EQ(Notices.size(), 1u);
+  const TCustomValueInfoList bars = {{"Betoniteräslujuus", "B700", true},
+                                     {"Betoniteräs", "Ø50 1963", true}};
+  EXPECT_NE(std::search(Notices[0].begin(), Notices[0].end(), bars.begin(), bars.end()),
+            Notices[0].end())
+      << ::testing::PrintToString(Notices[0]);
 }
 
 // Values of the user's that were renamed since the file was saved are found by their file ids:
@@ -1239,8 +1260,6 @@ TEST_F(VivuzFileTest, RenamedValuesShowBothNamesAndTheDesignOpensChanged) {
       {"Teräslujuus", "S430GP-vanha -> S460GP-oma", true, true},
       {"Sisäputken koko", "Putki-vanha -> VYs-oma/9", true, true},
       {"Sisäputken teräslaji", "S620-vanha -> S690QL", true, true},
-      {"Betoniteräslujuus", "B600 -> B700", true, true},
-      {"Betoniteräs", "Ø45 1590 -> Ø50 1963", true, true},
       {"Betoni", "C80/95 -> C90/105", true, true},
       {"Paalun teräslaji", "S620-vanha -> S690QL", true, true},
       {"Ponttipaalu", "AZ-vanha -> AZ-oma", true, true},
@@ -1255,6 +1274,16 @@ TEST_F(VivuzFileTest, RenamedValuesShowBothNamesAndTheDesignOpensChanged) {
   EXPECT_EQ(m.BarSteelRec.TerLujTxt, "B700");
   EXPECT_EQ(m.BarSizeRec.TerFii, 50);
   EXPECT_EQ(m.ConcreteRec.BetLujTxt, "C90/105");
+
+  // The bars, which a pile with an inner tube does not use, are listed where the pile has bars.
+  StartOver();
+  ASSERT_EQ(OpenText(WithBars(text)), DesignFileRead);
+  ASSERT_EQ(Notices.size(), 1u);
+  const TCustomValueInfoList bars = {{"Betoniteräslujuus", "B600 -> B700", true, true},
+                                     {"Betoniteräs", "Ø45 1590 -> Ø50 1963", true, true}};
+  EXPECT_NE(std::search(Notices[0].begin(), Notices[0].end(), bars.begin(), bars.end()),
+            Notices[0].end())
+      << ::testing::PrintToString(Notices[0]);
 }
 
 TEST_F(VivuzFileTest, ProductsAreLookedUpOnlyWhereTheDesignUsesThem) {
@@ -1262,6 +1291,7 @@ TEST_F(VivuzFileTest, ProductsAreLookedUpOnlyWhereTheDesignUsesThem) {
   // A wall without sheet piles raises no notice for them, whatever the file holds; the names
   // and ids stay for the time the wall gets sheet piles again.
   std::string text = WithAttribute(NormalFixture, "Wall", "wall_type", "VYPileWall");
+  text = WithAttribute(text, "Wall", "lock_type", "RMRFLock");
   text = WithAttribute(text, "Sheet", "product_id", unknown.c_str());
   text = WithAttribute(text, "Sheet", "strength_id", unknown.c_str());
   text = WithAttribute(text, "OriginalStructure", "product_id", unknown.c_str());
@@ -1283,18 +1313,24 @@ TEST_F(VivuzFileTest, ProductsAreLookedUpOnlyWhereTheDesignUsesThem) {
   EXPECT_EQ(DesignModel.TubeRec.FileId, -1);
   EXPECT_EQ(DesignModel.SelectedTube, nullptr);
 
-  // A tube with product id 0 is not looked up; its steel grade is still checked.
+  // A tube with product id 0 is not looked up; its steel grade is still checked, and taken by
+  // its name, listed.
   text = WithAttribute(NormalFixture, "Tube", "product_id", "0");
   text = WithAttribute(text, "Tube", "strength_id", unknown.c_str());
   ASSERT_EQ(OpenText(text), DesignFileRead);
   ASSERT_EQ(Notices.size(), 1u);
-  EXPECT_EQ(Notices[0], (TCustomValueInfoList{{"Sisäputken teräslaji", "S420MH", false}}));
+  EXPECT_EQ(Notices[0],
+            (TCustomValueInfoList{{"Sisäputken teräslaji", "S420MH", false},
+                                  ReplacedValue(DesignFieldName(TDesignField::TubeSteel),
+                                                "S420MH", "S420MH")}));
   EXPECT_EQ(DesignModel.SelectedTube, nullptr);
 
   // The inner tube comes from the VY piles also in a design of VX piles.
   text = WithAttribute(NormalFixture, "Pile", "profile_type", "VxlPile");
   text = WithAttribute(text, "Pile", "product_id1", FloatToFixedText(15, IdOf("VXs406/10")).c_str());
+  text = WithAttribute(text, "Pile", "profile_name1", "VXs406/10");
   text = WithAttribute(text, "Pile", "product_id2", FloatToFixedText(15, IdOf("VXs406/10")).c_str());
+  text = WithAttribute(text, "Pile", "profile_name2", "VXs406/10");
   Notices.clear();
   ASSERT_EQ(OpenText(text), DesignFileRead);
   EXPECT_TRUE(Notices.empty());
@@ -1398,16 +1434,18 @@ TEST_F(VivuzFileTest, DesignCodesAreWrittenAsTheirTextsAndReadBack) {
     TNormi code;
     const char* code1;
     const char* code2;
+    bool calculated;  // a code the program calculates with, read back as it is
   };
   const Case cases[] = {
-      {MakeNormi(160, 160, NormiStatusEN), "EN", ""},
-      {MakeNormi(167, 167, NormiStatusENV), "ENV", "GBR"},
-      {MakeNormi(171, 171, NormiStatusEN), "EN", "POL"},
-      {MakeNormi(166, 166, NormiStatusEN), "EN", "DEU"},
+      {MakeNormi(160, 160, NormiStatusEN), "EN", "", false},
+      {MakeNormi(167, 167, NormiStatusENV), "ENV", "GBR", true},
+      {MakeNormi(171, 171, NormiStatusEN), "EN", "POL", true},
+      {MakeNormi(166, 166, NormiStatusEN), "EN", "DEU", true},
   };
   const std::string path = Dir.File("code.Vuv");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code[1]);
+    StartOver();
     DesignModel.DesignCode = c.code;
     DesignModel.FileNamed = false;
     ASSERT_EQ(SaveDesignFile(path), 0);
@@ -1419,13 +1457,85 @@ TEST_F(VivuzFileTest, DesignCodesAreWrittenAsTheirTextsAndReadBack) {
     EXPECT_STREQ(design.attribute("code2").value(), c.code2);
     DesignModel.DesignCode = MakeNormi(161, 161, NormiStatusEN);
     ASSERT_EQ(OpenDesignFile(path), DesignFileRead);
-    EXPECT_EQ(DesignModel.DesignCode, c.code);
+    // The Eurocode without an annex is none the code menu lists: the new design's code, listed.
+    EXPECT_EQ(DesignModel.DesignCode, c.calculated ? c.code : NewDesign().DesignCode);
+    EXPECT_EQ(DesignModel.ModelChanged, !c.calculated);
+    std::size_t replaced = 0;
+    for (const TCustomValueInfoList& notice : Notices)
+      replaced += static_cast<std::size_t>(
+          std::count_if(notice.begin(), notice.end(), [](const TCustomValueInfo& i) { return i.replaced; }));
+    EXPECT_EQ(replaced, c.calculated ? 0u : 1u) << ::testing::PrintToString(Notices);
   }
 }
 
 // The comparison structure's wall angle has an attribute of its own in "OriginalStructure",
 // beside the wall's angle in "Sheet"; a file of an older program, without it, reads as a new
 // design's angle, without a warning.
+// The products and grades of parts a design does not use (the sheet piles of a wall of VY
+// piles, its comparison structure's too, the inner tube of a pile without one, the bars and the
+// concrete of an empty pile) are written back as the file holds them, also into a new document
+// (Save As): nothing is looked up for them, nothing replaced, the design opens unchanged.
+TEST_F(VivuzFileTest, PartsTheDesignDoesNotUseAreWrittenBackAsTheFileHoldsThem) {
+  const std::string unknown = FloatToFixedText(15, UnknownId);
+  std::string text = WithAttribute(NormalFixture, "Wall", "wall_type", "VYPileWall");
+  text = WithAttribute(text, "Wall", "lock_type", "RMRFLock");
+  text = WithAttribute(text, "Pile", "structure_type", "no_fill");
+  const std::pair<const char*, const char*> unused[] = {
+      {"Sheet", "manufacturer"},      {"Sheet", "manufacturer_id"},
+      {"Sheet", "profile_name"},      {"Sheet", "product_id"},
+      {"Sheet", "strength"},          {"Sheet", "strength_id"},
+      {"Tube", "profile_name"},       {"Tube", "product_id"},
+      {"Tube", "strength"},           {"Tube", "strength_id"},
+      {"Bars", "strength_name"},      {"Bars", "strength_id"},
+      {"Bars", "diameter"},           {"Bars", "diameter_id"},
+      {"Concrete", "strength_name"},  {"Concrete", "strength_id"},
+      {"OriginalStructure", "manufacturer"}, {"OriginalStructure", "manufacturer_id"},
+      {"OriginalStructure", "profile_name"}, {"OriginalStructure", "product_id"}};
+  text = WithAttribute(text, "Sheet", "manufacturer", "Joku");
+  text = WithAttribute(text, "Sheet", "manufacturer_id", "9");
+  text = WithAttribute(text, "Sheet", "profile_name", "AZ18");
+  text = WithAttribute(text, "Sheet", "product_id", unknown.c_str());
+  text = WithAttribute(text, "Sheet", "strength", "S999");
+  text = WithAttribute(text, "Sheet", "strength_id", "");
+  text = WithAttribute(text, "Tube", "profile_name", "Putki");
+  text = WithAttribute(text, "Tube", "strength_id", unknown.c_str());
+  text = WithAttribute(text, "Bars", "strength_name", "B999");
+  text = WithAttribute(text, "Bars", "diameter_id", unknown.c_str());
+  text = WithAttribute(text, "Concrete", "strength_id", "x");
+  text = WithAttribute(text, "OriginalStructure", "profile_name", "AZ19");
+  text = WithAttribute(text, "OriginalStructure", "manufacturer_id", "0");
+  ASSERT_EQ(OpenText(text), DesignFileRead);
+  for (const TCustomValueInfoList& notice : Notices)
+    for (const TCustomValueInfo& info : notice)
+      EXPECT_FALSE(info.replaced || info.changed) << ::testing::PrintToString(info);
+  EXPECT_FALSE(DesignModel.ModelChanged);
+
+  const std::string path = Dir.File("saved as.Vuv");
+  DesignModel.FileNamed = false;
+  ASSERT_EQ(SaveDesignFile(path), 0);
+  pugi::xml_document file, saved;
+  ASSERT_TRUE(file.load_string(Latin1ToUtf8(Fill(text)).c_str()));
+  ASSERT_TRUE(saved.load_string(Latin1ToUtf8(ReadFileBytes(path)).c_str()));
+  const auto value = [](const pugi::xml_document& doc, const char* element,
+                        const char* attribute) {
+    const pugi::xml_node node =
+        doc.find_node([&](pugi::xml_node n) { return std::string(n.name()) == element; });
+    return std::string(node.attribute(attribute).value());
+  };
+  for (const auto& [element, attribute] : unused) {
+    SCOPED_TRACE(std::string(element) + "." + attribute);
+    EXPECT_EQ(value(saved, element, attribute), value(file, element, attribute));
+  }
+  EXPECT_EQ(value(saved, "Sheet", "profile_name"), "AZ18");
+
+  // Used again, the parts are the lists' once more: the sheet piles of a combined wall.
+  DesignModel.WallType = WallTypeZavezErod;
+  DesignModel.FileNamed = false;
+  ASSERT_EQ(SaveDesignFile(path), 0);
+  ASSERT_TRUE(saved.load_string(Latin1ToUtf8(ReadFileBytes(path)).c_str()));
+  EXPECT_EQ(value(saved, "Sheet", "strength"), DesignModel.SteelRecs[5].TerLujTxt);
+}
+
 TEST_F(VivuzFileTest, TheComparisonStructuresAngleIsKeptOlderFilesReadWithoutIt) {
   TDesignModel& m = DesignModel;
   m.WallType = WallTypeZigZagWall;

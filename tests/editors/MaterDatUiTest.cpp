@@ -313,6 +313,7 @@ TEST_F(BaseFormTest, ChoosingAnotherItemAsksAboutTheValuesTyped) {
     test::ClickRow(box, 1);
     test::ExpectAskedToLeave(Messages, asked, "S235");
     EXPECT_EQ(box->currentRow(), c.Shown);
+    EXPECT_EQ(test::HighlightedRows(box), std::vector<int>{c.Shown});
     EXPECT_EQ(Dlg->AktMatIndex, c.Shown);
     EXPECT_EQ(List->TerasObj(0)->Lujuus().MLujuus, c.Kept);
     if (c.Answer == mrCancel) {
@@ -339,7 +340,7 @@ TEST_F(BaseFormTest, ChoosingAnotherItemAsksAboutTheValuesTyped) {
   }
 }
 
-// The case on a list of grades: a user list emptied, a grade typed into the fields, then
+// A user list of grades emptied, a grade typed into the fields, then
 // Escape and Yes to the question. A value a field refuses is said, and the editor stays open
 // with the file as it was; corrected, the typed grade is saved as the list's, with a file id of
 // its own.

@@ -139,22 +139,29 @@ TEST(BinData, WriteThenReadBackWithClosingCount) {
   EXPECT_EQ(in.ReadFailedCalls, 0);
 }
 
-// A database file that is a symbolic link keeps its link: the save goes to the file it points to.
-TEST(BinData, SaveThroughALinkWritesItsTarget) {
+// A database file is written by a name of the program's own: a symbolic link planted at it is
+// not followed. The save is refused with its reason, and the file the link points to keeps its
+// bytes.
+TEST(BinData, ASaveDoesNotWriteThroughALinkAtTheName) {
   TempDir dir;
   std::filesystem::create_directory(dir.Path() / "shared");
   TIntFile first(dir.File("shared/a.bin"), false);
   first.Values = {1};
   first.BlockWriteFile();
+  const std::string before = ReadFileBytes(dir.File("shared/a.bin"));
   std::filesystem::create_symlink(dir.Path() / "shared" / "a.bin", dir.Path() / "a.bin");
 
   TIntFile out(dir.File("a.bin"), false);
   out.Values = {7, -8};
-  out.BlockWriteFile();
+  try {
+    out.BlockWriteFile();
+    ADD_FAILURE() << "the save went through the link";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot save file " + dir.File("a.bin") + ": it is a symbolic link");
+  }
   EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "a.bin"));
-  TIntFile in(dir.File("shared/a.bin"), false);
-  EXPECT_EQ(in.BlockReadFile(), 0);
-  EXPECT_EQ(in.Values, (std::vector<int32_t>{7, -8}));
+  EXPECT_EQ(ReadFileBytes(dir.File("shared/a.bin")), before);
 }
 
 TEST(BinData, OldRevisionsAndHeaderPrefixes) {
@@ -188,7 +195,8 @@ TEST(BinData, OldRevisionsAndHeaderPrefixes) {
     EXPECT_EQ(empty.Values, std::vector<int32_t>{-1});  // no body was read
   }
   ASSERT_EQ(rec.Messages.size(), 2u);
-  EXPECT_EQ(rec.Messages[0].Text, "Tiedosto empty.bin ei ole ohjelman käyttämä datatiedosto!");
+  EXPECT_EQ(rec.Messages[0].Text,
+            "Tiedosto empty.bin ei ole ohjelman käyttämä datatiedosto! Hakemisto: \n" + dir.Dir());
   EXPECT_EQ(rec.Messages[0].DlgType, mtError);
   EXPECT_EQ(rec.Messages[0].Buttons, Btn(mbOK));
 }
@@ -214,7 +222,8 @@ TEST(BinData, MissingFileMessagesAndSilentUserCopy) {
 }
 
 // With the log at Info each whole-file read leaves one line naming the file and its outcome:
-// read, or the error flags of a missing, foreign or damaged file.
+// read, or the error flags of a missing, foreign or damaged file with the reason. A user's copy
+// that is not there is no fault (Info); every other file not read is one (Warning).
 TEST(BinData, EachReadIsNotedInTheLogAtInfo) {
   TempDir dir;
   TMessageRecorder rec;
@@ -229,10 +238,13 @@ TEST(BinData, EachReadIsNotedInTheLogAtInfo) {
   const struct {
     const char* Name;
     const char* Line;
-  } cases[] = {{"good.bin", "Database file read ("},
-               {"missing.bin", "Database file not read, error flags 1 ("},
-               {"foreign.bin", "Database file not read, error flags 2 ("},
-               {"damaged.bin", "Database file not read, error flags 4 ("}};
+    const char* Reason;
+  } cases[] = {{"good.bin", "(Info): Database file read (", ""},
+               {"missing.bin", "(Info): Database file not read, error flags 1 (", ": not found"},
+               {"foreign.bin", "(Warning): Database file not read, error flags 2 (",
+                ": not a data file of this program"},
+               {"damaged.bin", "(Warning): Database file not read, error flags 4 (",
+                ": the format is damaged"}};
   for (const auto& c : cases) {
     TIntFile f(dir.File(c.Name), true);
     f.SetShowNotDataErr(false);
@@ -243,13 +255,61 @@ TEST(BinData, EachReadIsNotedInTheLogAtInfo) {
   const std::string log = ReadFileBytes(dir.File("test.LOG"));
   std::size_t at = 0;
   for (const auto& c : cases) {
-    const std::string line = std::string("(Info): ") + c.Line + dir.File(c.Name) + ")\r\n";
+    const std::string line = c.Line + dir.File(c.Name) + ")" + c.Reason + "\r\n";
     const std::size_t found = log.find(line, at);
     EXPECT_NE(found, std::string::npos) << line << "\n" << log;
     if (found != std::string::npos) at = found;
   }
   ResetLogForTests();
   SetCommandLine(std::vector<std::string>{});
+}
+
+// At the log's default threshold every file read at start that gives its message (a missing
+// standard copy, a file that is no data file of the program, a damaged one, one that cannot be
+// read) leaves one line with its full path; a missing user's copy, of which nobody is told,
+// leaves none.
+TEST(BinData, EveryReadThatGivesAMessageLeavesOneLineAtTheDefaultLevel) {
+  TempDir dir;
+  TMessageRecorder rec;
+  ResetLogForTests();
+  SetLogFileName(dir.File("test.LOG"));
+  SetCommandLine(std::vector<std::string>{});
+  WriteFileBytes(dir.File("empty.bin"), "");
+  WriteFileBytes(dir.File("one byte.bin"), "x");
+  WriteFileBytes(dir.File("foreign.bin"), HeaderBytes("Joku muu tiedosto") + I32(0));
+  const std::string good = HeaderBytes(CurrentRev) + I32(1) + I32(2) + I32(3) + I32(4) + I32(16);
+  WriteFileBytes(dir.File("half.bin"), good.substr(0, 41 + 10));  // cut inside the body
+  std::filesystem::create_directory(dir.File("folder.bin"));
+  const struct {
+    const char* Name;
+    bool User;
+    const char* Reason;  // nullptr: no line
+  } cases[] = {{"missing.bin", false, "error flags 1 (%p): not found"},
+               {"missing.bin", true, nullptr},
+               {"empty.bin", true, "error flags 2 (%p): not a data file of this program"},
+               {"one byte.bin", false, "error flags 2 (%p): not a data file of this program"},
+               {"foreign.bin", false, "error flags 2 (%p): not a data file of this program"},
+               {"half.bin", true, "error flags 4 (%p): the format is damaged"},
+               {"folder.bin", true, "error flags 1 (%p): Is a directory"}};
+  for (const auto& c : cases) {
+    TIntFile f(dir.File(c.Name), c.User);
+    EXPECT_NE(f.BlockReadFile(), 0) << c.Name;
+  }
+  CloseLog();
+  const std::string log = ReadFileBytes(dir.File("test.LOG"));
+  std::size_t lines = 0;
+  for (std::size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at + 2))
+    ++lines;
+  std::size_t expected = 2;  // the banners
+  for (const auto& c : cases) {
+    if (c.Reason == nullptr) continue;
+    ++expected;
+    std::string line = std::string("(Warning): Database file not read, ") + c.Reason + "\r\n";
+    line.replace(line.find("%p"), 2, dir.File(c.Name));
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  }
+  EXPECT_EQ(lines, expected) << log;
+  ResetLogForTests();
 }
 
 TEST(BinData, DamagedBodyIsAFormatError) {
@@ -262,7 +322,8 @@ TEST(BinData, DamagedBodyIsAFormatError) {
   EXPECT_FALSE(f.FileOk());
   EXPECT_EQ(f.ReadFailedCalls, 1);
   ASSERT_EQ(rec.Messages.size(), 1u);
-  EXPECT_EQ(rec.Messages[0].Text, "Tiedoston c.bin formatti on virheellinen!");
+  EXPECT_EQ(rec.Messages[0].Text,
+            "Tiedoston c.bin formatti on virheellinen! Hakemisto: \n" + dir.Dir());
 
   // A body too short for its date and count is a format error too, not an exception.
   WriteFileBytes(dir.File("c.bin"), HeaderBytes(CurrentRev) + std::string(3, '\0'));

@@ -154,7 +154,8 @@ TEST(FrTeras, MissingAndDamagedFilesGiveDefaults) {
   TTerasLista damaged(dir.File("TANKOLUJ.BIN"), "", false);
   EXPECT_EQ(damaged.BlockReadFile(), BinErrFormat);
   EXPECT_EQ(damaged.ListCount(), 2);
-  EXPECT_EQ(rec.Messages.back().Text, "Tiedoston TANKOLUJ.BIN formatti on virheellinen!");
+  EXPECT_EQ(rec.Messages.back().Text,
+            "Tiedoston TANKOLUJ.BIN formatti on virheellinen! Hakemisto: \n" + dir.Dir());
 
   // A record mode that means nothing is a damaged file, never a shared item.
   const std::string body = I32(1) + I32(1) + I32(2) + std::string(129, '\0');

@@ -14,6 +14,7 @@
 #include "KnownFolders.h"
 #include "Logger.h"
 #include "MessageBeepKinds.h"
+#include "SystPack.h"
 #include "TestSupport.h"
 
 namespace korvalinjari {
@@ -196,6 +197,29 @@ TEST_F(LanguageFileTest, WrongLineCountGivesMessageInTheUsersLanguage) {
   EXPECT_TRUE(Messages.empty());
 }
 
+// A language file of the wrong length leaves one Warning line, with the file's full path, with
+// its message (at the log's default threshold); the silent read that the start makes before
+// the one that gives the message leaves none, so the line is there once.
+TEST_F(LanguageFileTest, WrongLineCountLeavesOneLogLineWithItsMessage) {
+  Write("Korvalinjari.TEN", kHeader + "\nYksi\n");
+  ResetLogForTests();
+  SetLogFileName(Tmp.File("k.LOG"));
+  SetCommandLine(std::vector<std::string>{});
+  TTextList list;
+  EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TEN", "", 3, true, false), -3);
+  EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TEN", "", 3, true, true), -3);
+  EXPECT_EQ(Messages.size(), 1u);
+  CloseLog();
+  const std::string log = ReadFileBytes(Tmp.File("k.LOG"));
+  const std::string line =
+      "(Warning): Language file " + Tmp.File("Korvalinjari.TEN") + " not read: 2 lines, not 3\r\n";
+  const std::size_t at = log.find(line);
+  EXPECT_NE(at, std::string::npos) << log;
+  EXPECT_EQ(log.find(line, at + 1), std::string::npos) << log;
+  EXPECT_EQ(log.find("Language file", log.find("Language file") + 1), std::string::npos) << log;
+  ResetLogForTests();
+}
+
 TEST_F(LanguageFileTest, MissingFileLeavesTheListAndSaysNothing) {
   TTextList list{"a", "b"};
   EXPECT_EQ(ReadLanguageFile(list, "Korvalinjari.TSW", "", 2, true, true), -1);
@@ -209,7 +233,8 @@ TEST_F(LanguageFileTest, MissingFileLeavesTheListAndSaysNothing) {
 // A language file that is there but cannot be read (a folder, a file larger than any language
 // file, a pipe, a link to a device) is passed over at once, without a wait: the built-in texts
 // serve, and a Warning log line and the language file's error box, in the user's language, say
-// which file and why. Without the message flag only the log line is written.
+// which file and why. Without the message flag neither is written: the line goes with the
+// message, so a file read twice at start is logged once.
 TEST_F(LanguageFileTest, AFileThatIsThereButCannotBeReadIsPassedOverWithItsReason) {
   namespace fs = std::filesystem;
   fs::create_directories(Tmp.Path() / "Korvalinjari.TEN");
@@ -650,6 +675,53 @@ TEST(KaytMuut, StoredRectanglesAreClampedToTheScreenTheyLandOn) {
     SCOPED_TRACE(RectToText(c.Stored, false));
     EXPECT_EQ(ClampRectToDesktop(c.Stored), c.Expected);
     EXPECT_EQ(TextToRect(RectToText(c.Stored, false)), c.Expected);
+  }
+  SetScreenRectsProvider(old);
+}
+
+// A stored window rectangle the window can use, and one it cannot: an entry cut short or not
+// of numbers, one without area, and one whose size on the screen is below the window's least
+// (983 x 600 here), or below the whole screen where the screen is smaller than that.
+TEST(KaytMuut, StoredWindowRectanglesTheWindowCannotUse) {
+  auto old = SetScreenRectsProvider([] {
+    return std::vector<TRect>{{0, 30, 1024, 768}, {1024, 0, 2944, 1080}};
+  });
+  struct Case {
+    const char* Stored;
+    TRect Expected;  // the rectangle used; {} when it cannot be
+    const char* Why;
+  };
+  const Case cases[] = {
+      {"10,40,1000,700", {10, 40, 1000, 700}, ""},
+      {" 10, 40 ,1000 ,700 ", {10, 40, 1000, 700}, ""},
+      {"1100,100,2500,900", {1100, 100, 2500, 900}, ""},
+      // Larger than its screen: kept to the screen, and usable there.
+      {"0,0,20000,20000", {1024, 0, 2944, 1080}, ""},
+      // The small screen taken whole: below the least height, but all the screen has.
+      {"0,0,1024,800", {0, 30, 1024, 768}, ""},
+      {"45", {}, "not four numbers"},
+      {"45,60", {}, "not four numbers"},
+      {"45,60,1200,", {}, "not four numbers"},
+      {"45,60,1200,900,5", {}, "not four numbers"},
+      {"", {}, "not four numbers"},
+      {"a,b,c,d", {}, "not four numbers"},
+      {"45,60,1200,99999999999", {}, "not four numbers"},
+      {"500,500,400,900", {}, "a window without area"},
+      {"500,500,900,500", {}, "a window without area"},
+      {"45,1,500,300", {}, "smaller than the window's least size 983 x 600"},
+      {"1100,100,2000,1000", {}, "smaller than the window's least size 983 x 600"},
+      {"1100,100,2500,600", {}, "smaller than the window's least size 983 x 600"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Stored);
+    TRect r;
+    std::string why;
+    const bool usable = StoredWindowRect(c.Stored, 983, 600, r, why);
+    EXPECT_EQ(usable, *c.Why == '\0');
+    EXPECT_EQ(why, c.Why);
+    if (usable) {
+      EXPECT_EQ(r, c.Expected);
+    }
   }
   SetScreenRectsProvider(old);
 }

@@ -1,10 +1,15 @@
 #include "Logger.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "Exceptions.h"
@@ -268,6 +273,146 @@ TEST_F(LoggerTest, ExceptionLines) {
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 1; i + 1 < lines.size(); ++i)
     EXPECT_EQ(lines[i].Level, "Warning");
+}
+
+// What the notice of a run without a log was told.
+struct TNotice {
+  std::string File;
+  TForeignFile Foreign = TForeignFile::None;
+  int Err = 0;
+};
+
+// Records the notices while it lives.
+class TNoticeRecorder {
+ public:
+  TNoticeRecorder()
+      : FOld(SetLogUnavailableHandler([this](const std::string& file, TForeignFile foreign,
+                                             int err) { Notices.push_back({file, foreign, err}); })) {}
+  ~TNoticeRecorder() { SetLogUnavailableHandler(FOld); }
+  std::vector<TNotice> Notices;
+
+ private:
+  TLogUnavailableHandler FOld;
+};
+
+// Something that is not the user's own file stands at the log's name: the run goes on without a
+// log, at once (a pipe is never opened, so nothing waits for a reader), writes nothing there
+// nor anywhere else, and the notice says so once, with the file and the reason. Each case runs
+// in a process of its own, which a wait that never ends would fail.
+TEST_F(LoggerTest, SomethingElseThanTheUsersOwnFileAtTheNameLeavesTheRunWithoutALog) {
+  // Each plants its thing at the name; false where the test cannot make it.
+  struct Case {
+    const char* What;
+    std::function<bool(const std::string& path)> Plant;
+    TForeignFile Foreign;
+  };
+  const Case cases[] = {
+      {"a link to another file",
+       [this](const std::string& path) {
+         WriteFileBytes(Tmp.File("victim"), "precious");
+         std::filesystem::create_symlink(Tmp.File("victim"), path);
+         return true;
+       },
+       TForeignFile::Link},
+      {"a link to nothing",
+       [this](const std::string& path) {
+         std::filesystem::create_symlink(Tmp.File("made-by-the-log"), path);
+         return true;
+       },
+       TForeignFile::Link},
+      {"a pipe nobody reads",
+       [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; },
+       TForeignFile::NotRegular},
+      {"a folder",
+       [](const std::string& path) { return std::filesystem::create_directory(path); },
+       TForeignFile::NotRegular},
+      {"another user's file",
+       [](const std::string& path) {
+         WriteFileBytes(path, "someone else's");
+         ::chmod(path.c_str(), 0666);
+         // Only the super-user can give a file to another user.
+         return ::geteuid() == 0 && ::chown(path.c_str(), 65534, 65534) == 0;
+       },
+       TForeignFile::OtherUsers},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    std::filesystem::remove_all(Path);
+    bool planted = false;
+    ASSERT_NO_THROW(planted = c.Plant(Path));
+    if (!planted) continue;
+    test::RunInChild(
+        [&] {
+          TNoticeRecorder notices;
+          SetCommandLine(std::vector<std::string>{"-loglevel:Info"});
+          ApplyLogLevelParam();
+          LogWrite("warning", LogLevel::Warning);
+          LogWrite("error", LogLevel::Error);
+          EXPECT_FALSE(LogIsOpen());
+          EXPECT_TRUE(LogIsMissing());
+          CloseLog();
+          ASSERT_EQ(notices.Notices.size(), 1u);
+          EXPECT_EQ(notices.Notices[0].File, Path);
+          EXPECT_EQ(notices.Notices[0].Foreign, c.Foreign);
+          // Nothing written at the name, behind it, or into the private folder instead.
+          EXPECT_EQ(std::filesystem::symlink_status(Path).type() ==
+                        std::filesystem::file_type::regular,
+                    c.Foreign == TForeignFile::OtherUsers);
+          if (c.Foreign == TForeignFile::OtherUsers) {
+            EXPECT_EQ(ReadFileBytes(Path), "someone else's");
+          }
+          if (std::filesystem::exists(Tmp.File("victim"))) {
+            EXPECT_EQ(ReadFileBytes(Tmp.File("victim")), "precious");
+          }
+        },
+        20);
+    EXPECT_FALSE(std::filesystem::exists(Tmp.File("made-by-the-log")));
+    EXPECT_FALSE(std::filesystem::exists(Tmp.File("run/korvalinjari.LOG")));
+    EXPECT_FALSE(std::filesystem::exists(Tmp.File("cache/korvalinjari.LOG")));
+  }
+}
+
+// A notice due before anyone listens goes to the first handler set, once.
+TEST_F(LoggerTest, ANoticeDueBeforeItsHandlerGoesToTheFirstOneSet) {
+  std::filesystem::create_symlink(Tmp.File("victim"), Path);
+  const TLogUnavailableHandler old = SetLogUnavailableHandler(nullptr);
+  LogWrite("warning", LogLevel::Warning);
+  EXPECT_TRUE(LogIsMissing());
+  {
+    TNoticeRecorder notices;
+    ASSERT_EQ(notices.Notices.size(), 1u);
+    EXPECT_EQ(notices.Notices[0].Foreign, TForeignFile::Link);
+    LogWrite("warning", LogLevel::Warning);
+    EXPECT_EQ(notices.Notices.size(), 1u);
+  }
+  SetLogUnavailableHandler(old);
+  EXPECT_FALSE(std::filesystem::exists(Tmp.File("victim")));
+}
+
+// Two programs started together: the second, started while the first still writes the log,
+// adds its lines after the first's, and the first's later lines follow the second's; neither
+// run loses a line. The second program is a process of its own.
+TEST_F(LoggerTest, TwoRunsAtOnceKeepEachOthersLines) {
+  LogWrite("first run", LogLevel::Error);
+  ASSERT_TRUE(LogIsOpen());
+  test::RunInChild([&] {
+    ResetLogForTests();
+    SetLogFileName(Path);
+    LogWrite("second run", LogLevel::Error);
+    EXPECT_TRUE(LogIsOpen());
+    CloseLog();
+  });
+  LogWrite("first run again", LogLevel::Error);
+  CloseLog();
+  EXPECT_EQ(Texts(ReadLog(Path)), (std::vector<std::string>{kStart, "first run", kStart,
+                                                            "second run", kEnd,
+                                                            "first run again", kEnd}));
+  // Once both have ended, the next run starts the log anew.
+  ResetLogForTests();
+  SetLogFileName(Path);
+  LogWrite("third run", LogLevel::Error);
+  CloseLog();
+  EXPECT_EQ(Texts(ReadLog(Path)), (std::vector<std::string>{kStart, "third run", kEnd}));
 }
 
 TEST_F(LoggerTest, EachRunStartsANewFile) {

@@ -379,8 +379,9 @@ TEST_F(VivuzMuutTest, ResetGivesTheDefaultsOfANewDesign) {
   EXPECT_EQ(m.BucklingMode, 1);
   EXPECT_EQ(m.WallType, 1);
   EXPECT_EQ(m.LockType, 1);
-  EXPECT_EQ(m.SheetPileMakers[1], (TSheetPileFactory{"", 3}));
-  EXPECT_EQ(m.SheetPileMakers[2], (TSheetPileFactory{"", 3}));
+  // Hoesch U, named as the box of makers names it.
+  EXPECT_EQ(m.SheetPileMakers[1], (TSheetPileFactory{"Hoesch U", 3}));
+  EXPECT_EQ(m.SheetPileMakers[2], (TSheetPileFactory{"Hoesch U", 3}));
   EXPECT_EQ(m.PileSeries, 4);
   EXPECT_EQ(m.FillType, 0);
   EXPECT_EQ(m.PileRecs[1].FileId, -1);

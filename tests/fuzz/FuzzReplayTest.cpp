@@ -9,9 +9,18 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "FrBetoni.h"
+#include "FrHarTer.h"
+#include "FrTeras.h"
 #include "FuzzTargets.h"
+#include "IniFile.h"
+#include "PileDat.h"
+#include "SheetPileDat.h"
+#include "UserLista.h"
+#include "VivuzMuut.h"
 
 namespace korvalinjari::fuzz {
 // Names a target in the test's output.
@@ -73,6 +82,86 @@ TEST_P(FuzzReplayTest, TheInputsAtAndJustPastTheReadersLimit) {
   EXPECT_EQ(inputs[1].back(), target.Padding);
   Replay(target, inputs[0], "the input at the limit");
   Replay(target, inputs[1], "the input just past the limit");
+}
+
+// The items a reader finds in an input: the products of a list with their grades or corners,
+// the groups, factories and entries of the catalogue, the lines of a language file, the keys of
+// an INI file, the words of a command line, the elements of a design file, the entries of the
+// update page. 0 for an input the reader refuses.
+std::size_t ItemsIn(const std::string& target, const std::string& bytes) {
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  const auto count = [&](std::string_view what) {
+    std::size_t n = 0;
+    for (std::size_t at = bytes.find(what); at != std::string::npos; at = bytes.find(what, at + 1))
+      ++n;
+    return n;
+  };
+  const TMessageCounter messages;
+  const auto read = [&](auto& list) {
+    return list.BlockReadFile() == 0 ? static_cast<std::size_t>(list.Lista().Count()) : 0;
+  };
+  const std::string path = WriteFuzzFile("counted", data, bytes.size());
+  if (target == "steel_grades") {
+    TTerasLista list(path, "", false);
+    return read(list);
+  }
+  if (target == "piles") {
+    TPileList list(PileSeriesVY, path, "VY", true);
+    std::size_t n = read(list);
+    for (int i = 0; n > 0 && i < list.Lista().Count(); ++i)
+      n += static_cast<std::size_t>(list.PileObjAt(i)->StrengthCount());
+    return n;
+  }
+  if (target == "sheet_piles") {
+    TSheetPileList list(1, path, "ArcelorMittal", false);
+    std::size_t n = read(list);
+    for (int i = 0; n > 0 && i < list.Lista().Count(); ++i)
+      n += static_cast<std::size_t>(list.PileObjAt(i)->CornerCount());
+    return n;
+  }
+  if (target == "concretes") {
+    TPileConcreteLista list(path, "", false);
+    return read(list);
+  }
+  if (target == "bar_sizes") {
+    THarTerKokoLista list(path, "", false);
+    list.SetListaIndex(1);
+    return read(list);
+  }
+  if (target == "profile_catalogue") {
+    TUserLista list(path, "");
+    if (list.BlockReadFile() != 0) return 0;
+    return static_cast<std::size_t>(list.Ryhmat().Count() + list.Tehtaa().Count() +
+                                    list.ProfileListCount());
+  }
+  if (target == "language_files") return count("\n");
+  if (target == "ini_file") {
+    const TIniFile ini(path);
+    std::size_t n = 0;
+    for (const std::string& section : ini.ReadSections())
+      n += ini.ReadSection(section).size();
+    return n;
+  }
+  if (target == "command_line") return count(std::string_view("\0", 1)) + 1;
+  if (target == "design_file") return count("<") - count("</") - count("<?");
+  if (target == "update_page") return count("<p hidden>");
+  ADD_FAILURE() << "no count for " << target;
+  return 0;
+}
+
+// Every target is fuzzed from a seed of many items (hundreds of products, every user group,
+// a thousand catalogue entries, a whole language file, thousands of INI keys, hundreds of
+// words, a thousand unknown elements of a design nested two hundred deep, a thousand entries of
+// the update page), so that the fuzzer's inputs reach the paths of large counts, not only
+// those of two or three items.
+TEST_P(FuzzReplayTest, TheSeedsHoldAnInputOfManyItems) {
+  const TFuzzTarget& target = GetParam();
+  const std::string name = target.Name;
+  const std::size_t wanted = name == "language_files" ? 1000 : 300;
+  std::size_t most = 0;
+  for (const auto& path : InputsOf(target.Name))
+    most = std::max(most, ItemsIn(name, Bytes(path)));
+  EXPECT_GE(most, wanted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest, ::testing::ValuesIn(FuzzTargets()),

@@ -26,7 +26,7 @@ const std::vector<TFuzzTarget>& FuzzTargets() {
       {"bar_sizes", nullptr, FuzzBarSizes, kDataFileReadLimit, '\0'},
       {"profile_catalogue", nullptr, FuzzProfileCatalogue, kDataFileReadLimit, '\0'},
       {"language_files", nullptr, FuzzLanguageFiles, kLanguageFileReadLimit + 1, ' '},
-      {"ini_file", nullptr, FuzzIniFile, kIniFileReadLimit, ' '},
+      {"ini_file", SetUpIniFile, FuzzIniFile, kIniFileReadLimit, ' '},
       {"command_line", nullptr, FuzzCommandLine, kLongestWord, 'x'},
       {"design_file", SetUpDesignFile, FuzzDesignFile, TSelvikMemberXMLDocument::MaxFileSize, ' '},
       {"update_page", nullptr, FuzzUpdatePage, THttpsRequest{}.MaxBodyBytes, ' '},

@@ -88,6 +88,7 @@ void FuzzConcretes(const uint8_t* data, std::size_t size);
 void FuzzBarSizes(const uint8_t* data, std::size_t size);
 void FuzzProfileCatalogue(const uint8_t* data, std::size_t size);
 void FuzzLanguageFiles(const uint8_t* data, std::size_t size);
+void SetUpIniFile();
 void FuzzIniFile(const uint8_t* data, std::size_t size);
 void FuzzCommandLine(const uint8_t* data, std::size_t size);
 void SetUpDesignFile();

@@ -114,6 +114,12 @@ TIniValues AllValues(const TIniFile& ini) {
 
 }  // namespace
 
+void SetUpIniFile() {
+  // This process alone writes the input's file, and reads it thousands of times right after
+  // writing it: a changed stamp tells every change.
+  SetIniRecentWritesRereadForTests(false);
+}
+
 void FuzzIniFile(const uint8_t* data, std::size_t size) {
   const std::string path = WriteFuzzFile("korvalinjari.ini", data, size);
   TIniFile ini(path);

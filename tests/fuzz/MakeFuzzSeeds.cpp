@@ -54,6 +54,20 @@ std::string Written(TList& list) {
   return ReadFileBytes(list.FileName());
 }
 
+// The seeds of large counts: many items, each name as long as its field, so that the paths of
+// many items (counts, the room they need, lists that grow) are fuzzed too, not only those of
+// two or three. kManyItems items of a list, kManyEntries of a catalogue or a page.
+constexpr int kManyItems = 300;
+constexpr int kManyEntries = 500;
+
+// A name of exactly `length` characters that tells the n-th item.
+std::string LongName(const std::string& lead, int n, std::size_t length) {
+  std::string name = lead + std::to_string(n) + " ";
+  while (name.size() < length)
+    name += static_cast<char>('a' + name.size() % 26);
+  return name.substr(0, length);
+}
+
 TEST(MakeFuzzSeeds, SteelGrades) {
   TempDir dir;
   Seed("steel_grades", "standard_pile_steels", StandardFile("PileStrength.Bin"));
@@ -69,6 +83,15 @@ TEST(MakeFuzzSeeds, SteelGrades) {
   for (const char* rev : {"Rev 1.00", "Rev 1.01", "Rev 1.02", "Rev 2.00", "Rev 3.00", "Rev 3.10"})
     Seed("steel_grades", "old_revision_" + std::to_string(id++),
          OldRevisionWithoutItems(std::string("Teräsmateriaalitiedosto     ") + rev + "    "));
+  TTerasLista many(dir.File("many.bin"), "", false);
+  for (int n = 0; n < kManyItems; ++n) {
+    TTerasRec g = PileDefaultSteelS355J2H();
+    g.TerLujTxt = LongName("S", n, 20);
+    g.FileId = 45000.5 + n;
+    g.AMRaja = 235 + n;
+    many.Lista().Add(g.TerLujTxt, std::make_unique<TTerasMaterClass>(1, g, table));
+  }
+  Seed("steel_grades", "many_grades", Written(many));
 }
 
 TEST(MakeFuzzSeeds, Piles) {
@@ -84,6 +107,22 @@ TEST(MakeFuzzSeeds, Piles) {
                                                       10, 18850, 148, 2.8e6, 1.7e14, 0,
                                                       PileDefaultSteelS440J2H()));
   Seed("piles", "two_piles", Written(list));
+  // Many piles, the first ones with many allowed grades.
+  TPileList many(PileSeriesVY, dir.File("many.bin"), "VY", true);
+  for (int n = 0; n < kManyItems; ++n) {
+    const std::string name = LongName("VYs", n, 30);
+    auto p = TPileClass::CreateParam(name, 45200.5 + n, PileSeriesVY, 0,
+                                     PileFlagStandard | PileFlagInRange, 300 + n, 8 + n % 10,
+                                     19464, 152.8, 2.3e6, 1.2e14, 0, PileDefaultSteelS355J2H());
+    for (int g = 0; g < (n < 20 ? 20 : 1); ++g) {
+      TTerasRec grade = g % 2 == 0 ? PileDefaultSteelS355J2H() : PileDefaultSteelS440J2H();
+      grade.TerLujTxt = LongName("G", g, 20);
+      grade.FileId = 45100.5 + g;
+      p->AddStrength(grade);
+    }
+    many.Lista().Add(name, std::move(p));
+  }
+  Seed("piles", "many_piles_many_grades", Written(many));
   Seed("piles", "old_revision",
        OldRevisionWithoutItems("Paaluvalikoimatiedosto       Rev 1.00   "));
 }
@@ -100,10 +139,34 @@ TEST(MakeFuzzSeeds, SheetPiles) {
   list.Lista().Add("Flat", TSheetPileClass::CreateParam("Flat", 46002.5, 0, 0, 0, 2, 10, 9, 120,
                                                         95, 30000, 1500, 14, 1.1, 1.2, 2.5));
   Seed("sheet_piles", "two_profiles", Written(list));
+  // Many profiles, the first ones of as many corners as a profile may have.
+  TSheetPileList many(1, dir.File("many.bin"), "ArcelorMittal", false);
+  for (int n = 0; n < kManyItems; ++n) {
+    const std::string name = LongName("AZ ", n, 30);
+    auto p = TSheetPileClass::CreateParam(name, 46100.5 + n, 0, 0, 4, 2, 12.2, 11.2, 150.3, 118,
+                                          37800, 2000, 15.9, 1.2, 1.24, 2.8);
+    const int corners = n < 20 ? 100 : 4;
+    for (int c = 0; c < corners; ++c)
+      p->AddTlNode(TTallennusPiste{{c * 1.5, (c % 7) * 3.25}, c % 6});
+    many.Lista().Add(name, std::move(p));
+  }
+  Seed("sheet_piles", "many_profiles_many_corners", Written(many));
 }
 
 TEST(MakeFuzzSeeds, Concretes) {
   Seed("concretes", "standard", StandardFile("BETONI.BIN"));
+  TempDir dir;
+  TPileConcreteLista many(dir.File("many.bin"), "", false);
+  for (int n = 0; n < kManyItems; ++n) {
+    TBetoniRec c;
+    c.BetLujTxt = LongName("C", n, 20);
+    c.FileId = 46200.5 + n;
+    c.BetIndex = 2;
+    c.BetLieLuj = 20 + n % 70;
+    c.BetKuuLuj = 25 + n % 80;
+    many.Lista().Add(c.BetLujTxt, std::make_unique<TBetoniMaterClass>(c));
+  }
+  Seed("concretes", "many_concretes", Written(many));
   Seed("concretes", "old_revision_1",
        OldRevisionWithoutItems("Betonimateriaalitiedosto     Rev 1.00   "));
   Seed("concretes", "old_revision_2",
@@ -116,6 +179,18 @@ TEST(MakeFuzzSeeds, BarSizes) {
   THarTerKokoLista list(dir.File("t.bin"), "", false);
   list.AddDefaultItems(list.Lista());
   Seed("bar_sizes", "defaults", Written(list));
+  THarTerKokoLista many(dir.File("many.bin"), "", false);
+  for (int n = 0; n < kManyItems; ++n) {
+    THarTerRec r;
+    r.TerKokoTxt = LongName("Ø", n, 20);
+    r.FileId = 46300.5 + n;
+    r.TerFii = 6 + n % 40;
+    r.TerAla = 28.3 + n;
+    r.TerPaino = 0.222 + n * 0.01;
+    r.TerJako = 1000;
+    many.Lista().Add(r.TerKokoTxt, std::make_unique<THarTerKokoClass>(r));
+  }
+  Seed("bar_sizes", "many_sizes", Written(many));
   Seed("bar_sizes", "old_revision",
        OldRevisionWithoutItems("Teräskokovalintatiedosto    Rev 1.00    "));
 }
@@ -131,6 +206,27 @@ TEST(MakeFuzzSeeds, ProfileCatalogue) {
   list.Lista().Add("A", TProfiiliListaRecClass::CreateParam(3, 45000.5, "A", "A.PPF", 0));
   list.Lista().Add("B", TProfiiliListaRecClass::CreateParam(1, 45001.5, "B", "B.PPF", 7));
   Seed("profile_catalogue", "factories_groups_entries", Written(list));
+
+  // Every group and factory the catalogue takes, and many entries with texts of their fields'
+  // lengths.
+  TUserLista many(dir.File("many/Korvalinjari.PLF"), "");
+  ASSERT_EQ(many.BlockReadFile(), 1);
+  many.SetFactoryListEnabled(true);
+  for (int n = 0; n < 24; ++n)
+    many.Tehtaa().Add(LongName("Tehdas", n, 60),
+                      TValmistusPaikkaClass::CreateParam(LongName("Tehdas", n, 60), 1,
+                                                         1 << n, "T" + std::to_string(n % 10)));
+  while (many.Ryhmat().Count() < MaxUserGroups) {
+    const int n = many.Ryhmat().Count();
+    many.Ryhmat().Add(LongName("Ryhmä", n, 60),
+                      TRyhmaListaClass::CreateParam(LongName("Ryhmä", n, 60), 1 << n));
+  }
+  for (int n = 0; n < kManyEntries; ++n)
+    many.Lista().Add(LongName("Profiili ", n, 69),
+                     TProfiiliListaRecClass::CreateParam(n % 0x7FFFFFFF, 45000.5 + n,
+                                                         LongName("Valikko ", n, 40),
+                                                         LongName("P", n, 31) + ".PPF", n % 16));
+  Seed("profile_catalogue", "all_groups_factories_many_entries", Written(many));
 }
 
 TEST(MakeFuzzSeeds, LanguageFiles) {
@@ -143,6 +239,14 @@ TEST(MakeFuzzSeeds, LanguageFiles) {
        std::string(1, '\x0B') + "Kielitiedosto Korvalinjari Rev 1.0\r\n\xCF\xF0\xE8\r\n\a skip \a\r\n");
   Seed("language_files", "polish_utf8_bom",
        std::string(1, '\x05') + "\xEF\xBB\xBFKielitiedosto\nZa\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\n\x1A");
+  // The whole English interface file, and one of as many lines each a long text.
+  const std::string interface = ReadFileBytes(KORV_SOURCE_DIR "/data/Korvalinjari.TEN");
+  ASSERT_FALSE(interface.empty());
+  Seed("language_files", "english_interface", std::string(1, '\x02') + interface);
+  std::string longLines = std::string(1, '\x02') + "Kielitiedosto Korvalinjari Rev 1.0\r\n";
+  for (int n = 1; n < 1065; ++n)
+    longLines += LongName("Teksti ", n, 100) + (n % 50 == 0 ? "\a12\a" : "") + "\r\n";
+  Seed("language_files", "long_lines", longLines);
 }
 
 TEST(MakeFuzzSeeds, IniFile) {
@@ -157,6 +261,16 @@ TEST(MakeFuzzSeeds, IniFile) {
   ini.WriteString("UnitPrices", "PileMaterial", "1200.50");
   ini.WriteBool("Hints", "ShowHintBar", true);
   Seed("ini_file", "settings", ReadFileBytes(path));
+  // Many sections of many keys, some values long.
+  std::string many = "; many\r\n";
+  for (int section = 0; section < 100; ++section) {
+    many += "[" + LongName("Section", section, 40) + "]\r\n";
+    for (int key = 0; key < 20; ++key)
+      many += LongName("Key", key, 20) + "=" +
+              (key == 0 ? LongName("value ", section, 500) : std::to_string(section * key)) +
+              "\r\n";
+  }
+  Seed("ini_file", "many_sections_many_keys", many);
   Seed("ini_file", "bom_and_blanks",
        "\xEF\xBB\xBF[ Settings ]\n  key = value with = sign \n[settings]\nkey=second\n=x\n;k=v\n");
 }
@@ -165,6 +279,14 @@ TEST(MakeFuzzSeeds, CommandLine) {
   using namespace std::string_literals;
   Seed("command_line", "log_level_and_file", "-loglevel:Info\0design 1.Vuv"s);
   Seed("command_line", "slash_switch_and_path", "/loglevel:debug:x\0/home/user/a:b.Vuv\0-x\0\0more"s);
+  // Many words, switches among them, and a long path.
+  std::string many;
+  for (int n = 0; n < 500; ++n)
+    many += (n % 5 == 0 ? "-" + LongName("key", n, 12) + ":" + LongName("value", n, 20)
+                        : LongName("word", n, 16)) +
+            '\0';
+  many += "/" + LongName("home/user/", 0, 4000) + ".Vuv";
+  Seed("command_line", "many_words_and_a_long_path", many);
 }
 
 TEST(MakeFuzzSeeds, UpdatePage) {
@@ -173,6 +295,12 @@ TEST(MakeFuzzSeeds, UpdatePage) {
        "<p hidden>Korvalinjari 2024 1.0.0</p>\n<p hidden>korvalinjari 2025 1.1.0</p>\n"
        "</body></html>\n");
   Seed("update_page", "same_version", "<p hidden>  KORVALINJARI Ääkköset 1.0.0  </p><p>x</p>");
+  std::string many = "<!DOCTYPE html>\n<html><body>\n";
+  for (int n = 0; n < kManyEntries; ++n)
+    many += "<p hidden>" + LongName("Tuote", n, 40) + " 2025 " + std::to_string(n % 9) + "." +
+            std::to_string(n % 10) + ".0</p>\n<p>" + LongName("Teksti", n, 100) + "</p>\n";
+  many += "<p hidden>Korvalinjari 2026 1.2.0</p>\n</body></html>\n";
+  Seed("update_page", "many_entries", many);
 }
 
 class MakeDesignFileSeeds : public TDesignFileTest {};
@@ -184,6 +312,24 @@ TEST_F(MakeDesignFileSeeds, DesignFile) {
   own = WithAttribute(own, "Sheet", "product_id", "46001.25");
   own = WithAttribute(own, "Wall", "wall_type", "VYPileWall");
   Seed("design_file", "own_products", Fill(own));
+  // Texts as long as a file holds them, and many elements the program does not know, side by
+  // side and nested many levels deep, which a save keeps.
+  std::string many = Fill(NormalFixture);
+  for (const char* attribute : {"doneby", "location", "name", "description", "number"})
+    many = WithAttribute(many, "Project", attribute, LongName("Teksti ", 0, 2000).c_str());
+  many = WithAttribute(many, "Header", "notes", LongName("Huomautus ", 0, 5000).c_str());
+  std::string unknown;
+  for (int n = 0; n < kManyEntries; ++n)
+    unknown += "        <Extra n=\"" + std::to_string(n) + "\" text=\"" + LongName("x", n, 40) +
+               "\"/>\n";
+  for (int level = 0; level < 200; ++level)
+    unknown += "<Level" + std::to_string(level) + ">";
+  for (int level = 199; level >= 0; --level)
+    unknown += "</Level" + std::to_string(level) + ">";
+  const std::size_t at = many.find("</ZavezErod_Model>");
+  ASSERT_NE(at, std::string::npos);
+  many.insert(at, unknown + "\n");
+  Seed("design_file", "long_texts_many_elements", many);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -24,6 +26,7 @@
 #include "../calculation/VivuzCalcDesignFixture.h"
 #include "../calculation/VivuzCalcTrialWall.h"
 #include "CanPanel.h"
+#include "DesignCodeRules.h"
 #include "FrBetoni.h"
 #include "FrPrintFrameTexts.h"
 #include "KaytMuutUi.h"
@@ -934,12 +937,14 @@ struct TReportSetting {
   TMarginRec Margins;
   int32_t FontSize;
 };
-// Every font size the print page offers at the default margins and at wide ones.
+// Every font size the print page offers at the default margins and at wide ones: on both sides,
+// on the left and bottom, and on the top and right.
 std::vector<TReportSetting> ReportSettings() {
   std::vector<TReportSetting> settings;
   const std::pair<const char*, TMarginRec> margins[] = {{"default", {5, 10, 20, 10}},
                                                         {"margins20_40", {20, 20, 40, 40}},
-                                                        {"margins20_25_35_30", {20, 25, 35, 30}}};
+                                                        {"margins20_25_35_30", {20, 25, 35, 30}},
+                                                        {"margins40_5_5_40", {40, 5, 5, 40}}};
   for (const auto& [name, m] : margins)
     for (int32_t size = 8; size <= 12; ++size)
       settings.push_back({std::string(name) + "_font" + std::to_string(size), m, size});
@@ -1123,14 +1128,245 @@ class FrTulvalLayoutTest : public FrTulvalTest {
   }
 
   // The report of every section into a PDF file with the printer's record kept; where asked,
-  // the pages as pictures of 60 dpi beside it.
-  std::vector<TPrintedItem> RecordedReport(const std::string& stem, bool pictures = true) {
+  // its pages as pictures of 100 dpi beside it.
+  std::vector<TPrintedItem> RecordedReport(const std::string& stem, bool pictures) {
     ChooseAll();
     MyPrinter.SetRecordItems(true);
     const std::string pdf = Artifact(stem + ".pdf");
     ReportToPdf(pdf);
-    if (pictures) Shell("pdftoppm -r 60 -png '" + pdf + "' '" + Artifact(stem) + "'");
+    if (pictures) Shell("pdftoppm -r 100 -png '" + pdf + "' '" + Artifact(stem) + "'");
     return MyPrinter.PrintedItems();
+  }
+
+  // The same report into the preview, with the printer's record kept.
+  std::unique_ptr<TPrintOut> PreviewedReport() {
+    ChooseAll();
+    MyPrinter.SetRecordItems(true);
+    auto store = std::make_unique<TPrintOut>();
+    MyPrinter.SetPrintPreviewer(store.get());
+    MyPrinter.SetPrintPreview(true);
+    Frame->SuoritaTulostus();
+    MyPrinter.SetPrintPreviewer(nullptr);
+    return store;
+  }
+
+  // The preview lays out what the printer printed: the same texts on the same pages and lines,
+  // at the same places.
+  static void ExpectSameLayout(const std::vector<TPrintedItem>& printed,
+                               const std::vector<TPrintedItem>& previewed) {
+    ASSERT_FALSE(printed.empty());
+    ASSERT_EQ(previewed.size(), printed.size());
+    EXPECT_EQ(previewed.back().Page, printed.back().Page) << "pages";
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+      const TPrintedItem& a = printed[i];
+      const TPrintedItem& b = previewed[i];
+      ASSERT_TRUE(a.Page == b.Page && a.Line == b.Line && a.Text == b.Text &&
+                  AlignCode(a) == AlignCode(b) && std::abs(a.Anchor - b.Anchor) < 0.01 &&
+                  std::abs(a.Top - b.Top) < 0.01)
+          << "printed: " << PositionLine(a) << "\npreviewed: " << PositionLine(b);
+    }
+  }
+
+  // A previewed page drawn at 100 dpi without its texts: every line, rule and outline as printed
+  // (fills left out, but for the white ones, which on paper hide what lies under them); and the
+  // pixels the letters of each upright text of it take (the watermark, turned, lies under all).
+  struct TLinesPage {
+    QImage Lines;
+    std::vector<TTextBox> Texts;
+  };
+  static TLinesPage LinesOf(const TRecordingCanvas& page) {
+    const int32_t dpi = page.LogPixelsY();
+    const TSize size = page.PageSizePixels();
+    const TRect area{0, 0, RoundToInt(size.cx * 100.0 / dpi), RoundToInt(size.cy * 100.0 / dpi)};
+    TRecordingCanvas lines(dpi, size), texts(dpi, size);
+    for (const TCanvasOp& recorded : page.Ops()) {
+      TCanvasOp op = recorded;
+      const bool white = (ColorToRGB(op.State.Brush.Color) & 0xFFFFFF) == 0xFFFFFF &&
+                         op.State.Brush.Style == bsSolid;
+      switch (op.Kind) {
+        case TCanvasOpKind::Text:
+          if (op.State.Font.Escapement % 900 == 0) texts.Perform(op);
+          continue;
+        case TCanvasOpKind::FloodFill:
+        case TCanvasOpKind::Image:
+          continue;
+        case TCanvasOpKind::FillRect:
+          if (!white) continue;
+          break;
+        default:
+          if (!white) op.State.Brush.Style = bsClear;
+      }
+      lines.Perform(op);
+    }
+    TImageCanvas drawn(area.Right, area.Bottom, 100);
+    drawn.Clear(clWhite);
+    lines.ReplayScaled(drawn, area);
+    TLinesPage result{drawn.Image().convertToFormat(QImage::Format_RGB32), {}};
+    TRecordingCanvas letters(100, {area.Right, area.Bottom});
+    letters.SetTextLog(&result.Texts);
+    texts.ReplayScaled(letters, area);
+    return result;
+  }
+
+  // The pixels of a picture inside a box (pixels of 100 dpi) that are dark (a line of any
+  // colour), or of a clear colour (a curve, a design point).
+  static int32_t PixelsIn(const QImage& image, int left, int top, int right, int bottom,
+                          bool coloured) {
+    int32_t n = 0;
+    for (int y = std::max(0, top); y < std::min(image.height(), bottom); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = std::max(0, left); x < std::min(image.width(), right); ++x) {
+        const int r = qRed(row[x]), g = qGreen(row[x]), b = qBlue(row[x]);
+        const int high = std::max({r, g, b}), low = std::min({r, g, b});
+        n += (coloured ? high - low >= 80 : low < 160) ? 1 : 0;
+      }
+    }
+    return n;
+  }
+
+  // What the lines of the previewed pages run through: the texts of the pages (any line), and
+  // the words of the printed PDF as pdftotext places them (a line of a clear colour). Where some
+  // are found, the page's lines with the texts' boxes marked are kept as a picture beside the
+  // report.
+  struct TCrossings {
+    std::vector<std::string> Texts, Words;
+  };
+  static TCrossings LinesThroughTexts(TPrintOut& store, const std::vector<TPdfWord>& words,
+                                      const std::string& stem) {
+    TCrossings crossed;
+    constexpr double kPixelsPerMm = 100 / 25.4;
+    for (int32_t n = 1; n <= store.PageCount(); ++n) {
+      TLinesPage page = LinesOf(store.Page(n)->MetaFile(0));
+      bool any = false;
+      for (const TTextBox& box : page.Texts) {
+        const int32_t dark = PixelsIn(page.Lines, box.Rect.Left, box.Rect.Top, box.Rect.Right,
+                                      box.Rect.Bottom, false);
+        if (dark == 0) continue;
+        crossed.Texts.push_back("page " + std::to_string(n) + ": \"" + box.Text + "\" (" +
+                                std::to_string(dark) + " pixels)");
+        any = true;
+        for (int32_t x = box.Rect.Left; x < box.Rect.Right; ++x)
+          for (const int32_t y : {box.Rect.Top, box.Rect.Bottom - 1})
+            if (page.Lines.valid(x, y)) page.Lines.setPixelColor(x, y, Qt::blue);
+      }
+      for (const TPdfWord& w : words) {
+        if (w.Page != static_cast<std::size_t>(n)) continue;
+        const int32_t coloured = PixelsIn(
+            page.Lines, static_cast<int>(w.Left * kPixelsPerMm), static_cast<int>(w.Top * kPixelsPerMm),
+            static_cast<int>(std::ceil(w.Right * kPixelsPerMm)),
+            static_cast<int>(std::ceil(w.Bottom * kPixelsPerMm)), true);
+        if (coloured > 0)
+          crossed.Words.push_back("page " + std::to_string(n) + ": \"" + w.Text + "\" (" +
+                                  std::to_string(coloured) + " pixels)");
+      }
+      if (any)
+        page.Lines.save(
+            QString::fromStdString(Artifact(stem + "_lines-" + std::to_string(n) + ".png")));
+    }
+    return crossed;
+  }
+
+  // The first item whose text is the text, from the item `from` on.
+  static const TPrintedItem* FindItem(const std::vector<TPrintedItem>& items,
+                                      const std::string& text, std::size_t from = 0) {
+    for (std::size_t i = from; i < items.size(); ++i)
+      if (items[i].Text == text) return &items[i];
+    return nullptr;
+  }
+
+  // A block stands on one page with the lines it introduces: the resistances' title with their
+  // three boxes and the notes under them; the design principle used with the principles that
+  // explain it.
+  void ExpectBlocksWithWhatTheyIntroduce(const std::vector<TPrintedItem>& items) {
+    const TPrintedItem* title = FindItem(items, P(74));
+    ASSERT_NE(title, nullptr);
+    // Up to the form the values read in (its first line where it wraps), which may start the
+    // next page: the boxes' labels, the notes of the levels' sections and the levels whose loads
+    // are not carried.
+    const auto form = std::find_if(
+        items.begin() + (title - items.data()), items.end(), [this](const TPrintedItem& item) {
+          return !item.Text.empty() && item.Text.substr(0, 15) == P(105).substr(0, 15);
+        });
+    ASSERT_NE(form, items.end());
+    const std::string notCarried = FormatMessageText(P(34), {""}).substr(0, 12);
+    std::size_t block = 0;
+    for (const TPrintedItem* item = title + 1; item < &*form; ++item) {
+      const std::string& t = item->Text;
+      if (t != P(75) + ":" && t != P(76) + ":" && t != P(77) + ":" &&
+          t.rfind(P(118) + ": ", 0) != 0 && t.rfind(P(119) + ": ", 0) != 0 &&
+          t.rfind(notCarried, 0) != 0)
+        continue;
+      ++block;
+      EXPECT_EQ(item->Page, title->Page)
+          << "the resistances' title on page " << title->Page << ", " << PositionLine(*item);
+    }
+    EXPECT_GE(block, 3u);
+    const TPrintedItem* principle = FindItem(items, "  - " + P(117) + ":");
+    ASSERT_NE(principle, nullptr);
+    const std::string first = P(111).substr(0, 12);
+    const auto explanation = std::find_if(
+        items.begin() + (principle - items.data()), items.end(),
+        [&first](const TPrintedItem& item) { return item.Text.rfind(first, 0) == 0; });
+    ASSERT_NE(explanation, items.end());
+    EXPECT_EQ(explanation->Page, principle->Page)
+        << PositionLine(*principle) << " ends a page, " << PositionLine(*explanation)
+        << " opens the next";
+  }
+
+  // The two values of a line of the general data (the pile sizes, their steel grades, the wall
+  // and its lock) stand at least 5 mm apart: they never read as one.
+  void ExpectPairsApart(const std::vector<TPrintedItem>& items) {
+    for (const std::string& label : {"- " + P(50) + ":", "- " + P(51) + ":", P(39) + ":"}) {
+      const TPrintedItem* at = FindItem(items, label);
+      ASSERT_NE(at, nullptr) << label;
+      // On the label's line, or on a line of their own after it.
+      std::vector<const TPrintedItem*> values;
+      for (const int32_t line : {at->Line, at->Line + 1}) {
+        for (const TPrintedItem& item : items)
+          if (item.Page == at->Page && item.Line == line && &item != at) values.push_back(&item);
+        if (!values.empty()) break;
+      }
+      ASSERT_EQ(values.size(), 2u) << label;
+      const double gap =
+          std::max(values[1]->Left - values[0]->Right, values[0]->Left - values[1]->Right);
+      EXPECT_GE(gap, 5.0 - 0.05) << label << " \"" << values[0]->Text << "\" \""
+                                  << values[1]->Text << "\"";
+    }
+  }
+
+  // Each line of the CO2 figures adds up as it is printed: production less the credit is the
+  // total, to the decimal printed.
+  static void ExpectCO2SumsAsPrinted(const std::vector<TPrintedItem>& items) {
+    std::map<int32_t, std::string> wrapped;
+    for (const TPrintedItem& item : items)
+      if (item.Wrap > 0) wrapped[item.Wrap] += item.Text + " ";
+    // The numbers before "kg" (after a blank or a no-break blank).
+    const auto kilograms = [](const std::string& text) {
+      std::vector<double> v;
+      for (std::size_t at = text.find("kg"); at != std::string::npos; at = text.find("kg", at + 1)) {
+        std::size_t end = at;
+        if (end >= 1 && text[end - 1] == ' ')
+          end -= 1;
+        else if (end >= 2 && text.compare(end - 2, 2, kNoBreakBlank) == 0)
+          end -= 2;
+        else
+          continue;
+        std::size_t start = end;
+        while (start > 0 && (std::isdigit(static_cast<unsigned char>(text[start - 1])) ||
+                             text[start - 1] == '.'))
+          --start;
+        if (start < end) v.push_back(std::stod(text.substr(start, end - start)));
+      }
+      return v;
+    };
+    int32_t lines = 0;
+    for (const auto& [wrap, text] : wrapped) {
+      const std::vector<double> v = kilograms(text);
+      if (v.size() != 3) continue;
+      ++lines;
+      EXPECT_EQ(std::lround(v[0] * 10) - std::lround(v[1] * 10), std::lround(v[2] * 10)) << text;
+    }
+    EXPECT_EQ(lines, 2);
   }
 
   // Two texts on one line stand at least a blank apart, and every text and picture lies inside
@@ -1487,10 +1723,19 @@ TEST_P(FrTulvalReportLayoutTest, EveryTextHoldsItsPlaceAtEveryFontSizeAndMargin)
     ExpectNoLineContinuesOnANewPage(items, MyPrinter.PrintedRules());
     ExpectNoHeadingEndsAPage(words, items);
     ExpectWrappedTextsOnOnePage(items);
+    ExpectBlocksWithWhatTheyIntroduce(items);
+    ExpectPairsApart(items);
+    ExpectCO2SumsAsPrinted(items);
+    // The preview lays out the same pages; drawn at 100 dpi, no line of any picture runs through
+    // a text of them, nor a curve through a word of the PDF.
+    const std::unique_ptr<TPrintOut> preview = PreviewedReport();
+    ExpectSameLayout(items, MyPrinter.PrintedItems());
+    const TCrossings crossed = LinesThroughTexts(*preview, words, stem);
+    EXPECT_TRUE(crossed.Texts.empty())
+        << crossed.Texts.size() << " texts crossed, the first " << crossed.Texts.front();
+    EXPECT_TRUE(crossed.Words.empty())
+        << crossed.Words.size() << " words crossed, the first " << crossed.Words.front();
     if (&setting != &settings.front()) continue;
-    // The preview lays its columns out unstretched, on the same pages.
-    ASSERT_GT(ReportToPreview(), 0);
-    ExpectItemsApartInsideTheFrame(MyPrinter.PrintedItems());
     const std::string name = c.Wall.Stem() + " " + c.Stem;
     if (recordPositions)
       RecordPositions(name, items);
@@ -1614,6 +1859,149 @@ TEST_F(FrTulvalLayoutTest, ThePreviewKeepsTheBlanksBetweenTheTextsOfALine) {
     }
     window.hide();
   }
+}
+
+// The preview lays out the pages the printer prints: previewed and then printed from the preview
+// window, a report gives the PDF that the print button gives, page by page and line by line, at
+// several font sizes and margins, also where the printer stretches the report's columns onto a
+// wider or narrower line.
+struct TPreviewCase {
+  TLayoutWall Wall;
+  TLanguageFlag Lanq;
+  const char* Locale;
+  TReportSetting Setting;
+};
+
+TEST_F(FrTulvalLayoutTest, ThePreviewPrintsThePagesThePrinterPrints) {
+  const TPreviewCase cases[] = {
+      {kLayoutWalls[0], LanqEnglish, "en_GB", {"en_10", {20, 25, 35, 30}, 10}},
+      {kLayoutWalls[0], LanqEnglish, "en_GB", {"en_12", {5, 10, 20, 10}, 12}},
+      {kLayoutWalls[2], LanqFinnish, "fi_FI", {"fi_8", {40, 5, 5, 40}, 8}},
+      {kWornFilledPiles[0], LanqFinnish, "fi_FI", {"fi_11", {40, 5, 5, 40}, 11}},
+  };
+  for (const TPreviewCase& c : cases) {
+    const std::string stem = "preview_print_" + c.Wall.Stem() + "_" + c.Setting.Name;
+    SCOPED_TRACE(stem);
+    TLocaleScope locale(c.Locale);
+    SetReportLanguage(c.Lanq);
+    ComputeWall(c.Wall);
+    Apply(c.Setting);
+    ChooseAll();
+    const std::string printed = Artifact(stem + "_printed.pdf");
+    const std::vector<std::string> pages = ReportToPdf(printed);
+    // The same report previewed, and the preview's pages printed from its window.
+    const std::string fromPreview = Artifact(stem + "_previewed.pdf");
+    fs::remove(fromPreview);
+    Printer().SelectPdf(fromPreview);
+    const std::unique_ptr<TPrintOut> store = PreviewedReport();
+    store->Print_Preview()->show();
+    store->Print_Preview()->PrintAllBtn->click();
+    store->Print_Preview()->hide();
+    ASSERT_TRUE(fs::exists(fromPreview));
+    EXPECT_EQ(store->PageCount(), static_cast<int32_t>(pages.size()));
+    const std::vector<std::string> previewed = PdfPages(fromPreview);
+    ASSERT_EQ(previewed.size(), pages.size());
+    for (std::size_t i = 0; i < pages.size(); ++i)
+      EXPECT_EQ(previewed[i], pages[i]) << "page " << i + 1;
+  }
+}
+
+// A Finnish report writes its dates and the time of printing in the Finnish form whatever the
+// user's locale: day, month and a year of four digits, and a 24-hour clock without "AM"; a
+// report in English follows the user's locale.
+TEST_F(FrTulvalLayoutTest, AFinnishReportDatesItsPagesInFinnishUnderAnyLocale) {
+  for (const char* name : {"en_US", "en_GB", "fi_FI"}) {
+    SCOPED_TRACE(name);
+    TLocaleScope locale(name);
+    for (const TLanguageFlag lanq : {LanqFinnish, LanqEnglish}) {
+      SetReportLanguage(lanq);
+      Compute("Type2Empty", [](TDesignModel& m) { m.TargetDate = EncodeDate(2026, 12, 14); });
+      Frame->SetPrintTime(EncodeDate(2026, 12, 14) + EncodeTime(8, 7, 10, 0));
+      ChooseAll();
+      Report();
+      ASSERT_TRUE(Frame->LastRunSucceeded());
+      const QLocale user;
+      const std::string date = lanq == LanqFinnish
+                                   ? "14.12.2026"
+                                   : user.toString(QDate(2026, 12, 14), QLocale::ShortFormat)
+                                         .toStdString();
+      const std::string time = lanq == LanqFinnish ? "8.07.10" : TimeToStr(EncodeTime(8, 7, 10, 0));
+      EXPECT_EQ(Find(date).size(), static_cast<std::size_t>(Pages()) + 1)
+          << "every page's header and the general data's date";
+      EXPECT_EQ(Find(time).size(), static_cast<std::size_t>(Pages()));
+      if (lanq != LanqFinnish) continue;
+      for (const TPlacedText& t : Texts())
+        EXPECT_TRUE(t.Op->Text.find("AM") == std::string::npos &&
+                    t.Op->Text.find("/26") == std::string::npos)
+            << t.Op->Text;
+    }
+  }
+}
+
+// A level whose steel contribution ratio leaves no composite design (the pile page says
+// "Composite design is not possible!") prints no composite stiffness: the report says what the
+// page says, in the report's language, with the ratio and its limits; a level that allows it
+// prints its values as before.
+TEST_F(FrTulvalLayoutTest, ALevelWithoutCompositeDesignPrintsNoCompositeValuesAndSaysWhy) {
+  const std::pair<TLanguageFlag, const char*> languages[] = {
+      {LanqFinnish, "Liittorakennemitoitus ei mahdollinen!"},
+      {LanqEnglish, "Composite design is not possible!"}};
+  const TLanguageFlag before = InterfaceLanq;
+  for (const TLanguageFlag interface : {LanqFinnish, LanqEnglish}) {
+    InterfaceLanq = interface;
+    LoadLanguageTexts(false);
+    for (const auto& [lanq, verdict] : languages) {
+      SCOPED_TRACE(std::to_string(interface) + " " + std::to_string(lanq));
+      SetReportLanguage(lanq);
+      ComputeWall(kWornFilledPiles[0]);
+      const TDesignModel& m = DesignModel;
+      ASSERT_NE(CheckSteelContributionRatio(m.SteelContributionRatio[1]), 0);
+      ASSERT_EQ(CheckSteelContributionRatio(m.SteelContributionRatio[2]), 0);
+      ChooseAll();
+      MyPrinter.SetRecordItems(true);
+      Report();
+      const std::vector<TPrintedItem>& items = MyPrinter.PrintedItems();
+      const TPrintedItem* upper = FindItem(items, FormatMessageText(P(95), {"1"}));
+      const TPrintedItem* lower = FindItem(items, FormatMessageText(P(95), {"2"}));
+      ASSERT_TRUE(upper != nullptr && lower != nullptr);
+      const std::string says = "- " + std::string(verdict) + " (\u03B4 = " +
+                               FloatToFixedText(2, m.SteelContributionRatio[1]) +
+                               "; 0.2 \u2264 \u03B4 \u2264 0.9)";
+      ASSERT_EQ(upper + 1 < lower, true);
+      EXPECT_EQ(upper[1].Text, says);
+      for (const TPrintedItem* item = upper + 1; item < lower; ++item)
+        EXPECT_EQ(item->Text.find("EI"), std::string::npos) << PositionLine(*item);
+      // The lower level's composite stiffnesses.
+      EXPECT_NE(FindItem(items, "- " + P(96) + ":", static_cast<std::size_t>(lower - items.data())),
+                nullptr);
+    }
+  }
+  InterfaceLanq = before;
+  LoadLanguageTexts(false);
+}
+
+// A CO2 line adds up as it is printed where its terms round apart: a zig-zag wall whose upper
+// piles weigh what makes production and credit round one way and their difference the other
+// ("361.3 - 218.0 = 143.4" before) prints the total as the difference of the printed terms.
+TEST_F(FrTulvalLayoutTest, ACO2LineAddsUpAsPrintedWhereItsTermsRoundApart) {
+  SetReportLanguage(LanqEnglish);
+  ComputeWall(kLayoutWalls[2]);
+  TDesignModel& m = DesignModel;
+  const auto tenths = [](double v) { return std::lround(v * 10); };
+  // The first weight from the pile's own up whose terms round apart.
+  const double weight = m.PileRecs[1].Weight;
+  bool found = false;
+  for (int32_t step = 0; step < 2000 && !found; ++step) {
+    m.PileRecs[1].Weight = weight + step * 0.01;
+    OneBased<double, 0, 2> v;
+    CalcLevelCO2(1, v);
+    found = tenths(v[0]) - tenths(v[1]) != tenths(v[2]);
+  }
+  ASSERT_TRUE(found);
+  ChooseAll();
+  MyPrinter.SetRecordItems(true);
+  Report();
+  ExpectCO2SumsAsPrinted(MyPrinter.PrintedItems());
 }
 
 // The page header stands inside the page frame under every top margin the margin dialog takes

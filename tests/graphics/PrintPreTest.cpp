@@ -201,18 +201,18 @@ TEST_F(PrintPreTest, ThePageShownPrintsAsAJobOfOnePageScaledOntoThePrintableArea
   ASSERT_EQ(Printer().TestPages().size(), 1u);
   const auto lines = Printer().TestPages()[0]->OpsOf(TCanvasOpKind::Line);
   ASSERT_EQ(lines.size(), 2u);  // the header's rule and the report's
-  // The page (203 x 295 mm) is composed at (0, 0, 4793, 6966) of the 5040 x 7200 sheet, and the
-  // sheet is stretched onto 4800 x 6960.
-  const auto printed = [](int32_t v, double onSheet, double printable, double sheet) {
-    const auto composed = static_cast<int32_t>(std::nearbyint(v * onSheet));
-    return static_cast<int32_t>(std::nearbyint(composed * printable / sheet));
+  // The report's page keeps its pixels at the top left corner of the 5040 x 7200 sheet (not
+  // rounded through its 203 x 295 whole millimetres), and the sheet is stretched onto 4800 x
+  // 6960.
+  const auto printed = [](int32_t v, double printable, double sheet) {
+    return static_cast<int32_t>(std::nearbyint(v * printable / sheet));
   };
   const TPoint from = recorded.Points[0], to = recorded.Points[1];
-  EXPECT_EQ(lines[0]->Points[0].X, printed(from.X, 4793.0 / 4800, 4800, 5040));
-  EXPECT_EQ(lines[0]->Points[1].X, printed(to.X, 4793.0 / 4800, 4800, 5040));
-  EXPECT_EQ(lines[0]->Points[0].Y, printed(from.Y, 6966.0 / 6960, 6960, 7200));
+  EXPECT_EQ(lines[0]->Points[0].X, printed(from.X, 4800, 5040));
+  EXPECT_EQ(lines[0]->Points[1].X, printed(to.X, 4800, 5040));
+  EXPECT_EQ(lines[0]->Points[0].Y, printed(from.Y, 6960, 7200));
   EXPECT_EQ(to.X, 4560);
-  EXPECT_EQ(lines[0]->Points[1].X, 4336);
+  EXPECT_EQ(lines[0]->Points[1].X, 4343);
   // The whole document.
   Form().PrintAllBtn->click();
   EXPECT_EQ(Printer().TestPages().size(), 2u);

@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QTime>
 #include <QLabel>
 #include <QPushButton>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include "FrAbort.h"
 #include "IniFile.h"
 #include "LayoutCheck.h"
+#include "KaytMuutUi.h"
 #include "KnownFolders.h"
 #include "Logger.h"
 #include "PrintPre.h"
@@ -107,7 +111,8 @@ TEST_F(UPrintTest, TheDocumentTakesItsMetricsFromThePrinter) {
 }
 
 // The horizontal scale stretches a nominal line of RiviPit pixels at OletPixTuum dpi onto the
-// printable line; it is 1 without a nominal line and in the preview.
+// printable line, in the preview as on paper (the preview shows the printed layout); it is 1
+// without a nominal line.
 TEST_F(UPrintTest, TheHorizontalScaleStretchesTheNominalLine) {
   struct TCase {
     uint16_t riviPit, oletPixTuum;
@@ -119,7 +124,7 @@ TEST_F(UPrintTest, TheHorizontalScaleStretchesTheNominalLine) {
       {0, 300, false, 1.0, 2400},
       {1976, 300, false, 2040.0 / 1976.0, 2478},  // 4080 px x 300/600 = 2040 nominal pixels
       {2040, 300, false, 1.0, 2400},
-      {1976, 300, true, 1.0, 2400},
+      {1976, 300, true, 2040.0 / 1976.0, 2478},
       {1020, 150, false, 1.0, 2400},
   };
   for (const TCase& c : cases) {
@@ -179,6 +184,37 @@ TEST_F(UPrintTest, TheHeaderAndThePageBreakPlaceTheLines) {
   EXPECT_EQ(FindText(second, "line 70")->Points[0].Y, 348);
   EXPECT_EQ(CountStarting(first, "Sivu "), 1);
   EXPECT_TRUE(P.PrnEndDoc());
+}
+
+// A Finnish report dates its pages in the Finnish form whatever the user's locale (day.month.
+// year of four digits, a 24-hour clock); a report in another language follows the user's locale.
+TEST_F(UPrintTest, AFinnishReportWritesItsDateAndTimeInFinnishUnderAnyLocale) {
+  const QLocale saved;
+  const QDate date(2026, 12, 14);
+  const QTime time(20, 7, 10);
+  for (const char* name : {"en_US", "en_GB", "sv_SE", "fi_FI"}) {
+    SCOPED_TRACE(name);
+    QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+    const QLocale finnish = ReportLocale(LanqFinnish);
+    EXPECT_EQ(finnish.toString(date, QLocale::ShortFormat).toStdString(), "14.12.2026");
+    EXPECT_EQ(DateToStr(EncodeDate(2026, 12, 14), finnish), "14.12.2026");
+    EXPECT_EQ(TimeToStr(EncodeTime(20, 7, 10, 0), finnish), "20.07.10");
+    EXPECT_EQ(TimeToStr(EncodeTime(8, 7, 10, 0), finnish), "8.07.10");
+    for (const TLanguageFlag other : {LanqEnglish, LanqSwedish})
+      EXPECT_EQ(ReportLocale(other).toString(date, QLocale::ShortFormat),
+                QLocale().toString(date, QLocale::ShortFormat));
+    // The built-in header of a Finnish document.
+    P.SetPrintStrings(-1, nullptr);
+    Open();
+    const std::string header = P.Header2();
+    EXPECT_EQ(header.find("AM"), std::string::npos) << header;
+    EXPECT_EQ(header.find("PM"), std::string::npos) << header;
+    EXPECT_NE(header.find(finnish.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString()),
+              std::string::npos)
+        << header;
+    P.PrnEndDoc();
+  }
+  QLocale::setDefault(saved);
 }
 
 TEST_F(UPrintTest, PagesAreNumberedFromOneOrGoOnFromAStartNumber) {

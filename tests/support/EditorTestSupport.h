@@ -86,6 +86,15 @@ inline void ClickRow(QListWidget* box, int row) {
                     box->visualItemRect(box->item(row)).center());
 }
 
+// The rows of a list box highlighted (selected), once the events waiting now are handled.
+inline std::vector<int> HighlightedRows(QListWidget* box) {
+  QApplication::processEvents();
+  std::vector<int> rows;
+  for (const QListWidgetItem* item : box->selectedItems())
+    rows.push_back(box->row(item));
+  return rows;
+}
+
 // The question of an editor that leaves an item with values typed and not accepted: asked once
 // since `asked` messages, naming the item, with Yes, No and Cancel.
 inline void ExpectAskedToLeave(const TScriptedMessages& messages, std::size_t asked,

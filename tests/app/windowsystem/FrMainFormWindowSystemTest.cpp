@@ -8,12 +8,17 @@
 
 #include <QScreen>
 #include <QTest>
+#include <filesystem>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
 #include "../MainFormFixture.h"
+#include "FrMainFrame.h"
 #include "FrVivuzFrame.h"
 #include "LayoutCheck.h"
+#include "PolyList.h"
+#include "ui_FrMainFrame.h"
 #include "ui_FrVivuzFrame.h"
 
 namespace korvalinjari {
@@ -92,6 +97,57 @@ TEST_F(MainFormWindowSystemTest, ThePilePageOfTheWidestPilesFitsTheScreenWithout
   EXPECT_EQ(test::LayoutReport(Form.get()), "");
   EXPECT_TRUE(Form->grab().toImage().save(QString::fromStdString(
       (test::ArtifactsDir() / "WindowManager1024x768_PilePageWidestPiles.png").string())));
+}
+
+// A zig-zag wall with the UK annex (custom pile sizes) named on the command line: the framed
+// window's pile page shows it as the same file opened from the recent-files list shows it, with
+// no scroll bar sideways and every control whole, the accurate calculation's button among them.
+TEST_F(MainFormWindowSystemTest, ADesignFromTheCommandLineLaysThePilePageOutAsFromTheRecentFiles) {
+  namespace fs = std::filesystem;
+  fs::create_directories(Root.Path() / "designs");
+  const std::string file = Root.Dir() + "designs/zigzag-uk.Vuv";
+  StartFramed();
+  Ui().ZigZagWallAction->trigger();
+  Ui().UKCodeAction->trigger();
+  FileDialogs.Choose(file);
+  Form->TMSFrame1->SaveAsMenuItemClick();
+  ASSERT_TRUE(fs::exists(file));
+  ASSERT_TRUE(CloseForm());
+
+  SetCommandLine(std::vector<std::string>{file});
+  StartFramed();
+  for (int i = 0; i < 3; ++i)
+    QApplication::processEvents();
+  ASSERT_EQ(DesignModel.CurrentFileName, file);
+  ASSERT_EQ(DesignModel.WallType, WallTypeZigZagWall);
+  TVivuzFrame& page = *Form->PileFrame;
+  EXPECT_EQ(test::Report(test::HorizontalScrollProblems(&page)), "");
+  EXPECT_EQ(test::LayoutReport(Form.get()), "");
+  EXPECT_GE(page.ui->AccCalcBtn->width(), page.ui->AccCalcBtn->sizeHint().width());
+  EXPECT_TRUE(Form->grab().toImage().save(QString::fromStdString(
+      (test::ArtifactsDir() / "WindowManager1024x768_PilePageFromTheCommandLine.png").string())));
+  // Where the page's parts stand.
+  const auto layout = [&page] {
+    std::ostringstream s;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             page.ui->StandPileGrpBox, page.ui->CorrosionGrpBox, page.ui->PileBox,
+             page.ui->AccCalcBtn, page.ui->FrameContents})
+      s << w->objectName().toStdString() << " " << Text(w->geometry()) << "\n";
+    return s.str();
+  };
+  const std::string fromCommandLine = layout();
+
+  // The same file from the recent-files list.
+  Form->FileTabBtnClick(nullptr);
+  TPolyList* recent = Form->TMSFrame1->ui->ResentList;
+  TPolyListItem* entry = nullptr;
+  for (int i = 0; i < recent->Count(); ++i)
+    if (recent->Item(i)->Description().toStdString() == file) entry = recent->Item(i);
+  ASSERT_NE(entry, nullptr);
+  entry->click();
+  for (int i = 0; i < 3; ++i)
+    QApplication::processEvents();
+  EXPECT_EQ(layout(), fromCommandLine);
 }
 
 }  // namespace

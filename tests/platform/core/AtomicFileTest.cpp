@@ -277,5 +277,92 @@ TEST(AtomicFile, OnAFullTmpfsTheOldFileStaysAndNothingIsLeft) {
   });
 }
 
+
+// A file the program saves by a name of its own: a link planted at the name is refused, not
+// followed, and the file it points to (or the missing file it names) stays as it was; a file of
+// the user's own at the name is replaced.
+TEST(AtomicFile, AFileOfTheProgramsOwnNameFollowsNoLink) {
+  TempDir tmp;
+  WriteFileBytes(tmp.File("victim"), "precious");
+  fs::create_symlink(tmp.File("victim"), tmp.File("link.ini"));
+  fs::create_symlink(tmp.File("nothing"), tmp.File("dangling.ini"));
+  ASSERT_EQ(::mkfifo(tmp.File("pipe").c_str(), 0666), 0);
+  fs::create_symlink(tmp.File("pipe"), tmp.File("pipelink.ini"));
+  WriteFileBytes(tmp.File("own.ini"), "old");
+  const struct {
+    const char* Name;
+    const char* Cause;  // "" when saved
+  } cases[] = {{"link.ini", "it is a symbolic link"},
+               {"dangling.ini", "it is a symbolic link"},
+               {"pipelink.ini", "it is a symbolic link"},
+               {"pipe", "it is not a regular file"},
+               {"own.ini", ""},
+               {"new.ini", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::string error;
+    try {
+      WriteOwnFileAtomically(tmp.File(c.Name), "new");
+    } catch (const EInOutError& e) {
+      error = e.what();
+    }
+    if (*c.Cause == '\0') {
+      EXPECT_EQ(error, "");
+      EXPECT_EQ(fs::symlink_status(tmp.File(c.Name)).type(), fs::file_type::regular);
+      EXPECT_EQ(ReadFileBytes(tmp.File(c.Name)), "new");
+    } else {
+      EXPECT_EQ(error, "Cannot save file " + tmp.File(c.Name) + ": " + c.Cause);
+    }
+  }
+  EXPECT_EQ(ReadFileBytes(tmp.File("victim")), "precious");
+  EXPECT_FALSE(fs::exists(tmp.File("nothing")));
+  EXPECT_EQ(fs::status(tmp.File("pipe")).type(), fs::file_type::fifo);
+  for (const char* link : {"link.ini", "dangling.ini", "pipelink.ini"})
+    EXPECT_TRUE(fs::is_symlink(tmp.File(link))) << link;
+  EXPECT_EQ(Entries(tmp.Path()), (std::set<std::string>{"victim", "link.ini", "dangling.ini",
+                                                         "pipe", "pipelink.ini", "own.ini",
+                                                         "new.ini"}));
+}
+
+// The temporary names of a save are made anew, never taken over: links and pipes planted at
+// every name the next saves would try are passed over, none is followed or opened (nothing
+// waits), and the save gives up with its error rather than write through one. The saves run as
+// on a file system without unnamed files, where the temporaries have names.
+TEST(AtomicFile, LinksAndPipesAtTheTemporaryNamesAreNeverFollowed) {
+  TempDir tmp;
+  WriteFileBytes(tmp.File("victim"), "precious");
+  // The number the next temporary takes, seen half-way through a save.
+  std::string seen;
+  SetAtomicWriteHooksForTests({[&] {
+                                 for (const std::string& name : Entries(tmp.Path()))
+                                   if (name.starts_with("a.ini.~")) seen = name;
+                               },
+                               true});
+  WriteFileAtomically(tmp.File("a.ini"), "first");
+  ASSERT_FALSE(seen.empty());
+  const std::string stem = seen.substr(0, seen.rfind('_') + 1);
+  const long next = std::stol(seen.substr(stem.size())) + 1;
+  for (long n = next; n < next + 200; ++n) {
+    const std::string name = tmp.File(stem + std::to_string(n) + ".tmp");
+    if (n % 2 == 0)
+      fs::create_symlink(tmp.File("victim"), name);
+    else
+      ASSERT_EQ(::mkfifo(name.c_str(), 0666), 0);
+  }
+  SetAtomicWriteHooksForTests({nullptr, true});
+  for (const auto save : {&WriteFileAtomically, &WriteOwnFileAtomically}) {
+    std::string error;
+    try {
+      save(tmp.File("a.ini"), "second");
+    } catch (const EInOutError& e) {
+      error = e.what();
+    }
+    EXPECT_NE(error.find("cannot create a file in its folder"), std::string::npos) << error;
+  }
+  SetAtomicWriteHooksForTests({});
+  EXPECT_EQ(ReadFileBytes(tmp.File("victim")), "precious");
+  EXPECT_EQ(ReadFileBytes(tmp.File("a.ini")), "first");
+}
+
 }  // namespace
 }  // namespace korvalinjari

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "KnownFolders.h"
@@ -241,15 +242,54 @@ TEST(IniFile, AWriteThatWouldPassTheReadLimitIsRefusedAndTheFileKept) {
   EXPECT_EQ(TIniFile(path).ReadString("S", "K", ""), "ne");
 }
 
-// An INI file that is a symbolic link keeps its link: the write goes to the file it points to.
-TEST(IniFile, WriteThroughALinkUpdatesItsTarget) {
+// An INI file is a file of the program's own name: a symbolic link at its name is not
+// followed. The write is refused with its reason and the file the link points to stays as it
+// was; so does the link.
+TEST(IniFile, ALinkAtTheNameIsNotWrittenThrough) {
   TempDir dir;
   WriteFileBytes(dir.File("real.ini"), "[Settings]\nSound=1\n");
   std::filesystem::create_symlink(dir.Path() / "real.ini", dir.Path() / "link.ini");
   TIniFile ini(dir.File("link.ini"));
-  EXPECT_TRUE(ini.WriteString("Settings", "Sound", "0"));
+  EXPECT_FALSE(ini.WriteString("Settings", "Sound", "0"));
+  EXPECT_EQ(ini.LastError(), "Cannot save file " + dir.File("link.ini") + ": it is a symbolic link");
   EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "link.ini"));
-  EXPECT_EQ(ReadFileBytes(dir.File("real.ini")), "[Settings]\nSound=0\n");
+  EXPECT_EQ(ReadFileBytes(dir.File("real.ini")), "[Settings]\nSound=1\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("real.ini.lock")));
+}
+
+// Whatever stands at the lock's name (a link, a pipe nobody reads, a folder) is never followed
+// or opened and nothing waits for it: the write goes on without the lock.
+TEST(IniFile, WhateverStandsAtTheLocksNameIsPassedOver) {
+  TempDir dir;
+  WriteFileBytes(dir.File("victim"), "precious");
+  const struct {
+    const char* What;
+    std::function<void(const std::string&)> Plant;
+  } cases[] = {
+      {"a link", [&](const std::string& lock) {
+         std::filesystem::create_symlink(dir.File("victim"), lock);
+       }},
+      {"a link to nothing", [&](const std::string& lock) {
+         std::filesystem::create_symlink(dir.File("nothing"), lock);
+       }},
+      {"a pipe", [](const std::string& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0); }},
+      {"a folder", [](const std::string& lock) { std::filesystem::create_directory(lock); }},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    const std::string path = dir.File("s" + std::to_string(++n) + ".ini");
+    c.Plant(path + ".lock");
+    test::RunInChild(
+        [&] {
+          TIniFile ini(path);
+          EXPECT_TRUE(ini.WriteString("S", "K", "v")) << ini.LastError();
+        },
+        20);
+    EXPECT_EQ(ReadFileBytes(path), "[S]\nK=v\n");
+  }
+  EXPECT_EQ(ReadFileBytes(dir.File("victim")), "precious");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("nothing")));
 }
 
 TEST(IniFile, ReplacedFileKeepsItsPermissions) {

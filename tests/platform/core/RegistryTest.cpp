@@ -85,6 +85,24 @@ TEST(Registry, RefusedWriteReturnsFalseAndIsNotFatal) {
   EXPECT_EQ(ReadFileBytes(tmp.File("file")), "x");
 }
 
+// A link planted at a hive file's name, or at its lock's, is not followed: the write is
+// refused and the files the links point to stay as they were.
+TEST(Registry, ALinkAtTheHiveFileIsNotWrittenThrough) {
+  TempDir tmp;
+  ScopedEnv dir("KORVALINJARI_REGISTRY_DIR", tmp.File("reg"));
+  std::filesystem::create_directories(tmp.Path() / "reg");
+  test::WriteFileBytes(tmp.File("victim"), "precious");
+  std::filesystem::create_symlink(tmp.File("victim"), tmp.File("reg/HKEY_LOCAL_MACHINE.ini"));
+  std::filesystem::create_symlink(tmp.File("lock victim"),
+                                  tmp.File("reg/HKEY_LOCAL_MACHINE.ini.lock"));
+  TRegistry reg(TRootKey::HKEY_LOCAL_MACHINE);
+  ASSERT_TRUE(reg.OpenKey("Software\\Selvik\\Korvalinjari\\Application", true));
+  EXPECT_FALSE(reg.WriteString("AppDir", "/usr/lib/korvalinjari/"));
+  EXPECT_EQ(ReadFileBytes(tmp.File("victim")), "precious");
+  EXPECT_FALSE(std::filesystem::exists(tmp.File("lock victim")));
+  EXPECT_TRUE(std::filesystem::is_symlink(tmp.File("reg/HKEY_LOCAL_MACHINE.ini")));
+}
+
 // Two programs writing values into one hive at the same time keep each other's values.
 TEST(Registry, TwoProcessesWritingOneHiveKeepEveryValue) {
   TempDir tmp;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -187,7 +188,10 @@ class RefusedFieldFocusTest : public ::testing::Test {
   // moment later.
   void ShowAMessage() {
     QDialog message(&Form);
-    QTimer::singleShot(0, &message, &QDialog::accept);
+    QTimer::singleShot(0, &message, [this, &message] {
+      if (FOnMessage) FOnMessage();
+      message.accept();
+    });
     message.exec();
     QTimer::singleShot(0, &Form, [this] { Form.activateWindow(); });
   }
@@ -205,6 +209,8 @@ class RefusedFieldFocusTest : public ::testing::Test {
   int Reports = 0;
   int NextExits = 0;
   int OkClicks = 0;
+  // What the user does while a message is open, before answering it.
+  std::function<void()> FOnMessage;
 
  private:
   TEntryFieldErrorHandler FSaved;
@@ -284,8 +290,8 @@ TEST_F(RefusedFieldFocusTest, AFieldWhoseExitToldOfItsEntryTakesTheFocusBack) {
   }
 }
 
-// The refused field lets the focus go to a button that may take it, and when it is hidden or
-// disabled by what its exit does; the report comes all the same.
+// The refused field lets the focus go when it is hidden or disabled by what its exit does; the
+// report comes all the same.
 TEST_F(RefusedFieldFocusTest, TheFocusGoesWhereTheFieldMayNotHoldIt) {
   struct TCase {
     const char* Name;
@@ -293,7 +299,6 @@ TEST_F(RefusedFieldFocusTest, TheFocusGoesWhereTheFieldMayNotHoldIt) {
     std::function<void()> Leave;
     QWidget* Focus;
   } cases[] = {
-      {"Close", [] {}, [this] { QTest::mouseClick(CloseBtn, Qt::LeftButton); }, CloseBtn},
       {"hidden on exit",
        [this] {
          QObject::connect(First, &TPictureField::AfterExit, First, &QWidget::hide,
@@ -320,6 +325,37 @@ TEST_F(RefusedFieldFocusTest, TheFocusGoesWhereTheFieldMayNotHoldIt) {
     EXPECT_EQ(Reports, 1) << c.Name;
     EXPECT_EQ(QApplication::focusWidget(), c.Focus) << c.Name;
   }
+}
+
+// A click on the Close button while the field holds refused contents: the button takes the
+// focus without a report, so that no message opens between the press and the release of the
+// click (the user lets the mouse go while it would be open, and a modal message would take the
+// release), and the click goes through at once. The contents stay in the field.
+TEST_F(RefusedFieldFocusTest, AClickOnCloseGoesThroughWithoutAReport) {
+  int closeClicks = 0;
+  QObject::connect(CloseBtn, &QPushButton::clicked, [&closeClicks] { ++closeClicks; });
+  QWindow* window = Form.windowHandle();
+  ASSERT_NE(window, nullptr);
+  const QPoint at = CloseBtn->mapTo(&Form, CloseBtn->rect().center());
+  // The user's release, while a message is open if one is.
+  bool released = false;
+  const auto release = [&] {
+    if (released) return;
+    released = true;
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+  };
+  FOnMessage = release;
+  First->setFocus();
+  First->selectAll();
+  Type("abc");
+  QTest::mousePress(window, Qt::LeftButton, {}, at);
+  release();
+  QApplication::processEvents();
+  FOnMessage = nullptr;
+  EXPECT_EQ(Reports, 0);
+  EXPECT_EQ(closeClicks, 1);
+  EXPECT_EQ(QApplication::focusWidget(), CloseBtn);
+  EXPECT_EQ(First->text(), "abc");
 }
 
 // An accepted entry that its exit reports (a value below a recommended minimum): after the
