@@ -746,6 +746,16 @@ TEST_F(VivuzCalcLoadsDesignTest, TheLargestAxialForceTheCheckCarriesIsTheNRdShow
       if (c.NRd == 0) {
         EXPECT_EQ(N0, NRd);
       }
+      // The pages and the report say so where NRd needs a moment, with the four values.
+      const TLevelSectionNotes notes = LevelSectionNotes(L);
+      EXPECT_EQ(notes.AxialNeedsMoment, N0 < NRd);
+      const std::string note = AxialMomentNoteText(notes, "%s|%s|%s|%s");
+      if (N0 < NRd) {
+        EXPECT_EQ(note, FloatToFixedText(1, NRd) + "|" + FloatToFixedText(1, lo) + "|" +
+                            FloatToFixedText(1, hi) + "|" + FloatToFixedText(1, N0));
+      } else {
+        EXPECT_EQ(note, "");
+      }
     }
 }
 

@@ -31,6 +31,7 @@
 #include "FrPrintFrameTexts.h"
 #include "KaytMuutUi.h"
 #include "NumberText.h"
+#include "PileInputRules.h"
 #include "PrintPre.h"
 #include "Printer.h"
 #include "ProductLists.h"
@@ -390,13 +391,19 @@ TEST_F(FrTulvalTest, TheTrialWallPrintsItsResistancesAndEffectiveDiameters) {
     all += page;
   const auto n = [](double v) { return FloatToFixedText(0, v); };
   EXPECT_TRUE(Contains(pages[0], "MRd = " + n(WallMRd(1, 1)) + " - " + n(WallMRd(1, 2)) +
-                                     " / 359 - -445 kNm/m"))
+                                     " / 363 - -446 kNm/m"))
       << pages[0];
   EXPECT_TRUE(Contains(pages[0], "VRd = " + n(GetLevelShearCapacity(1, FillNone)) + " / 1188 kN/m"))
       << pages[0];
   for (const char* diameters : {"401.4 / 404.0 mm", "400.4 / 404.8 mm"})
     EXPECT_TRUE(Contains(all, diameters)) << diameters << "\n" << all;
-  EXPECT_TRUE(Contains(all, "N: 1, M: 359")) << all;
+  EXPECT_TRUE(Contains(all, "N: 1, M: 363")) << all;
+  // A level whose NRd needs a moment beside it says so under the resistances, with the values
+  // the check takes (the lower level, worn unequally).
+  ASSERT_TRUE(LevelSectionNotes(2).AxialNeedsMoment);
+  EXPECT_TRUE(Contains(pages[0], "Lower part: NRd " + FloatToFixedText(1, m.LevelAxialResistance[2]) +
+                                     " kN/m needs a moment of"))
+      << pages[0];
   EXPECT_EQ(Messages.Count(), 0u);
 }
 
