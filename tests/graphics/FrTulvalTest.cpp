@@ -753,9 +753,12 @@ TEST_F(FrTulvalTest, ALevelsSectionNotesArePrinted) {
       Report();
       EXPECT_EQ(Printed(worn), air > 12);
       EXPECT_EQ(Printed(governs), air > 12);
-      // Nothing of the lower level, which keeps its tube.
+      // Nothing of the lower level's sections, which keep their tube: only its axial
+      // resistance, which its unequal allowances leave needing a moment beside it.
       for (const TPlacedText& t : Texts())
-        EXPECT_NE(t.Op->Text.rfind(P(119) + ": ", 0), 0u) << t.Op->Text;
+        if (t.Op->Text.rfind(P(119) + ": ", 0) == 0) {
+          EXPECT_EQ(t.Op->Text.rfind(P(119) + ": NRd ", 0), 0u) << t.Op->Text;
+        }
     }
   }
   // A concrete fill without bars, worn through against air: the steel left carries alone.
