@@ -385,15 +385,20 @@ TInteractionCurve LevelShearReducedCurve(int32_t Level, int32_t Face, double VEd
   return curve;
 }
 
-std::optional<double> FaceMomentAtAxialForce(const TInteractionCurve& Curve, int32_t Face,
-                                             double N) {
+namespace {
+
+// The moment of the face's side among segments Segments[i] = (Curve[i - 1], Curve[i]) at N: the
+// moment farthest out on the face's side of all segments whose axial forces take in N.
+template <typename Segments>
+std::optional<double> FaceMomentOnSegments(const TInteractionCurve& Curve, const Segments& Ends,
+                                           int32_t Face, double N) {
   const double s = Face == 1 ? 1.0 : -1.0;
   std::optional<double> best;
   const auto take = [&](double M) {
     if (!best || s * M > s * *best) best = M;
   };
   if (Curve.size() == 1 && Curve.front().Yk == N) take(Curve.front().Xk);
-  for (std::size_t i = 1; i < Curve.size(); ++i) {
+  for (const std::size_t i : Ends) {
     const Double2Point& a = Curve[i - 1];
     const Double2Point& b = Curve[i];
     if (!(std::min(a.Yk, b.Yk) <= N && N <= std::max(a.Yk, b.Yk))) continue;
@@ -405,6 +410,29 @@ std::optional<double> FaceMomentAtAxialForce(const TInteractionCurve& Curve, int
     }
   }
   return best;
+}
+
+// The ends 1 .. Count - 1 of a curve's segments, in their order.
+struct TAllSegments {
+  std::size_t Count;
+  struct TIterator {
+    std::size_t I;
+    std::size_t operator*() const { return I; }
+    TIterator& operator++() {
+      ++I;
+      return *this;
+    }
+    bool operator!=(const TIterator& o) const { return I != o.I; }
+  };
+  TIterator begin() const { return {Count > 1 ? 1 : Count}; }
+  TIterator end() const { return {Count}; }
+};
+
+}  // namespace
+
+std::optional<double> FaceMomentAtAxialForce(const TInteractionCurve& Curve, int32_t Face,
+                                             double N) {
+  return FaceMomentOnSegments(Curve, TAllSegments{Curve.size()}, Face, N);
 }
 
 double InterpolateNOnCurve(int32_t Level, int32_t Face, double NEd) {
@@ -524,16 +552,32 @@ TLevelLoadVerdict CheckLevelDesignLoads(int32_t Level) {
 namespace {
 
 // The moments the check takes with an axial force: [the larger of the face-2 moment and
-// MRdSoil, the smaller of the face-1 moment and MRdAir]; none where that is empty.
+// MRdSoil, the smaller of the face-1 moment and MRdAir]; none where that is empty. Each face's
+// moment is read from the segments Ends1 and Ends2 of its curve.
+template <typename Segments>
 std::optional<std::pair<double, double>> CarriedMoments(const TInteractionCurve& Face1,
+                                                        const Segments& Ends1,
                                                         const TInteractionCurve& Face2,
-                                                        double MRdAir, double MRdSoil, double N) {
-  const std::optional<double> m1 = FaceMomentAtAxialForce(Face1, 1, N);
-  const std::optional<double> m2 = FaceMomentAtAxialForce(Face2, 2, N);
+                                                        const Segments& Ends2, double MRdAir,
+                                                        double MRdSoil, double N) {
+  const std::optional<double> m1 = FaceMomentOnSegments(Face1, Ends1, 1, N);
+  const std::optional<double> m2 = FaceMomentOnSegments(Face2, Ends2, 2, N);
   if (!m1 || !m2) return std::nullopt;
   const double low = MaxReal(*m2, MRdSoil), high = MinReal(*m1, MRdAir);
   if (!(low <= high)) return std::nullopt;
   return std::make_pair(low, high);
+}
+
+// The segments of a curve that take in every axial force strictly between Lo and Hi, in their
+// order. Between two neighbouring axial forces of the curves' points no segment begins or ends,
+// so that there these are all the segments an axial force meets.
+std::vector<std::size_t> SegmentsOverStretch(const TInteractionCurve& Curve, double Lo, double Hi) {
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 1; i < Curve.size(); ++i) {
+    const double a = Curve[i - 1].Yk, b = Curve[i].Yk;
+    if (std::min(a, b) <= Lo && Hi <= std::max(a, b)) ends.push_back(i);
+  }
+  return ends;
 }
 
 // Samples of a stretch between two neighbouring axial forces of the curves' points, and the
@@ -560,16 +604,23 @@ TAxialResistance AxialResistanceOfCurves(const TInteractionCurve& Face1,
       if (p.Yk >= 0) forces.push_back(p.Yk);
   std::sort(forces.begin(), forces.end(), std::greater<double>());
   forces.erase(std::unique(forces.begin(), forces.end()), forces.end());
-  const auto carried = [&](double N) { return CarriedMoments(Face1, Face2, MRdAir, MRdSoil, N); };
-  const auto result = [&](double N) {
-    const std::pair<double, double> m = *carried(N);
-    return TAxialResistance{N, m.first, m.second};
+  const TAllSegments all1{Face1.size()}, all2{Face2.size()};
+  const auto atPoint = [&](double N) {
+    return CarriedMoments(Face1, all1, Face2, all2, MRdAir, MRdSoil, N);
   };
   for (std::size_t i = 0; i < forces.size(); ++i) {
     const double hi = forces[i];
-    if (carried(hi)) return result(hi);
+    if (const auto m = atPoint(hi)) return TAxialResistance{hi, m->first, m->second};
     if (i + 1 == forces.size()) break;
     const double lo = forces[i + 1];
+    // Within the stretch: its own segments.
+    const std::vector<std::size_t> ends1 = SegmentsOverStretch(Face1, lo, hi);
+    const std::vector<std::size_t> ends2 = SegmentsOverStretch(Face2, lo, hi);
+    const auto carried = [&](double N) {
+      // A force that rounds onto an end of the stretch meets the segments there too.
+      if (!(lo < N && N < hi)) return atPoint(N);
+      return CarriedMoments(Face1, ends1, Face2, ends2, MRdAir, MRdSoil, N);
+    };
     double above = hi;  // not carried
     for (int k = 1; k < kStretchSamples; ++k) {
       const double N = hi - (hi - lo) * k / kStretchSamples;
@@ -582,7 +633,8 @@ TAxialResistance AxialResistanceOfCurves(const TInteractionCurve& Face1,
         const double mid = (above + below) / 2;
         (carried(mid) ? below : above) = mid;
       }
-      return result(below);
+      const std::pair<double, double> m = *carried(below);
+      return TAxialResistance{below, m.first, m.second};
     }
   }
   return {};

@@ -40,6 +40,12 @@ bool InnerTubeAlone(int32_t CalcId, int32_t Level) {
   return KapJaykInstance.SteelAlone() && CalcId == 1 && SteelAloneIsInnerTube(Level);
 }
 
+// Whether face Face of the section's tube has steel left: in the steel alone, whether the face is
+// part of it.
+bool SectionHasFaceSteel(int32_t Level, int32_t Face) {
+  return KapJaykInstance.SteelAlone() ? SteelAloneHasFace(Level, Face) : FaceHasSteel(Level, Face);
+}
+
 TTubeYield TubeYield(int32_t CalcId, int32_t Level) {
   const TDesignModel& m = DesignModel;
   const bool inner = InnerTubeAlone(CalcId, Level);
@@ -66,12 +72,16 @@ double FaceBucklingStrength(int32_t CalcId, int32_t Level, int32_t Face) {
     return TubeLocalBucklingStrength(m.TubeRec, m.SteelRecs[6], TubeYield(CalcId, Level).Fy, 0);
   const auto& s = m.LocalBucklingStrength[CalcId][Level];
   if (CalcId != 1) return s[Face];
-  const auto has = [&](int32_t f) {
-    return KapJaykInstance.SteelAlone() ? SteelAloneHasFace(Level, f) : FaceHasSteel(Level, f);
-  };
   const int32_t other = 3 - Face;
-  if (has(Face)) return s[Face];
-  return has(other) ? s[other] : TubeYield(CalcId, Level).Fy;
+  if (SectionHasFaceSteel(Level, Face)) return s[Face];
+  return SectionHasFaceSteel(Level, other) ? s[other] : TubeYield(CalcId, Level).Fy;
+}
+
+// Whether the tube of the section (of calculation 1) has steel on one face only, the other worn
+// through or left out of the steel alone.
+bool SteelOnOneFaceOnly(int32_t CalcId, int32_t Level) {
+  if (CalcId != 1 || InnerTubeAlone(CalcId, Level)) return false;
+  return SectionHasFaceSteel(Level, 1) != SectionHasFaceSteel(Level, 2);
 }
 
 double SmallerBucklingStrength(int32_t CalcId, int32_t Level) {
@@ -246,8 +256,13 @@ bool SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int
 // Whether a steel-only table is built from the searched points of the interaction curve.
 // The accurate calculation's driver sets ResultsCurrent once the whole calculation has
 // succeeded; the tables do not.
-static bool AccurateTableWanted(bool UseAccurate) {
-  return DesignModel.AccurateRun && DesignModel.WallType != WallTypeZigZagWall && UseAccurate;
+// A tube with steel on one face only keeps the fixed rows, which pass through its plane of zero
+// axial force: the searches of its curve, made for a tube round its centre, can stop far inside
+// its largest moments (a half tube bends most under uniform compression, on a plateau of planes
+// that carry alike, and its moment changes sign along the curve).
+static bool AccurateTableWanted(bool UseAccurate, int32_t CalcId, int32_t Level) {
+  return DesignModel.AccurateRun && DesignModel.WallType != WallTypeZigZagWall && UseAccurate &&
+         !SteelOnOneFaceOnly(CalcId, Level);
 }
 
 // The compressive strain limit of the face opposite Face, kept to the tables' −10 ‰: the two
@@ -269,7 +284,7 @@ static double OtherEdgeScale(int32_t CalcId, int32_t Level, int32_t Face) {
 bool SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
                                 double MinStrain, const TTubeClasses& Classes) {
   const double e = std::max(TubeYield(CalcId, Level).EpsY, MinStrain);
-  if (AccurateTableWanted(UseAccurate)) {
+  if (AccurateTableWanted(UseAccurate, CalcId, Level)) {
     const double own = std::max(-0.01, FaceCompressionStrainLimit(CalcId, Level, Face, Classes));
     const int32_t r = BuildAccurateStrainTable(e, own, KapJaykInstance.ForceAngle(),
                                                DesignModel.SystemWidthAlongWall[CalcId],
@@ -309,7 +324,7 @@ bool SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
       break;
   }
   const double other = OtherFaceStrainLimit(CalcId, Level, Face, Classes);
-  if (AccurateTableWanted(UseAccurate)) {
+  if (AccurateTableWanted(UseAccurate, CalcId, Level)) {
     const int32_t r =
         BuildAccurateStrainTable(e1, e2, KapJaykInstance.ForceAngle(),
                                  DesignModel.SystemWidthAlongWall[CalcId], other,

@@ -1335,9 +1335,11 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
     const bool plastic = cls <= 2 && m.PlasticMode == 1;
     // A quick run takes a plastic section's compressed edge to twice the yield strain, no
     // further: the ring yields outside an elastic core of half its radius (a fibre model of
-    // the ring in 4,000 strips, about 0.955 of Wpl).
+    // the ring in 4,000 strips, about 0.955 of Wpl). A zig-zag unit has no searched table: its
+    // accurate run takes the quick run's planes.
+    const bool quickPlanes = !s.Accurate || s.WallType == WallTypeZigZagWall;
     double reach = 1.0;
-    if (plastic && !s.Accurate) {
+    if (plastic && quickPlanes) {
       const double R = D / 2, r = d / 2;
       double Mq = 0, Mp = 0;
       constexpr int strips = 4000;
@@ -1354,7 +1356,7 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
     const double inner[4] = {A * f / 1000 / w, M, M,
                              2 * A / Pi * fy / std::sqrt(3.0) / g0 / 1000 / w};
     const std::string rule[4] = {buckles ? "A sigma_b / gamma_M1" : "A fy / gamma_M0",
-                                 plastic && !s.Accurate ? "Wpl fy / gamma_M0 to twice the yield strain"
+                                 plastic && quickPlanes ? "Wpl fy / gamma_M0 to twice the yield strain"
                                  : plastic              ? "Wpl fy / gamma_M0"
                                  : buckles ? "Wel sigma_b / gamma_M1"
                                            : "Wel fy / gamma_M0",
