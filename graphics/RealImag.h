@@ -343,6 +343,8 @@ class TRealImage {
   TRect FWinR;
   TRect FWinD;
   uint16_t FKohta = 0;
+  // While a dimension is only laid out: its lines are not drawn.
+  bool FLayingOut = false;
   TMarginRec FMargRec;
   int32_t FXOrig = 0, FYOrig = 0;
   bool FScaleOk = false;
@@ -379,6 +381,13 @@ class TRealImage {
   // text where it was, when there is none.
   bool KeepDimTextClear(TDimensionRec& DimRec, std::span<const TWorldDisc> Clear,
                         std::span<const TWorldLine> Lines);
+  // The vertical dimension (Mode 2) at the offset Delta with its text kept clear, in a smaller
+  // font down to 6 points where it must; false where no place is clear. Drawn, or only laid out
+  // (nothing drawn) when asked.
+  bool PlaceClearVerticalDimension(double Xp1, double Yp1, double Xp2, double Yp2, int32_t Delta,
+                                   int32_t DesNo, int32_t AYliSuun, const std::string& DimStr,
+                                   std::span<const TWorldDisc> Clear,
+                                   std::span<const TWorldLine> Lines, bool draw);
   // An open arrowhead at the device point tip, pointing away from tail.
   void ArrowHead(const Double2Point& tip, const Double2Point& tail, double VPit, double VSiv);
   TRect CircleBox(double X0, double Y0, double Ra, bool plusOne) const;

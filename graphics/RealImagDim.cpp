@@ -216,6 +216,37 @@ void TRealImage::DimensionAlongAxis(int32_t Mode, double Xp1, double Yp1, double
   TCanvas& c = Cv();
   TValueKeeper keep(c.Pen.Width);
   c.Pen.Width = 1;
+  if (Mode == 2 && (!Clear.empty() || !Lines.empty())) {
+    // The dimension font stays as the text was written, for the caller to read.
+    const TFont font = FFontDim;
+    const int32_t delta = Delta == 0 ? 5 : Delta;
+    // Where no place along the line (nor beyond its ends) is clear at any size, the line moves
+    // outward, its text with it, a millimetre at a time, as long as the text stays in the
+    // picture's window; where none is clear there either, the text stands where it would.
+    if (!PlaceClearVerticalDimension(Xp1, Yp1, Xp2, Yp2, delta, DesNo, AYliSuun, DimStr, Clear,
+                                     Lines, false)) {
+      const int32_t outward = delta < 0 ? -1 : 1;
+      const int32_t room = std::max(1, Pix_MmX(FWinR.Right - FWinR.Left));
+      for (int32_t step = 1; step <= room; ++step) {
+        FFontDim = font;
+        const int32_t d = Add(delta, step * outward);
+        const bool clear = PlaceClearVerticalDimension(Xp1, Yp1, Xp2, Yp2, d, DesNo, AYliSuun,
+                                                       DimStr, Clear, Lines, false);
+        TValueKeeper keepFont(c.Font);
+        c.Font = FFontDim;
+        const int32_t x = FMitRec.XYt.X, h = c.TextHeight(FMitRec.DimStr);
+        if (!FMitRec.DimOk || x - h < FWinR.Left || x > FWinR.Right) break;
+        if (clear) {
+          Delta = d;
+          break;
+        }
+      }
+    }
+    FFontDim = font;
+    PlaceClearVerticalDimension(Xp1, Yp1, Xp2, Yp2, Delta, DesNo, AYliSuun, DimStr, Clear, Lines,
+                                true);
+    return;
+  }
   if (Mode == 1) {
     // Below the lower point, or above the higher one for a negative offset.
     const double y = Delta < 0 ? std::max(Yp1, Yp2) : std::min(Yp1, Yp2);
@@ -229,22 +260,39 @@ void TRealImage::DimensionAlongAxis(int32_t Mode, double Xp1, double Yp1, double
   FMitRec.XYp2 = {Xp2, Yp2};
   if (!FMitRec.DimOk) return;
   FMitRec = PiirraDimPaadyt(FMitRec);
-  const TDimensionRec drawn = FMitRec;
-  FMitRec = LaskeDimTxtPos(Mode, drawn, DesNo, AYliSuun, DimStr);
-  if (Mode == 2 && (!Clear.empty() || !Lines.empty())) {
-    // Where no place along the line is clear, in a smaller font, down to 6 points (the
-    // dimension font stays so for the caller to read).
-    const int32_t smallest = std::max(1, RoundToInt(6 * FFontDim.PixelsPerInch / 72.0));
-    while (!KeepDimTextClear(FMitRec, Clear, Lines) && std::abs(FFontDim.Height) > smallest) {
-      FFontDim.Height += FFontDim.Height < 0 ? 1 : -1;
-      TValueKeeper keepCanvasFont(c.Font);
-      c.Font = FFontDim;
-      FMitRec = LaskeDimTxtPos(Mode, drawn, DesNo, AYliSuun, DimStr);
-    }
-    TulostaMittaTeksti(FMitRec);
-    return;
-  }
+  FMitRec = LaskeDimTxtPos(Mode, FMitRec, DesNo, AYliSuun, DimStr);
   TulostaMittaTeksti(FMitRec);
+}
+
+bool TRealImage::PlaceClearVerticalDimension(double Xp1, double Yp1, double Xp2, double Yp2,
+                                             int32_t Delta, int32_t DesNo, int32_t AYliSuun,
+                                             const std::string& DimStr,
+                                             std::span<const TWorldDisc> Clear,
+                                             std::span<const TWorldLine> Lines, bool draw) {
+  TValueKeeper keepLayingOut(FLayingOut);
+  FLayingOut = !draw;
+  // Right of the rightmost point, or left of the leftmost one for a negative offset.
+  const double x = Delta < 0 ? std::min(Xp1, Xp2) : std::max(Xp1, Xp2);
+  FMitRec = PiirraDimViiva(x, Yp1, x, Yp2, Delta);
+  FMitRec.XYp1 = {Xp1, Yp1};
+  FMitRec.XYp2 = {Xp2, Yp2};
+  if (!FMitRec.DimOk) return false;
+  FMitRec = PiirraDimPaadyt(FMitRec);
+  const TDimensionRec drawn = FMitRec;
+  FMitRec = LaskeDimTxtPos(2, drawn, DesNo, AYliSuun, DimStr);
+  // Where no place along the line is clear, in a smaller font, down to 6 points.
+  const int32_t smallest = std::max(1, RoundToInt(6 * FFontDim.PixelsPerInch / 72.0));
+  bool clear = false;
+  while (!(clear = KeepDimTextClear(FMitRec, Clear, Lines)) &&
+         std::abs(FFontDim.Height) > smallest) {
+    FFontDim.Height += FFontDim.Height < 0 ? 1 : -1;
+    TCanvas& c = Cv();
+    TValueKeeper keepCanvasFont(c.Font);
+    c.Font = FFontDim;
+    FMitRec = LaskeDimTxtPos(2, drawn, DesNo, AYliSuun, DimStr);
+  }
+  if (draw) TulostaMittaTeksti(FMitRec);
+  return clear;
 }
 
 bool TRealImage::KeepDimTextClear(TDimensionRec& DimRec, std::span<const TWorldDisc> Clear,

@@ -27,6 +27,7 @@ Double2Point ToDouble(const TPoint& p) {
 }  // namespace
 
 void TRealImage::DevLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (FLayingOut) return;
   TCanvas& c = Cv();
   c.MoveTo(x1, y1);
   c.LineTo(x2, y2);

@@ -2163,5 +2163,52 @@ TEST_F(FrTulvalLayoutTest, TheTrialWallNamesTheLevelWhoseLoadsItDoesNotCarry) {
   }
 }
 
+// A zig-zag wall whose sheet piles have no profile, its piles VYs800 (813 mm) at 20 degrees
+// standing almost touching along the wall: the neighbour of the lower middle pile lies over the
+// whole dimension line of the depth, so that no place along it is clear. Printed (into a PDF)
+// and previewed, the depth "hs = ..." stands clear of every line of the section (the piles'
+// rings, their bars, the locks and the wall line through the piles' centres) at 8, 10 and 12
+// points and three margins, in both languages.
+TEST_F(FrTulvalLayoutTest, TheDepthOfAZigZagWallWithoutItsProfileStandsClearOfItsPiles) {
+  const std::pair<const char*, TMarginRec> margins[] = {{"default", {5, 10, 20, 10}},
+                                                        {"margins20_25_35_30", {20, 25, 35, 30}},
+                                                        {"margins40_5_5_40", {40, 5, 5, 40}}};
+  for (const TLanguageFlag lanq : {LanqFinnish, LanqEnglish}) {
+    SetReportLanguage(lanq);
+    Compute("Type3Empty", [](TDesignModel& m) {
+      m.LockType = LockTypeE22;
+      m.SheetPileMakers[1] = {"ArcelorMittal", MakerArcelorMittal};
+      m.SelectedSheetPile[1] = nullptr;
+      m.SheetPileRecs[1] = TSheetPileRec{};
+      m.SheetAngle[1] = 20;
+      m.PileRecs[1] = test::FindVyPile("VYs800/12.5").PileRec();
+      m.PileRecs[2] = test::FindVyPile("VYs800/10").PileRec();
+      m.FillType = FillConcreteBars;
+      LayoutBars(true, 12, test::FindBarSize(20), m.ConcreteCover, 1);
+      SetBarSteel(m.BarSteelObj);
+    });
+    ASSERT_TRUE(IsSheetPileProfileMissing());
+    ASSERT_EQ(DesignModel.WallType, WallTypeZigZagWall);
+    for (const auto& [name, margin] : margins)
+      for (const int32_t size : {8, 10, 12}) {
+        const std::string stem = std::string("zigzag_depth_") +
+                                 (lanq == LanqEnglish ? "en_" : "fi_") + name + "_font" +
+                                 std::to_string(size);
+        SCOPED_TRACE(stem);
+        Apply({stem, margin, size});
+        RecordedReport(stem, false);
+        const std::unique_ptr<TPrintOut> preview = PreviewedReport();
+        std::size_t depths = 0;
+        for (int32_t n = 1; n <= preview->PageCount(); ++n)
+          for (const TTextBox& box : LinesOf(preview->Page(n)->MetaFile(0)).Texts)
+            depths += box.Text.rfind("hs = ", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(depths, 1u);
+        const TCrossings crossed = LinesThroughTexts(*preview, {}, stem);
+        for (const std::string& text : crossed.Texts)
+          EXPECT_EQ(text.find("\"hs = "), std::string::npos) << text;
+      }
+  }
+}
+
 }  // namespace
 }  // namespace korvalinjari

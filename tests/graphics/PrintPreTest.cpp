@@ -201,9 +201,9 @@ TEST_F(PrintPreTest, ThePageShownPrintsAsAJobOfOnePageScaledOntoThePrintableArea
   ASSERT_EQ(Printer().TestPages().size(), 1u);
   const auto lines = Printer().TestPages()[0]->OpsOf(TCanvasOpKind::Line);
   ASSERT_EQ(lines.size(), 2u);  // the header's rule and the report's
-  // The report's page keeps its pixels at the top left corner of the 5040 x 7200 sheet (not
-  // rounded through its 203 x 295 whole millimetres), and the sheet is stretched onto 4800 x
-  // 6960.
+  // The report's page keeps its pixels at the top left corner of the sheet of 5040 x 7200
+  // pixels (not rounded through its 203 x 295 whole millimetres), and the sheet is stretched
+  // onto the printable area of 4800 x 6960 pixels.
   const auto printed = [](int32_t v, double printable, double sheet) {
     return static_cast<int32_t>(std::nearbyint(v * printable / sheet));
   };
