@@ -2196,16 +2196,23 @@ TEST_F(FrTulvalLayoutTest, TheDepthOfAZigZagWallWithoutItsProfileStandsClearOfIt
                                  std::to_string(size);
         SCOPED_TRACE(stem);
         Apply({stem, margin, size});
+        const auto check = [&](TPrintOut& preview, const std::string& order) {
+          SCOPED_TRACE(order);
+          std::size_t depths = 0;
+          for (int32_t n = 1; n <= preview.PageCount(); ++n)
+            for (const TTextBox& box : LinesOf(preview.Page(n)->MetaFile(0)).Texts)
+              depths += box.Text.rfind("hs = ", 0) == 0 ? 1 : 0;
+          EXPECT_EQ(depths, 1u);
+          const TCrossings crossed = LinesThroughTexts(preview, {}, stem + "_" + order);
+          for (const std::string& text : crossed.Texts)
+            EXPECT_EQ(text.find("\"hs = "), std::string::npos) << text;
+        };
+        // Previewed first, on a printer that measures its fonts (the PDF printer chosen, no
+        // report printed yet), and after the report was printed.
+        Printer().SelectPdf(Artifact(stem + "_unprinted.pdf"));
+        check(*PreviewedReport(), "preview_first");
         RecordedReport(stem, false);
-        const std::unique_ptr<TPrintOut> preview = PreviewedReport();
-        std::size_t depths = 0;
-        for (int32_t n = 1; n <= preview->PageCount(); ++n)
-          for (const TTextBox& box : LinesOf(preview->Page(n)->MetaFile(0)).Texts)
-            depths += box.Text.rfind("hs = ", 0) == 0 ? 1 : 0;
-        EXPECT_EQ(depths, 1u);
-        const TCrossings crossed = LinesThroughTexts(*preview, {}, stem);
-        for (const std::string& text : crossed.Texts)
-          EXPECT_EQ(text.find("\"hs = "), std::string::npos) << text;
+        check(*PreviewedReport(), "after_print");
       }
   }
 }
