@@ -7,7 +7,9 @@
 
 #include "Checked.h"
 #include "Cp1252.h"
+#include "ErrorUni.h"
 #include "MathPack.h"
+#include "NumberText.h"
 #include "VivuzCalc.h"
 #include "VivuzMuut.h"
 
@@ -129,7 +131,21 @@ TLevelSectionNotes LevelSectionNotes(int32_t Level) {
   notes.CarriesNothing = !(N[1] > 0 || N[2] > 0 || M[1] != 0 || M[2] != 0);
   notes.Governs = m.ReinforcedConcreteGoverns[Level];
   notes.SteelGoverns = m.SteelAloneGoverns[Level];
+  notes.AxialResistance = m.LevelAxialResistance[Level];
+  notes.MinMoment = m.LevelAxialResistanceMinMoment[Level];
+  notes.MaxMoment = m.LevelAxialResistanceMaxMoment[Level];
+  notes.AxialWithoutMoment = m.LevelAxialResistanceWithoutMoment[Level];
+  notes.AxialNeedsMoment =
+      notes.AxialResistance > 0 && (notes.MinMoment > 0 || notes.MaxMoment < 0);
   return notes;
+}
+
+std::string AxialMomentNoteText(const TLevelSectionNotes& Notes, const std::string& Text) {
+  if (!Notes.AxialNeedsMoment) return std::string();
+  return FormatMessageText(Text, {FloatToFixedText(1, Notes.AxialResistance),
+                                  FloatToFixedText(1, Notes.MinMoment),
+                                  FloatToFixedText(1, Notes.MaxMoment),
+                                  FloatToFixedText(1, Notes.AxialWithoutMoment)});
 }
 
 std::string GovernedValuesText(const TGovernedValues& Governs,

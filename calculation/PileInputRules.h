@@ -81,15 +81,20 @@ TWallStiffness LevelWallStiffnessPerMetre(int32_t Level);
 // whose outside allowance reaches the working wall (worn through), whether the level carries
 // nothing at all (no axial force and no moment of the pile the wall type works with), and the
 // values its reinforced concrete alone (Governs) and its steel alone (SteelGoverns) give above
-// its other sections.
+// its other sections; and whether its axial resistance NRd needs a moment beside it (the
+// centroid shifted by unequal corrosion: no moment between the least and the greatest its
+// check takes at NRd is 0), with NRd (kN/m), those moments (kNm/m) and the largest axial force
+// carried without a moment (kN/m).
 struct TLevelSectionNotes {
   OneBased<bool, 1, 2> WornThrough{};
   bool CarriesNothing = false;
   TGovernedValues Governs;
   TGovernedValues SteelGoverns;
+  bool AxialNeedsMoment = false;
+  double AxialResistance = 0, MinMoment = 0, MaxMoment = 0, AxialWithoutMoment = 0;
   bool Any() const {
     return WornThrough[1] || WornThrough[2] || CarriesNothing || Governs.Any() ||
-           SteelGoverns.Any();
+           SteelGoverns.Any() || AxialNeedsMoment;
   }
 };
 TLevelSectionNotes LevelSectionNotes(int32_t Level);
@@ -100,6 +105,10 @@ std::string GovernedValuesText(const TGovernedValues& Governs,
 // The faces worn through: AirWord, SoilWord or both joined by ", ".
 std::string WornFacesText(const TLevelSectionNotes& Notes, const std::string& AirWord,
                           const std::string& SoilWord);
+// The note of an axial resistance that needs a moment: Text ("NRd %s kN/m ... %s to %s kNm/m
+// ... %s kN/m") with NRd, the least and the greatest moment and the axial force without a
+// moment, one decimal each; empty where NRd needs none.
+std::string AxialMomentNoteText(const TLevelSectionNotes& Notes, const std::string& Text);
 
 // The design strength fyk / gamma; no number (NaN) for a factor of 0.
 double DesignStrength(double fyk, double gamma);

@@ -440,8 +440,15 @@ bool CarriesBySteelAlone();
 // unreduced below its own shear resistance and nothing from there. ELoadCheckFailed (shear)
 // where the shell's interaction leaves a section nothing and nothing else carries.
 TInteractionCurve LevelShearReducedCurve(int32_t Level, int32_t Face, double VEd);
-// The moment of the face's reduced curve at NEd; ELoadCheckFailed (axial force) when NEd lies
-// outside the curve's axial forces.
+// The moment of a face's interaction curve (M, N points) at the axial force N: the farthest out on
+// the face's side (face 1 the largest, face 2 the smallest) over the curve's segments that
+// reach N, so that a curve that goes out and back through the same axial forces (the weaker
+// face's, out to the section's largest axial force) is read on its outer line; none where no
+// segment reaches N.
+std::optional<double> FaceMomentAtAxialForce(const TInteractionCurve& Curve, int32_t Face,
+                                             double N);
+// The moment of the face's reduced curve at NEd (FaceMomentAtAxialForce); ELoadCheckFailed
+// (axial force) when NEd lies outside the curve's axial forces.
 double InterpolateNOnCurve(int32_t Level, int32_t Face, double NEd);
 // The axial force of the level's reduced curves at MEd (face 1, else face 2); ELoadCheckFailed
 // (moment) when MEd lies outside the moments of both.

@@ -15,6 +15,7 @@
 #include "MathPack.h"
 #include "ResultLists.h"
 #include "VivuzCalc.h"
+#include "VivuzKapJayk.h"
 #include "VivuzMuut.h"
 
 namespace korvalinjari {
@@ -291,8 +292,16 @@ void CalcClass4StressLimits(int32_t /*Calc*/, int32_t /*PileId*/, int32_t Level,
   }
   const double u = 1 - std::pow(ratio, MaxReal(air.KTau(), soil.KTau()));
   if (!(u > 0)) throw ELoadCheckFailed(TDesignLoad::Shear, Level);
-  LimitSoil = -std::pow(u, 1 / soil.KX()) * soil.ChiX * fy / GammaM1;
-  LimitAir = -std::pow(u, 1 / air.KX()) * air.ChiX * fy / GammaM1;
+  // The meridional buckling strength of each face as its capacity curves hold it (a face without
+  // steel takes the other's): without a shear force the limits are the curves' own, and the
+  // shear force takes its share of them from there on (EN 1993-1-6 interaction), so that the
+  // least shear force does not cut the curves at once.
+  const auto strength = [&](int32_t face) {
+    const int32_t f = FaceHasSteel(Level, face) ? face : 3 - face;
+    return FaceHasSteel(Level, f) ? MinReal(fy, m.LocalBucklingStrength[1][Level][f]) : fy;
+  };
+  LimitSoil = -std::pow(u, 1 / soil.KX()) * strength(2) / GammaM1;
+  LimitAir = -std::pow(u, 1 / air.KX()) * strength(1) / GammaM1;
 }
 
 TInteractionCurve ReduceCurveForShearClass4(int32_t FaceClass, const TCapacityCurve& Curve,
@@ -376,18 +385,62 @@ TInteractionCurve LevelShearReducedCurve(int32_t Level, int32_t Face, double VEd
   return curve;
 }
 
+namespace {
+
+// The moment of the face's side among segments Segments[i] = (Curve[i - 1], Curve[i]) at N: the
+// moment farthest out on the face's side of all segments whose axial forces take in N.
+template <typename Segments>
+std::optional<double> FaceMomentOnSegments(const TInteractionCurve& Curve, const Segments& Ends,
+                                           int32_t Face, double N) {
+  const double s = Face == 1 ? 1.0 : -1.0;
+  std::optional<double> best;
+  const auto take = [&](double M) {
+    if (!best || s * M > s * *best) best = M;
+  };
+  if (Curve.size() == 1 && Curve.front().Yk == N) take(Curve.front().Xk);
+  for (const std::size_t i : Ends) {
+    const Double2Point& a = Curve[i - 1];
+    const Double2Point& b = Curve[i];
+    if (!(std::min(a.Yk, b.Yk) <= N && N <= std::max(a.Yk, b.Yk))) continue;
+    if (a.Yk == b.Yk) {
+      take(a.Xk);
+      take(b.Xk);
+    } else {
+      take(InterpolateLinear(a.Yk, a.Xk, b.Yk, b.Xk, N));
+    }
+  }
+  return best;
+}
+
+// The ends 1 .. Count - 1 of a curve's segments, in their order.
+struct TAllSegments {
+  std::size_t Count;
+  struct TIterator {
+    std::size_t I;
+    std::size_t operator*() const { return I; }
+    TIterator& operator++() {
+      ++I;
+      return *this;
+    }
+    bool operator!=(const TIterator& o) const { return I != o.I; }
+  };
+  TIterator begin() const { return {Count > 1 ? 1 : Count}; }
+  TIterator end() const { return {Count}; }
+};
+
+}  // namespace
+
+std::optional<double> FaceMomentAtAxialForce(const TInteractionCurve& Curve, int32_t Face,
+                                             double N) {
+  return FaceMomentOnSegments(Curve, TAllSegments{Curve.size()}, Face, N);
+}
+
 double InterpolateNOnCurve(int32_t Level, int32_t Face, double NEd) {
   CheckLevel(Level);
   CheckFace(Face);
-  const TInteractionCurve& curve = ReducedCurve(Level, Face);
-  const Double2Point* above = nullptr;  // the last point at or above NEd
-  const Double2Point* below = nullptr;  // the first point at or below NEd
-  for (const Double2Point& p : curve) {
-    if (p.Yk >= NEd) above = &p;
-    if (below == nullptr && p.Yk <= NEd) below = &p;
-  }
-  if (above == nullptr || below == nullptr) throw ELoadCheckFailed(TDesignLoad::AxialForce, Level);
-  return InterpolateLinear(below->Yk, below->Xk, above->Yk, above->Xk, NEd);
+  const std::optional<double> M = FaceMomentAtAxialForce(ReducedCurve(Level, Face), Face, NEd);
+  if (!M) throw ELoadCheckFailed(TDesignLoad::AxialForce, Level);
+  return *M;
 }
 
 double InterpolateMOnCurve(int32_t Level, double MEd) {
@@ -498,30 +551,40 @@ TLevelLoadVerdict CheckLevelDesignLoads(int32_t Level) {
 
 namespace {
 
-// What the check reads of a face's reduced curve at an axial force: the moment between the first
-// point at or below it and the last at or above it; none where either is missing.
-std::optional<double> CheckMomentAt(const TInteractionCurve& Curve, double N) {
-  const Double2Point* above = nullptr;
-  const Double2Point* below = nullptr;
-  for (const Double2Point& p : Curve) {
-    if (p.Yk >= N) above = &p;
-    if (below == nullptr && p.Yk <= N) below = &p;
-  }
-  if (above == nullptr || below == nullptr) return std::nullopt;
-  return InterpolateLinear(below->Yk, below->Xk, above->Yk, above->Xk, N);
-}
-
 // The moments the check takes with an axial force: [the larger of the face-2 moment and
-// MRdSoil, the smaller of the face-1 moment and MRdAir]; none where that is empty.
+// MRdSoil, the smaller of the face-1 moment and MRdAir]; none where that is empty. Each face's
+// moment is read from the segments Ends1 and Ends2 of its curve.
+template <typename Segments>
 std::optional<std::pair<double, double>> CarriedMoments(const TInteractionCurve& Face1,
+                                                        const Segments& Ends1,
                                                         const TInteractionCurve& Face2,
-                                                        double MRdAir, double MRdSoil, double N) {
-  const std::optional<double> m1 = CheckMomentAt(Face1, N), m2 = CheckMomentAt(Face2, N);
+                                                        const Segments& Ends2, double MRdAir,
+                                                        double MRdSoil, double N) {
+  const std::optional<double> m1 = FaceMomentOnSegments(Face1, Ends1, 1, N);
+  const std::optional<double> m2 = FaceMomentOnSegments(Face2, Ends2, 2, N);
   if (!m1 || !m2) return std::nullopt;
   const double low = MaxReal(*m2, MRdSoil), high = MinReal(*m1, MRdAir);
   if (!(low <= high)) return std::nullopt;
   return std::make_pair(low, high);
 }
+
+// The segments of a curve that take in every axial force strictly between Lo and Hi, in their
+// order. Between two neighbouring axial forces of the curves' points no segment begins or ends,
+// so that there these are all the segments an axial force meets.
+std::vector<std::size_t> SegmentsOverStretch(const TInteractionCurve& Curve, double Lo, double Hi) {
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 1; i < Curve.size(); ++i) {
+    const double a = Curve[i - 1].Yk, b = Curve[i].Yk;
+    if (std::min(a, b) <= Lo && Hi <= std::max(a, b)) ends.push_back(i);
+  }
+  return ends;
+}
+
+// Samples of a stretch between two neighbouring axial forces of the curves' points, and the
+// halvings that find where the check stops carrying within one: the curves are straight there
+// but for the few places where two of a curve's segments cross.
+constexpr int kStretchSamples = 32;
+constexpr int kStretchHalvings = 50;
 
 }  // namespace
 
@@ -533,53 +596,46 @@ TAxialResistance AxialResistanceOfCurves(const TInteractionCurve& Face1,
     if (!(MRdSoil <= *Moment && *Moment <= MRdAir)) return {};
     MRdAir = MRdSoil = *Moment;
   }
-  // Between two neighbouring axial forces of the curves' points the check reads each curve on
-  // one straight line (the same points bound it), so each condition holds on one side of a
-  // point of that line: from the largest force down, the first stretch that carries any holds
-  // the largest, at its upper end.
+  // From the largest axial force of the curves' points down: the first that the check carries,
+  // or, within the stretch above it, the largest of the stretch.
   std::vector<double> forces{0.0};
   for (const TInteractionCurve* c : {&Face1, &Face2})
     for (const Double2Point& p : *c)
       if (p.Yk >= 0) forces.push_back(p.Yk);
   std::sort(forces.begin(), forces.end(), std::greater<double>());
   forces.erase(std::unique(forces.begin(), forces.end()), forces.end());
-  const auto carried = [&](double N) { return CarriedMoments(Face1, Face2, MRdAir, MRdSoil, N); };
-  const auto result = [&](double N) {
-    const std::pair<double, double> m = *carried(N);
-    return TAxialResistance{N, m.first, m.second};
+  const TAllSegments all1{Face1.size()}, all2{Face2.size()};
+  const auto atPoint = [&](double N) {
+    return CarriedMoments(Face1, all1, Face2, all2, MRdAir, MRdSoil, N);
   };
   for (std::size_t i = 0; i < forces.size(); ++i) {
     const double hi = forces[i];
-    if (carried(hi)) return result(hi);
+    if (const auto m = atPoint(hi)) return TAxialResistance{hi, m->first, m->second};
     if (i + 1 == forces.size()) break;
     const double lo = forces[i + 1];
-    // Inside the stretch every condition is a straight line in N: the largest N of the stretch
-    // where all hold, found on each line from the values at a third and two thirds of it.
-    const double a = lo + (hi - lo) / 3, b = lo + 2 * (hi - lo) / 3;
-    const std::optional<double> m1a = CheckMomentAt(Face1, a), m1b = CheckMomentAt(Face1, b);
-    const std::optional<double> m2a = CheckMomentAt(Face2, a), m2b = CheckMomentAt(Face2, b);
-    if (!m1a || !m1b || !m2a || !m2b) continue;
-    double top = hi, bottom = lo;
-    // A condition g(N) >= 0 with g linear: g(a) and g(b) give its line.
-    const auto hold = [&](double ga, double gb) {
-      const double slope = (gb - ga) / (b - a);
-      if (slope == 0) {
-        if (ga < 0) bottom = top + 1;  // nowhere
-        return;
-      }
-      const double root = a - ga / slope;
-      if (slope > 0)
-        bottom = MaxReal(bottom, root);
-      else
-        top = MinReal(top, root);
+    // Within the stretch: its own segments.
+    const std::vector<std::size_t> ends1 = SegmentsOverStretch(Face1, lo, hi);
+    const std::vector<std::size_t> ends2 = SegmentsOverStretch(Face2, lo, hi);
+    const auto carried = [&](double N) {
+      // A force that rounds onto an end of the stretch meets the segments there too.
+      if (!(lo < N && N < hi)) return atPoint(N);
+      return CarriedMoments(Face1, ends1, Face2, ends2, MRdAir, MRdSoil, N);
     };
-    hold(*m1a - *m2a, *m1b - *m2b);
-    hold(*m1a - MRdSoil, *m1b - MRdSoil);
-    hold(MRdAir - *m2a, MRdAir - *m2b);
-    if (!(MRdSoil <= MRdAir) || !(bottom <= top)) continue;
-    // The largest force the lines carry, taken by the check itself (it reads the same lines).
-    for (const double N : {top, top - 1e-9 * (top - bottom), (top + bottom) / 2, bottom})
-      if (N > lo && N < hi && carried(N)) return result(N);
+    double above = hi;  // not carried
+    for (int k = 1; k < kStretchSamples; ++k) {
+      const double N = hi - (hi - lo) * k / kStretchSamples;
+      if (!carried(N)) {
+        above = N;
+        continue;
+      }
+      double below = N;  // carried
+      for (int h = 0; h < kStretchHalvings; ++h) {
+        const double mid = (above + below) / 2;
+        (carried(mid) ? below : above) = mid;
+      }
+      const std::pair<double, double> m = *carried(below);
+      return TAxialResistance{below, m.first, m.second};
+    }
   }
   return {};
 }

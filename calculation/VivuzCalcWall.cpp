@@ -698,7 +698,7 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
   // reinforced concrete alone, whichever carries more: its curves are the outer envelope of
   // them. The reinforced concrete does not change with the tube, nor the steel with the
   // concrete; their curves are computed once for their inputs and kept.
-  const TTubeClasses classes = m.TubeClass[Level];
+  const TTubeClasses classes = SectionClasses(Level);
   m.ReinforcedConcreteGoverns[Level] = TGovernedValues{};
   m.SteelAloneGoverns[Level] = TGovernedValues{};
   for (auto& section : CarryingSectionCurves)
@@ -758,7 +758,17 @@ int32_t CalcWallCapacity(int32_t Level, int32_t UseInsideCorrosion) {
   }
 
   // The capacity curves (design values), and the envelope with the reinforced concrete's.
+  // A tube worn through on a face no longer holds its fill: the filled section carries nothing,
+  // and what the level carries its steel alone and, with bars, its reinforced concrete give.
   CalcLevelCurves(Level, classes, true);
+  if (HasConcreteFill() && !(FaceHasSteel(Level, 1) && FaceHasSteel(Level, 2)))
+    ForEachCurve([&](int32_t pile, int32_t face) {
+      ClearCapacityCurve(1, pile, Level, face);
+      if (pile > 3) return;
+      m.CurveMaxAxialForce[1][pile][Level][face] = 0;
+      m.CurveMaxMoment[1][pile][Level][face] = 0;
+      m.CurveMinMoment[1][pile][Level][face] = 0;
+    });
   if (concrete || steelAlone) EnvelopeLevelCurves(Level, concrete, steelAlone);
 
   // The moment resistance of the level.

@@ -27,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "BaseKapa.h"
@@ -530,6 +531,21 @@ bool SteelAloneHasFace(int32_t Level, int32_t Face);
 // Whether the steel alone as loaded is its inner tube alone (its tube worn through, or left out,
 // on both faces).
 bool SteelAloneIsInnerTube(int32_t Level);
+// The distance (mm) from the pile's centre to the compressed edge of face Face of the section as
+// loaded, where its strain limits stand: the outer fibre of that face of the tube as it stands
+// (its outside allowance taken off), else the inner tube's outer fibre in the steel alone, the
+// core's for the reinforced concrete alone and for a filled section whose face is worn through;
+// 0 where the steel alone has nothing on that side (its other face's steel ends at the centre);
+// half the pile for a zig-zag unit, whose planes run across its two piles from their edges as
+// delivered.
+double SectionEdge(int32_t CalcId, int32_t Level, int32_t Face);
+// The edges of the planes of the face's curve: ±SectionEdge; where the section has nothing on
+// the face's side, the compressed edge at the centre and the other at the other face's edge.
+void SetSectionEdges(int32_t CalcId, int32_t Level, int32_t Face);
+// The classes of a level's tube as its sections count them: a face worn through has no steel
+// to buckle and takes the class of the face left (of a tube worn through on both faces, class
+// 1: nothing of it limits the section).
+TTubeClasses SectionClasses(int32_t Level);
 // The classes of the steel alone of a level with the faces LeftOutFace left out (a mask): a face
 // without steel takes the class of the face left, and an inner tube left alone its own class.
 TTubeClasses SteelAloneClasses(int32_t Level, int32_t LeftOutFace);
@@ -551,7 +567,7 @@ void CalcCompositeResistance(int32_t SafetyMode, int32_t Level, const TTubeClass
 void CalcCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t PileId, int32_t Level,
                         const TTubeClasses& Classes);
 // Whether the curve of face Face of the section as loaded also takes the design of its own class
-// where its other face stands wholly in tension: a steel-only section of single piles whose
+// where its other face stands wholly in tension: a section of single piles with its tube, whose
 // face is of class 1 to 3 while the other face buckles. Under a load that leaves that face in
 // tension the section is of the compressed face's class (EN 1993-1-1 5.5.2(4) counts only the
 // parts in compression).
@@ -567,13 +583,15 @@ TCapacityCurve CalcOtherFaceInTensionCurve(int32_t SafetyMode, int32_t CalcId, i
                                            const TTubeClasses& Classes);
 void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
                               const TTubeClasses& Classes);
-// The section's strain table for a steel zig-zag unit of face Face (its geometry and reference
-// axis set), passed through the plane of zero axial force with the largest moment: that plane,
-// the compressed edge on the table's most compressed strain and the tensioned edge found by
-// bisection (or, where the tension limit cannot balance that compression, the tensioned edge on
-// its limit and the compressed edge found), becomes a row where the table's path comes down
-// through zero axial force, the steps of that segment shared on both sides of it.
-void PassZigZagTableThroughZeroAxialForce(int32_t Face);
+// The section's strain table passed through the plane of zero axial force with the largest
+// moment, AxialForce giving the axial force of a plane by its compressed and tensioned edge's
+// strains: that plane, the compressed edge on the table's most compressed strain and the
+// tensioned edge found by bisection (or, where the tension limit cannot balance that
+// compression, the tensioned edge on its limit and the compressed edge found), becomes a row
+// where the table's path comes down through zero axial force, the steps of that segment shared
+// on both sides of it. A zig-zag unit's table takes it (its geometry and reference axis set):
+// its fixed rows would otherwise cross zero axial force wherever their path happens to.
+void PassTableThroughZeroAxialForce(const std::function<double(double, double)>& AxialForce);
 // N (kN/m) and M (kNm/m) of pile PileId at the two edge strains (per mille): the compressed
 // edge of the face first. Pile id 3 is the zig-zag unit, computed at the strains of its own
 // edges as its capacity curve computes a point (without adding one to the curve or changing its
@@ -603,14 +621,27 @@ double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
 // yield strength, the buckling check on): the section is then of class 4 and its other face is
 // designed elastically, to first yield.
 bool OtherFaceBuckles(int32_t CalcId, int32_t Level, int32_t Face, const TTubeClasses& Classes);
-void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
+// Each gives whether the table was built from the searched points of the interaction curve
+// (false: a table of fixed rows).
+bool SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
                             const TTubeClasses& Classes);
-void SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
+bool SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
                                 double MinStrain, const TTubeClasses& Classes);
-void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
+bool SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
                                 double MinStrain, const TTubeClasses& Classes);
-void SetConcreteStrainTable(double MinStrain);
-void SetZigZagConcreteStrainTable(int32_t CalcId, int32_t Level, double MinStrain);
+// The table of a filled section whose compressed edge stops at MinStrain and whose uniform
+// compression stops at the larger of MinStrain and OtherMinStrain (the other face's limit).
+void SetConcreteStrainTable(double MinStrain, double OtherMinStrain);
+inline void SetConcreteStrainTable(double MinStrain) {
+  SetConcreteStrainTable(MinStrain, MinStrain);
+}
+// The same of a zig-zag unit: its planes turn about the uniform compression of both faces'
+// limits, the compressed edge of the unit stops at MinStrain.
+void SetZigZagConcreteStrainTable(int32_t CalcId, int32_t Level, double MinStrain,
+                                  double OtherMinStrain);
+inline void SetZigZagConcreteStrainTable(int32_t CalcId, int32_t Level, double MinStrain) {
+  SetZigZagConcreteStrainTable(CalcId, Level, MinStrain, MinStrain);
+}
 // The strain table from the searched points of the interaction curve; the number of points
 // found (at least 2), or −1 when a search failed (the engine's table is then unchanged).
 // EpsPur is the uniform compression of the first row, PurRaja the compressed edge's limit and
@@ -619,8 +650,11 @@ void SetZigZagConcreteStrainTable(int32_t CalcId, int32_t Level, double MinStrai
 // weaker limit, the stronger face's edge within its own) beside the uniform compression (none:
 // NoStrainLimit). The searches themselves keep the edges to their limits; the material laws hold
 // a face's stress to its buckling strength however far it is compressed.
+// OtherEdgeScale is how far out the other face's outer fibre stands against the edges of the
+// table's planes (the distance of the compressed face's outer fibre from the centre over the
+// other's): the other face's limit holds that fibre.
 int32_t BuildAccurateStrainTable(double EpsPur, double PurRaja, double ForceAngle, double Width,
-                                 double KesRaja = NoStrainLimit);
+                                 double KesRaja = NoStrainLimit, double OtherEdgeScale = 1.0);
 // The curve steps from one row of the accurate table to the next: 85 per the whole axial force
 // of the first row (N0), by the drop from NPrevious to N, rounded (halves to even) and kept to
 // 5 .. 45. A first row without axial force gives 5.

@@ -505,11 +505,12 @@ bool TKapJayk::RecallIntegration() {
   for (const uint64_t v : {L, R, T, B})
     h = (h ^ v) * 0xbf58476d1ce4e5b9ull;
   h ^= h >> 31;
-  const std::size_t first = h & (RememberedPlanes - 1), second = first ^ 1;
+  // Four places per plane: a run of a few hundred planes seldom finds all four taken.
+  const std::size_t first = h & (RememberedPlanes - 1) & ~std::size_t{3};
   FWritesConcrete = FAddConcreteForce == 1;
   FWritesPile = FMatSecLkm >= 2 && GetMatElemLkm(2) > 0;
   FWritesTube = FMatSecLkm >= 3 && GetMatElemLkm(3) > 0;
-  for (const std::size_t i : {first, second}) {
+  for (std::size_t i = first; i < first + 4; ++i) {
     const TRemembered& r = FRemembered[i];
     if (r.Signature == slot->Id && r.L == L && r.R == R && r.T == T && r.B == B) {
       TSums sums = r.Sums;
@@ -529,9 +530,14 @@ bool TKapJayk::RecallIntegration() {
       return true;
     }
   }
-  TRemembered& keep = FRemembered[first].Signature == 0 || FRemembered[second].Signature != 0
-                          ? FRemembered[first]
-                          : FRemembered[second];
+  // An empty place, else the places of the set in turn.
+  std::size_t place = first + (static_cast<std::size_t>(FIntegrations) & 3);
+  for (std::size_t i = first; i < first + 4; ++i)
+    if (FRemembered[i].Signature == 0) {
+      place = i;
+      break;
+    }
+  TRemembered& keep = FRemembered[place];
   keep.Signature = 0;
   keep.L = L;
   keep.R = R;

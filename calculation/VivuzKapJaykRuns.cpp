@@ -4,6 +4,7 @@
 // given edge strains.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Checked.h"
 #include "DesignCodeRules.h"
@@ -210,7 +211,11 @@ bool HasSteelFace(int32_t Level, int32_t Face, int32_t LeftOutFaces) {
 }  // namespace
 
 bool FaceHasSteel(int32_t Level, int32_t Face) {
-  return DesignModel.ResidualWallThickness[Level][Face] > 0;
+  const TDesignModel& m = DesignModel;
+  const double allowance =
+      Face == 1 ? m.CorrosionAllowances.Air[Level] : m.CorrosionAllowances.Soil[Level];
+  if (Face != 1 && Face != 2) RaiseRangeError();
+  return m.WorkPileRecs[1][Level].Wall - allowance > 0;
 }
 
 bool SteelAloneHasFace(int32_t Level, int32_t Face) {
@@ -219,6 +224,14 @@ bool SteelAloneHasFace(int32_t Level, int32_t Face) {
 
 bool SteelAloneIsInnerTube(int32_t Level) {
   return !SteelAloneHasFace(Level, 1) && !SteelAloneHasFace(Level, 2) && HasInnerTube();
+}
+
+TTubeClasses SectionClasses(int32_t Level) {
+  TTubeClasses classes = DesignModel.TubeClass[Level];
+  const bool has[] = {FaceHasSteel(Level, 1), FaceHasSteel(Level, 2)};
+  for (int32_t face = 1; face <= 2; ++face)
+    if (!has[face - 1]) classes[face] = has[2 - face] ? classes[3 - face] : 1;
+  return classes;
 }
 
 TTubeClasses SteelAloneClasses(int32_t Level, int32_t LeftOutFace) {
@@ -252,13 +265,53 @@ void LoadSteelAloneFromModel(int32_t Level, int32_t LeftOutFace, const TTubeClas
   k.SetMatElemLkm(1, 0);
   k.SetMatElemLkm(2, 31);
   if (innerTube) k.SetMatElemLkm(3, 21);
-  // The strain planes stand at the edges of the steel that carries: the inner tube alone has
-  // its own, its outer fibres, where its strain limits hold.
-  if (SteelAloneIsInnerTube(Level)) {
-    k.SetSecHeight(m.TubeRec.Diameter / 1000);
-    k.SetSecWidth(m.TubeRec.Diameter / 1000);
-  }
   SetCapacityStrainTable(false, 1, Level, 1, Classes);
+}
+
+// Whether the section loaded is a zig-zag unit's inner tubes alone: the steel alone with both
+// faces of its piles left out.
+bool InnerTubeAloneInUnit(int32_t CalcId, int32_t Level) {
+  return DesignModel.WallType == WallTypeZigZagWall && CalcId == 1 &&
+         KapJaykInstance.SteelAlone() && HasInnerTube() && !SteelAloneHasFace(Level, 1) &&
+         !SteelAloneHasFace(Level, 2);
+}
+
+double SectionEdge(int32_t CalcId, int32_t Level, int32_t Face) {
+  const TKapJayk& k = KapJaykInstance;
+  const TDesignModel& m = DesignModel;
+  const double D = k.Pile().Diameter;
+  // A zig-zag unit's planes run across both its piles from their delivered edges (its inner
+  // tubes alone from theirs).
+  if (m.WallType == WallTypeZigZagWall)
+    return InnerTubeAloneInUnit(CalcId, Level) ? m.TubeRec.Diameter / 2 : D / 2;
+  // The reinforced concrete alone: its core, cast in the tube as delivered.
+  if (k.TubeLeftOut()) return D / 2 - k.Pile().Wall;
+  // The comparison structure's tube by its own allowances.
+  const bool steel = CalcId != 1       ? k.Pile().Wall - k.GetCorrosionOut(Level, Face) > 0
+                     : k.SteelAlone() ? SteelAloneHasFace(Level, Face)
+                                      : FaceHasSteel(Level, Face);
+  if (steel) return D / 2 - k.GetCorrosionOut(Level, Face);
+  if (k.SteelAlone()) return HasInnerTube() ? m.TubeRec.Diameter / 2 : 0.0;
+  // A face worn through leaves the concrete that carries its edge.
+  if (CarriesConcrete(EffectiveFill(CalcId))) return D / 2 - k.Pile().Wall;
+  return D / 2;
+}
+
+void SetSectionEdges(int32_t CalcId, int32_t Level, int32_t Face) {
+  TKapJayk& k = KapJaykInstance;
+  const double own = SectionEdge(CalcId, Level, Face) / 1000;
+  if (own > 0) {
+    k.SetSecHeight(2 * own);
+    return;
+  }
+  // Nothing of the section on the face's side: its compressed edge is the centre, where the
+  // other face's steel ends, and the tensioned edge that face's outer fibre.
+  const double other = SectionEdge(CalcId, Level, 3 - Face) / 1000;
+  k.SetSecHeight(2 * other);
+  if (Face == 1)
+    k.SetYMks(0);
+  else
+    k.SetYMin(0);
 }
 
 // ---- Single-state runs -----------------------------------------------------------------------
@@ -339,6 +392,24 @@ void CalcCompositeResistance(int32_t SafetyMode, int32_t Level, const TTubeClass
 
 // ---- Capacity curves -------------------------------------------------------------------------
 
+namespace {
+
+// A table of fixed rows passes through the section's plane of zero axial force with the
+// largest moment, where its moment resistance is read, instead of crossing N = 0 between two
+// steps of its rows (the searched table finds that plane itself). The piles of a zig-zag unit
+// keep their tables: the unit's own curve passes through its plane (CalcZigZagCapacityCurves).
+void PassFixedTableThroughZero() {
+  if (DesignModel.WallType == WallTypeZigZagWall) return;
+  TKapJayk& k = KapJaykInstance;
+  const double angle = k.ForceAngle();
+  PassTableThroughZeroAxialForce([&k, angle](double pur, double vet) {
+    k.LaskePiste(false, angle, pur, vet);
+    return k.NuK();
+  });
+}
+
+}  // namespace
+
 void CalcCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t PileId, int32_t Level,
                         const TTubeClasses& Classes) {
   TKapJayk& k = KapJaykInstance;
@@ -353,7 +424,7 @@ void CalcCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t PileId, int3
   for (int g = 1; g <= faces; ++g) {
     k.SetGraphId(g);
     k.SetForceAngle(g == 1 ? HalfPi : ThreeHalfPi);
-    SetCapacityStrainTable(true, CalcId, Level, g, Classes);
+    if (!SetCapacityStrainTable(true, CalcId, Level, g, Classes)) PassFixedTableThroughZero();
     ClearCapacityCurve(CalcId, PileId, Level, g);
     k.LaskeKapasiteettiKayra();
     if (k.Aborted()) {
@@ -369,9 +440,7 @@ void CalcCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t PileId, int3
 
 bool OtherFaceInTensionCurveApplies(int32_t CalcId, int32_t Level, int32_t Face,
                                     const TTubeClasses& Classes) {
-  const int32_t fill = SectionFill(CalcId);
-  if (fill != FillNone && fill != FillFilled) return false;
-  if (DesignModel.WallType == WallTypeZigZagWall) return false;
+  if (DesignModel.WallType == WallTypeZigZagWall || KapJaykInstance.TubeLeftOut()) return false;
   const int32_t own = Classes[Face];
   return own >= 1 && own <= 3 && OtherFaceBuckles(CalcId, Level, Face, Classes);
 }
@@ -398,11 +467,11 @@ TCapacityCurve CalcOtherFaceInTensionCurve(int32_t SafetyMode, int32_t CalcId, i
   k.SetCalcId(CalcId);
   k.SetPileId(PileId);
   k.SetLevel(Level);
-  k.SetAddConcreteForce(0);
+  k.SetAddConcreteForce(CarriesConcrete(SectionFill(CalcId)) ? 1 : 0);
   k.SetGraphId(Face);
   const double angle = Face == 1 ? HalfPi : ThreeHalfPi;
   k.SetForceAngle(angle);
-  SetCapacityStrainTable(true, CalcId, Level, Face, own);
+  if (!SetCapacityStrainTable(true, CalcId, Level, Face, own)) PassFixedTableThroughZero();
   ClearCapacityCurve(CalcId, PileId, Level, Face);
   k.LaskeKapasiteettiKayra();
   TCapacityCurve curve = CapacityCurveLists[CalcId][PileId][Level][Face];
@@ -544,7 +613,10 @@ double SetZigZagUnitGeometry(int32_t CalcId, int32_t Level) {
   const TDesignModel& m = DesignModel;
   const double s = std::sin(DegToRad(m.SheetAngle[CalcId])) * m.SystemWidth[CalcId];
   const double h = s / 2;
-  const double D = m.PileRecs[ModelEntry(CalcId, Level)].Diameter / 1000;
+  // The inner tube alone (the piles' faces both left out) stands within its own edges.
+  const double D = (InnerTubeAloneInUnit(CalcId, Level) ? m.TubeRec.Diameter
+                                                         : m.PileRecs[ModelEntry(CalcId, Level)].Diameter) /
+                   1000;
   const double y1 = h + D / 2;
   const double y2 = y1 - D;
   const double y3 = -h - D / 2;
@@ -557,9 +629,37 @@ double SetZigZagUnitGeometry(int32_t CalcId, int32_t Level) {
 
 namespace {
 
-// Bisections of the plane of zero axial force: 2^-48 of the strain range, far below the steps of
-// any curve.
+// The most trials in the search of the plane of zero axial force.
 constexpr int kZeroAxialBisections = 48;
+
+// Where the axial force F comes down through 0 between Lo (F = FLo > 0) and Hi (F = FHi <= 0):
+// regula falsi of the Illinois kind, which keeps the zero bracketed, to a force a ten-millionth
+// of the larger of the two, or an interval of 1e-13 of strain.
+double ZeroOfAxialForce(const std::function<double(double)>& F, double Lo, double FLo, double Hi,
+                        double FHi) {
+  if (!(FLo > 0)) return Lo;
+  const double tolerance = 1e-7 * std::max(std::fabs(FLo), std::fabs(FHi));
+  int side = 0;
+  double x = Hi;
+  for (int i = 0; i < kZeroAxialBisections && std::fabs(Hi - Lo) > 1e-13; ++i) {
+    x = (Lo * FHi - Hi * FLo) / (FHi - FLo);
+    if (!(x > std::min(Lo, Hi) && x < std::max(Lo, Hi))) x = (Lo + Hi) / 2;
+    const double f = F(x);
+    if (std::fabs(f) <= tolerance) return x;
+    if (f > 0) {
+      Lo = x;
+      FLo = f;
+      if (side == 1) FHi /= 2;
+      side = 1;
+    } else {
+      Hi = x;
+      FHi = f;
+      if (side == -1) FLo /= 2;
+      side = -1;
+    }
+  }
+  return Hi;
+}
 
 // The axial force (kN/m) of the zig-zag unit under the plane of face Face with the compressed
 // edge at EpsC and the tensioned one at EpsT.
@@ -571,7 +671,7 @@ double ZigZagUnitAxialForce(int Face, double EpsC, double EpsT) {
 
 }  // namespace
 
-void PassZigZagTableThroughZeroAxialForce(int32_t Face) {
+void PassTableThroughZeroAxialForce(const std::function<double(double, double)>& AxialForce) {
   TKapJayk& k = KapJaykInstance;
   // The rows of the table, to the first without steps.
   std::vector<TMuodMuuPisteet> rows;
@@ -580,37 +680,45 @@ void PassZigZagTableThroughZeroAxialForce(int32_t Face) {
     if (rows.back().FKpl <= 0) break;
   }
   if (rows.size() < 2) return;
+  // The axial forces of the planes met, each integrated once (the rows' planes the curve takes
+  // again as they are).
+  std::vector<std::array<double, 3>> known;
+  const auto force = [&](double pur, double vet) {
+    for (const auto& p : known)
+      if (p[0] == pur && p[1] == vet) return p[2];
+    known.push_back({pur, vet, AxialForce(pur, vet)});
+    return known.back()[2];
+  };
   // The segment of the table's path on which the unit's axial force comes down through 0.
   std::size_t crossing = rows.size();
-  if (!(ZigZagUnitAxialForce(Face, rows[0].FPur, rows[0].FVet) > 0)) return;
+  if (!(force(rows[0].FPur, rows[0].FVet) > 0)) return;
   for (std::size_t i = 1; i < rows.size() && crossing == rows.size(); ++i)
-    if (ZigZagUnitAxialForce(Face, rows[i].FPur, rows[i].FVet) <= 0) crossing = i - 1;
+    if (force(rows[i].FPur, rows[i].FVet) <= 0) crossing = i - 1;
   if (crossing == rows.size()) return;
   // The plane of zero axial force of the largest moment: the compressed edge on the table's
-  // limit (its most compressed strain) and the tensioned edge bisected; where even the tension
+  // limit (its most compressed strain) and the tensioned edge found; where even the tension
   // limit leaves compression over, the tensioned edge on that limit and the compressed edge
-  // bisected.
+  // found.
   double limit = 0, tensionLimit = rows[0].FVet;
   for (const TMuodMuuPisteet& r : rows) {
     limit = std::min(limit, r.FPur);
     tensionLimit = std::max(tensionLimit, r.FVet);
   }
   double pur = limit, vet = tensionLimit;
-  if (ZigZagUnitAxialForce(Face, limit, tensionLimit) <= 0) {
-    double lo = limit, hi = tensionLimit;  // compression above 0 at lo, none at hi
-    for (int i = 0; i < kZeroAxialBisections; ++i) {
-      const double mid = (lo + hi) / 2;
-      (ZigZagUnitAxialForce(Face, limit, mid) > 0 ? lo : hi) = mid;
-    }
-    vet = hi;
+  const double atBothLimits = force(limit, tensionLimit);
+  if (atBothLimits <= 0) {
+    // The search starts from the least tension of a plane met on the limit that still
+    // compresses, else from the uniform compression there.
+    double lo = limit;
+    for (const auto& p : known)
+      if (p[0] == limit && p[2] > 0 && p[1] > lo && p[1] < tensionLimit) lo = p[1];
+    vet = ZeroOfAxialForce([&](double x) { return AxialForce(limit, x); }, lo, force(limit, lo),
+                           tensionLimit, atBothLimits);
   } else {
-    double lo = limit, hi = 0;  // compression above 0 at lo and at hi none
-    if (ZigZagUnitAxialForce(Face, hi, tensionLimit) > 0) return;
-    for (int i = 0; i < kZeroAxialBisections; ++i) {
-      const double mid = (lo + hi) / 2;
-      (ZigZagUnitAxialForce(Face, mid, tensionLimit) > 0 ? lo : hi) = mid;
-    }
-    pur = hi;
+    const double atNoCompression = force(0, tensionLimit);
+    if (atNoCompression > 0) return;
+    pur = ZeroOfAxialForce([&](double x) { return AxialForce(x, tensionLimit); }, limit,
+                           atBothLimits, 0, atNoCompression);
   }
   // The path turns through that plane: the segment's steps are shared by the strain distance
   // to it and on from it.
@@ -660,10 +768,10 @@ void CalcZigZagCapacityCurves(int32_t SafetyMode, int32_t CalcId, int32_t Level,
     k.SetGraphId(g);
     k.SetForceAngle(angle);
     SetCapacityStrainTable(true, CalcId, Level, g, Classes);
-    // A steel unit's curve passes through the plane of zero axial force of its largest moment,
-    // where its moment resistance is read, as the searched curves of single piles do.
-    const int32_t fill = SectionFill(CalcId);
-    if (fill == FillNone || fill == FillFilled) PassZigZagTableThroughZeroAxialForce(g);
+    // The unit's curve passes through the plane of zero axial force of its largest moment,
+    // where its moment resistance is read, as a single pile's curves do.
+    PassTableThroughZeroAxialForce(
+        [g](double pur, double vet) { return ZigZagUnitAxialForce(g, pur, vet); });
     ClearCapacityCurve(CalcId, 3, Level, g);
     k.AlustaLaskenta();
     k.SetCalcMode(0);
@@ -755,6 +863,7 @@ void CalcForcesAtEdgeStrains(int32_t PileId, int32_t Level, int32_t Face, double
     k.SetForceAngle(HalfPi);
   else if (Face == 2)
     k.SetForceAngle(ThreeHalfPi);
+  if (Face == 1 || Face == 2) SetSectionEdges(1, Level, Face);
   k.LaskePiste(false, k.ForceAngle(), EpsFirst / 1000, EpsSecond / 1000);
   const double w = SystemWidthOf(1);
   N = 1000 * k.NuK() / w;

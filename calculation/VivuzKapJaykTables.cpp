@@ -40,6 +40,12 @@ bool InnerTubeAlone(int32_t CalcId, int32_t Level) {
   return KapJaykInstance.SteelAlone() && CalcId == 1 && SteelAloneIsInnerTube(Level);
 }
 
+// Whether face Face of the section's tube has steel left: in the steel alone, whether the face is
+// part of it.
+bool SectionHasFaceSteel(int32_t Level, int32_t Face) {
+  return KapJaykInstance.SteelAlone() ? SteelAloneHasFace(Level, Face) : FaceHasSteel(Level, Face);
+}
+
 TTubeYield TubeYield(int32_t CalcId, int32_t Level) {
   const TDesignModel& m = DesignModel;
   const bool inner = InnerTubeAlone(CalcId, Level);
@@ -57,19 +63,25 @@ double StrainAtStress(const TTubeYield& Y, double Sigma) {
   return InterpolateClamped(0, 0, Y.Fy, Y.EpsSyk, Sigma);
 }
 
-// The local-buckling strength of a face of the tube as its strain limit reads it: in the steel
-// alone a face worn through, or left out, has no steel to buckle, and the face left takes its
-// place.
+// The local-buckling strength of a face of the tube as its strain limit reads it: a face worn
+// through (or, in the steel alone, left out) has no steel to buckle, and the face left takes its
+// place; a tube with steel on neither face buckles nowhere.
 double FaceBucklingStrength(int32_t CalcId, int32_t Level, int32_t Face) {
   const TDesignModel& m = DesignModel;
   if (InnerTubeAlone(CalcId, Level))
     return TubeLocalBucklingStrength(m.TubeRec, m.SteelRecs[6], TubeYield(CalcId, Level).Fy, 0);
   const auto& s = m.LocalBucklingStrength[CalcId][Level];
-  if (KapJaykInstance.SteelAlone() && CalcId == 1) {
-    const int32_t other = 3 - Face;
-    if (!SteelAloneHasFace(Level, Face) && SteelAloneHasFace(Level, other)) return s[other];
-  }
-  return s[Face];
+  if (CalcId != 1) return s[Face];
+  const int32_t other = 3 - Face;
+  if (SectionHasFaceSteel(Level, Face)) return s[Face];
+  return SectionHasFaceSteel(Level, other) ? s[other] : TubeYield(CalcId, Level).Fy;
+}
+
+// Whether the tube of the section (of calculation 1) has steel on one face only, the other worn
+// through or left out of the steel alone.
+bool SteelOnOneFaceOnly(int32_t CalcId, int32_t Level) {
+  if (CalcId != 1 || InnerTubeAlone(CalcId, Level)) return false;
+  return SectionHasFaceSteel(Level, 1) != SectionHasFaceSteel(Level, 2);
 }
 
 double SmallerBucklingStrength(int32_t CalcId, int32_t Level) {
@@ -195,11 +207,12 @@ double FaceCompressionStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
 
 // ---- Choice of the table -----------------------------------------------------------------------
 
-void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
+bool SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
                             const TTubeClasses& Classes) {
   // Every table has six rows; the accurate one of a section with an apex takes more, which the
   // next table drops again (its rows 0 to 5 as they stand).
   if (KapJaykInstance.MuodArrayHi() != kTableRows - 1) KapJaykInstance.SetMuodArrayHi(kTableRows);
+  SetSectionEdges(CalcId, Level, Face);
   const int32_t fill = SectionFill(CalcId);
   const double m = CompressionStrainLimit(CalcId, Level, Classes);
   if (fill == FillNone || fill == FillFilled) {
@@ -212,22 +225,44 @@ void SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int
     const int32_t own = Classes[Face];
     if ((own == 1 || own == 2) && (cls >= 1 && cls <= 4) && plastic == 1 &&
         !OtherFaceBuckles(CalcId, Level, Face, Classes))
-      SetPlasticSteelStrainTable(UseAccurate, CalcId, Level, Face, m, Classes);
-    else if ((cls >= 1 && cls <= 2 && plastic == 2) || cls == 3 || cls == 4)
-      SetElasticSteelStrainTable(UseAccurate, CalcId, Level, Face, m, Classes);
+      return SetPlasticSteelStrainTable(UseAccurate, CalcId, Level, Face, m, Classes);
+    if ((cls >= 1 && cls <= 2 && plastic == 2) || cls == 3 || cls == 4)
+      return SetElasticSteelStrainTable(UseAccurate, CalcId, Level, Face, m, Classes);
   } else if (fill >= FillConcrete && fill <= FillConcreteBarsTube) {
+    // The concrete holds its tube against local buckling up to the slenderness of class 3
+    // (EN 1994-1-1 6.7.1(9), d/t at most 90 eps^2): a tube of class 1 to 3 limits the filled
+    // section as one of class 1 and 2 does.
+    const bool slender = std::max(Classes[1], Classes[2]) > 3;
+    const double limit = slender ? m : CompressionStrainLimit(CalcId, Level, TTubeClasses{1, 1});
+    // A slender face limits the planes where it is compressed: the compressed edge of the
+    // face's curve by the face's own limit, the uniform compression by the stricter of the two
+    // faces. A face in tension does not buckle.
+    int buckles = 0;
+    const double stocky =
+        slender ? StrainLimitOfClass(1, 0, TubeYield(CalcId, Level), buckles) : limit;
+    const auto faceLimit = [&](int32_t f) {
+      if (!slender) return limit;
+      if (KapJaykInstance.TubeLeftOut()) return NoStrainLimit;
+      return Classes[f] == 4 ? FaceCompressionStrainLimit(CalcId, Level, f, Classes) : stocky;
+    };
     if (DesignModel.WallType == WallTypeZavezErod || DesignModel.WallType == WallTypeVYPileWall)
-      SetConcreteStrainTable(m);
+      SetConcreteStrainTable(faceLimit(Face), faceLimit(3 - Face));
     else if (DesignModel.WallType == WallTypeZigZagWall)
-      SetZigZagConcreteStrainTable(CalcId, Level, m);
+      SetZigZagConcreteStrainTable(CalcId, Level, faceLimit(Face), faceLimit(3 - Face));
   }
+  return false;
 }
 
 // Whether a steel-only table is built from the searched points of the interaction curve.
 // The accurate calculation's driver sets ResultsCurrent once the whole calculation has
 // succeeded; the tables do not.
-static bool AccurateTableWanted(bool UseAccurate) {
-  return DesignModel.AccurateRun && DesignModel.WallType != WallTypeZigZagWall && UseAccurate;
+// A tube with steel on one face only keeps the fixed rows, which pass through its plane of zero
+// axial force: the searches of its curve, made for a tube round its centre, can stop far inside
+// its largest moments (a half tube bends most under uniform compression, on a plateau of planes
+// that carry alike, and its moment changes sign along the curve).
+static bool AccurateTableWanted(bool UseAccurate, int32_t CalcId, int32_t Level) {
+  return DesignModel.AccurateRun && DesignModel.WallType != WallTypeZigZagWall && UseAccurate &&
+         !SteelOnOneFaceOnly(CalcId, Level);
 }
 
 // The compressive strain limit of the face opposite Face, kept to the tables' −10 ‰: the two
@@ -238,24 +273,34 @@ static double OtherFaceStrainLimit(int32_t CalcId, int32_t Level, int32_t Face,
   return std::max(-0.01, FaceCompressionStrainLimit(CalcId, Level, 3 - Face, Classes));
 }
 
-void SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
+// How far out the other face's outer fibre stands against the edges of Face's planes (the
+// distances from the centre of the two faces' outer fibres, the one of Face over the other's):
+// a strain of that fibre stands at the same place of the plane's edge scaled by this.
+static double OtherEdgeScale(int32_t CalcId, int32_t Level, int32_t Face) {
+  const double own = SectionEdge(CalcId, Level, Face), other = SectionEdge(CalcId, Level, 3 - Face);
+  return other > 0 ? own / other : 1.0;
+}
+
+bool SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
                                 double MinStrain, const TTubeClasses& Classes) {
   const double e = std::max(TubeYield(CalcId, Level).EpsY, MinStrain);
-  if (AccurateTableWanted(UseAccurate)) {
+  if (AccurateTableWanted(UseAccurate, CalcId, Level)) {
     const double own = std::max(-0.01, FaceCompressionStrainLimit(CalcId, Level, Face, Classes));
     const int32_t r = BuildAccurateStrainTable(e, own, KapJaykInstance.ForceAngle(),
                                                DesignModel.SystemWidthAlongWall[CalcId],
-                                               OtherFaceStrainLimit(CalcId, Level, Face, Classes));
-    if (r >= 2) return;
+                                               OtherFaceStrainLimit(CalcId, Level, Face, Classes),
+                                               OtherEdgeScale(CalcId, Level, Face));
+    if (r >= 2) return true;
   }
   SetRow(0, e, e, 40);
   SetRow(1, 1.5 * e, -e / 2, 15);
   SetRow(2, 2 * e, 0.01, 30);
   SetRow(3, -e, 0.01, 0);
   ClearRowsAfterFour();
+  return false;
 }
 
-void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
+bool SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
                                 double MinStrain, const TTubeClasses& Classes) {
   const TTubeYield y = TubeYield(CalcId, Level);
   const double e1 = std::max(y.EpsY, MinStrain);
@@ -279,10 +324,12 @@ void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
       break;
   }
   const double other = OtherFaceStrainLimit(CalcId, Level, Face, Classes);
-  if (AccurateTableWanted(UseAccurate)) {
-    const int32_t r = BuildAccurateStrainTable(e1, e2, KapJaykInstance.ForceAngle(),
-                                               DesignModel.SystemWidthAlongWall[CalcId], other);
-    if (r >= 2) return;
+  if (AccurateTableWanted(UseAccurate, CalcId, Level)) {
+    const int32_t r =
+        BuildAccurateStrainTable(e1, e2, KapJaykInstance.ForceAngle(),
+                                 DesignModel.SystemWidthAlongWall[CalcId], other,
+                                 OtherEdgeScale(CalcId, Level, Face));
+    if (r >= 2) return true;
   }
   // Faces of different limits, each within its own: the section carries most where the
   // stronger face's edge stands at its own limit and the centre, where the faces meet, at the
@@ -299,37 +346,43 @@ void SetElasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
     SetRow(2, e2, 0.01, 30);
     SetRow(3, 0.0025, 0.01, 0);
     ClearRowsAfterFour();
-    return;
+    return false;
   }
   if (faces && other < e2 && e2 <= 0 && other >= -0.01) {
+    // The stronger face's outer fibre on its limit: at the edge of these planes, as far in or out
+    // as that fibre stands against it.
+    const double apex = e2 + (other - e2) * OtherEdgeScale(CalcId, Level, Face);
     SetRow(0, e1, e1, 10);
-    SetRow(1, 2 * e2 - other, other, 1);
+    SetRow(1, 2 * e2 - apex, apex, 1);
     SetRow(2, e1, e1, 40);
     SetRow(3, e2, 0.006, 15);
     SetRow(4, e2, 0.01, 30);
     SetRow(5, 0.0025, 0.01, 0);
-    return;
+    return false;
   }
   SetRow(0, e1, e1, 40);
   SetRow(1, e2, 0.006, 15);
   SetRow(2, e2, 0.01, 30);
   SetRow(3, 0.0025, 0.01, 0);
   ClearRowsAfterFour();
+  return false;
 }
 
-void SetConcreteStrainTable(double MinStrain) {
+void SetConcreteStrainTable(double MinStrain, double OtherMinStrain) {
   const double m = MinStrain;
+  // The uniform compression holds both faces to their limits.
+  const double u = std::max(m, OtherMinStrain);
   const TBetoniLujuusRec& b = KapJaykInstance.Betoni();
   const double c2 = -GetKutC2(DesignModel.DesignCode, b) / 1000;
   const double cu = -GetKutCu1(DesignModel.DesignCode, b) / 1000;
-  std::array<TMuodMuuPisteet, 6> t = {{{std::max(m, -0.002), std::max(m, -0.002), 0, 5},
+  std::array<TMuodMuuPisteet, 6> t = {{{std::max(u, -0.002), std::max(u, -0.002), 0, 5},
                                        {std::max(m, -0.00225), std::max(m, -0.001), 0, 17},
                                        {std::max(m, -0.0035), 0.00315, 0, 38},
                                        {std::max(m, -0.0035), 0.01, 0, 10},
                                        {0, 0.01, 0, 15},
                                        {0.0025, 0.01, 0, 0}}};
   // The uniform compression at the end of the parabola, the ultimate strain at the edge.
-  t[0].FPur = t[0].FVet = std::max(m, c2);
+  t[0].FPur = t[0].FVet = std::max(u, c2);
   t[2].FPur = std::max(m, cu);
   t[3].FPur = std::max(m, cu);
   if (RoundToDecimals(6, t[2].FPur - t[0].FPur) == 0) t[1].FPur = t[0].FPur;
@@ -341,14 +394,16 @@ void SetConcreteStrainTable(double MinStrain) {
   }
 }
 
-void SetZigZagConcreteStrainTable(int32_t CalcId, int32_t Level, double MinStrain) {
+void SetZigZagConcreteStrainTable(int32_t CalcId, int32_t Level, double MinStrain,
+                                  double OtherMinStrain) {
   const double m = MinStrain;
   const TDesignModel& model = DesignModel;
   const TBetoniLujuusRec& b = KapJaykInstance.Betoni();
   // The tension edge lies on the other pile: the plane turns about the far edge of the unit.
   const double r = model.WorkPileRecs[CalcId][Level].Diameter / 2;
   const double k = std::sin(DegToRad(model.SheetAngle[CalcId])) * 1000 * model.SystemWidth[CalcId];
-  const double c2 = std::max(m, -GetKutC2(model.DesignCode, b) / 1000);
+  // The uniform compression, about which the planes turn, holds both faces to their limits.
+  const double c2 = std::max({m, OtherMinStrain, -GetKutC2(model.DesignCode, b) / 1000});
   const double cu = std::max(m, -GetKutCu1(model.DesignCode, b) / 1000);
   const double tilt = r != 0 ? k / r : 0;
   const auto g = [&](double p) { return c2 - (p - c2) * tilt; };
@@ -374,9 +429,11 @@ struct TCurvePoint {
 
 class TAccurateTable {
  public:
-  TAccurateTable(double PurRaja, double KesRaja, double ForceAngle, double Width)
+  TAccurateTable(double PurRaja, double KesRaja, double ForceAngle, double Width,
+                 double OtherEdgeScale)
       : FPurRaja(PurRaja),
         FKesRaja(KesRaja),
+        FOtherEdgeScale(OtherEdgeScale),
         FForceAngle(ForceAngle),
         FWidth(Width),
         FDir(ForceAngle <= Pi ? 1 : -1) {
@@ -398,9 +455,14 @@ class TAccurateTable {
   TCurvePoint LargestAxialForce() {
     const double weak = std::max(FPurRaja, FKesRaja), strong = std::min(FPurRaja, FKesRaja);
     const bool own = CentreHeld();
+    // The stronger face's strain at its own outer fibre: on the other face's curve that fibre
+    // stands OtherEdgeScale as far out as the edge of the curve's planes.
+    const auto frame = [&](double edge) {
+      return own ? edge : weak + (edge - weak) * FOtherEdgeScale;
+    };
     const auto plane = [&](double edge) {
-      const double other = 2 * weak - edge;
-      KapJaykInstance.LaskePiste(false, FForceAngle, own ? edge : other, own ? other : edge);
+      const double e = frame(edge), other = 2 * weak - e;
+      KapJaykInstance.LaskePiste(false, FForceAngle, own ? e : other, own ? other : e);
       return KapJaykInstance.NuK();
     };
     // Golden sections of the turn, the force being largest at one place along it.
@@ -423,7 +485,7 @@ class TAccurateTable {
       }
     }
     const double found = n1 >= n2 ? x1 : x2;
-    const double edge = plane(strong) >= std::max(n1, n2) ? strong : found;
+    const double edge = frame(plane(strong) >= std::max(n1, n2) ? strong : found);
     const double other = 2 * weak - edge;
     return own ? Plane(edge, other) : Plane(other, edge);
   }
@@ -456,7 +518,7 @@ class TAccurateTable {
   double M() const { return 1000 * KapJaykInstance.MuXk() / FWidth; }
   static constexpr int kLargestForcePasses = 40;  // golden sections: 5e-9 of the turn
   static constexpr double kGoldenLow = 0.3819660112501051, kGoldenHigh = 0.6180339887498949;
-  double FPurRaja, FKesRaja, FForceAngle, FWidth;
+  double FPurRaja, FKesRaja, FOtherEdgeScale, FForceAngle, FWidth;
   int FDir;
 };
 
@@ -469,8 +531,8 @@ int32_t AccurateStepCount(double NPrevious, double N, double N0) {
 }
 
 int32_t BuildAccurateStrainTable(double EpsPur, double PurRaja, double ForceAngle, double Width,
-                                 double KesRaja) {
-  TAccurateTable s(PurRaja, KesRaja, ForceAngle, Width);
+                                 double KesRaja, double OtherEdgeScale) {
+  TAccurateTable s(PurRaja, KesRaja, ForceAngle, Width, OtherEdgeScale);
   std::vector<TCurvePoint> T;
 
   // The compressed section at its limit strain, the largest moment, and the moment at zero

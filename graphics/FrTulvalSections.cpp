@@ -93,6 +93,8 @@ constexpr int32_t kUnsavedValuesText = 7;
 // The pile page's verdict on a level whose steel contribution ratio leaves no composite design
 // (an interface text).
 constexpr int32_t kNotCompositeText = 336;
+// An axial resistance that needs a moment beside it (an interface text).
+constexpr int32_t kAxialNeedsMomentText = 609;
 // The picture of the section: the part of the page it takes and its margins (mm).
 constexpr int32_t kSectionShare = 4;
 constexpr double kSectionMarginSide = 10, kSectionMarginBottom = 5;
@@ -1021,6 +1023,9 @@ std::vector<std::string> TTulValFrame::SectionNoteTexts() const {
       if (values.Any())
         texts.push_back(header +
                         FormatMessageText(text, {GovernedValuesText(values, worn[1], worn[2])}));
+    const std::string axial =
+        AxialMomentNoteText(notes, InterfaceTextIn(PrinterLanq, kAxialNeedsMomentText));
+    if (!axial.empty()) texts.push_back(header + axial);
   }
   return texts;
 }

@@ -42,6 +42,8 @@ constexpr int32_t kNoSheetPileText = 1053;
 // level that carries nothing.
 constexpr int32_t kConcreteGovernsText = 331;
 constexpr int32_t kSteelGovernsText = 608;
+// An axial resistance that needs a moment beside it.
+constexpr int32_t kAxialNeedsMomentText = 609;
 constexpr int32_t kWornThroughText = 13;
 constexpr int32_t kAgainstAirText = 14;
 constexpr int32_t kAgainstSoilText = 15;
@@ -201,6 +203,8 @@ void TVivuzFrame::ShowSectionNotes() {
         lines << QString::fromStdString(
             header + " " +
             FormatMessageText(UIText(text), {GovernedValuesText(values, air, soil)}));
+    const std::string axial = AxialMomentNoteText(notes, UIText(kAxialNeedsMomentText));
+    if (!axial.empty()) lines << QString::fromStdString(header + " " + axial);
   }
   ui->SectionNotesLbl->setText(lines.join(QLatin1Char('\n')));
   ui->SectionNotesLbl->setVisible(!lines.isEmpty());

@@ -258,6 +258,12 @@ inline constexpr long double kInt64Limit = 9223372036854775808.0L;  // 2^63
 inline bool FitsInt64(long double r) {
   return r >= -kInt64Limit && r < kInt64Limit;
 }
+// Whether the rounding of x·10ⁿ can be taken in doubles with the same result as in extended
+// precision: 10ⁿ of 0 to 4 decimals, whose product with any double the extended precision holds
+// exactly, and a product below 2⁵² (no number is).
+inline bool ExactInDoubles(int32_t n, double x, double p) {
+  return n >= 0 && n <= 4 && std::fabs(x * p) < 0x1p52;
+}
 }  // namespace mathpack_detail
 
 // x rounded to n decimals, halves to the even neighbour: 2.5 → 2, 3.5 → 4 at 0 decimals. The
@@ -269,6 +275,14 @@ inline double RoundToDecimals(int32_t n, double x) {
   const double p = mathpack_detail::DecimalScale(n);
   if (p == 0.0) [[unlikely]]
     return x;
+  if (mathpack_detail::ExactInDoubles(n, x, p)) {
+    // The product x·10ⁿ is q + e exactly. Only where q is a half does e decide, as the exact
+    // product does: elsewhere no half lies between q and the product (it would be nearer).
+    const double q = x * p, e = std::fma(x, p, -q);
+    double r = std::nearbyint(q);
+    if (std::fabs(q - std::trunc(q)) == 0.5 && e != 0.0) r = e > 0.0 ? q + 0.5 : q - 0.5;
+    return static_cast<double>(static_cast<int64_t>(r)) / p;
+  }
   const long double r = std::nearbyint(static_cast<long double>(x) * p);
   if (!mathpack_detail::FitsInt64(r)) [[unlikely]]
     return x;
@@ -279,6 +293,13 @@ inline double TruncToDecimals(int32_t n, double x) {
   const double p = mathpack_detail::DecimalScale(n);
   if (p == 0.0) [[unlikely]]
     return x;
+  if (mathpack_detail::ExactInDoubles(n, x, p)) {
+    // Only a whole q can have a product just inside it, towards zero (see RoundToDecimals).
+    const double q = x * p, e = std::fma(x, p, -q);
+    double r = std::trunc(q);
+    if (r == q && (q > 0.0 ? e < 0.0 : e > 0.0)) r = q > 0.0 ? q - 1.0 : q + 1.0;
+    return static_cast<double>(static_cast<int64_t>(r)) / p;
+  }
   const long double r = std::trunc(static_cast<long double>(x) * p);
   if (!mathpack_detail::FitsInt64(r)) [[unlikely]]
     return x;

@@ -97,7 +97,8 @@ constexpr TTextRow kProfileEditorTexts[] = {
     {86, "Haluatko muuttaa valitun profiilitiedosto\r%s tiedostoindeksin?"},
     {87, "Profiilitiedosto %s tiedostoindeksi vaihdettu\rUusi indeksi: "},
     {88, "teräs yksin määrää %s"},  // pile page: the values the steel of a filled pile alone gives
-    {89, kFreeText},
+    // pile page and report: an axial resistance that needs a moment beside it
+    {89, "NRd %s kN/m vaatii rinnalleen momentin %s ... %s kNm/m (painopiste on siirtynyt epätasaisen syöpymisen vuoksi); ilman momenttia %s kN/m"},
 };
 // clang-format on
 static_assert(RowsNumbered(kProfileEditorTexts, 0, ProfileEditorTextCount - 1));

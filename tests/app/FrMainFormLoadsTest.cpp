@@ -365,11 +365,11 @@ TEST_F(MainFormLoadsTest, TheTrialWallShowsItsResistancesAndCarriesItsMoment) {
   ASSERT_EQ(m.PlasticMode, 2);
   ASSERT_EQ(m.TubeClass[2][1], 4);
   const Ui::TVivuzFrame& page = *Form->PileFrame->ui;
-  EXPECT_EQ(page.MRdLvl2Air->text().toStdString(), "359");
-  EXPECT_EQ(page.MRdLvl2Soil->text().toStdString(), "-445");
+  EXPECT_EQ(page.MRdLvl2Air->text().toStdString(), "363");
+  EXPECT_EQ(page.MRdLvl2Soil->text().toStdString(), "-446");
   EXPECT_EQ(page.VRdLvl2Air->text().toStdString(), "1188");
-  EXPECT_EQ(Ui().MRdLvl2Air->text().toStdString(), "359.1");
-  EXPECT_EQ(Ui().MRdLvl2Soil->text().toStdString(), "-444.9");
+  EXPECT_EQ(Ui().MRdLvl2Air->text().toStdString(), "362.6");
+  EXPECT_EQ(Ui().MRdLvl2Soil->text().toStdString(), "-446.0");
   EXPECT_NEAR(GetLevelShearCapacity(2, m.FillType), test::TrialLowerVRd, 0.05);
 
   OpenInteraction();

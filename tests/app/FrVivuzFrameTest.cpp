@@ -32,6 +32,7 @@
 #include "PictureField.h"
 #include "PictureLabel.h"
 #include "PileDat.h"
+#include "NumberText.h"
 #include "PileInputRules.h"
 #include "PolyList.h"
 #include "ProductLists.h"
@@ -1251,15 +1252,15 @@ TEST_F(PileFrameTest, AFilledPileWithBarsWhoseTubeIsWornThroughSaysSo) {
   ASSERT_EQ(m.BarCount, 12);
   ASSERT_EQ(m.BarSizeRec.TerFii, 25);
   // With 1.9 mm left of its air face the tube still governs and nothing is worn through; from
-  // 10.9 mm the reinforced concrete alone governs the axial force and the moment of the face
-  // against soil (whose tension side is the worn face against air), and worn through is said
-  // only where the allowance reaches the wall.
+  // 10.9 mm the reinforced concrete alone governs the axial force (the filled tube's moment
+  // against soil, its worn face against air in tension, is no longer held to that face's
+  // buckling strength), and worn through is said only where the allowance reaches the wall.
   struct {
     const char* Air;
     const char* Notes;
   } cases[] = {
       {"10.6", ""},
-      {"11.0", "Upper part: reinforced concrete alone governs NRd, MRd against soil"},
+      {"11.0", "Upper part: reinforced concrete alone governs NRd"},
       {"12.5",
        "Upper part: tube worn through against air\n"
        "Upper part: reinforced concrete alone governs NRd, MRd, VRd"},
@@ -1268,11 +1269,34 @@ TEST_F(PileFrameTest, AFilledPileWithBarsWhoseTubeIsWornThroughSaysSo) {
        "Upper part: tube worn through against air\n"
        "Upper part: reinforced concrete alone governs NRd, MRd, VRd"},
   };
+  // Each level whose NRd needs a moment beside it (its faces worn unequally: the upper one up to
+  // its worn-through face, the lower one by its default allowances) says so in a line of its
+  // own, with NRd, the moments its check takes there and the axial force without a moment.
+  const auto axialLine = [&](int level) {
+    const auto n = [](double v) { return FloatToFixedText(1, v); };
+    return std::string(level == 1 ? "Upper part: " : "Lower part: ") + "NRd " +
+           n(m.LevelAxialResistance[level]) + " kN/m needs a moment of " +
+           n(m.LevelAxialResistanceMinMoment[level]) + " to " +
+           n(m.LevelAxialResistanceMaxMoment[level]) +
+           " kNm/m beside it (the centroid is shifted by unequal corrosion); without a moment " +
+           n(m.LevelAxialResistanceWithoutMoment[level]) + " kN/m";
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Air);
     TypeAndLeave(U().CorOutAirFld1, c.Air);
-    EXPECT_EQ(U().SectionNotesLbl->isHidden(), std::string(c.Notes).empty());
-    EXPECT_EQ(Shown(U().SectionNotesLbl), c.Notes);
+    std::string notes = c.Notes;
+    for (int level = 1; level <= 2; ++level)
+      if (m.LevelAxialResistanceWithoutMoment[level] < m.LevelAxialResistance[level]) {
+        if (level == 1) {
+          const std::size_t lower = notes.find("Lower part: ");
+          notes.insert(lower == std::string::npos ? notes.size() : lower,
+                       (notes.empty() ? "" : "\n") + axialLine(1));
+        } else {
+          notes += (notes.empty() ? "" : "\n") + axialLine(2);
+        }
+      }
+    EXPECT_FALSE(U().SectionNotesLbl->isHidden());
+    EXPECT_EQ(Shown(U().SectionNotesLbl), notes);
     EXPECT_EQ(Shown(U().NRdLvl1Air), Whole(m.LevelAxialResistance[1]));
   }
   EXPECT_NEAR(m.CurveMaxAxialForce[1][1][1][1], 12576, 1);
@@ -1284,10 +1308,11 @@ TEST_F(PileFrameTest, AFilledPileWithBarsWhoseTubeIsWornThroughSaysSo) {
   EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Corrosion exceeds the minimum wall thickness "
                                                      "of the pile!\rThe value is not accepted!"});
   EXPECT_NE(m.CorrosionAllowances.Air[1], 12.5);
-  // With 1.5 mm left the filled tube carries more than its steel alone: nothing to say.
+  // With 1.5 mm left the filled tube carries more than its steel alone: nothing to say of its
+  // sections, only of the axial resistance of each level.
   TypeAndLeave(U().CorOutAirFld1, "11.0");
   EXPECT_EQ(m.CorrosionAllowances.Air[1], 11.0);
-  EXPECT_EQ(Shown(U().SectionNotesLbl), "");
+  EXPECT_EQ(Shown(U().SectionNotesLbl), axialLine(1) + "\n" + axialLine(2));
   EXPECT_TRUE(TakeMessages().empty());
 }
 

@@ -4,11 +4,14 @@
 // sweeping the corrosion allowances of its two levels in 0.1 mm steps as far as the pile page
 // takes them, and every result an engineer reads checked against what the section must carry.
 //
-// A case is one sweep, drawn from the seed and its number alone. The sweeps named run alone and
-// print every message:
-//   KORV_DESIGN_SPACE_SWEEP=17 KORV_TEST_SHARDS=0
+// A case is one sweep, drawn from its seed and its number alone: the table of the fixed seed,
+// and that of a seed drawn afresh by every run of the program (printed at its start; each of
+// CTest's processes draws its own), so that each run tries designs no run has tried. Every failure names its seed and sweep; one sweep runs
+// alone, printing every message, with
+//   KORV_DESIGN_SPACE_SEED=56 KORV_DESIGN_SPACE_SWEEP=7 KORV_TEST_SHARDS=0
 //     ctest --test-dir build/test -R VivuzCalcDesignSpaceTest --output-on-failure
-// (or a list, KORV_DESIGN_SPACE_SWEEP=3,17); KORV_DESIGN_SPACE_SEED draws another table.
+// (KORV_DESIGN_SPACE_SWEEP may list sweeps, 3,7; KORV_DESIGN_SPACE_SEED alone runs that seed's
+// whole table in place of the drawn one, and the fixed seed's cases are skipped).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,8 +27,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "Betoni.h"
 #include "DesignCodeRules.h"
 #include "Exceptions.h"
 #include "FrHarTer.h"
@@ -36,6 +41,8 @@
 #include "VivuzCalc.h"
 #include "VivuzCalcDesignFixture.h"
 #include "VivuzCalcReference.h"
+#include "VivuzCalcSectionBounds.h"
+#include "VivuzKapJayk.h"
 #include "VivuzMuut.h"
 
 namespace korvalinjari {
@@ -43,13 +50,11 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-// The generator's seed, and how many sweeps the table runs (chosen to keep the test near half a
-// minute under the sanitizers).
+// The fixed seed, and the sweeps of a seed's table: every case is a sweep of the fixed seed's
+// table or of the drawn seed's, the two tables together kept near two minutes of processor time
+// under the sanitizers (spread over CTest's processes).
 constexpr uint32_t DesignSpaceSeed = 56;
-constexpr int DesignSpaceSweeps = 20;
-// The empty tube, the fill without bars and the quick run beside a sweep are computed at every
-// this many steps (and at the last).
-constexpr int CompanionEvery = 4;
+constexpr int SweepsPerSeed = 12;
 
 // Tolerances. A value may come back by the curves' search tolerance (0.5 kN a pile, about 1 kN/m).
 constexpr double RiseShare = 0.002;    // NRd, MRd, VRd
@@ -62,17 +67,30 @@ constexpr double RiseAbsolute = 1.0;   // kN/m, kNm/m
 // neighbours.
 constexpr double SharpStepShare = 0.03;
 constexpr double SharpStepNeighbours = 3.0;
+// A level's MRd against a carrying section's largest moment over its own planes: the level reads
+// its curve on a straight line between two points either side of N = 0 (the curve between them
+// is no straighter than an arc whose chord leaves it 0.3 % inside), and its searches meet N = 0 to
+// 0.5 kN per pile (times a lever of at most the pile's radius, well under 0.5 kNm/m).
+constexpr double BruteForceShare = 0.003;
+constexpr double BruteForceAbsolute = 0.5;
+// A step a class change explains is no larger than its rule's share beside the drop of its
+// neighbours: the rule's share is that of the tube's steel, and each of the two values is read on
+// its curve's chord (up to BruteForceShare inside), by a search that meets its points to the
+// share a value may come back by.
+constexpr double StepRuleSlack = 2 * BruteForceShare + RiseShare;
 // Comparisons of one design against another (fill against the empty tube, bars against none,
 // the inner tube alone).
 constexpr double CarryShare = 0.002;
-// The drawn curves against the check: the check rounds moments to 0.1 kNm/m; the graphs are
-// straight lines between their points.
-constexpr double DrawnAbsolute = 0.1;
+// The drawn curves against the test's own reduction: the check rounds moments to 0.1 kNm/m; the
+// graphs are straight lines between their points.
+constexpr double DrawnAbsolute = 0.2;
 constexpr double DrawnShare = 0.002;
 // The small axial force beside 0.99 VRd, a share of NRd.
 constexpr double SmallAxialShare = 0.001;
 // The accurate curve against the quick one.
 constexpr double AccurateShare = 0.005;
+// Against the rigid-plastic bound of all the material: its fibre model's sectors (0.1 %).
+constexpr double BoundShare = 0.001;
 // Messages printed per kind of failure.
 constexpr std::size_t PrintedPerKind = 12;
 constexpr std::size_t PrintedSteps = 60;
@@ -86,6 +104,42 @@ std::string Fmt(double x, int decimals = 1) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, x);
   return buffer;
+}
+
+// ---- The seeds --------------------------------------------------------------------------------
+
+// The seed named by KORV_DESIGN_SPACE_SEED, if any.
+std::optional<uint32_t> NamedSeed() {
+  if (const char* text = std::getenv("KORV_DESIGN_SPACE_SEED"))
+    return static_cast<uint32_t>(std::stoul(text));
+  return std::nullopt;
+}
+
+// The seed drawn for this run of the program: the named one, else a fresh one.
+uint32_t DrawnSeed() {
+  static const uint32_t seed = [] {
+    if (const std::optional<uint32_t> named = NamedSeed()) return *named;
+    std::random_device device;
+    return static_cast<uint32_t>(device());
+  }();
+  return seed;
+}
+
+// The sweeps named by KORV_DESIGN_SPACE_SWEEP (a list); none: every sweep.
+std::set<int> NamedSweeps() {
+  std::set<int> only;
+  if (const char* text = std::getenv("KORV_DESIGN_SPACE_SWEEP")) {
+    std::stringstream list(text);
+    std::string item;
+    while (std::getline(list, item, ','))
+      if (!item.empty()) only.insert(std::stoi(item));
+  }
+  return only;
+}
+
+std::string Replay(uint32_t seed, int sweep) {
+  return "KORV_DESIGN_SPACE_SEED=" + std::to_string(seed) +
+         " KORV_DESIGN_SPACE_SWEEP=" + std::to_string(sweep);
 }
 
 // ---- The table --------------------------------------------------------------------------------
@@ -219,11 +273,13 @@ std::vector<TSweep> DrawTable(uint32_t seed, int count) {
     s.Series = series[i] == 0 ? PileSeriesVX : PileSeriesVY;
     s.ClassTarget = 1 + classes[i];
     // The allowances the levels sweep: the inside one counts only for an empty pile (the page
-    // disables it for every fill).
+    // disables it for every fill). The empty piles take the pairs in turn, so that any two of
+    // them sweep every allowance.
     if (s.Fill == FillNone) {
       static const int pairs[3][2] = {{Air, Inside}, {Inside, Soil}, {Soil, Air}};
-      s.Kind[1] = pairs[orders[i] % 3][0];
-      s.Kind[2] = pairs[orders[i] % 3][1];
+      const std::size_t pair = (static_cast<std::size_t>(turn) + seed) % 3;
+      s.Kind[1] = pairs[pair][0];
+      s.Kind[2] = pairs[pair][1];
     } else {
       s.Kind[1] = orders[i] % 2 == 0 ? Air : Soil;
       s.Kind[2] = orders[i] % 2 == 0 ? Soil : Air;
@@ -351,10 +407,102 @@ bool PageTakes(const TSweep& s, int32_t fill, int32_t barCount, int level, const
 
 // ---- What a level shows -----------------------------------------------------------------------
 
+// The yield strength of a level's tube as the pages take it: the grade's for the pile's
+// nominal wall.
+double TubeYield(int32_t level) {
+  const TDesignModel& m = DesignModel;
+  return YieldStrengthForThickness(m.SteelRecs[level], IsNominalYieldCode(),
+                                   m.PileRecs[level].Wall);
+}
+
+// EN 1993-1-1 Table 5.2 for a tube of outer diameter D and wall t: d/t within 50, 70, 90 times
+// 235 / fy gives classes 1, 2, 3; beyond, and a tube without wall, class 4.
+int32_t TableClass(double D, double t, double fy) {
+  if (!(t > 0) || !(fy > 0)) return 4;
+  const double ratio = D / t, eps2 = 235 / fy;
+  return ratio <= 50 * eps2 ? 1 : ratio <= 70 * eps2 ? 2 : ratio <= 90 * eps2 ? 3 : 4;
+}
+
+// The material of a level's section as the test sees it: the tube as it stands (each face worn
+// by its own allowance), the fill's concrete (the core as cast), its bars, its inner tube; each
+// with its own class (its faces' the given Classes where there are) and local-buckling strength,
+// of a quick run or an accurate one. The concrete's values are those of the section last loaded.
+test::TSectionMaterial LevelMaterial(int32_t level, bool tube, bool concrete, bool bars,
+                                     bool inner, bool quick = false,
+                                     const TTubeClasses* classes = nullptr) {
+  const TDesignModel& m = DesignModel;
+  test::TSectionMaterial s;
+  const TPileRec& work = m.WorkPileRecs[1][level];
+  const double R = work.Diameter / 2;
+  s.Fy = TubeYield(level);
+  s.E = m.SteelRecs[level].KimmoKer;
+  s.TubeInner = R - work.Wall;
+  s.PlasticMode = m.PlasticMode;
+  s.Buckling = m.BucklingMode == 1;
+  s.Quick = quick;
+  s.GammaM0 = m.PartialFactorSet.GammaM0;
+  s.GammaS = m.PartialFactorSet.GammaS;
+  s.GammaC = m.PartialFactorSet.GammaC;
+  if (tube)
+    for (int face = 1; face <= 2; ++face) {
+      const double c =
+          face == 1 ? m.CorrosionAllowances.Air[level] : m.CorrosionAllowances.Soil[level];
+      test::TTubeFaceMaterial& f = s.Face[face];
+      f.Steel = work.Wall - c > 0;
+      f.Outer = R - c;
+      f.Class = classes != nullptr ? (*classes)[face]
+                                   : TableClass(work.Diameter - 2 * c, work.Wall - c, s.Fy);
+      f.SigmaB = TubeLocalBucklingStrength(work, m.SteelRecs[level], s.Fy, c);
+    }
+  if (concrete) {
+    const TBetoniLujuusRec& b = KapJaykInstance.Betoni();
+    s.Concrete = true;
+    s.ConcreteRadius = m.PileRecs[level].Diameter / 2 - m.PileRecs[level].Wall;
+    s.EpsCu = -GetKutCu1(m.DesignCode, b) / 1000;
+    s.Fck = b.Fck;
+  }
+  if (bars)
+    for (const TBarRec& bar : BarList[1]) {
+      const TTerasLujuusObj* grade = bar.Steel != nullptr ? bar.Steel->TerasLujuusObj() : nullptr;
+      s.Bars.push_back(
+          {bar.X, bar.Y, bar.Area, grade != nullptr ? grade->LujuusRec().AMRaja : 0.0});
+    }
+  if (inner && m.TubeRec.FileId > 0) {
+    test::TRingMaterial& r = s.InnerTube;
+    const double ti = m.TubeRec.Wall;
+    r.Present = true;
+    r.Outer = m.TubeRec.Diameter / 2;
+    r.Inner = r.Outer - ti;
+    r.Fy = YieldStrengthForThickness(m.SteelRecs[6], IsNominalYieldCode(), ti);
+    r.E = m.SteelRecs[6].KimmoKer;
+    r.Class = TableClass(m.TubeRec.Diameter, ti, r.Fy);
+    r.SigmaB = TubeLocalBucklingStrength(m.TubeRec, m.SteelRecs[6], r.Fy, 0);
+  }
+  return s;
+}
+
 struct TShownLevel {
   double V[5] = {};  // NRd, MRd air, MRd soil, VRd, EI as the pages show them
   TTubeClasses Classes{};
+  // The section or rule that gives each value.
+  std::string Rule[5];
+  // Of each face's geometry as it stands, the ratios of the rules a class change of the face
+  // brings: Wel / Wpl (class 2 -> 3 in a plastic design), sigma_b / fy x gamma_M0 / gamma_M1
+  // (class 3 -> 4, the shell's meridional buckling) and the class-4 shear resistance over the
+  // plastic one (EN 1993-1-6 against EN 1993-1-1 6.2.6).
+  double ElasticOverPlastic[3] = {0, 1, 1};
+  double BucklingOverYield[3] = {0, 1, 1};
+  double ShellShearOverPlastic[3] = {0, 1, 1};
+  // Whether each face has wall left.
+  bool FaceSteel[3] = {false, true, true};
 };
+
+// Which of the named values a value is: the first equal to it.
+std::string RuleOf(double value, std::initializer_list<std::pair<const char*, double>> rules) {
+  for (const auto& [name, v] : rules)
+    if (std::fabs(v - value) <= 1e-9 * std::max(1.0, std::fabs(value))) return name;
+  return "another rule";
+}
 
 TShownLevel ShownLevel(int32_t level) {
   const TDesignModel& m = DesignModel;
@@ -366,6 +514,57 @@ TShownLevel ShownLevel(int32_t level) {
   s.V[3] = GetLevelShearCapacity(level, m.FillType);
   s.V[4] = LevelWallStiffnessPerMetre(level).EI;
   s.Classes = m.TubeClass[level];
+  // The sections that give NRd and MRd, the rule that gives VRd.
+  const TGovernedValues& steel = m.SteelAloneGoverns[level];
+  const TGovernedValues& concrete = m.ReinforcedConcreteGoverns[level];
+  const auto section = [&](bool bySteel, bool byConcrete) {
+    return bySteel                  ? "the steel alone"
+           : byConcrete             ? "the reinforced concrete alone"
+           : m.FillType == FillNone ? "the tube"
+                                    : "the filled section";
+  };
+  s.Rule[0] = section(steel.N, concrete.N);
+  s.Rule[1] = section(steel.M[1], concrete.M[1]);
+  s.Rule[2] = section(steel.M[2], concrete.M[2]);
+  if (m.FillType == FillNone) {
+    s.Rule[3] = RuleOf(s.V[3], {{"the plastic shear", m.PlasticShearResistance[level]},
+                                {"the shell's shear buckling", m.Class4ShearResistance[level]}});
+  } else {
+    const double tube = m.TubeShearResistance[level];
+    s.Rule[3] = RuleOf(
+        s.V[3], {{"the filled formula", m.FilledShearResistance[level]},
+                 {"the tube's own + the core", tube + m.CoreShearResistance[level]},
+                 {"the tube's own", tube},
+                 {"the reinforced concrete alone", m.ReinforcedConcreteShearResistance[level]},
+                 {"the steel alone", m.SteelAloneShearResistance[level]}});
+  }
+  // The rules' ratios of each face as it stands.
+  const test::TSectionMaterial tube = LevelMaterial(level, true, false, false, false);
+  const TPileRec& work = m.WorkPileRecs[1][level];
+  const double D = work.Diameter, tw = work.Wall, fy = TubeYield(level);
+  const double g0 = m.PartialFactorSet.GammaM0, g1 = m.PartialFactorSet.GammaM1;
+  const double cMax = std::max(m.CorrosionAllowances.Air[level], m.CorrosionAllowances.Soil[level]);
+  // Vpl of the thinner face's ring: the shear area 2A / pi (EN 1993-1-1 6.2.6(3)).
+  const double Av = std::max(0.0, (std::pow(D - 2 * cMax, 2) - std::pow(D - 2 * tw, 2)) / 2);
+  const double plasticShear = Av * fy / std::sqrt(3.0) / g0;
+  for (int face = 1; face <= 2; ++face) {
+    const double c =
+        face == 1 ? m.CorrosionAllowances.Air[level] : m.CorrosionAllowances.Soil[level];
+    const double te = tw - c;
+    s.FaceSteel[face] = te > 0;
+    if (!(te > 0)) {
+      s.ElasticOverPlastic[face] = s.BucklingOverYield[face] = s.ShellShearOverPlastic[face] = 0;
+      continue;
+    }
+    s.ElasticOverPlastic[face] = test::ElasticOverPlasticModulus(tube, face);
+    const double sigma = TubeLocalBucklingStrength(work, m.SteelRecs[level], fy, c);
+    s.BucklingOverYield[face] =
+        m.BucklingMode == 1 && std::nearbyint(fy - sigma) > 0 ? sigma / fy * g0 / g1 : 1.0;
+    const double r = D / 2 - c - te / 2;
+    const double shell =
+        Pi * r * te * m.ShearBucklingFactor[level][face] * fy / std::sqrt(3.0) / g1;
+    s.ShellShearOverPlastic[face] = plasticShear > 0 ? std::min(1.0, shell / plasticShear) : 0.0;
+  }
   return s;
 }
 
@@ -388,12 +587,9 @@ struct TFailureTags {
 
 struct TFailures {
   std::map<std::string, std::vector<std::string>> ByKind;
-  std::map<std::string, std::set<int>> Sweeps;
   std::map<std::string, std::map<std::string, int>> Counts;
-  void Add(const std::string& kind, int sweep, const std::string& message,
-           const TFailureTags& tags) {
+  void Add(const std::string& kind, const std::string& message, const TFailureTags& tags) {
     ByKind[kind].push_back(message);
-    Sweeps[kind].insert(sweep);
     std::map<std::string, int>& c = Counts[kind];
     ++c["fill " + std::to_string(tags.Fill)];
     ++c["class " + std::to_string(tags.Class)];
@@ -413,35 +609,6 @@ std::optional<double> Drawn(const TInteractionCurve& c, double V) {
       return std::fabs(c[i - 1].Yk + (V - a) / (b - a) * (c[i].Yk - c[i - 1].Yk));
   }
   return std::nullopt;
-}
-
-// What the check's reduced curve of a face leaves at the shear force V: the moment at N = 0
-// (as a magnitude) and the largest axial force; nothing carried gives 0.
-struct TReduced {
-  double M = 0, N = 0;
-};
-TReduced CheckReduced(int32_t level, int32_t face, double V) {
-  TInteractionCurve c;
-  try {
-    c = LevelShearReducedCurve(level, face, V);
-  } catch (const ELoadCheckFailed&) {
-    return {};
-  }
-  TReduced r;
-  const Double2Point* above = nullptr;
-  const Double2Point* below = nullptr;
-  for (const Double2Point& p : c) {
-    r.N = std::max(r.N, p.Yk);
-    if (p.Yk >= 0) above = &p;
-    if (below == nullptr && p.Yk <= 0) below = &p;
-  }
-  if (above != nullptr && below != nullptr) {
-    r.M = below->Yk == above->Yk
-              ? below->Xk
-              : below->Xk + (0 - below->Yk) / (above->Yk - below->Yk) * (above->Xk - below->Xk);
-    r.M = std::fabs(r.M);
-  }
-  return r;
 }
 
 // The moment of a capacity curve at the axial force N farthest out on the face's side over
@@ -466,12 +633,6 @@ double LargestN(const TCapacityCurve& c) {
   return n;
 }
 
-// ---- The test ---------------------------------------------------------------------------------
-
-std::string ClassesText(const TTubeClasses& c) {
-  return "classes " + std::to_string(c[1]) + "/" + std::to_string(c[2]);
-}
-
 double LastShear(const TInteractionCurve& c) {
   double v = 0;
   for (const Double2Point& p : c)
@@ -479,18 +640,139 @@ double LastShear(const TInteractionCurve& c) {
   return v;
 }
 
-class VivuzCalcDesignSpaceTest : public test::TDesignFixture {
+// A section whose N-M curves the load check reduces for the shear force: its curves, its
+// shear resistance and whether EN 1993-1-1 6.2.8 reduces it (the reinforced concrete alone, a
+// member without shear reinforcement, is not reduced: it carries up to its own resistance).
+struct TShearSection {
+  const char* Name;
+  const OneBased<TCapacityCurve, 1, 2>* Curves;
+  double VRd;
+  bool Reduced;
+};
+
+// The level's sections as the load check carries them.
+std::vector<TShearSection> ShearSections(int32_t level) {
+  const TDesignModel& m = DesignModel;
+  std::vector<TShearSection> sections;
+  if (!HasFill()) {
+    sections.push_back({"the tube", &CapacityCurveLists[1][1][level],
+                        GetLevelShearCapacity(level, m.FillType), true});
+    return sections;
+  }
+  if (!HasConcreteFill()) {
+    sections.push_back({"the filled section", &CapacityCurveLists[1][1][level],
+                        FilledSectionShearResistance(level), true});
+    return sections;
+  }
+  sections.push_back({"the filled section", &CarryingSectionCurves[FilledSection][level],
+                      FilledSectionShearResistance(level), true});
+  sections.push_back({"the steel alone", &CarryingSectionCurves[SteelAloneSection][level],
+                      m.SteelAloneShearResistance[level], true});
+  if (!CarryingSectionCurves[InnerTubeAloneSection][level][1].empty())
+    sections.push_back({"the inner tube alone",
+                        &CarryingSectionCurves[InnerTubeAloneSection][level],
+                        InnerTubeShearResistance(level), true});
+  if (CarriesByReinforcedConcrete())
+    sections.push_back({"the reinforced concrete alone",
+                        &CarryingSectionCurves[ReinforcedConcreteSection][level],
+                        m.ReinforcedConcreteShearResistance[level], false});
+  return sections;
+}
+
+// The share 1 - rho of EN 1993-1-1 6.2.8 that a section of shear resistance VRd keeps at V.
+double KeptShare(double V, double VRd) {
+  if (!(V < VRd)) return 0;
+  if (V <= VRd / 2) return 1;
+  const double k = 2 * V / VRd - 1;
+  return 1 - k * k;
+}
+
+// A carrying section of a level: how the calculation loads it (returning its classes) and
+// what material it has.
+struct TCarryingSection {
+  const char* Name;
+  std::function<TTubeClasses()> Load;
+  bool Tube, Concrete, Bars, Inner;
+};
+
+// Whether a face of a level's tube is worn through.
+bool WornThrough(int32_t level) {
+  const TDesignModel& m = DesignModel;
+  const double wall = m.WorkPileRecs[1][level].Wall;
+  return !(wall - m.CorrosionAllowances.Air[level] > 0) ||
+         !(wall - m.CorrosionAllowances.Soil[level] > 0);
+}
+
+// The level's carrying sections (see CarryingSectionCurves): the tube (empty) or the filled
+// section as it stands, and of a concrete fill the steel alone, the reinforced concrete alone
+// (with bars) and the inner tube alone (with an inner tube). A filled section is the tube round
+// its concrete (EN 1994-1-1 6.7): where a face is worn through, there is none.
+std::vector<TCarryingSection> CarryingSections(int32_t level) {
+  const TDesignModel& m = DesignModel;
+  const TTubeClasses classes = m.TubeClass[level];
+  const bool concrete = HasConcreteFill();
+  const bool bars = m.FillType == FillConcreteBars && !BarList[1].empty();
+  const bool inner = m.FillType == FillConcreteBarsTube && m.TubeRec.FileId > 0;
+  std::vector<TCarryingSection> sections;
+  if (!concrete || !WornThrough(level))
+    sections.push_back({m.FillType == FillNone ? "the tube" : "the filled section",
+                        [=] {
+                          LoadKapJaykFromModel(1, level, classes);
+                          return classes;
+                        },
+                        true, concrete, bars, inner});
+  if (concrete)
+    sections.push_back({"the steel alone",
+                        [=] {
+                          const TTubeClasses c = SteelAloneClasses(level, 0);
+                          LoadSteelAloneFromModel(level, 0, c);
+                          return c;
+                        },
+                        true, false, false, inner});
+  if (bars)
+    sections.push_back({"the reinforced concrete alone",
+                        [=] {
+                          LoadReinforcedConcreteFromModel(level, classes);
+                          return classes;
+                        },
+                        false, true, true, false});
+  if (inner)
+    sections.push_back({"the inner tube alone",
+                        [=] {
+                          const TTubeClasses c = SteelAloneClasses(level, 3);
+                          LoadSteelAloneFromModel(level, 3, c);
+                          return c;
+                        },
+                        false, false, false, true});
+  return sections;
+}
+
+std::string ClassesText(const TTubeClasses& c) {
+  return "classes " + std::to_string(c[1]) + "/" + std::to_string(c[2]);
+}
+
+const char* FaceName(int face) {
+  return face == 1 ? "air" : "soil";
+}
+
+class VivuzCalcDesignSpaceTest : public test::TDesignFixture,
+                                 public ::testing::WithParamInterface<std::tuple<bool, int>> {
  protected:
+  static void SetUpTestSuite() {
+    TDesignFixture::SetUpTestSuite();
+    const uint32_t seed = DrawnSeed();
+    std::cout << "Design space: fixed seed " << DesignSpaceSeed << ", fresh seed " << seed
+              << ": replay with KORV_DESIGN_SPACE_SEED=" << seed
+              << " KORV_DESIGN_SPACE_SWEEP=<sweep> KORV_TEST_SHARDS=0 ctest --test-dir build/test"
+                 " -R VivuzCalcDesignSpaceTest --output-on-failure"
+              << std::endl;
+  }
+
   TFailures Failures;
-  std::vector<std::string> Table;  // each sweep run and how far it went
+  std::string Range;  // how far the sweep went
   std::vector<std::string> ExplainedSteps;
-  std::map<std::string, int> ExplainedByRule;
-  long Designs = 0;
-  long Calculations = 0;
   long Steps = 0;
-  // What the table covered: fill, wall type, annex, run, plastic mode, buckling check, pile
-  // class (as delivered 1..4, met on the way 11..14), allowance, series.
-  std::set<int> Covered[9];
+  long Calculations = 0;
 
   void Fail(const std::string& kind, const TSweep& s, const TTubeClasses& classes,
             const std::string& message) {
@@ -500,7 +782,7 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture {
     tags.Accurate = s.Accurate;
     tags.Buckling = s.BucklingMode;
     tags.WallType = s.WallType;
-    Failures.Add(kind, s.Index, message, tags);
+    Failures.Add(kind, message, tags);
   }
 
   // The whole wall of a design, as the page runs it (the inside allowance counts for an empty
@@ -522,11 +804,12 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture {
     return false;
   }
 
-  static std::string Where(const TSweep& s, int level, const TAllowances& a) {
+  static std::string Where(const TSweep& s, int step, int level, const TAllowances& a) {
     std::ostringstream o;
-    o << Describe(s) << " | level " << level << ", " << AllowanceNames[s.Kind[level]] << " "
-      << Fmt(a.A[level][s.Kind[level]]) << " mm (air " << Fmt(a.A[level][Air]) << ", soil "
-      << Fmt(a.A[level][Soil]) << ", inside " << Fmt(a.A[level][Inside]) << ")";
+    o << Describe(s) << " | step " << step << ", level " << level << ", "
+      << AllowanceNames[s.Kind[level]] << " " << Fmt(a.A[level][s.Kind[level]]) << " mm (air "
+      << Fmt(a.A[level][Air]) << ", soil " << Fmt(a.A[level][Soil]) << ", inside "
+      << Fmt(a.A[level][Inside]) << ")";
     return o.str();
   }
 
@@ -541,43 +824,28 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture {
                ", VRd " + Fmt(now.V[3]) + ", EI " + Fmt(now.V[4], 0));
   }
 
-  // The rule of the Eurocode that makes a sharp step of value i, if a class change does: class
-  // 2 -> 3 takes a plastic design to the elastic resistance (NRd, MRd), class 3 -> 4 with the
-  // buckling check on brings the shell's buckling (NRd, MRd meridional, VRd shear).
-  static std::optional<std::string> StepRule(const TSweep& s, int i, const TTubeClasses& before,
-                                             const TTubeClasses& after) {
-    for (int face = 1; face <= 2; ++face) {
-      const std::string change = "class " + std::to_string(before[face]) + " -> " +
-                                 std::to_string(after[face]) + " (" + (face == 1 ? "air" : "soil") +
-                                 ")";
-      if (i <= 2 && s.PlasticMode == 1 && before[face] <= 2 && after[face] >= 3)
-        return "EN 1993-1-1 Table 5.2, " + change +
-               ": the plastic resistance gives way to the elastic";
-      if (i <= 3 && s.BucklingMode == 1 && before[face] <= 3 && after[face] == 4)
-        return "EN 1993-1-6, " + change +
-               (i == 3 ? ": the shear rule becomes the shell's shear buckling"
-                       : ": the shell's meridional buckling strength caps the steel");
-    }
-    return std::nullopt;
-  }
-
   // A step of a sweep at a level: each value's drop (its share of the value before, 0 where it
-  // did not fall), how the step is told, and the classes before and after.
+  // did not fall), how the step is told, and the level before and after.
   struct TStepDrop {
     double Share[5] = {};
     std::string Text[5];
-    TTubeClasses Before{}, After{};
+    TShownLevel Before, After;
+    // Where the classes changed: how much the test's own largest moment at N = 0 of the level's
+    // carrying sections (over their own planes) falls of each face from the classes before to
+    // the classes after, on the section as it stands after the step.
+    std::optional<double> MomentRule[3];
+    // The same of the axial force of the level's first section under its uniform compression.
+    std::optional<double> AxialRule;
   };
 
   void CompareSteps(const TSweep& s, const TShownLevel& last, const TShownLevel& now,
-                    double lastAllowance, const std::string& where,
-                    std::vector<TStepDrop>& drops) {
+                    double lastAllowance, const std::string& where, std::vector<TStepDrop>& drops) {
     const std::string classes = ClassesText(last.Classes) + " -> " +
                                 std::to_string(now.Classes[1]) + "/" +
                                 std::to_string(now.Classes[2]);
     TStepDrop drop;
-    drop.Before = last.Classes;
-    drop.After = now.Classes;
+    drop.Before = last;
+    drop.After = now;
     for (int i = 0; i < 5; ++i) {
       const int decimals = i == 4 ? 0 : 1;
       const double before = Magnitude(last, i), after = Magnitude(now, i);
@@ -594,12 +862,53 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture {
       if (!(before > 0) || !(after < before)) continue;
       drop.Share[i] = (before - after) / before;
       drop.Text[i] = values + "-" + Fmt(100 * drop.Share[i], 1) + " %), " + classes;
+      if (i < 4 && !last.Rule[i].empty())
+        drop.Text[i] +=
+            ", " + (last.Rule[i] == now.Rule[i] ? "by " + now.Rule[i]
+                                                : "from " + last.Rule[i] + " to " + now.Rule[i]);
     }
     drops.push_back(std::move(drop));
   }
 
+  // The share a class change of a face that value i compresses allows a step of that value to
+  // drop by the Eurocode's rules, computed from the face as it stands after the step: class
+  // 1-2 -> 3 in a plastic design takes MRd from the plastic to the elastic resistance (1 -
+  // Wel / Wpl; NRd, which class 3 carries plastically, not at all); class -> 4 with the buckling
+  // check on takes NRd and MRd to the shell's meridional buckling strength (1 - sigma_b / fy x
+  // gamma_M0 / gamma_M1) and VRd to the shell's shear buckling (1 - Vc4 / Vpl). Where no rule
+  // of a class change applies, none.
+  static std::optional<std::pair<double, std::string>> ClassRule(const TSweep& s, int i, int face,
+                                                                 const TStepDrop& d) {
+    const int32_t before = d.Before.Classes[face], after = d.After.Classes[face];
+    if (before == after) return std::nullopt;
+    double kept = 1;
+    std::string rule;
+    if ((i == 1 || i == 2) && s.PlasticMode == 1 && before <= 2 && after >= 3) {
+      kept *= d.After.ElasticOverPlastic[face];
+      rule += "EN 1993-1-1 Table 5.2, the plastic resistance gives way to the elastic (Wel / Wpl " +
+              Fmt(d.After.ElasticOverPlastic[face], 3) + ")";
+    }
+    if (i <= 2 && s.BucklingMode == 1 && before <= 3 && after == 4) {
+      kept *= d.After.BucklingOverYield[face];
+      rule += std::string(rule.empty() ? "" : " and ") +
+              "EN 1993-1-6, the shell's meridional buckling (sigma_b / fy x gamma_M0 / gamma_M1 " +
+              Fmt(d.After.BucklingOverYield[face], 3) + ")";
+    }
+    if (i == 3 && s.BucklingMode == 1 && before <= 3 && after == 4) {
+      kept *= d.After.ShellShearOverPlastic[face];
+      rule += "EN 1993-1-6, the shell's shear buckling (Vc4 / Vpl " +
+              Fmt(d.After.ShellShearOverPlastic[face], 3) + ")";
+    }
+    const std::string change = "class " + std::to_string(before) + " -> " + std::to_string(after) +
+                               " of the face against " + FaceName(face);
+    if (rule.empty()) return std::make_pair(0.0, change + ", which no rule of the value takes");
+    return std::make_pair(1 - kept, change + ": " + rule);
+  }
+
   // The sharp steps down of a level's sweep: a drop above SharpStepShare that stands out of the
-  // drops beside it. A class change of the Eurocode's rules explains one; any other fails.
+  // drops beside it. A class change of a face the value compresses explains one as far as its
+  // rule's share goes (beside its neighbours' drop); a step where another rule or section
+  // takes over is told by name; any other fails.
   void JudgeSteps(const TSweep& s, const std::vector<TStepDrop>& drops) {
     for (std::size_t k = 0; k < drops.size(); ++k) {
       const TStepDrop& d = drops[k];
@@ -608,18 +917,87 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture {
         if (share <= SharpStepShare) continue;
         const double before = k > 0 ? drops[k - 1].Share[i] : 0.0;
         const double after = k + 1 < drops.size() ? drops[k + 1].Share[i] : 0.0;
-        if (share <= SharpStepNeighbours * std::max(before, after)) continue;
-        if (i < 4) {
-          if (const std::optional<std::string> rule = StepRule(s, i, d.Before, d.After)) {
-            ExplainedSteps.push_back(d.Text[i] + ": " + *rule);
-            ++ExplainedByRule[rule->substr(0, rule->find(',')) + (i == 3   ? " (shear)"
-                                                                  : i == 0 ? " (NRd)"
-                                                                           : " (MRd)")];
+        const double neighbours = std::max(before, after);
+        if (share <= SharpStepNeighbours * neighbours) continue;
+        const std::string name = ValueNames[i];
+        // A concrete fill whose tube wears through on a face loses its filled section: what is
+        // left carries (each value at least the test's own of every section left, above).
+        std::string worn;
+        for (int face = 1; face <= 2; ++face)
+          if (s.Fill >= FillConcrete && d.Before.FaceSteel[face] && !d.After.FaceSteel[face])
+            worn = FaceName(face);
+        if (!worn.empty()) {
+          ExplainedSteps.push_back(d.Text[i] + ": the face against " + worn +
+                                   " wears through, which ends the filled section (EN 1994-1-1 "
+                                   "6.7: the tube round its concrete)");
+          continue;
+        }
+        // An axial resistance on a class change of a concrete fill's face: as far as the
+        // section's own uniform compression, at the strain its faces and concrete allow, falls.
+        if (i == 0 && s.Fill >= FillConcrete && d.AxialRule) {
+          const double rule = *d.AxialRule;
+          const std::string text = d.Text[i] + ": the filled section's uniform compression at " +
+                                   "its faces' and its concrete's strain limit falls by " +
+                                   Fmt(100 * rule, 1) +
+                                   " % from the classes before to the classes after";
+          if (share <= rule + neighbours + StepRuleSlack) {
+            ExplainedSteps.push_back(text + ", beside the neighbours' " +
+                                     Fmt(100 * neighbours, 1) + " %");
             continue;
           }
+          Fail(name + " steps down beyond the rule of its class change", s, d.After.Classes,
+               text + ", beside the neighbours' " + Fmt(100 * neighbours, 1) + " %");
+          continue;
         }
-        Fail(std::string(ValueNames[i]) + " steps down with no class change", s, d.After,
-             d.Text[i]);
+        // A moment resistance on a class change: as far as the sections' own largest moment at
+        // N = 0 falls from the classes before to the classes after.
+        if ((i == 1 || i == 2) && d.MomentRule[i]) {
+          const double rule = *d.MomentRule[i];
+          const std::string text = d.Text[i] + ": the sections' own largest moment at N = 0 " +
+                                   "over their own planes falls by " + Fmt(100 * rule, 1) +
+                                   " % from the classes before to the classes after";
+          if (share <= rule + neighbours + StepRuleSlack) {
+            ExplainedSteps.push_back(text + ", beside the neighbours' " +
+                                     Fmt(100 * neighbours, 1) + " %");
+            continue;
+          }
+          Fail(name + " steps down beyond the rule of its class change", s, d.After.Classes,
+               text + ", beside the neighbours' " + Fmt(100 * neighbours, 1) + " %");
+          continue;
+        }
+        // The faces the value compresses: both for NRd and VRd, the own face for MRd.
+        std::vector<int> faces;
+        if (i == 0 || i == 3) faces = {1, 2};
+        if (i == 1) faces = {1};
+        if (i == 2) faces = {2};
+        std::string beyond;
+        bool excused = false;
+        for (const int face : faces)
+          if (const auto rule = ClassRule(s, i, face, d)) {
+            if (share <= rule->first + neighbours + StepRuleSlack) {
+              ExplainedSteps.push_back(d.Text[i] + ": " + rule->second + ", at most " +
+                                       Fmt(100 * rule->first, 1) + " % beside the neighbours' " +
+                                       Fmt(100 * neighbours, 1) + " %");
+              excused = true;
+              break;
+            }
+            beyond += "; " + rule->second + " gives at most " + Fmt(100 * rule->first, 1) +
+                      " % beside the neighbours' " + Fmt(100 * neighbours, 1) + " %";
+          }
+        if (excused) continue;
+        const bool classChange =
+            d.Before.Classes[1] != d.After.Classes[1] || d.Before.Classes[2] != d.After.Classes[2];
+        if (!beyond.empty())
+          Fail(name + " steps down beyond the rule of its class change", s, d.After.Classes,
+               d.Text[i] + beyond);
+        else if (classChange)
+          Fail(name + " steps down on a class change of a face it does not compress", s,
+               d.After.Classes, d.Text[i]);
+        else if (i < 4 && d.Before.Rule[i] != d.After.Rule[i])
+          Fail(name + " steps down where one rule takes over from another", s, d.After.Classes,
+               d.Text[i]);
+        else
+          Fail(name + " steps down with no class change", s, d.After.Classes, d.Text[i]);
       }
     }
   }
@@ -656,7 +1034,40 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture {
                ClassesText(now.Classes));
   }
 
-  // The drawn M-V and N-V curves against the check's reduced curves at 0.4, 0.6, 0.9 VRd.
+  // What the interaction of meridional compression and shear of EN 1993-1-6 leaves a class-4
+  // tube's meridional stress resistance at the shear force V at least: u^(1 / k_x) with
+  // u = 1 - (tau_Ed / tau_Rd)^k_tau, tau_Ed = V over the smaller shear area pi r t of the faces,
+  // tau_Rd = chi_tau fy / sqrt 3 / gamma_M1 of the weaker face, k_tau = 1.75 + 0.25 chi_tau and
+  // k_x = 1.25 + 0.75 chi_x each the smallest of the faces (chi_x, chi_tau the level's buckling
+  // factors): the whole shear force on the tube, so that no section keeps less.
+  static double ShellKeptShare(int32_t level, double V) {
+    const TDesignModel& m = DesignModel;
+    const TPileRec& work = m.WorkPileRecs[1][level];
+    const double fy = TubeYield(level), gM1 = m.PartialFactorSet.GammaM1;
+    double area = HUGE_VAL, tauRd = HUGE_VAL, kTau = HUGE_VAL, kX = HUGE_VAL;
+    for (int face = 1; face <= 2; ++face) {
+      const double c =
+          face == 1 ? m.CorrosionAllowances.Air[level] : m.CorrosionAllowances.Soil[level];
+      const double te = work.Wall - c, r = work.Diameter / 2 - c - te / 2;
+      const double chiX = m.MeridionalBucklingFactor[level][face];
+      const double chiTau = m.ShearBucklingFactor[level][face];
+      area = std::min(area, te > 0 ? Pi * r * te : 0.0);
+      tauRd = std::min(tauRd, chiTau * fy / std::sqrt(3.0) / gM1);
+      kTau = std::min(kTau, 1.75 + 0.25 * chiTau);
+      kX = std::min(kX, 1.25 + 0.75 * chiX);
+    }
+    if (!(area > 0) || !(tauRd > 0)) return 0;
+    const double u = 1 - std::pow(V * m.SystemWidthAlongWall[1] * 1000 / area / tauRd, kTau);
+    return u > 0 ? std::pow(u, 1 / kX) : 0.0;
+  }
+
+  // The drawn M-V and N-V curves at 0.4, 0.6 and 0.9 VRd against the test's own reduction of
+  // the level's N-M curves: each carrying section's curve (its moment at N = 0, its largest
+  // axial force) kept by 1 - rho of EN 1993-1-1 6.2.8 on the section's own shear resistance, up
+  // to that resistance (the reinforced concrete alone not reduced), and the outermost of them.
+  // Where the shell's interaction of EN 1993-1-6 reduces the tube's sections (a class-4 face
+  // with the buckling check on), the drawn value lies between what the sections keep at least
+  // (ShellKeptShare of the tube's, 6.2.8 of the others) and the sections' unreduced values.
   void CheckCurves(const TSweep& s, int level, const TShownLevel& now, const std::string& where) {
     const TDesignModel& m = DesignModel;
     const double VRd = now.V[3];
@@ -668,30 +1079,294 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture {
                                          InteractionCurveLists[1][level][1],
                                          InteractionCurveLists[1][level][2]};
     const char* const names[3] = {"N-V", "M-V air", "M-V soil"};
+    const std::vector<TShearSection> sections = ShearSections(level);
+    const bool shell = (now.Classes[1] == 4 || now.Classes[2] == 4) && m.BucklingMode == 1;
     bool ended[3] = {false, false, false};
     for (const double share : {0.4, 0.6, 0.9}) {
       const double V = share * VRd;
-      const TReduced check[3] = {{}, CheckReduced(level, 1, V), CheckReduced(level, 2, V)};
       for (int c = 0; c < 3; ++c) {
-        const double value = c == 0 ? check[1].N : check[c].M;
-        const double full = c == 0 ? m.CurveMaxAxialForce[1][1][level][1] : std::fabs(now.V[c]);
+        // The test's own: what each section keeps at V, the outermost; and what those keep that
+        // the shell rule does not reduce, and the sections' values unreduced.
+        double expected = 0, lower = 0, upper = 0;
+        for (const TShearSection& section : sections) {
+          if (!(V < section.VRd)) continue;
+          const TCapacityCurve& curve = (*section.Curves)[c == 0 ? 1 : c];
+          double value = 0;
+          if (c == 0) {
+            value = LargestN(curve);
+          } else if (const std::optional<double> M = OuterMoment(curve, 0, c)) {
+            value = std::fabs(*M);
+          }
+          const double kept = section.Reduced ? KeptShare(V, section.VRd) : 1.0;
+          expected = std::max(expected, kept * value);
+          upper = std::max(upper, value);
+          // The shell rule reduces the tube's sections: the tube, the filled section, and the
+          // steel alone no further than 6.2.8 does.
+          const std::string name = section.Name;
+          const bool byShell = shell && section.Reduced && name != "the inner tube alone";
+          const double keptByShell = name == "the steel alone"
+                                         ? std::min(kept, ShellKeptShare(level, V))
+                                         : ShellKeptShare(level, V);
+          lower = std::max(lower, (byShell ? keptByShell : kept) * value);
+        }
+        const double full = c == 0 ? now.V[0] : std::fabs(now.V[c]);
+        const double tolerance = std::max(DrawnAbsolute, DrawnShare * full);
         const std::optional<double> drawn = Drawn(curves[c], V);
         const std::string at = where + ", " + names[c] + ": at " + Fmt(share, 1) +
                                " VRd = " + Fmt(V) + " (VRd " + Fmt(VRd) + ") ";
         if (!drawn) {
           if (!ended[c])
             Fail("drawn curve ends short of VRd", s, now.Classes,
-                 at + "the curve has ended (at V " + Fmt(LastShear(curves[c])) + "), the check " +
-                     Fmt(value) + ", " + ClassesText(now.Classes));
+                 at + "the curve has ended (at V " + Fmt(LastShear(curves[c])) +
+                     "), the shear rule keeps " + Fmt(expected) + ", " + ClassesText(now.Classes));
           ended[c] = true;
           continue;
         }
-        if (std::fabs(*drawn - value) > std::max(DrawnAbsolute, DrawnShare * full))
-          Fail("drawn curve and check differ", s, now.Classes,
-               at + "drawn " + Fmt(*drawn) + ", check " + Fmt(value) + " (at V 0: " + Fmt(full) +
-                   "), " + ClassesText(now.Classes));
+        if (!shell && std::fabs(*drawn - expected) > tolerance)
+          Fail("drawn curve and the shear rule differ", s, now.Classes,
+               at + "drawn " + Fmt(*drawn) + ", EN 1993-1-1 6.2.8 on the sections' curves " +
+                   Fmt(expected) + " (at V 0: " + Fmt(full) + "), " + ClassesText(now.Classes));
+        if (shell && (*drawn > upper + tolerance || *drawn < lower - tolerance))
+          Fail("drawn curve outside the shell rule's bounds", s, now.Classes,
+               at + "drawn " + Fmt(*drawn) + ", not between " + Fmt(lower) + " and " + Fmt(upper) +
+                   ", " + ClassesText(now.Classes));
       }
     }
+  }
+
+  // The test's own largest moment at N = 0 of a carrying section's face over the section's own
+  // planes (MaxMomentAtZeroAxial): the calculation's integration of the section as the
+  // calculation loads it with Classes, the planes and their limits the test's; the calculation's
+  // edges in the face's frame (face 2 compresses the lower edge) left in Engine.
+  static test::TBruteForce FaceBruteForce(int level, int face, const TTubeClasses& classes,
+                                          const test::TSectionMaterial& material,
+                                          test::TSectionIntegration& engine) {
+    TKapJayk& k = KapJaykInstance;
+    // The section's state for the face's curve (whether its tube buckles), as the curve sets it.
+    SetCapacityStrainTable(false, 1, level, face, classes);
+    engine.First = face == 1 ? 1000 * k.YMks() : -1000 * k.YMin();
+    engine.Second = face == 1 ? 1000 * k.YMin() : -1000 * k.YMks();
+    engine.Forces = [level, face](double first, double second, double& N, double& M) {
+      CalcForcesAtEdgeStrains(1, level, face, 1000 * first, 1000 * second, N, M);
+    };
+    test::TSectionMaterial held = material;
+    held.TensionEdge = engine.Second;
+    test::TBruteForce best = test::MaxMomentAtZeroAxial(held, face, engine);
+    // A tube whose other face buckles: over the planes that leave that face in tension the
+    // section is of the face's own class, its laws those of a tube that does not buckle.
+    const int other = 3 - face;
+    const test::TTubeFaceMaterial& o = material.Face[other];
+    if (DesignModel.WallType != WallTypeZigZagWall && material.Face[face].Steel && o.Steel &&
+        o.Class == 4 &&
+        material.Face[face].Class <= 3 && material.Buckling &&
+        std::nearbyint(material.Fy - o.SigmaB) > 0) {
+      const TTubeClasses own{classes[face], classes[face]};
+      test::TSectionMaterial tension = held;
+      tension.OtherFaceInTension = true;
+      SetCapacityStrainTable(false, 1, level, face, own);
+      test::TSectionIntegration ownEngine = engine;
+      const test::TBruteForce b = test::MaxMomentAtZeroAxial(tension, face, ownEngine);
+      if (b.Found && (!best.Found || b.M > best.M)) best = b;
+      SetCapacityStrainTable(false, 1, level, face, classes);
+    }
+    return best;
+  }
+
+  // The largest of FaceBruteForce over the level's carrying sections, with the tube's faces of
+  // the classes TubeClasses (the level's own classes are given back after).
+  static double LargestSectionMoment(int level, int face, bool quick,
+                                     const TTubeClasses& tubeClasses) {
+    TDesignModel& m = DesignModel;
+    TKapJayk& k = KapJaykInstance;
+    const bool everyPoint = k.CheckForcesAtEveryPoint();
+    const TTubeClasses own = m.TubeClass[level];
+    m.TubeClass[level] = tubeClasses;
+    double best = 0;
+    if (m.WallType == WallTypeZigZagWall) {
+      // The zig-zag unit, whose planes run across its two piles: its own plane of N = 0 with the
+      // compressed edge on the test's limit of the face (the tensioned edge bisected).
+      const std::vector<TCarryingSection> sections = CarryingSections(level);
+      if (!sections.empty() && sections.front().Tube) {
+        const TCarryingSection& section = sections.front();
+        section.Load();
+        const test::TSectionMaterial material = LevelMaterial(
+            level, section.Tube, section.Concrete, section.Bars, section.Inner, quick, &tubeClasses);
+        // The unit's other side is in tension at N = 0: the face's own class counts.
+        double limit = test::FaceStrainLimit(material, face, tubeClasses[face]);
+        if (material.Concrete) limit = std::max(limit, material.EpsCu);
+        best = UnitMomentAtZeroAxial(level, face, limit);
+      }
+      m.TubeClass[level] = own;
+      k.SetCheckForcesAtEveryPoint(everyPoint);
+      return best;
+    }
+    for (const TCarryingSection& section : CarryingSections(level)) {
+      const TTubeClasses classes = section.Load();
+      const test::TSectionMaterial material =
+          LevelMaterial(level, section.Tube, section.Concrete, section.Bars, section.Inner, quick,
+                        section.Tube ? &tubeClasses : nullptr);
+      test::TSectionIntegration engine;
+      const test::TBruteForce b = FaceBruteForce(level, face, classes, material, engine);
+      if (b.Found) best = std::max(best, b.M);
+    }
+    m.TubeClass[level] = own;
+    k.SetCheckForcesAtEveryPoint(everyPoint);
+    return best;
+  }
+
+  // The axial force (kN/m) of the level's filled section, its tube's faces of the classes
+  // TubeClasses, under the uniform compression that each compressed face's limit and the
+  // concrete's strain at its peak stress (EN 1992-1-1 Table 3.1, eps_c2) allow; 0 where the
+  // level has no filled section.
+  static double UniformAxialForce(int level, bool quick, const TTubeClasses& tubeClasses) {
+    TDesignModel& m = DesignModel;
+    TKapJayk& k = KapJaykInstance;
+    const bool everyPoint = k.CheckForcesAtEveryPoint();
+    const TTubeClasses own = m.TubeClass[level];
+    m.TubeClass[level] = tubeClasses;
+    const std::vector<TCarryingSection> sections = CarryingSections(level);
+    if (sections.empty() || !sections.front().Tube || !sections.front().Concrete) {
+      m.TubeClass[level] = own;
+      return 0;
+    }
+    const TCarryingSection& section = sections.front();
+    const TTubeClasses classes = section.Load();
+    const test::TSectionMaterial material = LevelMaterial(
+        level, section.Tube, section.Concrete, section.Bars, section.Inner, quick, &tubeClasses);
+    double u = -GetKutC2(m.DesignCode, k.Betoni()) / 1000;
+    const int32_t cls = std::max(tubeClasses[1], tubeClasses[2]);
+    for (int f = 1; f <= 2; ++f)
+      if (material.Face[f].Steel) u = std::max(u, test::FaceStrainLimit(material, f, cls));
+    SetCapacityStrainTable(false, 1, level, 1, classes);
+    double N = 0, M = 0;
+    CalcForcesAtEdgeStrains(1, level, 1, 1000 * u, 1000 * u, N, M);
+    m.TubeClass[level] = own;
+    k.SetCheckForcesAtEveryPoint(everyPoint);
+    return N;
+  }
+
+  // The zig-zag unit's moment (kNm/m) on its plane of N = 0 whose compressed edge stands at
+  // Limit, the tensioned edge found by bisection up to +10 per mille; 0 where no such plane is.
+  static double UnitMomentAtZeroAxial(int level, int face, double limit) {
+    double N = 0, M = 0;
+    const auto forces = [&](double tension) {
+      CalcForcesAtEdgeStrains(3, level, face, 1000 * limit, 1000 * tension, N, M);
+      return N;
+    };
+    if (!(forces(limit) > 0) || forces(0.01) > 0) return 0;
+    double lo = limit, hi = 0.01;  // compression at lo, tension at hi
+    for (int i = 0; i < 60; ++i) {
+      const double mid = (lo + hi) / 2;
+      (forces(mid) > 0 ? lo : hi) = mid;
+    }
+    forces((lo + hi) / 2);
+    return std::fabs(M);
+  }
+
+  // The level's MRd of each face against each of its carrying sections' largest moment at N = 0
+  // over the section's own planes (FaceBruteForce), and MRd and NRd against the rigid-plastic
+  // bound of all the level's material. The section object is left loaded with other sections:
+  // the next calculation loads its own.
+  void CheckSections(const TSweep& s, int level, const TShownLevel& now, const std::string& where) {
+    const TDesignModel& m = DesignModel;
+    if (m.WallType == WallTypeZigZagWall) return;
+    TKapJayk& k = KapJaykInstance;
+    const bool everyPoint = k.CheckForcesAtEveryPoint();
+    for (const TCarryingSection& section : CarryingSections(level)) {
+      const TTubeClasses classes = section.Load();
+      const test::TSectionMaterial material = LevelMaterial(
+          level, section.Tube, section.Concrete, section.Bars, section.Inner, !s.Accurate);
+      for (int face = 1; face <= 2; ++face) {
+        test::TSectionIntegration engine;
+        const test::TBruteForce best = FaceBruteForce(level, face, classes, material, engine);
+        if (!best.Found) continue;
+        const double MRd = Magnitude(now, face == 1 ? 1 : 2);
+        const double tolerance = std::max(BruteForceShare * best.M, BruteForceAbsolute);
+        const test::TOwnEdges edges = test::OwnEdges(material, face);
+        if (MRd < best.M - tolerance)
+          Fail(std::string("MRd below what ") + section.Name + " carries at N = 0", s, now.Classes,
+               where + ", face " + FaceName(face) + ": MRd " + Fmt(MRd) + " below " + Fmt(best.M) +
+                   " of " + section.Name + " (" + Fmt(100 * (MRd - best.M) / best.M, 1) +
+                   " %) on its plane of " + Fmt(1000 * best.EpsTop, 2) + " / " +
+                   Fmt(1000 * best.EpsBottom, 2) + " per mille at its own edges " + Fmt(edges.Top) +
+                   " / " + Fmt(edges.Bottom) + " mm (the calculation's edges " +
+                   Fmt(engine.First) + " / " + Fmt(engine.Second) + " mm), " +
+                   ClassesText(now.Classes));
+      }
+    }
+    k.SetCheckForcesAtEveryPoint(everyPoint);
+    const bool concrete = HasConcreteFill();
+    const test::TSectionMaterial all = LevelMaterial(
+        level, true, concrete, m.FillType == FillConcreteBars, m.FillType == FillConcreteBarsTube);
+    const double w = m.SystemWidthAlongWall[1];
+    double squash = 0;
+    for (int face = 1; face <= 2; ++face) {
+      const test::TPlasticBound bound = test::RigidPlasticBound(all, face, w);
+      squash = bound.N;
+      const double MRd = Magnitude(now, face == 1 ? 1 : 2);
+      if (MRd > bound.M * (1 + BoundShare) + DrawnAbsolute)
+        Fail("MRd above the rigid-plastic bound of its material", s, now.Classes,
+             where + ", face " + FaceName(face) + ": MRd " + Fmt(MRd) + " above " + Fmt(bound.M) +
+                 ", " + ClassesText(now.Classes));
+    }
+    if (now.V[0] > squash * (1 + BoundShare) + DrawnAbsolute)
+      Fail("NRd above the squash load of its material", s, now.Classes,
+           where + ": NRd " + Fmt(now.V[0]) + " above " + Fmt(squash) + ", " +
+               ClassesText(now.Classes));
+  }
+
+  // The inner tube of fill 4 alone by its own Eurocode values (EN 1993-1-1 6.2.4, 6.2.5, 6.2.6),
+  // per metre of wall: A fy / gamma_M0 (class 4: the shell's sigma_b / gamma_M1), Wpl fy /
+  // gamma_M0 for a class 1-2 tube in a plastic design, else Wel fy / gamma_M0 (class 4: Wel
+  // sigma_b / gamma_M1), and Vpl = (2A / pi) fy / sqrt 3 / gamma_M0.
+  void CheckInnerTube(const TSweep& s, const TShownLevel& now, const std::string& where) {
+    const TDesignModel& m = DesignModel;
+    const double D = s.InnerTube.Diameter, t = s.InnerTube.Wall, d = D - 2 * t;
+    const double fy = YieldStrengthForThickness(s.InnerSteel, IsNominalYieldCode(), t);
+    const double g0 = m.PartialFactorSet.GammaM0, g1 = m.PartialFactorSet.GammaM1;
+    const double w = m.SystemWidthAlongWall[1];
+    const int32_t cls = TableClass(D, t, fy);
+    const double sigma = TubeLocalBucklingStrength(s.InnerTube, s.InnerSteel, fy, 0);
+    const bool buckles = cls == 4 && m.BucklingMode == 1 && std::nearbyint(fy - sigma) > 0;
+    const double f = buckles ? sigma / g1 : fy / g0;
+    const double A = Pi / 4 * (D * D - d * d);
+    const double Wel = Pi / 32 * (std::pow(D, 4) - std::pow(d, 4)) / D;
+    const double Wpl = (std::pow(D, 3) - std::pow(d, 3)) / 6;
+    const bool plastic = cls <= 2 && m.PlasticMode == 1;
+    // A quick run takes a plastic section's compressed edge to twice the yield strain, no
+    // further: the ring yields outside an elastic core of half its radius (a fibre model of
+    // the ring in 4,000 strips, about 0.955 of Wpl). A zig-zag unit has no searched table: its
+    // accurate run takes the quick run's planes.
+    const bool quickPlanes = !s.Accurate || s.WallType == WallTypeZigZagWall;
+    double reach = 1.0;
+    if (plastic && quickPlanes) {
+      const double R = D / 2, r = d / 2;
+      double Mq = 0, Mp = 0;
+      constexpr int strips = 4000;
+      for (int i = 0; i < strips; ++i) {
+        const double y = -R + (i + 0.5) * D / strips;
+        const double b = 2 * std::sqrt(std::max(0.0, R * R - y * y)) -
+                         2 * std::sqrt(std::max(0.0, r * r - y * y));
+        Mq += std::clamp(2 * y / R, -1.0, 1.0) * y * b;
+        Mp += std::fabs(y) * b;
+      }
+      reach = Mq / Mp;
+    }
+    const double M = (plastic ? Wpl * reach : Wel) * f / 1e6 / w;
+    const double inner[4] = {A * f / 1000 / w, M, M,
+                             2 * A / Pi * fy / std::sqrt(3.0) / g0 / 1000 / w};
+    const std::string rule[4] = {buckles ? "A sigma_b / gamma_M1" : "A fy / gamma_M0",
+                                 plastic && quickPlanes ? "Wpl fy / gamma_M0 to twice the yield strain"
+                                 : plastic              ? "Wpl fy / gamma_M0"
+                                 : buckles ? "Wel sigma_b / gamma_M1"
+                                           : "Wel fy / gamma_M0",
+                                 "", "Vpl"};
+    for (int i = 0; i < 4; ++i)
+      if (Magnitude(now, i) < inner[i] * (1 - CarryShare))
+        Fail("fill 4 below its inner tube alone", s, now.Classes,
+             where + ": " + ValueNames[i] + " " + Fmt(now.V[i]) + " below the inner tube's " +
+                 Fmt(inner[i]) + " (" + (i == 2 ? rule[1] : rule[i]) + ", class " +
+                 std::to_string(cls) + "), " + ClassesText(now.Classes));
   }
 
   // The accurate curves of a level (kept from the accurate run) against the quick run's now in
@@ -705,7 +1380,7 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture {
       const TCapacityCurve& quick = CapacityCurveLists[1][id][level][face];
       const TCapacityCurve& acc = accurate[face];
       if (quick.empty()) continue;
-      const std::string f = face == 1 ? "air" : "soil";
+      const std::string f = FaceName(face);
       const double Nq = LargestN(quick), Na = LargestN(acc);
       if (Na < Nq * (1 - AccurateShare) - RiseAbsolute) {
         Fail("accurate inside quick", s, classes,
@@ -732,22 +1407,11 @@ class VivuzCalcDesignSpaceTest : public test::TDesignFixture {
   }
 
   void RunSweep(const TSweep& s);
-  void Report(uint32_t seed, bool whole);
+  void Report(const TSweep& s, bool alone);
 };
 
 void VivuzCalcDesignSpaceTest::RunSweep(const TSweep& drawn) {
   TSweep s = drawn;
-  ++Designs;
-  Covered[0].insert(s.Fill);
-  Covered[1].insert(s.WallType);
-  Covered[2].insert(s.Code);
-  Covered[3].insert(s.Accurate ? 1 : 0);
-  Covered[4].insert(s.PlasticMode);
-  Covered[5].insert(s.BucklingMode);
-  Covered[6].insert(s.ClassTarget);
-  Covered[7].insert(s.Kind[1]);
-  Covered[7].insert(s.Kind[2]);
-  Covered[8].insert(s.Series);
   // The loads of a zig-zag wall are not checked: nor its curves against the check.
   const bool checked = s.WallType != WallTypeZigZagWall;
   const int32_t id = PileIdForWallType(s.WallType, 1);
@@ -784,29 +1448,19 @@ void VivuzCalcDesignSpaceTest::RunSweep(const TSweep& drawn) {
     }
     if (!active[1] && !active[2]) break;
     ++Steps;
-    // The companions at every CompanionEvery-th step and at a sweep's last.
-    bool more = false;
-    for (int level = 1; level <= 2; ++level) {
-      double next[3] = {a.A[level][0], a.A[level][1], a.A[level][2]};
-      next[s.Kind[level]] = (step + 1) / 10.0;
-      more = more || (active[level] && PageTakes(s, s.Fill, barCount, level, next));
-    }
-    const bool companions = step % CompanionEvery == 0 || !more;
+    const std::string at = design + " | step " + std::to_string(step);
     // A failed calculation ends the sweep; its failure is recorded.
-    if (!Calculate(s, s.Fill, s.Accurate, a, design + " | step " + std::to_string(step))) break;
+    if (!Calculate(s, s.Fill, s.Accurate, a, at)) break;
     TShownLevel now[3];
     std::string where[3];
     TCapacityCurve accurateCurves[3][3];
     for (int level = 1; level <= 2; ++level) {
       if (!active[level]) continue;
       now[level] = ShownLevel(level);
-      where[level] = Where(s, level, a);
-      for (int face = 1; face <= 2; ++face)
-        Covered[6].insert(10 + now[level].Classes[face]);
+      where[level] = Where(s, step, level, a);
       CheckShown(s, now[level], where[level]);
       if (last[level])
-        CompareSteps(s, *last[level], now[level], lastAllowance[level], where[level],
-                     drops[level]);
+        CompareSteps(s, *last[level], now[level], lastAllowance[level], where[level], drops[level]);
       if (checked) {
         CheckShearLoads(s, level, now[level], where[level]);
         CheckCurves(s, level, now[level], where[level]);
@@ -814,85 +1468,81 @@ void VivuzCalcDesignSpaceTest::RunSweep(const TSweep& drawn) {
       for (int face = 1; face <= 2; ++face)
         accurateCurves[level][face] = CapacityCurveLists[1][id][level][face];
     }
-    // The inner tube of fill 4 alone by the closed formulas of EN 1993-1-1, per metre of wall:
-    // A fy / gamma_M0, Wel fy / gamma_M0 and Vpl = (2A / pi) fy / sqrt 3 / gamma_M0.
-    if (s.Fill == FillConcreteBarsTube) {
-      const TDesignModel& m = DesignModel;
-      const double D = s.InnerTube.Diameter, t = s.InnerTube.Wall, d = D - 2 * t;
-      const double fy = YieldStrengthForThickness(s.InnerSteel, IsNominalYieldCode(), t);
-      const double g = m.PartialFactorSet.GammaM0, w = m.SystemWidthAlongWall[1];
-      const double A = Pi / 4 * (D * D - d * d);
-      const double Wel = Pi / 32 * (std::pow(D, 4) - std::pow(d, 4)) / D;
-      const double inner[4] = {A * fy / g / 1000 / w, Wel * fy / g / 1e6 / w,
-                               Wel * fy / g / 1e6 / w,
-                               2 * A / Pi * fy / std::sqrt(3.0) / g / 1000 / w};
-      const char* const rule[4] = {"A fy / gamma_M0", "Wel fy / gamma_M0", "Wel fy / gamma_M0",
-                                   "Vpl"};
-      for (int level = 1; level <= 2; ++level) {
-        if (!active[level]) continue;
-        for (int i = 0; i < 4; ++i)
-          if (Magnitude(now[level], i) < inner[i] * (1 - CarryShare))
-            Fail("fill 4 below its inner tube alone", s, now[level].Classes,
-                 where[level] + ": " + ValueNames[i] + " " + Fmt(now[level].V[i]) +
-                     " below the inner tube's " + Fmt(inner[i]) + " (" + rule[i] + "), " +
-                     ClassesText(now[level].Classes));
+    for (int level = 1; level <= 2; ++level) {
+      if (!active[level]) continue;
+      CheckSections(s, level, now[level], where[level]);
+      if (s.Fill == FillConcreteBarsTube) CheckInnerTube(s, now[level], where[level]);
+      // A class change: the test's own measure of what it takes of the moment resistance.
+      if (last[level] &&
+          (last[level]->Classes[1] != now[level].Classes[1] ||
+           last[level]->Classes[2] != now[level].Classes[2]))
+        for (int face = 1; face <= 2; ++face) {
+          const double before =
+              LargestSectionMoment(level, face, !s.Accurate, last[level]->Classes);
+          const double after = LargestSectionMoment(level, face, !s.Accurate, now[level].Classes);
+          if (before > 0) drops[level].back().MomentRule[face] = std::max(0.0, 1 - after / before);
+        }
+      if (last[level] && s.Fill >= FillConcrete && s.WallType != WallTypeZigZagWall &&
+          (last[level]->Classes[1] != now[level].Classes[1] ||
+           last[level]->Classes[2] != now[level].Classes[2])) {
+        const double before = UniformAxialForce(level, !s.Accurate, last[level]->Classes);
+        const double after = UniformAxialForce(level, !s.Accurate, now[level].Classes);
+        if (before > 0) drops[level].back().AxialRule = std::max(0.0, 1 - after / before);
       }
     }
-    if (companions) {
-      // The quick run of the same design beside an accurate one (which searches the curves of
-      // a steel-only section, empty or filled without concrete).
-      if (s.Accurate && s.Fill <= FillFilled && Calculate(s, s.Fill, false, a, design + " quick")) {
-        for (int level = 1; level <= 2; ++level)
-          if (active[level])
-            CompareAccurate(s, level, accurateCurves[level], now[level].Classes, where[level]);
+    // The quick run of the same design beside an accurate one (which searches the curves of
+    // its steel-only sections: the tube, or a fill's steel alone).
+    if (s.Accurate && Calculate(s, s.Fill, false, a, at + " quick")) {
+      for (int level = 1; level <= 2; ++level)
+        if (active[level])
+          CompareAccurate(s, level, accurateCurves[level], now[level].Classes, where[level]);
+    }
+    // The empty tube of the same design (its inside allowance 0, as the filled pile has), where
+    // the page takes it.
+    if (s.Fill != FillNone) {
+      TAllowances e = a;
+      bool takes[3] = {false, false, false};
+      for (int level = 1; level <= 2; ++level) {
+        e.A[level][Inside] = 0;
+        takes[level] = active[level] && PageTakes(s, FillNone, 0, level, e.A[level]);
       }
-      // The empty tube of the same design (its inside allowance 0, as the filled pile has),
-      // where the page takes it.
-      if (s.Fill != FillNone) {
-        TAllowances e = a;
-        bool takes[3] = {false, false, false};
+      if ((takes[1] || takes[2]) && Calculate(s, FillNone, s.Accurate, e, at + " empty")) {
         for (int level = 1; level <= 2; ++level) {
-          e.A[level][Inside] = 0;
-          takes[level] = active[level] && PageTakes(s, FillNone, 0, level, e.A[level]);
-        }
-        if ((takes[1] || takes[2]) && Calculate(s, FillNone, s.Accurate, e, design + " empty")) {
-          for (int level = 1; level <= 2; ++level) {
-            if (!takes[level]) continue;
-            const TShownLevel empty = ShownLevel(level);
-            for (int i = 0; i < 4; ++i) {
-              const double filled = Magnitude(now[level], i), tube = Magnitude(empty, i);
-              if (filled < tube - std::max(CarryShare * tube, RiseAbsolute))
-                Fail("filled level below its empty tube", s, now[level].Classes,
-                     where[level] + ": " + ValueNames[i] + " " + Fmt(now[level].V[i]) +
-                         " below the empty tube's " + Fmt(empty.V[i]) + " (" +
-                         Fmt(100 * (filled - tube) / tube, 1) + " %), " +
-                         ClassesText(now[level].Classes));
-            }
+          if (!takes[level]) continue;
+          const TShownLevel empty = ShownLevel(level);
+          CheckSections(s, level, empty, where[level] + " (its tube empty)");
+          for (int i = 0; i < 4; ++i) {
+            const double filled = Magnitude(now[level], i), tube = Magnitude(empty, i);
+            if (filled < tube - std::max(CarryShare * tube, RiseAbsolute))
+              Fail("filled level below its empty tube", s, now[level].Classes,
+                   where[level] + ": " + ValueNames[i] + " " + Fmt(now[level].V[i]) +
+                       " below the empty tube's " + Fmt(empty.V[i]) + " (" +
+                       Fmt(100 * (filled - tube) / tube, 1) + " %), " +
+                       ClassesText(now[level].Classes));
           }
         }
       }
-      // The same concrete without bars, where the page takes it.
-      if (s.Fill == FillConcreteBars) {
-        bool takes[3] = {false, false, false};
-        for (int level = 1; level <= 2; ++level)
-          takes[level] = active[level] && PageTakes(s, FillConcrete, 0, level, a.A[level]);
-        if ((takes[1] || takes[2]) &&
-            Calculate(s, FillConcrete, s.Accurate, a, design + " without bars")) {
-          for (int level = 1; level <= 2; ++level) {
-            if (!takes[level]) continue;
-            const TShownLevel plain = ShownLevel(level);
-            for (int i = 0; i < 5; ++i) {
-              const double bars = Magnitude(now[level], i), none = Magnitude(plain, i);
-              const double tolerance = i == 4 ? RiseShareEI * std::fabs(none)
-                                              : std::max(CarryShare * none, RiseAbsolute);
-              if (bars < none - tolerance)
-                Fail("bars lower a value", s, now[level].Classes,
-                     where[level] + ": " + ValueNames[i] + " with bars " +
-                         Fmt(now[level].V[i], i == 4 ? 0 : 1) + ", without " +
-                         Fmt(plain.V[i], i == 4 ? 0 : 1) + " (" +
-                         Fmt(100 * (bars - none) / none, 1) + " %), " +
-                         ClassesText(now[level].Classes));
-            }
+    }
+    // The same concrete without bars, where the page takes it.
+    if (s.Fill == FillConcreteBars) {
+      bool takes[3] = {false, false, false};
+      for (int level = 1; level <= 2; ++level)
+        takes[level] = active[level] && PageTakes(s, FillConcrete, 0, level, a.A[level]);
+      if ((takes[1] || takes[2]) &&
+          Calculate(s, FillConcrete, s.Accurate, a, at + " without bars")) {
+        for (int level = 1; level <= 2; ++level) {
+          if (!takes[level]) continue;
+          const TShownLevel plain = ShownLevel(level);
+          for (int i = 0; i < 5; ++i) {
+            const double bars = Magnitude(now[level], i), none = Magnitude(plain, i);
+            const double tolerance =
+                i == 4 ? RiseShareEI * std::fabs(none) : std::max(CarryShare * none, RiseAbsolute);
+            if (bars < none - tolerance)
+              Fail("bars lower a value", s, now[level].Classes,
+                   where[level] + ": " + ValueNames[i] + " with bars " +
+                       Fmt(now[level].V[i], i == 4 ? 0 : 1) + ", without " +
+                       Fmt(plain.V[i], i == 4 ? 0 : 1) + " (" + Fmt(100 * (bars - none) / none, 1) +
+                       " %), " + ClassesText(now[level].Classes));
           }
         }
       }
@@ -905,48 +1555,33 @@ void VivuzCalcDesignSpaceTest::RunSweep(const TSweep& drawn) {
   }
   for (int level = 1; level <= 2; ++level)
     JudgeSteps(s, drops[level]);
-  std::string range;
   for (int level = 1; level <= 2; ++level)
-    range += std::string(level == 1 ? "" : ", ") + "level " + std::to_string(level) + " " +
+    Range += std::string(level == 1 ? "" : ", ") + "level " + std::to_string(level) + " " +
              AllowanceNames[s.Kind[level]] + " 0.0 to " + Fmt(lastAllowance[level]) + " mm";
-  Table.push_back(design + " | " + range);
 }
 
-void VivuzCalcDesignSpaceTest::Report(uint32_t seed, bool whole) {
-  // The whole table prints a few messages of each kind; sweeps run alone print them all.
-  const std::size_t printed = whole ? PrintedPerKind : SIZE_MAX;
+void VivuzCalcDesignSpaceTest::Report(const TSweep& s, bool alone) {
+  // A sweep of the whole table prints a few messages of each kind; a sweep named alone prints
+  // them all.
+  const std::size_t printed = alone ? SIZE_MAX : PrintedPerKind;
   std::ostringstream o;
-  o << "Design space (seed " << seed << "): " << Designs << " designs, " << Steps << " steps, "
-    << Calculations << " calculations.\n";
-  for (const std::string& line : Table)
-    o << "  " << line << "\n";
-  o << "Steps a rule of the Eurocode makes (" << ExplainedSteps.size() << "):";
-  for (const auto& [rule, count] : ExplainedByRule)
-    o << " " << rule << " " << count << ";";
-  o << "\n";
+  o << Describe(s) << " | " << Range << ": " << Steps << " steps, " << Calculations
+    << " calculations.\n";
+  o << "Steps a rule of the Eurocode makes (" << ExplainedSteps.size() << "):\n";
   for (std::size_t i = 0; i < ExplainedSteps.size() && i < PrintedSteps; ++i)
     o << "  " << ExplainedSteps[i] << "\n";
   if (ExplainedSteps.size() > PrintedSteps)
     o << "  ... and " << ExplainedSteps.size() - PrintedSteps << " more\n";
   std::cout << o.str() << std::flush;
-  if (whole) {
-    const char* const names[] = {"fill",     "wall type",  "annex",     "run",   "plastic mode",
-                                 "buckling", "pile class", "allowance", "series"};
-    const std::size_t sizes[] = {5, 3, 6, 2, 2, 2, 8, 3, 2};
-    for (int d = 0; d < 9; ++d)
-      EXPECT_EQ(Covered[d].size(), sizes[d]) << "the table does not cover every " << names[d];
-  }
   if (Failures.ByKind.empty()) return;
   std::ostringstream f;
-  f << "Failures by kind (seed " << seed << "; a sweep alone: KORV_DESIGN_SPACE_SWEEP=<n>):\n";
+  f << "Failures of sweep " << s.Index << " of seed " << s.Seed
+    << " (alone: " << Replay(s.Seed, s.Index) << "):\n";
   for (const auto& [kind, messages] : Failures.ByKind) {
-    std::string sweeps, counts;
-    for (const int k : Failures.Sweeps[kind])
-      sweeps += (sweeps.empty() ? "" : ",") + std::to_string(k);
+    std::string counts;
     for (const auto& [tag, count] : Failures.Counts[kind])
       counts += (counts.empty() ? "" : "; ") + tag + ": " + std::to_string(count);
-    f << "* " << kind << ": " << messages.size() << " cases in " << Failures.Sweeps[kind].size()
-      << " sweeps (" << sweeps << ")\n    " << counts << "\n";
+    f << "* " << kind << ": " << messages.size() << " cases (" << counts << ")\n";
   }
   for (const auto& [kind, messages] : Failures.ByKind) {
     f << "\n" << kind << ":\n";
@@ -958,28 +1593,190 @@ void VivuzCalcDesignSpaceTest::Report(uint32_t seed, bool whole) {
 }
 
 // Over the design space, as the allowances rise step by step: no NRd, MRd of either face or VRd
-// rises, nor EI; a sharp step down is one a class change of the Eurocode makes; a filled level
-// carries at least its tube empty, bars never lower a value and an inner tube carries at least
-// by itself; the VRd shown is what the check carries (0.99 VRd with small N and M is carried,
-// 1.01 VRd not); the drawn M-V and N-V curves are the check's; the accurate curve is nowhere
-// inside the quick one; no value is no number or negative.
-TEST_F(VivuzCalcDesignSpaceTest, EveryResultHoldsAsTheAllowancesRise) {
-  uint32_t seed = DesignSpaceSeed;
-  if (const char* text = std::getenv("KORV_DESIGN_SPACE_SEED")) seed = std::stoul(text);
-  std::set<int> only;
-  if (const char* text = std::getenv("KORV_DESIGN_SPACE_SWEEP")) {
-    std::stringstream list(text);
-    std::string item;
-    while (std::getline(list, item, ','))
-      if (!item.empty()) only.insert(std::stoi(item));
+// rises, nor EI; a sharp step down is one a class change of a face the value compresses makes,
+// within its rule's share; a filled level carries at least its tube empty, bars never lower a
+// value, an inner tube carries at least by itself, and MRd is at least what each carrying
+// section carries at N = 0 over its own planes and at most the rigid-plastic moment of all the
+// material (NRd at most its squash load); the VRd shown is what the check carries (0.99 VRd with
+// small N and M is carried, 1.01 VRd not); the drawn M-V and N-V curves are EN 1993-1-1 6.2.8
+// on the sections' curves; the accurate curve is nowhere inside the quick one; no value is no
+// number or negative.
+TEST_P(VivuzCalcDesignSpaceTest, EveryResultHoldsAsTheAllowancesRise) {
+  const auto [fresh, sweep] = GetParam();
+  if (!fresh && NamedSeed()) GTEST_SKIP() << "KORV_DESIGN_SPACE_SEED names the seed to run";
+  const std::set<int> only = NamedSweeps();
+  if (!only.empty() && only.count(sweep) == 0) GTEST_SKIP() << "KORV_DESIGN_SPACE_SWEEP";
+  const uint32_t seed = fresh ? DrawnSeed() : DesignSpaceSeed;
+  const std::vector<TSweep> table = DrawTable(seed, SweepsPerSeed);
+  const TSweep& s = table[static_cast<std::size_t>(sweep)];
+  RunSweep(s);
+  Report(s, !only.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, VivuzCalcDesignSpaceTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Range(0, SweepsPerSeed)),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, int>>& info) {
+                           return std::string(std::get<0>(info.param) ? "FreshSeed" : "FixedSeed") +
+                                  "Sweep" + std::to_string(std::get<1>(info.param));
+                         });
+
+// What the table of a seed covers: every fill, wall type, annex, run, plastic mode, buckling
+// check, pile class as delivered, allowance and series, in the fixed seed's table and in the
+// drawn one. (Every sweep goes on until its wall is worn through, so each class from the
+// delivered one to 4 is met on the way.)
+class VivuzCalcDesignSpaceTableTest : public test::TDesignFixture {};
+
+TEST_F(VivuzCalcDesignSpaceTableTest, EachSeedsTableCoversTheDesignSpace) {
+  for (const uint32_t seed : {DesignSpaceSeed, DrawnSeed()}) {
+    std::set<int> covered[9];
+    for (const TSweep& s : DrawTable(seed, SweepsPerSeed)) {
+      covered[0].insert(s.Fill);
+      covered[1].insert(s.WallType);
+      covered[2].insert(s.Code);
+      covered[3].insert(s.Accurate ? 1 : 0);
+      covered[4].insert(s.PlasticMode);
+      covered[5].insert(s.BucklingMode);
+      covered[6].insert(s.ClassTarget);
+      covered[7].insert(s.Kind[1]);
+      covered[7].insert(s.Kind[2]);
+      covered[8].insert(s.Series);
+    }
+    const char* const names[] = {"fill",     "wall type",  "annex",     "run",   "plastic mode",
+                                 "buckling", "pile class", "allowance", "series"};
+    const std::size_t sizes[] = {5, 3, 6, 2, 2, 2, 4, 3, 2};
+    for (int d = 0; d < 9; ++d)
+      EXPECT_EQ(covered[d].size(), sizes[d])
+          << "the table of seed " << seed << " does not cover every " << names[d];
   }
-  int count = DesignSpaceSweeps;
-  for (const int k : only)
-    count = std::max(count, k + 1);
-  const std::vector<TSweep> table = DrawTable(seed, count);
-  for (const TSweep& s : table)
-    if (only.empty() ? s.Index < DesignSpaceSweeps : only.count(s.Index) > 0) RunSweep(s);
-  Report(seed, only.empty());
+}
+
+// The test's own measures of a section against hand values: the rigid-plastic bound of a tube
+// is Wpl fy, its squash load A fy; the brute force finds the plastic moment of a class-2 tube
+// in a plastic design (as the accurate search does) and the elastic one of a class-3 tube; the
+// inner tube alone stands at its own edges; a face in tension limits nothing.
+class VivuzCalcSectionBoundsTest : public test::TDesignFixture {
+ protected:
+  // The uncorroded tube of a level of the design in the model, as the test sees it.
+  static test::TSectionMaterial LevelTube(int32_t level) {
+    return LevelMaterial(level, true, false, false, false);
+  }
+  // The brute force of the level's tube (loaded as the calculation loads it) on a face.
+  static test::TBruteForce BruteForce(int32_t level, int32_t face) {
+    LoadKapJaykFromModel(1, level, DesignModel.TubeClass[level]);
+    SetSectionEdges(1, level, face);
+    const TKapJayk& k = KapJaykInstance;
+    test::TSectionIntegration engine;
+    engine.First = face == 1 ? 1000 * k.YMks() : -1000 * k.YMin();
+    engine.Second = face == 1 ? 1000 * k.YMin() : -1000 * k.YMks();
+    engine.Forces = [&](double first, double second, double& N, double& M) {
+      CalcForcesAtEdgeStrains(1, level, face, 1000 * first, 1000 * second, N, M);
+    };
+    const test::TBruteForce best = test::MaxMomentAtZeroAxial(LevelTube(level), face, engine);
+    KapJaykInstance.SetCheckForcesAtEveryPoint(false);
+    return best;
+  }
+};
+
+TEST_F(VivuzCalcSectionBoundsTest, TheBoundOfATubeIsItsPlasticModulusAndItsSquashLoad) {
+  test::TSectionMaterial s;
+  const double D = 610, t = 12.5, d = D - 2 * t;
+  for (int face = 1; face <= 2; ++face) {
+    s.Face[face].Steel = true;
+    s.Face[face].Outer = D / 2;
+  }
+  s.TubeInner = d / 2;
+  s.Fy = 355;
+  s.E = 210000;
+  const double w = 0.674;
+  const double Wpl = (std::pow(D, 3) - std::pow(d, 3)) / 6;
+  const double Wel = Pi / 32 * (std::pow(D, 4) - std::pow(d, 4)) / D;
+  const double A = Pi / 4 * (D * D - d * d);
+  for (int face = 1; face <= 2; ++face) {
+    const test::TPlasticBound bound = test::RigidPlasticBound(s, face, w);
+    EXPECT_NEAR(bound.M, Wpl * 355 / 1e6 / w, 1e-4 * bound.M);
+    EXPECT_NEAR(bound.N, A * 355 / 1000 / w, 1e-9 * bound.N);
+    EXPECT_NEAR(test::ElasticOverPlasticModulus(s, face), Wel / Wpl, 1e-4);
+  }
+  // A concrete core adds fck / gamma_C over its area to the squash load, none in tension.
+  s.Concrete = true;
+  s.ConcreteRadius = d / 2;
+  s.Fck = 35;
+  const test::TPlasticBound filled = test::RigidPlasticBound(s, 1, w);
+  EXPECT_NEAR(filled.N, (A * 355 + Pi / 4 * d * d * 35 / 1.5) / 1000 / w, 1e-9 * filled.N);
+  EXPECT_GT(filled.M, Wpl * 355 / 1e6 / w);
+}
+
+TEST_F(VivuzCalcSectionBoundsTest, TheBruteForceFindsThePlasticAndTheElasticMoment) {
+  // VYs600/16 (class 2) above VYs600/12.5 (class 3), uncorroded, plastic design.
+  test::LoadReferenceDesign(Design("Type1EmptyUncorroded"));
+  ASSERT_EQ(Run(true), 0);
+  const TDesignModel& m = DesignModel;
+  ASSERT_EQ(m.TubeClass[1][1], 2);
+  ASSERT_EQ(m.TubeClass[2][1], 3);
+  const double w = m.SystemWidthAlongWall[1];
+  for (int face = 1; face <= 2; ++face) {
+    const double sign = face == 1 ? 1.0 : -1.0;
+    // Class 2: the compressed edge at -10 per mille, as the accurate search finds it.
+    const test::TBruteForce plastic = BruteForce(1, face);
+    ASSERT_TRUE(plastic.Found);
+    EXPECT_NEAR(plastic.EpsTop, -0.01, 1e-12);
+    EXPECT_NEAR(plastic.M, sign * m.MomentAtZeroAxial[1][1][1][face], 5e-4 * plastic.M);
+    const test::TPlasticBound bound = test::RigidPlasticBound(LevelTube(1), face, w);
+    EXPECT_LT(plastic.M, bound.M);
+    EXPECT_GT(plastic.M, 0.98 * bound.M);
+    // Class 3: the compressed edge at first yield, the tube elastic: Wel fy.
+    const test::TBruteForce elastic = BruteForce(2, face);
+    ASSERT_TRUE(elastic.Found);
+    const TPileRec& p = m.PileRecs[2];
+    const double D = p.Diameter, d = D - 2 * p.Wall;
+    const double fy = TubeYield(2);
+    EXPECT_NEAR(elastic.EpsTop, -fy / 210000, 1e-9);
+    EXPECT_NEAR(elastic.EpsBottom, fy / 210000, 1e-6);
+    EXPECT_NEAR(elastic.M, Pi / 32 * (std::pow(D, 4) - std::pow(d, 4)) / D * fy / 1e6 / w,
+                2e-3 * elastic.M);
+  }
+}
+
+TEST_F(VivuzCalcSectionBoundsTest, TheInnerTubeAloneStandsAtItsOwnEdges) {
+  test::TSectionMaterial inner;
+  inner.InnerTube = {true, 203, 193, 355, 210000, 3, 355};
+  for (int face = 1; face <= 2; ++face) {
+    const test::TOwnEdges edges = test::OwnEdges(inner, face);
+    EXPECT_EQ(edges.Top, 203);
+    EXPECT_EQ(edges.Bottom, -203);
+  }
+  // Class 3 by its own d/t: its compressed fibre stops at first yield.
+  EXPECT_DOUBLE_EQ(test::EdgeStrainLimit(inner, 1, test::OwnEdges(inner, 1)), -355.0 / 210000);
+}
+
+TEST_F(VivuzCalcSectionBoundsTest, AFaceInTensionLimitsNothing) {
+  // A stocky face against air (class 1) and a slender face against soil that buckles at 100 MPa.
+  test::TSectionMaterial s;
+  s.Face[1] = {true, 305, 1, 355};
+  s.Face[2] = {true, 300, 4, 100};
+  s.TubeInner = 295;
+  s.Fy = 355;
+  s.E = 210000;
+  const test::TOwnEdges edges = test::OwnEdges(s, 1);
+  // The plane through the strains top and bottom at the section's own edges.
+  const auto plane = [&](double top, double bottom) {
+    const double slope = (top - bottom) / (edges.Top - edges.Bottom);
+    return test::TOwnPlane{top - slope * edges.Top, slope};
+  };
+  // The face against air at -9 per mille, the centre in tension: the slender face is wholly in
+  // tension and the section of class 1 for this load.
+  const test::TOwnPlane tension = plane(-0.009, 0.01);
+  ASSERT_GT(tension.At(0), 0);
+  EXPECT_TRUE(test::Admissible(s, 1, edges, tension));
+  // The centre compressed: the section is of class 4, its stocky face held to first yield and
+  // the slender one to its buckling strength.
+  const test::TOwnPlane compressed = plane(-0.009, 0.005);
+  ASSERT_LT(compressed.At(0), 0);
+  EXPECT_FALSE(test::Admissible(s, 1, edges, compressed));
+  EXPECT_FALSE(test::Admissible(s, 1, edges, plane(-0.0002, -0.0006)));
+  const test::TOwnPlane held = plane(-0.0016, 0.0008);
+  ASSERT_LT(held.At(0), 0);
+  EXPECT_TRUE(test::Admissible(s, 1, edges, held));
 }
 
 }  // namespace

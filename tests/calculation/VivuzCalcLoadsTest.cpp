@@ -298,6 +298,7 @@ class VivuzCalcClass4Test : public VivuzCalcLoadsTest {
     for (int level = 1; level <= 2; ++level) {
       m.PileRecs[level].Diameter = 1220;
       m.PileRecs[level].Wall = 8;
+      m.WorkPileRecs[1][level] = m.PileRecs[level];
       m.SteelRecs[level].AMRaja = 355;
       m.CorrosionAllowances.Air[level] = 1;
       m.CorrosionAllowances.Soil[level] = 1;
@@ -306,10 +307,19 @@ class VivuzCalcClass4Test : public VivuzCalcLoadsTest {
       CalcMeridionalBucklingFactor(level, 1, ElementResistanceModulus);
       CalcMeridionalBucklingFactor(level, 2, ElementResistanceModulus);
       CalcLevelShearResistances(level, ElementResistanceModulus);
+      // The meridional buckling strengths the capacity curves hold the faces to.
+      m.LocalBucklingStrength[1][level][1] = 260;
+      m.LocalBucklingStrength[1][level][2] = 240;
     }
   }
 };
 
+// The interaction of EN 1993-1-6 takes the meridional strength of each face as its capacity
+// curves hold it (its local-buckling strength over gamma_M1) and leaves it (u = 1 - (tauEd /
+// tauRd)^k_tau)^(1 / k_x) of it under the shear force: without a shear force the curves' own
+// limits, so that the least shear force does not cut them at once (with chi_x fy of the element
+// resistances in their place a shear force of 1 kN/m cut the curves of a face by chi_x fy /
+// sigma_b).
 TEST_F(VivuzCalcClass4Test, StressLimitsFollowTheShearUtilisation) {
   const TDesignModel& m = DesignModel;
   const double chiX = m.MeridionalBucklingFactor[1][1];
@@ -320,23 +330,28 @@ TEST_F(VivuzCalcClass4Test, StressLimitsFollowTheShearUtilisation) {
   const double kTau = 1.75 + 0.25 * chiTau, kX = 1.25 + 0.75 * chiX;
   double air = 0, soil = 0;
   CalcClass4StressLimits(1, 1, 1, 0, 1, 1.1, 2, air, soil);
-  EXPECT_NEAR(air, -chiX * 355 / 1.1, 1e-9);
-  EXPECT_NEAR(soil, air, 1e-9);
+  EXPECT_NEAR(air, -260 / 1.1, 1e-9);
+  EXPECT_NEAR(soil, -240 / 1.1, 1e-9);
   // Half the shear buckling resistance: (tauEd / tauRd)^k_tau = 0.5^k_tau.
   CalcClass4StressLimits(1, 1, 1, Vc4 / 2, 1, 1.1, 2, air, soil);
   const double u = 1 - std::pow(0.5, kTau);
-  EXPECT_NEAR(air, -std::pow(u, 1 / kX) * chiX * 355 / 1.1, 1e-9);
+  EXPECT_NEAR(air, -std::pow(u, 1 / kX) * 260 / 1.1, 1e-9);
+  EXPECT_NEAR(soil, -std::pow(u, 1 / kX) * 240 / 1.1, 1e-9);
+  // The least shear force takes next to nothing.
+  CalcClass4StressLimits(1, 1, 1, 1e-3, 1, 1.1, 2, air, soil);
+  EXPECT_NEAR(air, -260 / 1.1, 1e-6);
   TDesignLoad load{};
   EXPECT_EQ(
       Failure([&] { CalcClass4StressLimits(1, 1, 2, Vc4 * 1.001, 1, 1.1, 2, air, soil); }, &load),
       "V is too large2");
   EXPECT_EQ(load, TDesignLoad::Shear);
-  // A face worn through has no shear area: any shear force is too large, none is not.
+  // A face worn through has no shear area: any shear force is too large, none is not; it has no
+  // steel to buckle either, and the face left holds its compressed fibres.
   DesignModel.CorrosionAllowances.Air[1] = 8;
   EXPECT_EQ(Failure([&] { CalcClass4StressLimits(1, 1, 1, -0.1, 1, 1.1, 2, air, soil); }),
             "V is too large1");
   EXPECT_EQ(Failure([&] { CalcClass4StressLimits(1, 1, 1, 0, 1, 1.1, 2, air, soil); }), "");
-  EXPECT_EQ(air, 0);
+  EXPECT_NEAR(air, -240 / 1.1, 1e-9);
 }
 
 // A class-3 air face with a class-4 soil face: the air face's curve is scaled by the soil limit
@@ -517,8 +532,9 @@ TEST_F(VivuzCalcLoadsDesignTest, MomentsOutsideTheReducedCurvesOfCalculatedWalls
     double M1, M2;
     const char* Outside;
   } cases[] = {
-      {"1220 x 12.5, VEd 500", "VYs1200/12.5", 2, 1, 1, 500, 0, 2000, 1500, 1419, -1643.5, "M1"},
-      {"1220 x 12.5, within", "VYs1200/12.5", 2, 1, 1, 500, 0, 2000, 1400, 1419, -1643.5, ""},
+      {"1220 x 12.5, VEd 500", "VYs1200/12.5", 2, 1, 1, 500, 0, 2000, 1500, 1423.3, -1646.1,
+       "M1"},
+      {"1220 x 12.5, within", "VYs1200/12.5", 2, 1, 1, 500, 0, 2000, 1400, 1423.3, -1646.1, ""},
       {"600 x 20, air 3 mm, at 0.97 NRd", "VYs600/20", 3, 0, 0, 0, 0.97, 0, -100, -189, -402,
        "M1"},
       {"600 x 20, within", "VYs600/20", 3, 0, 0, 0, 0.97, 0, -300, -189, -402, ""},
@@ -729,6 +745,16 @@ TEST_F(VivuzCalcLoadsDesignTest, TheLargestAxialForceTheCheckCarriesIsTheNRdShow
       EXPECT_EQ(N0<NRd, lo> 0 || hi < 0);
       if (c.NRd == 0) {
         EXPECT_EQ(N0, NRd);
+      }
+      // The pages and the report say so where NRd needs a moment, with the four values.
+      const TLevelSectionNotes notes = LevelSectionNotes(L);
+      EXPECT_EQ(notes.AxialNeedsMoment, N0 < NRd);
+      const std::string note = AxialMomentNoteText(notes, "%s|%s|%s|%s");
+      if (N0 < NRd) {
+        EXPECT_EQ(note, FloatToFixedText(1, NRd) + "|" + FloatToFixedText(1, lo) + "|" +
+                            FloatToFixedText(1, hi) + "|" + FloatToFixedText(1, N0));
+      } else {
+        EXPECT_EQ(note, "");
       }
     }
 }

@@ -16,10 +16,12 @@
 
 namespace korvalinjari::test {
 
-// What the engineer saw of the trial wall once its faults were mended (kNm/m, kN/m): the lower
-// level's moment resistances in elastic design, and its shear resistance, the plastic one.
-inline constexpr double TrialLowerMRdAir = 359.1;
-inline constexpr double TrialLowerMRdSoil = -444.9;
+// What the engineer sees of the trial wall (kNm/m, kN/m): the lower level's moment resistances
+// in elastic design, each with its compressed face's outer fibre (the allowance taken off) at the
+// yield strain and the tensioned edge within 10 per mille (a fibre model of the worn ring by
+// hand: 362.7 / -446.0), and its shear resistance, the plastic one.
+inline constexpr double TrialLowerMRdAir = 362.6;
+inline constexpr double TrialLowerMRdSoil = -446.0;
 inline constexpr double TrialLowerVRd = 1188.3;
 
 // The trial wall as a new design in the design model (the product lists read); its inside

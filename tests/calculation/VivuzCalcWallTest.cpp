@@ -412,10 +412,21 @@ TEST_F(VivuzCalcWallDesignTest, ElasticDesignOfAStockyTubeStaysBelowThePlastic) 
         MRd[1][0][2], MRd[1][1][1], MRd[1][1][2], MRd[0][0][1], MRd[0][0][2], MRd[0][1][1],
         MRd[0][1][2], Wel, Wpl);
     if (c.Lock == 1) {
-      // The example: 2436 / -2528 kNm/m elastic, quick and accurate.
+      // The example by hand: each face's outer fibre (its allowance taken off) at the yield
+      // strain, the tensioned edge within 10 per mille, N = 0, a fibre model of the worn ring:
+      // 2,454 / -2,538 kNm/m elastic; the program 2,452 / -2,537, quick and accurate (2,436 /
+      // -2,528 with the strains at the edges of the tube as delivered).
+      const double D = m.PileRecs[1].Diameter, w = m.SystemWidthAlongWall[1];
+      test::THandRings ring;
+      ring.AddRing(D, m.PileRecs[1].Wall - c.Inside, c.Air, c.Soil, fy, fy, fy,
+                   m.PartialFactorSet.GammaM0);
+      const double air = ring.LimitedMomentAtZeroAxialForce(D - 2 * c.Air, 1, -fy / 210000) / w;
+      const double soil = ring.LimitedMomentAtZeroAxialForce(D - 2 * c.Soil, 2, -fy / 210000) / w;
+      EXPECT_NEAR(air, 2454, 1);
+      EXPECT_NEAR(soil, 2538, 1);
       for (bool accurate : {false, true}) {
-        EXPECT_NEAR(MRd[1][accurate][1], 2436, 2) << accurate;
-        EXPECT_NEAR(MRd[1][accurate][2], -2528, 2) << accurate;
+        EXPECT_NEAR(MRd[1][accurate][1], air, 0.003 * air) << accurate;
+        EXPECT_NEAR(MRd[1][accurate][2], -soil, 0.003 * soil) << accurate;
       }
     }
   }
@@ -946,9 +957,12 @@ TEST_F(VivuzCalcWallDesignTest, TheNetSectionBendsAboutItsOwnCentroid) {
 //   of the half in tension at d = 343 + their centroid's distance.
 // The level carries what its filled tube or its reinforced concrete carries, whichever is
 // larger: at 10.5 and 10.6 mm the filled tube's values (the tube with 2.0 and 1.9 mm left of its
-// air face, as the program gave them before: NRd 14,882 and 14,125, MRd 1,230 / -1,028 and
-// 1,157 / -964), at 12.5 and 15 mm, where the air face is worn through and the filled tube
-// carries nothing, the reinforced concrete's; its stiffness is the section's as it stands.
+// air face: NRd 14,882 and 14,125, MRd 1,269 / -1,560 and 1,192 / -1,543 with the strain limits
+// at the faces' outer fibres, each face held to its own local-buckling strength where it is
+// compressed, read on the plane of N = 0 itself: the slender air face, in tension under the soil
+// face's moment, no longer holds the soil face to its own strength, as it did at -1,032 and
+// -968), at 12.5 and 15 mm, where the air face is worn through and the filled tube carries
+// nothing, the reinforced concrete's; its stiffness is the section's as it stands.
 TEST_F(VivuzCalcWallDesignTest, TheReferencePileWithBarsAgainstHandValues) {
   TDesignModel& m = DesignModel;
   constexpr double w = 0.761, core = 686, fcd = 0.85 * 35 / 1.5, fyd = 500 / 1.15;
@@ -1007,8 +1021,8 @@ TEST_F(VivuzCalcWallDesignTest, TheReferencePileWithBarsAgainstHandValues) {
     double air;
     double N, Mair, Msoil;  // the filled tube's, or 0 where the reinforced concrete governs
     bool worn;
-  } cases[] = {{10.5, 14882, 1230, -1028, false},
-               {10.6, 14125, 1157, -964, false},
+  } cases[] = {{10.5, 14882, 1269, -1560.4, false},
+               {10.6, 14125, 1192.4, -1543.0, false},
                {12.5, 0, 0, 0, true},
                {15, 0, 0, 0, true}};
   double EI = 0;
@@ -1060,7 +1074,11 @@ TEST_F(VivuzCalcWallDesignTest, TheReferencePileWithBarsAgainstHandValues) {
     if (c.worn) {
       EXPECT_NEAR(m.SteelArea[1][1][1], 0.5 * Pi / 4 * (709.0 * 709 - core * core) / 100, 0.5);
     }
-    EXPECT_FALSE(LevelSectionNotes(2).Any());
+    // The lower level keeps its tube: nothing of its sections to say (its unequal allowances
+    // may still leave an axial resistance that needs a moment beside it).
+    TLevelSectionNotes lower = LevelSectionNotes(2);
+    lower.AxialNeedsMoment = false;
+    EXPECT_FALSE(lower.Any());
     EXPECT_TRUE(Notices.empty()) << Notices.front();
   }
 }
@@ -1357,8 +1375,7 @@ struct TShown {
 TShown Shown(int32_t Level) {
   const TDesignModel& m = DesignModel;
   TShown s;
-  s.Values[0] =
-      std::max(m.CurveMaxAxialForce[1][1][Level][1], m.CurveMaxAxialForce[1][1][Level][2]);
+  s.Values[0] = PileAxialResistance(1, Level);
   s.Values[1] = m.MomentAtZeroAxial[1][1][Level][1];
   s.Values[2] = -m.MomentAtZeroAxial[1][1][Level][2];
   s.Values[3] = GetLevelShearCapacity(Level, m.FillType);
@@ -1368,14 +1385,18 @@ TShown Shown(int32_t Level) {
     s.Tube[i] = s.Values[i];
   if (CarriesByReinforcedConcrete()) {
     const auto& tube = CarryingSectionCurves[1][Level];
-    s.Tube[0] = 0;
+    // The filled tube's NRd as the level's is read: the largest axial force both its curves
+    // reach with a moment between them.
+    TInteractionCurve curves[3];
     for (int face = 1; face <= 2; ++face) {
       for (const TCapacityCurvePoint& p : tube[face])
-        s.Tube[0] = std::max(s.Tube[0], p.N);
+        curves[face].push_back({p.Mx, std::max(0.0, p.N)});
       double M = 0, My = 0;
       if (InterpolateCurve(tube[face], 0.0, M, My) < 0) M = 0;
       s.Tube[face] = face == 1 ? M : -M;
     }
+    s.Tube[0] =
+        AxialResistanceOfCurves(curves[1], curves[2], s.Tube[1], -s.Tube[2], std::nullopt).N;
     s.Tube[3] = FilledSectionShearResistance(Level);
   }
   return s;
@@ -1486,6 +1507,7 @@ class THandTube {
     const double r = D / 2 - t, a = Pi / kSectors;
     for (int face = 1; face <= 2; ++face) {
       const double R = D / 2 - (face == 1 ? cAir : cSoil);
+      FOuter[face] = R;
       FBuckling[face] = std::min(fy, ShellBucklingStress(3, 2, 10000, 2 * R, R - r, kE, fy));
       FLimit[face] = FBuckling[face] / kE;
       FArea[face] = Pi / 2 * (R * R - r * r);
@@ -1559,12 +1581,15 @@ class THandTube {
     f.M /= FGamma * 1e6;
     return f;
   }
-  // The most compression at the centre that the curvature k leaves within the limits.
+  // The most compression at the centre that the curvature k leaves within the limits, each
+  // face's at its own outer fibre (its allowance taken off).
   double MostCompression(double k) const {
     const double c = std::min(FLimit[1], FLimit[2]);
-    return k > 0 ? std::min(c, FLimit[1] - k * FR) : std::min(c, FLimit[2] + k * FR);
+    return k > 0 ? std::min(c, FLimit[1] - k * FOuter[1]) : std::min(c, FLimit[2] + k * FOuter[2]);
   }
-  // Whether a plane of curvature k carries N = 0 within the limits; its centre strain.
+  // Whether a plane of curvature k carries N = 0 within the limits; its centre strain. The
+  // tensioned edge stands as far out as the compressed face's outer fibre, as the planes of a
+  // face's curve do, at most 10 per mille.
   bool ZeroAxialPlane(double k, double* c0 = nullptr) const {
     double lo = -0.02, hi = MostCompression(k);
     if (Forces(hi, k).N < 0) return false;
@@ -1573,11 +1598,11 @@ class THandTube {
       (Forces(mid, k).N < 0 ? lo : hi) = mid;
     }
     if (c0 != nullptr) *c0 = hi;
-    return hi - std::fabs(k) * FR >= -0.01;
+    return hi - std::fabs(k) * FOuter[k > 0 ? 1 : 2] >= -0.01;
   }
 
   double FR, FFy, FGamma;
-  OneBased<double, 1, 2> FBuckling{}, FLimit{}, FArea{};
+  OneBased<double, 1, 2> FBuckling{}, FLimit{}, FArea{}, FOuter{};
   std::vector<TElement> FElements;
 };
 
@@ -1740,10 +1765,21 @@ TEST_F(VivuzCalcWallDesignTest, AnInnerTubeAloneStandsAtItsOwnOuterFibres) {
         test::THandRings inner;
         inner.AddRing(D, t, 0, 0, fy, fy, fy, 1.0);
         const double Mpl = inner.LimitedMomentAtZeroAxialForce(D, 1, -0.01) / w;
-        const double MRdAir = m.MomentAtZeroAxial[1][1][1][1];
-        const double MRdSoil = m.MomentAtZeroAxial[1][1][1][2];
+        // The inner tube alone: its own section, or the steel alone where the tube's faces are
+        // worn through; the level carries at least as much.
+        const auto& section =
+            CarryingSectionCurves[CarryingSectionCurves[InnerTubeAloneSection][1][1].empty()
+                                      ? SteelAloneSection
+                                      : InnerTubeAloneSection][1];
+        double MRdAir = 0, MRdSoil = 0, My = 0;
+        ASSERT_GE(InterpolateCurve(section[1], 0, MRdAir, My), 0);
+        ASSERT_GE(InterpolateCurve(section[2], 0, MRdSoil, My), 0);
         EXPECT_NEAR(MRdAir, -MRdSoil, 1e-6 * MRdAir);
-        EXPECT_TRUE(m.SteelAloneGoverns[1].M[1] && m.SteelAloneGoverns[1].M[2]);
+        EXPECT_GE(m.MomentAtZeroAxial[1][1][1][1], MRdAir * (1 - 1e-9));
+        EXPECT_LE(m.MomentAtZeroAxial[1][1][1][2], MRdSoil * (1 - 1e-9));
+        if (c.Allowance == 11) {
+          EXPECT_TRUE(m.SteelAloneGoverns[1].M[1] && m.SteelAloneGoverns[1].M[2]);
+        }
         if (cls == 3) {
           EXPECT_NEAR(MRdAir, Mel, 0.002 * Mel);
         } else if (plastic == 1 && accurate) {
@@ -1918,6 +1954,57 @@ TEST_F(VivuzCalcWallDesignTest, AZigZagUnitsMomentResistanceNeverRisesAsItLosesS
       best = std::max(best, M);
     }
     EXPECT_GE(MRd, best * (1 - 1e-4));
+  }
+}
+
+// A tube left with steel on one face only (914 x 14.2 S355, the air face worn through by its
+// 14.2 mm, concrete with 8 bars of 20 mm, code 163, elastic limits: class 4 without the
+// buckling check, EN 1993-1-1 5.5.2) carries by its steel alone where its reinforced concrete
+// carries less. At N = 0 that half ring's moment is the hand fibre model's (EN 1993-1-1 6.2.1:
+// each fibre at most fy / gamma_M0, the compressed edge of the half ring, its own edge, at first
+// yield -fy/E, the strain plane over its own depth): bending towards air the compressed edge is
+// the centre line, bending towards soil the outer fibre of the soil face. The accurate run's
+// searched table had stopped at 425.5 against the hand's 493.6 kNm/m there.
+TEST_F(VivuzCalcWallDesignTest, ATubeWithSteelOnOneFaceOnlyCarriesItsHalfRingsMomentInBothRuns) {
+  TDesignModel& m = DesignModel;
+  const double D = 914, t = 14.2, R = D / 2;
+  for (const bool accurate : {false, true}) {
+    test::LoadDesignOf(163, 1, 1, FillConcreteBars, {"", D, t, "S355"}, {"", D, t, "S355"},
+                       {t, 0}, {0, 0});
+    m.BucklingMode = 0;
+    LayoutBars(true, 8, test::FindBarSize(20), m.ConcreteCover, 1);
+    SetBarSteel(m.BarSteelObj);
+    ASSERT_EQ(Run(accurate), 0);
+    const double fy = m.SteelRecs[1].AMRaja, limit = -fy / 210000;
+    test::THandRings half;
+    half.AddRing(D, t, t, 0, fy, fy, fy, m.PartialFactorSet.GammaM0);
+    // The plane through strain c at y = Compressed and b at y = Tensioned, as the ring's plane
+    // over -R .. R.
+    const auto plane = [&](double Compressed, double c, double Tensioned, double b) {
+      const auto at = [&](double y) {
+        return c + (b - c) * (y - Compressed) / (Tensioned - Compressed);
+      };
+      return half.Plane(2 * R, at(R), at(-R));
+    };
+    const auto moment = [&](double Compressed, double Tensioned) {
+      double best = 0;
+      for (int i = 0; i < 200; ++i) {
+        const double c = limit * (1 - i / 200.0);
+        if (plane(Compressed, c, Tensioned, 0.01).N > 0) continue;
+        double lo = c, hi = 0.01;
+        for (int k = 0; k < 60; ++k) {
+          const double mid = (lo + hi) / 2;
+          (plane(Compressed, c, Tensioned, mid).N > 0 ? lo : hi) = mid;
+        }
+        best = std::max(best, std::fabs(plane(Compressed, c, Tensioned, hi).M));
+      }
+      return best / m.SystemWidthAlongWall[1];
+    };
+    const double air = moment(0, -R), soil = moment(-R, 0);
+    SCOPED_TRACE(accurate ? "accurate" : "quick");
+    EXPECT_NEAR(m.MomentAtZeroAxial[1][1][1][1], air, 0.005 * air);
+    EXPECT_NEAR(-m.MomentAtZeroAxial[1][1][1][2], soil, 0.005 * soil);
+    EXPECT_TRUE(m.SteelAloneGoverns[1].M[1]);
   }
 }
 

@@ -748,19 +748,22 @@ TEST_F(VivuzKapJaykTest, AccurateTablesOfUnequalFacesReachTheLargestAxialForceOf
   EXPECT_GE(largest, scan);
   EXPECT_GT(largest, 1.5 * uniform);
 
+  // The soil face's planes stand at its own outer fibres, 497.9 mm from the centre, the air
+  // face's at 506: the air face's fibre on its limit lies 506 / 497.9 as far out as their edge.
   k.SetForceAngle(3 * HalfPi);
   SetCapacityStrainTable(true, 1, 1, 2, Classes());
-  const double rows[3][2] = {{soil, soil}, {2 * soil - air, air}, {soil, soil}};
+  const double edge = soil + (air - soil) * (508 - 10.1) / (508 - 2);
+  const double rows[3][2] = {{soil, soil}, {2 * soil - edge, edge}, {soil, soil}};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_DOUBLE_EQ(k.GetPurElement(i), rows[i][0]) << i;
-    EXPECT_DOUBLE_EQ(k.GetVetElement(i), rows[i][1]) << i;
+    EXPECT_NEAR(k.GetPurElement(i), rows[i][0], 1e-15) << i;
+    EXPECT_NEAR(k.GetVetElement(i), rows[i][1], 1e-15) << i;
   }
-  EXPECT_DOUBLE_EQ(N(3 * HalfPi, k.GetPurElement(1), k.GetVetElement(1)), largest);
+  EXPECT_NEAR(N(3 * HalfPi, k.GetPurElement(1), k.GetVetElement(1)), largest, 1e-9 * largest);
 
   Load();
   CalcCapacityCurves(1, 1, 1, 1, Classes());
-  EXPECT_DOUBLE_EQ(DesignModel.CurveMaxAxialForce[1][1][1][1], 1000 * largest / kW);
-  EXPECT_DOUBLE_EQ(DesignModel.CurveMaxAxialForce[1][1][1][2], 1000 * largest / kW);
+  EXPECT_NEAR(DesignModel.CurveMaxAxialForce[1][1][1][1], 1000 * largest / kW, 1e-6);
+  EXPECT_NEAR(DesignModel.CurveMaxAxialForce[1][1][1][2], 1000 * largest / kW, 1e-6);
   EXPECT_EQ(CapacityCurveLists[1][1][1][2].front().N, 1000 * uniform / kW);
   k.SetMuodArrayHi(8);
   SetCapacityStrainTable(false, 1, 1, 2, Classes());
@@ -1473,6 +1476,8 @@ TEST_F(VivuzKapJaykSearchTest, AccurateMomentIsTheLargestAtZeroAxialForce) {
       if (w.fill > FillFilled) continue;
       TKapJayk& k = KapJaykInstance;
       k.SetForceAngle(g == 1 ? HalfPi : 3 * HalfPi);
+      // The planes of the face's curve stand at its own edges.
+      SetSectionEdges(1, 1, g);
       const double scan = ScanLargestMomentAtZeroAxial(k, k.ForceAngle(), PurLimit(g), 0.01);
       EXPECT_NEAR(accurate, scan, 0.005 * scan) << "face " << g;
       worstScan = std::max(worstScan, std::fabs(accurate - scan) / scan);
@@ -1586,9 +1591,9 @@ class VivuzKapJaykIndependentTest : public VivuzKapJaykTest {
     ADD_FAILURE() << "the curve does not cross zero axial force";
     return 0;
   }
-  // A point of a single pile's curve: the plane through its top and bottom strains.
-  static TPointForces PilePoint(const TCapacityCurvePoint& p, bool buckles) {
-    const double R = DesignModel.WorkPileRecs[1][1].Diameter / 2000;
+  // A point of a single pile's curve: the plane through its top and bottom strains, which stand
+  // at the edges of the face's curve (the face's outer fibre, its allowance taken off; m).
+  static TPointForces PilePoint(const TCapacityCurvePoint& p, bool buckles, double R) {
     TIndependentPlane plane;
     plane.Eps0 = (p.EpsTopY + p.EpsBotY) / 2000;
     plane.Slope = (p.EpsTopY - p.EpsBotY) / 1000 / (2 * R);
@@ -1623,7 +1628,9 @@ TEST_F(VivuzKapJaykIndependentTest, MomentAtZeroAxialForceOfEverySection) {
     EXPECT_EQ(buckles, c.fill == FillNone);
     const double expected = IndependentMomentAtZero(
         CapacityCurveLists[1][1][1][1],
-        [&](const TCapacityCurvePoint& p) { return PilePoint(p, buckles); });
+        [&](const TCapacityCurvePoint& p) {
+          return PilePoint(p, buckles, (DesignModel.WorkPileRecs[1][1].Diameter / 2 - c.air) / 1000);
+        });
     EXPECT_NEAR(MomentAtZero(1, 1), expected, 1e-3 * expected);
   }
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace korvalinjari {
@@ -269,6 +272,49 @@ TEST(MathPack, TruncToDecimals) {
   EXPECT_EQ(TruncToDecimals(2, -1.239), -1.23);
   EXPECT_EQ(TruncToDecimals(0, 7.99), 7.0);
   EXPECT_EQ(TruncToDecimals(0, 1e19), 1e19);
+}
+
+// Rounding and truncation to 0 to 4 decimals agree bit for bit with the same taken on the exact
+// product in extended precision (which holds x·10ⁿ exactly there), over random numbers of every
+// size and over the numbers next to every kind of half and whole: a fixed seed and a fresh one,
+// printed.
+TEST(MathPack, RoundingToFewDecimalsFollowsTheExactProduct) {
+  const auto reference = [](int32_t n, double x, bool round) {
+    const long double p = std::pow(10.0L, n);
+    const long double v = static_cast<long double>(x) * p;
+    const long double r = round ? std::nearbyint(v) : std::trunc(v);
+    if (!(std::fabs(r) < 9.2e18L)) return x;
+    return static_cast<double>(static_cast<int64_t>(r)) / static_cast<double>(p);
+  };
+  const std::uint64_t fresh = std::random_device{}();
+  std::printf("rounding: fixed seed 7, fresh seed %llu\n", static_cast<unsigned long long>(fresh));
+  for (const std::uint64_t seed : {std::uint64_t{7}, fresh}) {
+    std::mt19937_64 g(seed);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-30, 60), decimals(0, 4);
+    int checked = 0;
+    for (int i = 0; i < 400000; ++i) {
+      const int32_t n = decimals(g);
+      double x = std::ldexp(mantissa(g), exponent(g));
+      if (i % 2 == 1) {
+        // Next to a half or a whole of the scaled value.
+        const double p = std::pow(10.0, n);
+        const double k = std::nearbyint(x * p) + (i % 4 == 1 ? 0.5 : 0.0);
+        const int steps = static_cast<int>(g() % 5) - 2;
+        x = k / p;
+        for (int s = 0; s < std::abs(steps); ++s)
+          x = std::nextafter(x, steps > 0 ? HUGE_VAL : -HUGE_VAL);
+      }
+      for (const bool round : {true, false}) {
+        const double got = round ? RoundToDecimals(n, x) : TruncToDecimals(n, x);
+        const double want = reference(n, x, round);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(want))
+            << (round ? "round " : "trunc ") << n << " " << std::hexfloat << x << " seed " << seed;
+        ++checked;
+      }
+    }
+    EXPECT_EQ(checked, 800000);
+  }
 }
 
 TEST(MathPack, CompareRounded) {

@@ -143,7 +143,8 @@ TEST_F(VivuzTextTest, KnownEntriesOfEveryBlock) {
       {513, "Kestävyyskuvaaja M-N-V yhteisvaikutukselle"},
       {578, "Lisätty %s profiilia listaa!,\rProfiilien lukumäärä yhteensä: %s"},
       {581, "Käytettävissä olevat profiilitiedostot "},
-      {609, "Vapaa/Free"},
+      {609, "NRd %s kN/m vaatii rinnalleen momentin %s ... %s kNm/m (painopiste on siirtynyt "
+             "epätasaisen syöpymisen vuoksi); ilman momenttia %s kN/m"},
       {629, "Päivitysten tarkistus epäonnistui.\rTarkista päivitykset"},
       {640, "Päivitys saatavilla. Haluatko siirtyä lataussivustolle?"},
       {652, "kriittinen"},

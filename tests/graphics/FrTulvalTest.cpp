@@ -31,6 +31,7 @@
 #include "FrPrintFrameTexts.h"
 #include "KaytMuutUi.h"
 #include "NumberText.h"
+#include "PileInputRules.h"
 #include "PrintPre.h"
 #include "Printer.h"
 #include "ProductLists.h"
@@ -390,13 +391,19 @@ TEST_F(FrTulvalTest, TheTrialWallPrintsItsResistancesAndEffectiveDiameters) {
     all += page;
   const auto n = [](double v) { return FloatToFixedText(0, v); };
   EXPECT_TRUE(Contains(pages[0], "MRd = " + n(WallMRd(1, 1)) + " - " + n(WallMRd(1, 2)) +
-                                     " / 359 - -445 kNm/m"))
+                                     " / 363 - -446 kNm/m"))
       << pages[0];
   EXPECT_TRUE(Contains(pages[0], "VRd = " + n(GetLevelShearCapacity(1, FillNone)) + " / 1188 kN/m"))
       << pages[0];
   for (const char* diameters : {"401.4 / 404.0 mm", "400.4 / 404.8 mm"})
     EXPECT_TRUE(Contains(all, diameters)) << diameters << "\n" << all;
-  EXPECT_TRUE(Contains(all, "N: 1, M: 359")) << all;
+  EXPECT_TRUE(Contains(all, "N: 1, M: 363")) << all;
+  // A level whose NRd needs a moment beside it says so under the resistances, with the values
+  // the check takes (the lower level, worn unequally).
+  ASSERT_TRUE(LevelSectionNotes(2).AxialNeedsMoment);
+  EXPECT_TRUE(Contains(pages[0], "Lower part: NRd " + FloatToFixedText(1, m.LevelAxialResistance[2]) +
+                                     " kN/m needs a moment of"))
+      << pages[0];
   EXPECT_EQ(Messages.Count(), 0u);
 }
 
@@ -746,9 +753,12 @@ TEST_F(FrTulvalTest, ALevelsSectionNotesArePrinted) {
       Report();
       EXPECT_EQ(Printed(worn), air > 12);
       EXPECT_EQ(Printed(governs), air > 12);
-      // Nothing of the lower level, which keeps its tube.
+      // Nothing of the lower level's sections, which keep their tube: only its axial
+      // resistance, which its unequal allowances leave needing a moment beside it.
       for (const TPlacedText& t : Texts())
-        EXPECT_NE(t.Op->Text.rfind(P(119) + ": ", 0), 0u) << t.Op->Text;
+        if (t.Op->Text.rfind(P(119) + ": ", 0) == 0) {
+          EXPECT_EQ(t.Op->Text.rfind(P(119) + ": NRd ", 0), 0u) << t.Op->Text;
+        }
     }
   }
   // A concrete fill without bars, worn through against air: the steel left carries alone.
@@ -2186,16 +2196,23 @@ TEST_F(FrTulvalLayoutTest, TheDepthOfAZigZagWallWithoutItsProfileStandsClearOfIt
                                  std::to_string(size);
         SCOPED_TRACE(stem);
         Apply({stem, margin, size});
+        const auto check = [&](TPrintOut& preview, const std::string& order) {
+          SCOPED_TRACE(order);
+          std::size_t depths = 0;
+          for (int32_t n = 1; n <= preview.PageCount(); ++n)
+            for (const TTextBox& box : LinesOf(preview.Page(n)->MetaFile(0)).Texts)
+              depths += box.Text.rfind("hs = ", 0) == 0 ? 1 : 0;
+          EXPECT_EQ(depths, 1u);
+          const TCrossings crossed = LinesThroughTexts(preview, {}, stem + "_" + order);
+          for (const std::string& text : crossed.Texts)
+            EXPECT_EQ(text.find("\"hs = "), std::string::npos) << text;
+        };
+        // Previewed first, on a printer that measures its fonts (the PDF printer chosen, no
+        // report printed yet), and after the report was printed.
+        Printer().SelectPdf(Artifact(stem + "_unprinted.pdf"));
+        check(*PreviewedReport(), "preview_first");
         RecordedReport(stem, false);
-        const std::unique_ptr<TPrintOut> preview = PreviewedReport();
-        std::size_t depths = 0;
-        for (int32_t n = 1; n <= preview->PageCount(); ++n)
-          for (const TTextBox& box : LinesOf(preview->Page(n)->MetaFile(0)).Texts)
-            depths += box.Text.rfind("hs = ", 0) == 0 ? 1 : 0;
-        EXPECT_EQ(depths, 1u);
-        const TCrossings crossed = LinesThroughTexts(*preview, {}, stem);
-        for (const std::string& text : crossed.Texts)
-          EXPECT_EQ(text.find("\"hs = "), std::string::npos) << text;
+        check(*PreviewedReport(), "after_print");
       }
   }
 }
