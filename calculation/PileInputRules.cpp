@@ -135,8 +135,12 @@ TLevelSectionNotes LevelSectionNotes(int32_t Level) {
   notes.MinMoment = m.LevelAxialResistanceMinMoment[Level];
   notes.MaxMoment = m.LevelAxialResistanceMaxMoment[Level];
   notes.AxialWithoutMoment = m.LevelAxialResistanceWithoutMoment[Level];
+  // A section equal on both faces carries its NRd at the point where its faces' curves meet,
+  // which the integration's rounding puts a few units in the last place off zero: the axial
+  // force without a moment is then NRd as the pages show it, and there is nothing to say.
   notes.AxialNeedsMoment =
-      notes.AxialResistance > 0 && (notes.MinMoment > 0 || notes.MaxMoment < 0);
+      notes.AxialResistance > 0 && (notes.MinMoment > 0 || notes.MaxMoment < 0) &&
+      RoundToDecimals(1, notes.AxialWithoutMoment) < RoundToDecimals(1, notes.AxialResistance);
   return notes;
 }
 

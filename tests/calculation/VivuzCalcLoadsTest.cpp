@@ -759,6 +759,38 @@ TEST_F(VivuzCalcLoadsDesignTest, TheLargestAxialForceTheCheckCarriesIsTheNRdShow
     }
 }
 
+// A section equal on both faces carries its NRd without a moment (its centroid stays at the
+// centre): the pages and the report say nothing of a moment beside it, whatever the fill, the
+// wall, the allowance or the run; the rounding of the integration puts the faces' curves' meeting
+// point a few units in the last place off zero, which the note once took for a shifted centroid
+// on every such wall.
+TEST_F(VivuzCalcLoadsDesignTest, ASectionEqualOnBothFacesNeedsNoMomentBesideItsNRd) {
+  TDesignModel& m = DesignModel;
+  for (const int32_t wall : {1, 2})
+    for (const int32_t fill : {FillNone, FillFilled, FillConcrete, FillConcreteBars,
+                               FillConcreteBarsTube})
+      for (const double c : {0.0, 5.0, 11.0})
+        for (const bool accurate : {false, true}) {
+          SCOPED_TRACE("wall " + std::to_string(wall) + " fill " + std::to_string(fill) +
+                       " allowance " + std::to_string(c) + (accurate ? " accurate" : " quick"));
+          test::LoadDesignOf(161, wall, wall == 1 ? 1 : 3, fill, {"VYs800/12.5"}, {"VYs800/12.5"},
+                             {c, c}, {c, c});
+          if (fill == FillConcreteBars || fill == FillConcreteBarsTube) {
+            LayoutBars(true, 12, test::FindBarSize(20), m.ConcreteCover, 1);
+            SetBarSteel(m.BarSteelObj);
+          }
+          if (fill == FillConcreteBarsTube) test::UseInnerTube({"VYs600/12.5"});
+          ASSERT_EQ(Run(accurate), 0);
+          for (int32_t level = 1; level <= 2; ++level) {
+            const double NRd = m.LevelAxialResistance[level];
+            ASSERT_GT(NRd, 0);
+            EXPECT_NEAR(m.LevelAxialResistanceWithoutMoment[level], NRd, 1e-9 * NRd);
+            const TLevelSectionNotes notes = LevelSectionNotes(level);
+            EXPECT_FALSE(notes.AxialNeedsMoment) << AxialMomentNoteText(notes, "%s|%s|%s|%s");
+          }
+        }
+}
+
 TEST_F(VivuzCalcLoadsDesignTest, ZigZagWallLoadsAreNotChecked) {
   test::LoadReferenceDesign(Design("Type3Empty"));
   TDesignModel& m = DesignModel;
