@@ -284,17 +284,23 @@ static double OtherEdgeScale(int32_t CalcId, int32_t Level, int32_t Face) {
 bool SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int32_t Face,
                                 double MinStrain, const TTubeClasses& Classes) {
   const double e = std::max(TubeYield(CalcId, Level).EpsY, MinStrain);
+  const double own = std::max(-0.01, FaceCompressionStrainLimit(CalcId, Level, Face, Classes));
   if (AccurateTableWanted(UseAccurate, CalcId, Level)) {
-    const double own = std::max(-0.01, FaceCompressionStrainLimit(CalcId, Level, Face, Classes));
     const int32_t r = BuildAccurateStrainTable(e, own, KapJaykInstance.ForceAngle(),
                                                DesignModel.SystemWidthAlongWall[CalcId],
                                                OtherFaceStrainLimit(CalcId, Level, Face, Classes),
                                                OtherEdgeScale(CalcId, Level, Face));
     if (r >= 2) return true;
   }
+  // The fixed rows take the compressed edge to twice the yield strain. A tube with steel on one
+  // face only keeps them in an accurate run too (AccurateTableWanted): there they reach the
+  // face's own limit, as the searched table's planes do.
+  const bool accurateRun = DesignModel.AccurateRun && DesignModel.WallType != WallTypeZigZagWall &&
+                           UseAccurate;
+  const double reach = accurateRun ? std::min(2 * e, own) : 2 * e;
   SetRow(0, e, e, 40);
   SetRow(1, 1.5 * e, -e / 2, 15);
-  SetRow(2, 2 * e, 0.01, 30);
+  SetRow(2, reach, 0.01, 30);
   SetRow(3, -e, 0.01, 0);
   ClearRowsAfterFour();
   return false;

@@ -1482,7 +1482,7 @@ void VivuzCalcDesignSpaceTest::RunSweep(const TSweep& drawn) {
           const double after = LargestSectionMoment(level, face, !s.Accurate, now[level].Classes);
           if (before > 0) drops[level].back().MomentRule[face] = std::max(0.0, 1 - after / before);
         }
-      if (last[level] && s.Fill >= FillConcrete && s.WallType != WallTypeZigZagWall &&
+      if (last[level] && s.Fill >= FillConcrete &&
           (last[level]->Classes[1] != now[level].Classes[1] ||
            last[level]->Classes[2] != now[level].Classes[2])) {
         const double before = UniformAxialForce(level, !s.Accurate, last[level]->Classes);

@@ -1957,55 +1957,65 @@ TEST_F(VivuzCalcWallDesignTest, AZigZagUnitsMomentResistanceNeverRisesAsItLosesS
   }
 }
 
-// A tube left with steel on one face only (914 x 14.2 S355, the air face worn through by its
-// 14.2 mm, concrete with 8 bars of 20 mm, code 163, elastic limits: class 4 without the
-// buckling check, EN 1993-1-1 5.5.2) carries by its steel alone where its reinforced concrete
-// carries less. At N = 0 that half ring's moment is the hand fibre model's (EN 1993-1-1 6.2.1:
-// each fibre at most fy / gamma_M0, the compressed edge of the half ring, its own edge, at first
-// yield -fy/E, the strain plane over its own depth): bending towards air the compressed edge is
-// the centre line, bending towards soil the outer fibre of the soil face. The accurate run's
-// searched table had stopped at 425.5 against the hand's 493.6 kNm/m there.
+// A tube left with steel on one face only, the air face worn through by its allowance, concrete
+// with 8 bars of 20 mm, carries by its steel alone where its reinforced concrete carries less.
+// At N = 0 that half ring's moment is the hand fibre model's (EN 1993-1-1 6.2.1: each fibre at
+// most fy / gamma_M0; the compressed edge of the half ring, its own edge, at its limit; +10 per
+// mille held where the tables hold it, at the mirror of the compressed edge): bending towards air
+// the compressed edge is the centre line, bending towards soil the outer fibre of the soil face. 914 x 14.2 is of class 4 without the buckling
+// check, held to first yield (-fy/E, EN 1993-1-1 5.5.2) in both runs: the accurate run's searched
+// table had stopped at 425.5 against the hand's 493.6 kNm/m there. 406.4 x 14.2 is of class 1 in a
+// plastic design: the quick run takes the edge to twice the yield strain, the accurate run to the
+// tables' -10 per mille (the fixed rows had stopped it at twice the yield strain, 13 % below).
 TEST_F(VivuzCalcWallDesignTest, ATubeWithSteelOnOneFaceOnlyCarriesItsHalfRingsMomentInBothRuns) {
   TDesignModel& m = DesignModel;
-  const double D = 914, t = 14.2, R = D / 2;
-  for (const bool accurate : {false, true}) {
-    test::LoadDesignOf(163, 1, 1, FillConcreteBars, {"", D, t, "S355"}, {"", D, t, "S355"},
-                       {t, 0}, {0, 0});
-    m.BucklingMode = 0;
-    LayoutBars(true, 8, test::FindBarSize(20), m.ConcreteCover, 1);
-    SetBarSteel(m.BarSteelObj);
-    ASSERT_EQ(Run(accurate), 0);
-    const double fy = m.SteelRecs[1].AMRaja, limit = -fy / 210000;
-    test::THandRings half;
-    half.AddRing(D, t, t, 0, fy, fy, fy, m.PartialFactorSet.GammaM0);
-    // The plane through strain c at y = Compressed and b at y = Tensioned, as the ring's plane
-    // over -R .. R.
-    const auto plane = [&](double Compressed, double c, double Tensioned, double b) {
-      const auto at = [&](double y) {
-        return c + (b - c) * (y - Compressed) / (Tensioned - Compressed);
+  struct TCase {
+    int32_t Code;
+    double D, t;
+    bool Slender;  // class 4: first yield; else class 1, plastic
+  };
+  const TCase cases[] = {{163, 914, 14.2, true}, {162, 406.4, 14.2, false}};
+  for (const TCase& c : cases)
+    for (const bool accurate : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.D) + (accurate ? " accurate" : " quick"));
+      const double D = c.D, t = c.t, R = D / 2;
+      test::LoadDesignOf(c.Code, 1, 1, FillConcreteBars, {"", D, t, "S355"}, {"", D, t, "S355"},
+                         {t, 0}, {0, 0});
+      m.BucklingMode = 0;
+      LayoutBars(true, 8, test::FindBarSize(20), m.ConcreteCover, 1);
+      SetBarSteel(m.BarSteelObj);
+      ASSERT_EQ(Run(accurate), 0);
+      const double fy = m.SteelRecs[1].AMRaja, yield = -fy / 210000;
+      const double limit = c.Slender ? yield : accurate ? -0.01 : 2 * yield;
+      test::THandRings half;
+      half.AddRing(D, t, t, 0, fy, fy, fy, m.PartialFactorSet.GammaM0);
+      // The plane through strain c at y = Compressed and b at y = Tensioned, as the ring's plane
+      // over -R .. R.
+      const auto plane = [&](double Compressed, double c, double Tensioned, double b) {
+        const auto at = [&](double y) {
+          return c + (b - c) * (y - Compressed) / (Tensioned - Compressed);
+        };
+        return half.Plane(2 * R, at(R), at(-R));
       };
-      return half.Plane(2 * R, at(R), at(-R));
-    };
-    const auto moment = [&](double Compressed, double Tensioned) {
-      double best = 0;
-      for (int i = 0; i < 200; ++i) {
-        const double c = limit * (1 - i / 200.0);
-        if (plane(Compressed, c, Tensioned, 0.01).N > 0) continue;
-        double lo = c, hi = 0.01;
-        for (int k = 0; k < 60; ++k) {
-          const double mid = (lo + hi) / 2;
-          (plane(Compressed, c, Tensioned, mid).N > 0 ? lo : hi) = mid;
+      const auto moment = [&](double Compressed, double Tensioned) {
+        double best = 0;
+        for (int i = 0; i < 200; ++i) {
+          const double e = limit * (1 - i / 200.0);
+          if (plane(Compressed, e, Tensioned, 0.01).N > 0) continue;
+          double lo = e, hi = 0.01;
+          for (int k = 0; k < 60; ++k) {
+            const double mid = (lo + hi) / 2;
+            (plane(Compressed, e, Tensioned, mid).N > 0 ? lo : hi) = mid;
+          }
+          best = std::max(best, std::fabs(plane(Compressed, e, Tensioned, hi).M));
         }
-        best = std::max(best, std::fabs(plane(Compressed, c, Tensioned, hi).M));
-      }
-      return best / m.SystemWidthAlongWall[1];
-    };
-    const double air = moment(0, -R), soil = moment(-R, 0);
-    SCOPED_TRACE(accurate ? "accurate" : "quick");
-    EXPECT_NEAR(m.MomentAtZeroAxial[1][1][1][1], air, 0.005 * air);
-    EXPECT_NEAR(-m.MomentAtZeroAxial[1][1][1][2], soil, 0.005 * soil);
-    EXPECT_TRUE(m.SteelAloneGoverns[1].M[1]);
-  }
+        return best / m.SystemWidthAlongWall[1];
+      };
+      const double air = moment(0, -R), soil = moment(-R, R);
+      EXPECT_NEAR(m.MomentAtZeroAxial[1][1][1][1], air, 0.005 * air);
+      EXPECT_NEAR(-m.MomentAtZeroAxial[1][1][1][2], soil, 0.005 * soil);
+      EXPECT_TRUE(m.SteelAloneGoverns[1].M[1]);
+    }
 }
 
 }  // namespace
