@@ -528,6 +528,9 @@ bool FaceHasSteel(int32_t Level, int32_t Face);
 // Whether the steel alone as loaded counts a face of its tube: one worn through, or left out,
 // has no steel there.
 bool SteelAloneHasFace(int32_t Level, int32_t Face);
+// Whether face Face of the section as loaded has steel of its tube: in the steel alone, whether
+// the face is part of it (SteelAloneHasFace), else whether it is left (FaceHasSteel).
+bool SectionHasFaceSteel(int32_t Level, int32_t Face);
 // Whether the steel alone as loaded is its inner tube alone (its tube worn through, or left out,
 // on both faces).
 bool SteelAloneIsInnerTube(int32_t Level);

@@ -222,6 +222,10 @@ bool SteelAloneHasFace(int32_t Level, int32_t Face) {
   return HasSteelFace(Level, Face, KapJaykInstance.SteelAloneLeftOutFace());
 }
 
+bool SectionHasFaceSteel(int32_t Level, int32_t Face) {
+  return KapJaykInstance.SteelAlone() ? SteelAloneHasFace(Level, Face) : FaceHasSteel(Level, Face);
+}
+
 bool SteelAloneIsInnerTube(int32_t Level) {
   return !SteelAloneHasFace(Level, 1) && !SteelAloneHasFace(Level, 2) && HasInnerTube();
 }
@@ -287,9 +291,8 @@ double SectionEdge(int32_t CalcId, int32_t Level, int32_t Face) {
   // The reinforced concrete alone: its core, cast in the tube as delivered.
   if (k.TubeLeftOut()) return D / 2 - k.Pile().Wall;
   // The comparison structure's tube by its own allowances.
-  const bool steel = CalcId != 1       ? k.Pile().Wall - k.GetCorrosionOut(Level, Face) > 0
-                     : k.SteelAlone() ? SteelAloneHasFace(Level, Face)
-                                      : FaceHasSteel(Level, Face);
+  const bool steel = CalcId != 1 ? k.Pile().Wall - k.GetCorrosionOut(Level, Face) > 0
+                                 : SectionHasFaceSteel(Level, Face);
   if (steel) return D / 2 - k.GetCorrosionOut(Level, Face);
   if (k.SteelAlone()) return HasInnerTube() ? m.TubeRec.Diameter / 2 : 0.0;
   // A face worn through leaves the concrete that carries its edge.

@@ -40,12 +40,6 @@ bool InnerTubeAlone(int32_t CalcId, int32_t Level) {
   return KapJaykInstance.SteelAlone() && CalcId == 1 && SteelAloneIsInnerTube(Level);
 }
 
-// Whether face Face of the section's tube has steel left: in the steel alone, whether the face is
-// part of it.
-bool SectionHasFaceSteel(int32_t Level, int32_t Face) {
-  return KapJaykInstance.SteelAlone() ? SteelAloneHasFace(Level, Face) : FaceHasSteel(Level, Face);
-}
-
 TTubeYield TubeYield(int32_t CalcId, int32_t Level) {
   const TDesignModel& m = DesignModel;
   const bool inner = InnerTubeAlone(CalcId, Level);
