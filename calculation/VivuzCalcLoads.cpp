@@ -4,6 +4,7 @@
 // design point. The check of a level answers with a verdict for each load, which the main window
 // and the design report read.
 #include <algorithm>
+#include <ranges>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -387,7 +388,12 @@ TInteractionCurve LevelShearReducedCurve(int32_t Level, int32_t Face, double VEd
 
 namespace {
 
-// The moment of the face's side among segments Segments[i] = (Curve[i - 1], Curve[i]) at N: the
+// The ends 1 .. size - 1 of all a curve's segments, in their order.
+auto AllSegments(const TInteractionCurve& Curve) {
+  return std::views::iota(std::size_t{1}, std::max<std::size_t>(Curve.size(), 1));
+}
+
+// The moment of the face's side among the segments (Curve[i - 1], Curve[i]) of the ends i at N: the
 // moment farthest out on the face's side of all segments whose axial forces take in N.
 template <typename Segments>
 std::optional<double> FaceMomentOnSegments(const TInteractionCurve& Curve, const Segments& Ends,
@@ -412,27 +418,11 @@ std::optional<double> FaceMomentOnSegments(const TInteractionCurve& Curve, const
   return best;
 }
 
-// The ends 1 .. Count - 1 of a curve's segments, in their order.
-struct TAllSegments {
-  std::size_t Count;
-  struct TIterator {
-    std::size_t I;
-    std::size_t operator*() const { return I; }
-    TIterator& operator++() {
-      ++I;
-      return *this;
-    }
-    bool operator!=(const TIterator& o) const { return I != o.I; }
-  };
-  TIterator begin() const { return {Count > 1 ? 1 : Count}; }
-  TIterator end() const { return {Count}; }
-};
-
 }  // namespace
 
 std::optional<double> FaceMomentAtAxialForce(const TInteractionCurve& Curve, int32_t Face,
                                              double N) {
-  return FaceMomentOnSegments(Curve, TAllSegments{Curve.size()}, Face, N);
+  return FaceMomentOnSegments(Curve, AllSegments(Curve), Face, N);
 }
 
 double InterpolateNOnCurve(int32_t Level, int32_t Face, double NEd) {
@@ -604,7 +594,7 @@ TAxialResistance AxialResistanceOfCurves(const TInteractionCurve& Face1,
       if (p.Yk >= 0) forces.push_back(p.Yk);
   std::sort(forces.begin(), forces.end(), std::greater<double>());
   forces.erase(std::unique(forces.begin(), forces.end()), forces.end());
-  const TAllSegments all1{Face1.size()}, all2{Face2.size()};
+  const auto all1 = AllSegments(Face1), all2 = AllSegments(Face2);
   const auto atPoint = [&](double N) {
     return CarriedMoments(Face1, all1, Face2, all2, MRdAir, MRdSoil, N);
   };

@@ -247,16 +247,19 @@ bool SetCapacityStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level, int
   return false;
 }
 
-// Whether a steel-only table is built from the searched points of the interaction curve.
-// The accurate calculation's driver sets ResultsCurrent once the whole calculation has
-// succeeded; the tables do not.
-// A tube with steel on one face only keeps the fixed rows, which pass through its plane of zero
-// axial force: the searches of its curve, made for a tube round its centre, can stop far inside
-// its largest moments (a half tube bends most under uniform compression, on a plateau of planes
-// that carry alike, and its moment changes sign along the curve).
+// Whether a steel-only table is one of the accurate run (a zig-zag unit has none). The accurate
+// calculation's driver sets ResultsCurrent once the whole calculation has succeeded; the tables
+// do not.
+static bool AccurateRunTable(bool UseAccurate) {
+  return DesignModel.AccurateRun && DesignModel.WallType != WallTypeZigZagWall && UseAccurate;
+}
+// Whether the table is built from the searched points of the interaction curve. A tube with
+// steel on one face only keeps the fixed rows, which pass through its plane of zero axial force:
+// the searches of its curve, made for a tube round its centre, can stop far inside its largest
+// moments (a half tube bends most under uniform compression, on a plateau of planes that carry
+// alike, and its moment changes sign along the curve).
 static bool AccurateTableWanted(bool UseAccurate, int32_t CalcId, int32_t Level) {
-  return DesignModel.AccurateRun && DesignModel.WallType != WallTypeZigZagWall && UseAccurate &&
-         !SteelOnOneFaceOnly(CalcId, Level);
+  return AccurateRunTable(UseAccurate) && !SteelOnOneFaceOnly(CalcId, Level);
 }
 
 // The compressive strain limit of the face opposite Face, kept to the tables' −10 ‰: the two
@@ -289,9 +292,7 @@ bool SetPlasticSteelStrainTable(bool UseAccurate, int32_t CalcId, int32_t Level,
   // The fixed rows take the compressed edge to twice the yield strain. A tube with steel on one
   // face only keeps them in an accurate run too (AccurateTableWanted): there they reach the
   // face's own limit, as the searched table's planes do.
-  const bool accurateRun = DesignModel.AccurateRun && DesignModel.WallType != WallTypeZigZagWall &&
-                           UseAccurate;
-  const double reach = accurateRun ? std::min(2 * e, own) : 2 * e;
+  const double reach = AccurateRunTable(UseAccurate) ? std::min(2 * e, own) : 2 * e;
   SetRow(0, e, e, 40);
   SetRow(1, 1.5 * e, -e / 2, 15);
   SetRow(2, reach, 0.01, 30);
